@@ -1,0 +1,34 @@
+#include "Codecs.h"
+
+namespace quorvan {
+
+std::optional<std::uint32_t> HexValue(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    unsigned d;
+    if (c >= '0' && c <= '9') {
+      d = static_cast<unsigned>(c - '0');
+    } else if (c >= 'A' && c <= 'F') {
+      d = static_cast<unsigned>(c - 'A' + 10);
+    } else {
+      return std::nullopt;
+    }
+    value = value * 16 + d;
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+std::int64_t DivideRoundHalfEven(std::int64_t num, std::int64_t den) {
+  std::int64_t q = num / den;
+  std::int64_t r = num % den;
+  if (r < 0) {  // make the remainder non-negative: num = q * den + r, 0 <= r < den
+    r += den;
+    q -= 1;
+  }
+  const std::int64_t twice = 2 * r;
+  if (twice > den || (twice == den && (q % 2 != 0))) q += 1;
+  return q;
+}
+
+}  // namespace quorvan

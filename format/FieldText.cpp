@@ -1,0 +1,15 @@
+#include "FieldText.h"
+
+namespace quorvan {
+
+std::string FieldText(std::span<const Byte> field) {
+  std::size_t begin = 0;
+  std::size_t end = field.size();
+  while (begin < end && field[begin] == ' ') ++begin;
+  while (end > begin && field[end - 1] == ' ') --end;
+  std::string text;
+  for (std::size_t i = begin; i < end && field[i] != 0; ++i) text.push_back(static_cast<char>(field[i]));
+  return text;
+}
+
+}  // namespace quorvan

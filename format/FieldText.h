@@ -1,0 +1,14 @@
+#pragma once
+// Fixed-width text fields: one byte per character, zero bytes behind the text.
+#include <span>
+#include <string>
+
+#include "Codecs.h"
+
+namespace quorvan {
+
+// The field as shown: leading and trailing blanks removed, then cut before the first zero
+// byte (blanks in front of that zero byte stay). Bytes map one to one to chars.
+std::string FieldText(std::span<const Byte> field);
+
+}  // namespace quorvan

@@ -1,0 +1,54 @@
+#include "FileImage.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace quorvan {
+
+const Byte* FileImage::Ptr(Pos p, std::size_t n) const {
+  if (!Has(p, n)) {
+    throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
+                            " outside an image of " + std::to_string(bytes_.size()));
+  }
+  return bytes_.data() + (p - 1);
+}
+
+Byte* FileImage::Ptr(Pos p, std::size_t n) {
+  return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n));
+}
+
+void FileImage::Write16(Pos p, std::uint32_t v) {
+  Byte* d = Ptr(p, 2);
+  d[0] = static_cast<Byte>(v >> 8);
+  d[1] = static_cast<Byte>(v);
+}
+
+void FileImage::Write32(Pos p, std::int64_t v) { Write(p, EncodeBE32(v)); }
+
+void FileImage::Write(Pos p, std::span<const Byte> src) {
+  if (src.empty()) return;
+  std::copy(src.begin(), src.end(), Ptr(p, src.size()));
+}
+
+std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
+  if (p < 1 || p > bytes_.size()) return {};
+  return std::span<const Byte>(bytes_).subspan(p - 1, std::min(n, bytes_.size() - (p - 1)));
+}
+
+void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
+  if (p < 1 || p - 1 > bytes_.size() || cut > bytes_.size() - (p - 1)) {
+    throw std::out_of_range("FileImage: splice at position " + std::to_string(p) + " outside the image");
+  }
+  const auto at = bytes_.begin() + static_cast<std::ptrdiff_t>(p - 1);
+  const std::size_t common = std::min(cut, insert.size());
+  std::copy_n(insert.begin(), common, at);
+  if (cut > common) {
+    bytes_.erase(at + static_cast<std::ptrdiff_t>(common), at + static_cast<std::ptrdiff_t>(cut));
+  } else if (insert.size() > common) {
+    bytes_.insert(at + static_cast<std::ptrdiff_t>(common), insert.begin() + static_cast<std::ptrdiff_t>(common),
+                  insert.end());
+  }
+}
+
+}  // namespace quorvan

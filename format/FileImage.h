@@ -1,0 +1,49 @@
+#pragma once
+// The bytes of one YEP file. Positions count from 1: position p is file offset p - 1.
+// Every access is checked; a position outside the image is a programming error and throws
+// std::out_of_range instead of reading or writing past the end.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Codecs.h"
+
+namespace quorvan {
+
+using Pos = std::size_t;
+
+class FileImage {
+ public:
+  FileImage() = default;
+  explicit FileImage(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
+
+  std::size_t Length() const { return bytes_.size(); }
+  const std::vector<Byte>& Bytes() const { return bytes_; }
+
+  // True when the n bytes p .. p+n-1 all exist.
+  bool Has(Pos p, std::size_t n) const { return p >= 1 && n <= bytes_.size() && p - 1 <= bytes_.size() - n; }
+
+  Byte At(Pos p) const { return *Ptr(p, 1); }
+  void Set(Pos p, Byte v) { *Ptr(p, 1) = v; }
+  std::uint16_t Read16(Pos p) const { return ReadBE16(Ptr(p, 2)); }
+  std::uint32_t Read32(Pos p) const { return ReadBE32(Ptr(p, 4)); }
+  void Write16(Pos p, std::uint32_t v);
+  void Write32(Pos p, std::int64_t v);
+  void Write(Pos p, std::span<const Byte> src);
+
+  // The n bytes from p; a range that runs past the end yields only the bytes that exist.
+  std::span<const Byte> Take(Pos p, std::size_t n) const;
+
+  // The bytes before p, then `insert`, then the bytes from p + cut on.
+  void Splice(Pos p, std::size_t cut, std::span<const Byte> insert = {});
+
+  bool operator==(const FileImage&) const = default;
+
+ private:
+  const Byte* Ptr(Pos p, std::size_t n) const;
+  Byte* Ptr(Pos p, std::size_t n);
+  std::vector<Byte> bytes_;
+};
+
+}  // namespace quorvan

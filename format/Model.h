@@ -1,0 +1,23 @@
+#pragma once
+// The two keyboard models and what differs between their files.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+inline constexpr std::string_view kModelS650 = "PSR-S650";
+inline constexpr std::string_view kModelA2000 = "PSR-A2000";
+
+// Files at or above this many bytes cannot be saved: 16 MiB for a pane that reads
+// "PSR-S650", 64 MiB for any other model text.
+constexpr std::uint64_t SizeLimit(std::string_view model) {
+  return model == kModelS650 ? 16777216u : 67108864u;
+}
+
+// The VVST data bytes whose values are fixed per model: MonoPolyFlag (56) and ModelBytes.
+inline constexpr std::size_t kModelByteOffsets[5] = {56, 78, 79, 81, 82};
+inline constexpr std::uint8_t kS650ModelBytes[5] = {0, 64, 0, 0, 0};
+inline constexpr std::uint8_t kA2000ModelBytes[5] = {1, 4, 16, 6, 16};
+
+}  // namespace quorvan

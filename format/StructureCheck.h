@@ -1,0 +1,19 @@
+#pragma once
+// The deep check of a parsed file: whether its entries, wave table, header table, sample
+// headers and block addresses are sound enough for delete, copy, conversion and the codes
+// editor to work on. Those operations refuse a file that fails it.
+#include <string>
+#include <vector>
+
+#include "FileImage.h"
+#include "PaneIndex.h"
+
+namespace quorvan {
+
+// Every problem found, one sentence each; empty when the structure is sound.
+std::vector<std::string> CheckStructure(const FileImage& image, const PaneIndex& index);
+
+// The first problem as a refusal text ("The file's structure is damaged: ..."), or empty.
+std::string StructureRefusal(const FileImage& image, const PaneIndex& index);
+
+}  // namespace quorvan

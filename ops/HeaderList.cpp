@@ -1,0 +1,63 @@
+#include "HeaderList.h"
+
+#include <algorithm>
+
+namespace quorvan {
+
+HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
+  HeaderList list;
+  list.section = ReadWaveSection(image, index);
+  const WaveSection& s = list.section;
+  list.headers.resize(s.headerCount);
+  std::vector<std::uint64_t> addresses;
+  addresses.reserve(2 * std::size_t{s.headerCount});
+  for (std::uint32_t h = 0; h < s.headerCount; ++h) {
+    HeaderRecord& r = list.headers[h];
+    r.offset = image.Read32(s.HeaderSlot(h));
+    const Pos header = s.pos + static_cast<Pos>(r.offset);
+    r.blockCount = image.At(header + kHeaderBlockCount);
+    r.address[0] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock1)};
+    if (r.blockCount == 2) r.address[1] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock2)};
+    for (Byte b = 0; b < r.blockCount; ++b) addresses.push_back(r.address[b]);
+  }
+  std::sort(addresses.begin(), addresses.end());
+  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+  for (HeaderRecord& r : list.headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      const auto next = std::upper_bound(addresses.begin(), addresses.end(), r.address[b]);
+      const std::uint64_t end = next == addresses.end() ? index.VwdtSize : *next;
+      r.length[b] = end - r.address[b];
+    }
+  }
+  return list;
+}
+
+void RelinkWaves(FileImage& image, const WaveSection& s,
+                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
+  for (std::uint32_t v = 0; v < s.waveCount; ++v) {
+    const std::uint32_t a = image.Read16(s.WaveRecord(v));
+    const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
+    if (z <= a) continue;  // a single header keeps its links
+    auto headerPos = [&](std::uint32_t j) { return s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j))); };
+    const std::uint16_t first = image.Read16(headerPos(a));
+    const std::uint16_t last = image.Read16(headerPos(a) + 4);
+    std::int64_t shift = 0;
+    if (first != kNoLink) {
+      std::uint32_t j = a + 1;
+      while (j <= z && image.Read16(headerPos(j)) == first) ++j;
+      shift = j <= z ? std::int64_t{first} - j : fallbackShift(v);
+    } else if (last != kNoLink) {
+      shift = std::int64_t{last} - z;
+    }
+    if (shift == 0) continue;
+    for (std::uint32_t j = a; j <= z; ++j) {
+      const Pos header = headerPos(j);
+      for (Pos link = header; link < header + 6; link += 2) {
+        const std::uint16_t value = image.Read16(link);
+        if (value != kNoLink) image.Write16(link, static_cast<std::uint32_t>(std::int64_t{value} - shift));
+      }
+    }
+  }
+}
+
+}  // namespace quorvan

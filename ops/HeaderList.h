@@ -1,0 +1,39 @@
+#pragma once
+// Sample-header bookkeeping shared by delete and copy: every header with its blocks and the
+// blocks' lengths, and the repair of the header links of multi-header waves.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "format/FileImage.h"
+#include "format/PaneIndex.h"
+#include "format/WaveSection.h"
+
+namespace quorvan {
+
+struct HeaderRecord {
+  std::uint64_t offset = 0;  // from the WaveSection start, as the HeaderTable holds it
+  Byte blockCount = 1;       // 1 or 2
+  std::uint64_t address[2] = {0, 0};  // byte addresses in the VWDT data (BlockAddress x 2)
+  std::uint64_t length[2] = {0, 0};   // byte lengths
+};
+
+struct HeaderList {
+  WaveSection section;
+  std::vector<HeaderRecord> headers;  // in header index order
+};
+
+// Reads every header of a file that passed CheckStructure. A block runs from its address
+// to the next higher address used by any block of any header, or to the end of the VWDT
+// data. Costs O(H log H) for H headers.
+HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index);
+
+// Rebases the links of every wave of two or more headers (headers found through the
+// HeaderTable). The shift comes from the wave's own links: the first header whose link at
+// +0 differs from the first header's, or the link at +4 against the last header. When the
+// first header's link at +0 is set but no header of the wave differs from it, the shift is
+// `fallbackShift(wave)`: the wave's own displacement in the edit being made.
+void RelinkWaves(FileImage& image, const WaveSection& section,
+                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift);
+
+}  // namespace quorvan
