@@ -1,7 +1,5 @@
 #include "FileBuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "format/BlankTemplate.h"
@@ -174,8 +172,8 @@ Document ParseDocument(std::vector<Byte> bytes) {
   Document doc;
   doc.image = FileImage(std::move(bytes));
   ParseResult parsed = ParsePane(doc.image);
-  EXPECT_TRUE(parsed.index.has_value()) << parsed.error;
-  if (parsed.index) doc.index = *parsed.index;
+  if (!parsed.index) throw std::runtime_error("test file does not parse: " + parsed.error);
+  doc.index = *parsed.index;
   doc.model = parsed.model;
   return doc;
 }

@@ -54,7 +54,7 @@ std::uint32_t AddBlock(TestFile& file, std::size_t length, Byte seed);
 // Bytes that no field sets carry a pattern, so that tests see them travel.
 std::vector<Byte> BuildFile(const TestFile& file);
 
-// Parses bytes that must parse; fails the running test otherwise.
+// Parses bytes that must parse; throws std::runtime_error otherwise.
 Document ParseDocument(std::vector<Byte> bytes);
 inline Document BuildDocument(const TestFile& file) { return ParseDocument(BuildFile(file)); }
 
