@@ -25,7 +25,7 @@ void CheckConversion(const Document& before, const Document& after) {
   const FileImage& image = after.image;
 
   std::set<Pos> allowed;
-  for (Pos p = x.EvhdPos + 8; p < x.EvhdPos + 17; ++p) allowed.insert(p);
+  for (Pos p = x.EvhdPos + 8; p < x.EvhdPos + 18; ++p) allowed.insert(p);  // the name and the zero behind it
   allowed.insert(x.EvhdEnd);
   allowed.insert(x.VprmData() + 13);
   allowed.insert(x.VprmData() + 14);
