@@ -88,9 +88,11 @@ int main(int argc, char** argv) {
     files.push_back(BuildFile(Shared(model)));
     files.push_back(BuildFile(Clashing(model)));
   }
-  for (const char* h : {"parse", "delete", "copy", "convert", "renamemove"}) fs::create_directories(root / h);
+  for (const char* h : {"parse", "delete", "copy", "convert", "renamemove", "codes", "voiceset"}) {
+    fs::create_directories(root / h);
+  }
 
-  int parse = 0, del = 0, copy = 0, convert = 0, rename = 0;
+  int parse = 0, del = 0, copy = 0, convert = 0, rename = 0, codes = 0, voiceset = 0;
   for (const Bytes& f : files) {
     std::ofstream(root / "parse" / std::to_string(parse++), std::ios::binary)
         .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
@@ -103,6 +105,16 @@ int main(int argc, char** argv) {
     Write(root / "renamemove", rename, {0, 0, 1, 0, 0, Byte(name.size())}, withName);
     Write(root / "renamemove", rename, {1, 0, 1, 0, 3, 0}, f);
     Write(root / "renamemove", rename, {2, 0, 3, 0, 1, Byte(name.size())}, withName);
+    // codes: voice, MSB, LSB, PC as typed (a free combination, one taken, one out of range)
+    Write(root / "codes", codes, {0, 1, 0, 0, 0, 112, 0, 9}, f);
+    Write(root / "codes", codes, {0, 2, 0, 1, 0, 2, 0, 4}, f);
+    Write(root / "codes", codes, {0, 1, 0, 128, 0, 0, 0, 1}, f);
+    // voice set: voice, then actions (slider, text, arrow, DSP type, switch, mono/poly)
+    const Bytes actions = {0, 0, 200, 1, 14, 100, 2, 3, 255, 3, 0, 7, 4, 0, 1, 5, 0, 0};
+    Bytes withActions = actions;
+    withActions.insert(withActions.end(), f.begin(), f.end());
+    Write(root / "voiceset", voiceset, {0, 1, Byte(actions.size())}, withActions);
+    Write(root / "voiceset", voiceset, {0, 2, 0}, f);
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
     for (std::size_t j = 0; j < files.size(); j += 1 + i % 3) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Invariants.h"
+
 namespace quorvan::fuzz {
 namespace {
 
@@ -123,6 +125,38 @@ EntrySound SoundMap::OfEntry(std::size_t i) const {
   }
   if (options_.ignoreProgram) sound.bytes[35] = 0;
   return sound;
+}
+
+
+std::vector<std::uint16_t> SoundMap::Links(std::uint32_t w) const {
+  const auto [a, z] = WaveHeaders(w);
+  std::vector<std::uint16_t> links;
+  for (std::uint32_t h = a; h <= z; ++h) {
+    const Pos header = list_.section.pos + static_cast<Pos>(list_.headers[h].offset);
+    for (Pos l = header; l < header + 6; l += 2) links.push_back(doc_.image.Read16(l));
+  }
+  return links;
+}
+
+void RequireRelinked(const SoundMap& was, std::uint32_t before, const SoundMap& now, std::uint32_t after) {
+  const auto old = was.Links(before);
+  const auto links = now.Links(after);
+  Require(links.size() == old.size(), "a wave lost or gained headers");
+  const std::size_t g = old.size() / 3;
+  const auto [a, z] = was.WaveHeaders(before);
+  const std::int64_t displacement = std::int64_t{a} - now.WaveHeaders(after).first;
+  std::int64_t shift = 0;
+  if (g > 1 && old[0] != kNoLink) {
+    std::size_t j = 1;
+    while (j < g && old[3 * j] == old[0]) ++j;
+    shift = j < g ? std::int64_t{old[0]} - (a + j - displacement) : displacement;
+  } else if (g > 1 && old[2] != kNoLink) {
+    shift = std::int64_t{old[2]} - (z - displacement);
+  }
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    const auto expected = old[i] == kNoLink ? kNoLink : static_cast<std::uint16_t>(old[i] - shift);
+    Require(links[i] == expected, "the header links of a wave are not rebased by its shift");
+  }
 }
 
 }  // namespace quorvan::fuzz

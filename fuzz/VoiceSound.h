@@ -48,6 +48,8 @@ class SoundMap {
   // The wave numbers entry i's items play, in item order.
   std::vector<std::uint32_t> ItemWaves(std::size_t i) const;
   EntrySound OfEntry(std::size_t i) const;
+  // The three links of each header of wave w, in header order.
+  std::vector<std::uint16_t> Links(std::uint32_t w) const;
 
  private:
   const Document& doc_;
@@ -55,5 +57,12 @@ class SoundMap {
   HeaderList list_;
   std::vector<std::uint64_t> waveHash_;
 };
+
+// Wave `after` of `now` is wave `before` of `was` after an edit that relinked every wave:
+// each link other than 0xFFFF moved down by the wave's shift, which comes from the wave's own
+// links (the first header whose link at +0 differs from the first header's, else the link at
+// +4 against the last header), or is the wave's displacement when the first link is set
+// and no header differs from it. A wave of one header keeps its links.
+void RequireRelinked(const SoundMap& was, std::uint32_t before, const SoundMap& now, std::uint32_t after);
 
 }  // namespace quorvan::fuzz

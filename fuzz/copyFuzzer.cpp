@@ -107,6 +107,7 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   Require(after.image.At(after.index.EntryPos(kt) + 35) == program, "the new entry lacks the settled program number");
   for (std::uint32_t w = 0; w < was.WaveCount(); ++w) {
     Require(now.WaveHash(w) == was.WaveHash(w), "an old wave of the target changed");
+    RequireRelinked(was, w, now, w);
   }
 
   // Each source wave the entry plays arrives once, in the order the items first name it.
@@ -122,6 +123,7 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
     mapped.push_back(number[w]);
   }
   Require(now.ItemWaves(kt) == mapped, "the new entry's items do not name the copied waves");
+  for (const auto& [w, copy] : number) RequireRelinked(from, w, now, copy);
   Require(now.WaveCount() == was.WaveCount() + number.size(), "waves copied more than once or not at all");
   Require(std::uint64_t{y.VprmSize} - x.VprmSize == source.index.VprmEntrySize[ks - 1] + 4 +
                                                         4 * number.size() + 80 * headers,

@@ -91,7 +91,8 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
   Require(now.HeaderCount() == keptHeaders, "the sample headers left do not match the waves left");
   std::size_t k = 0;
   for (const std::uint32_t w : played) {
-    Require(now.WaveHash(static_cast<std::uint32_t>(k++)) == was.WaveHash(w), "a kept wave changed");
+    Require(now.WaveHash(static_cast<std::uint32_t>(k)) == was.WaveHash(w), "a kept wave changed");
+    RequireRelinked(was, w, now, static_cast<std::uint32_t>(k++));
   }
   Require(std::uint64_t{x.VwdtSize} - y.VwdtSize == cutBytes, "the wave data did not shrink by the unused blocks");
   const std::uint64_t removedWaves = was.WaveCount() - now.WaveCount();

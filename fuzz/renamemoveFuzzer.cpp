@@ -43,8 +43,7 @@ void Rename(Document& doc, std::size_t n, const std::string& answer) {
   Require(n >= 1 && n <= before.index.VoiceCount(), "a rename of a voice that does not exist");
   if (!changed) {
     Require(doc == before, "a rename that changed nothing changed the document");
-    Require(answer.find_first_not_of(' ') == std::string::npos || answer.find_first_not_of(" \t") == std::string::npos,
-            "a rename to a name with letters changed nothing");
+    Require(answer.find_first_not_of(' ') == std::string::npos, "a rename to a name that is not blank changed nothing");
     return;
   }
   CheckEdited(before, doc);
@@ -52,12 +51,14 @@ void Rename(Document& doc, std::size_t n, const std::string& answer) {
   for (const Pos p : ChangedPositions(before, doc)) {
     Require(p >= field && p < field + 16, "a rename changed a byte outside the name field");
   }
+  // Blanks around the answer removed, at most 16 bytes, zero bytes behind.
   const auto stored = doc.image.Take(field, 16);
-  std::string name(stored.begin(), stored.end());
-  name.erase(name.find_last_not_of('\0') + 1);
-  Require(!name.empty() && name.size() <= 16 && answer.find(name) != std::string::npos,
-          "the stored name is not taken from the answer");
-  Require(name.front() != ' ' && name.back() != ' ', "the stored name keeps blanks around it");
+  const std::size_t first = answer.find_first_not_of(' ');
+  Require(first != std::string::npos, "a blank answer renamed the voice");
+  const std::string name = answer.substr(first, answer.find_last_not_of(' ') - first + 1).substr(0, 16);
+  std::vector<Byte> expected(name.begin(), name.end());
+  expected.resize(16, 0);
+  Require(std::equal(stored.begin(), stored.end(), expected.begin()), "the stored name is not the trimmed answer");
 }
 
 void Move(Document& doc, std::size_t from, std::size_t to) {
