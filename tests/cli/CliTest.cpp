@@ -32,7 +32,10 @@ class Cli : public ::testing::Test {
  protected:
   Result Run(const std::vector<std::string>& args) {
     std::string command = Quote(QUORVAN_CLI);
-    for (const auto& a : args) command += " " + Quote(a);
+    for (const auto& a : args) {
+      command += ' ';
+      command += Quote(a);
+    }
     command += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string());
     const int status = std::system(command.c_str());
     Result r;
