@@ -64,13 +64,17 @@ std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec) {
   return test::BuildFile(f);
 }
 
-std::filesystem::path LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name) {
-  const auto path = std::filesystem::temp_directory_path() / ("quorvan-bench-" + name + ".yep");
+LargeFileOnDisk::LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name)
+    : path_(std::filesystem::temp_directory_path() / ("quorvan-bench-" + name + ".yep")) {
   const auto bytes = BuildLargeFile(spec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-  return path;
+  if (!out) throw std::runtime_error("cannot write " + path_.string());
+}
+
+LargeFileOnDisk::~LargeFileOnDisk() {
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
 }
 
 }  // namespace quorvan::bench

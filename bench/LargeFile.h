@@ -28,7 +28,17 @@ LargeFileSpec SixtyFourMiB();
 
 std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec);
 
-// Writes the file once per process into the temporary folder and returns its path.
-std::filesystem::path LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name);
+// The file written into the temporary folder, removed again when this goes.
+class LargeFileOnDisk {
+ public:
+  LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name);
+  ~LargeFileOnDisk();
+  LargeFileOnDisk(const LargeFileOnDisk&) = delete;
+  LargeFileOnDisk& operator=(const LargeFileOnDisk&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace quorvan::bench
