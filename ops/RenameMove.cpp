@@ -30,19 +30,22 @@ Status MoveVoice(Document& doc, std::size_t from, std::size_t to) {
   if (Status s = CheckVoiceNumber(doc.index, from); !s.ok()) return s;
   if (Status s = CheckVoiceNumber(doc.index, to); !s.ok()) return s;
   if (from == to) return Status::Ok();
-  // The voice chunks are equal and follow one another, so taking chunk `from` out and
-  // putting it in at VoicePos[to] of the shortened image turns the run of chunks between
-  // the two places by one chunk. Every VoicePos keeps pointing at a chunk start.
-  const Pos low = doc.index.VoicePos[std::min(from, to) - 1];
-  const Pos high = doc.index.VoicePos[std::max(from, to) - 1];
-  const auto span = doc.image.Take(low, high - low + kVoiceChunkSpan);
-  std::vector<Byte> run(span.begin(), span.end());
-  if (from < to) {
-    std::rotate(run.begin(), run.begin() + kVoiceChunkSpan, run.end());
-  } else {
-    std::rotate(run.begin(), run.end() - kVoiceChunkSpan, run.end());
+  // The voice chunks are all 104 bytes, so the places VoicePos[1..VoiceCount] stay where
+  // they are and only their contents turn by one place between `from` and `to`. A chunk of
+  // another kind standing between two voices stays where it is.
+  const std::size_t low = std::min(from, to);
+  const std::size_t high = std::max(from, to);
+  std::vector<std::array<Byte, kVoiceChunkSpan>> chunks(high - low + 1);
+  for (std::size_t k = low; k <= high; ++k) {
+    const auto bytes = doc.image.Take(doc.index.VoicePos[k - 1], kVoiceChunkSpan);
+    std::copy(bytes.begin(), bytes.end(), chunks[k - low].begin());
   }
-  doc.image.Write(low, run);
+  if (from < to) {
+    std::rotate(chunks.begin(), chunks.begin() + 1, chunks.end());
+  } else {
+    std::rotate(chunks.begin(), chunks.end() - 1, chunks.end());
+  }
+  for (std::size_t k = low; k <= high; ++k) doc.image.Write(doc.index.VoicePos[k - 1], chunks[k - low]);
   return Status::Ok();
 }
 

@@ -109,6 +109,25 @@ TEST(MoveVoice, FileOrderFollowsTheList) {
   }
 }
 
+// A chunk of a kind the editor does not know may stand between two voices; the voices move
+// around it and it stays in place.
+TEST(MoveVoice, ForeignChunkBetweenVoicesStays) {
+  Document built = Voices(3);
+  const Pos gap = built.index.VoicePos[1];
+  const std::vector<Byte> foreign = {'X', 'T', 'R', 'A', 0, 0, 0, 3, 7, 8, 9, 0};
+  FileImage image = built.image;
+  image.Splice(gap, 0, foreign);
+  Document doc = test::ParseDocument(image.Bytes());
+  const Document before = doc;
+  ASSERT_TRUE(MoveVoice(doc, 1, 3).ok());
+  for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(Chunk(doc, k), Chunk(before, std::vector<std::size_t>{2, 3, 1}[k - 1]));
+  const auto stays = doc.image.Take(gap, foreign.size());
+  EXPECT_EQ(std::vector<Byte>(stays.begin(), stays.end()), foreign);
+  const auto fresh = ParsePane(doc.image);
+  ASSERT_TRUE(fresh.index) << fresh.error;
+  EXPECT_EQ(*fresh.index, doc.index);
+}
+
 TEST(MoveVoice, RenameAfterMoveRenamesTheMovedVoice) {
   Document doc = Voices(3);
   ASSERT_TRUE(MoveVoice(doc, 1, 3).ok());
