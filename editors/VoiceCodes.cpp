@@ -66,12 +66,15 @@ unsigned CodeTextValue(std::string_view text) {
   return value;
 }
 
-CodeBoxLeft LeaveCodeBox(CodeBox box, std::string_view text) {
-  CodeBoxLeft left{ThreeDigitForm(text), {}};
-  const unsigned value = CodeTextValue(left.text);
+std::string CodeRangeMessage(CodeBox box, unsigned value) {
   const bool bad = box == CodeBox::Pc ? (value < 1 || value > 128) : value > 127;
-  if (bad) left.message = RangeMessage(box);
-  return left;
+  return bad ? RangeMessage(box) : "";
+}
+
+CodeBoxLeft LeaveCodeBox(CodeBox box, std::string_view text) {
+  std::string three = ThreeDigitForm(text);
+  std::string message = CodeRangeMessage(box, CodeTextValue(three));
+  return {std::move(three), std::move(message)};
 }
 
 Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {

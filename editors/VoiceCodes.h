@@ -32,9 +32,13 @@ unsigned CodeTextValue(std::string_view text);
 // Only digits and Backspace reach a box; Enter moves the focus on and is not inserted.
 constexpr bool CodeBoxAcceptsChar(char c) { return (c >= '0' && c <= '9') || c == '\b'; }
 
+// The range test of a box's value: empty when it passes (MSB and LSB 0..127, PC 1..128),
+// otherwise "MSB must be in range 0 to 127", "LSB must be in range 0 to 127" or
+// "PC must be in range 1 to 128".
+std::string CodeRangeMessage(CodeBox box, unsigned value);
+
 // Leaving a box: its text becomes its three-digit form, and the value of that form is
-// tested. `message` is empty when it passes, otherwise "MSB must be in range 0 to 127",
-// "LSB must be in range 0 to 127" or "PC must be in range 1 to 128".
+// tested with CodeRangeMessage.
 struct CodeBoxLeft {
   std::string text;
   std::string message;

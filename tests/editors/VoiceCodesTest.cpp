@@ -65,6 +65,9 @@ TEST(VoiceCodes, LeavingABox) {
     EXPECT_EQ(left.text, c.text) << c.typed;
     EXPECT_EQ(left.message, c.message) << c.typed;
   }
+  EXPECT_EQ(CodeRangeMessage(CodeBox::Msb, 1000), "MSB must be in range 0 to 127");
+  EXPECT_EQ(CodeRangeMessage(CodeBox::Pc, 0), "PC must be in range 1 to 128");
+  EXPECT_EQ(CodeRangeMessage(CodeBox::Lsb, 0), "");
   EXPECT_EQ(CodeTextValue("007"), 7u);
   EXPECT_EQ(CodeTextValue("12x5"), 12u);
   EXPECT_EQ(CodeTextValue("x5"), 0u);
