@@ -1,0 +1,19 @@
+#include "Command.h"
+
+namespace quorvan::cli {
+
+// The groups. A new group is a *Commands.cpp file defining its function, declared here
+// and named in the list below.
+std::span<const Command> FileCommands();   // new, info, list, check, convert
+std::span<const Command> VoiceCommands();  // delete, copy, rename, move
+
+std::vector<Command> AllCommands() {
+  std::vector<Command> all;
+  for (auto group : {FileCommands, VoiceCommands}) {
+    const auto commands = group();
+    all.insert(all.end(), commands.begin(), commands.end());
+  }
+  return all;
+}
+
+}  // namespace quorvan::cli
