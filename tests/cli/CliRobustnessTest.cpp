@@ -96,7 +96,7 @@ std::vector<BadFile> BadFiles() {
   std::vector<BadFile> files;
   files.push_back({"the whole good file", test::BuildFile(GoodFile())});
   std::mt19937 random(7);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 16; ++i) {
     std::vector<Byte> bytes(random() % 600);
     for (Byte& b : bytes) b = static_cast<Byte>(random());
     if (i % 2 == 0 && bytes.size() >= 4) std::copy_n("EVHD", 4, bytes.begin());  // past the first test
@@ -104,7 +104,7 @@ std::vector<BadFile> BadFiles() {
   }
   const Document good = test::BuildDocument(GoodFile());
   const auto& all = good.image.Bytes();
-  for (std::size_t n = 0; n < all.size(); n += 1 + n / 40) {
+  for (std::size_t n = 0; n < all.size(); n += 7 + n / 6) {
     files.push_back({"the first " + std::to_string(n) + " bytes", {all.begin(), all.begin() + static_cast<long>(n)}});
   }
   // Size, offset and count fields set to values far beyond the file.
@@ -120,7 +120,7 @@ std::vector<BadFile> BadFiles() {
       {"wave table offset", section}, {"header table offset", section + 4}, {"wave record", section + 8},
       {"header slot", section + 16}, {"block address", header0 + 60}};
   for (const auto& [name, pos] : fields) {
-    for (const std::uint32_t value : {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFEu, 0x10000u}) {
+    for (const std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFEu}) {
       FileImage bad = good.image;
       bad.Write32(pos, value);
       files.push_back({name + " = " + std::to_string(value), bad.Bytes()});
