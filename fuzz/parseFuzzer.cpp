@@ -7,7 +7,9 @@
 #include "FuzzInput.h"
 #include "Invariants.h"
 #include "VoiceSound.h"
+#include "app/VoiceList.h"
 #include "format/Chunk.h"
+#include "format/SizeGauge.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 
@@ -39,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   RequireInStep(*doc);  // the parse is a pure function of the bytes
   Require(VoiceNames(image, x).size() == x.VoiceCount(), "a name per voice");
+  Require(!VoiceListText("fuzz.yep", *doc).empty(), "no voice list text");
+  (void)ComputeSizeGauge(image.Length(), doc->model, ",");
 
   const auto problems = CheckStructure(image, x);
   Require(StructureRefusal(image, x).empty() == problems.empty(), "the refusal text disagrees with the check");
