@@ -143,11 +143,12 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
       {"convert", in, "-o", out}, {"delete", in, "1", "-o", out}, {"delete", in, "3", "-o", out},
       {"copy", in, "1,2", good, "-o", out}, {"copy", good, "1,3", in, "-o", out},
       {"rename", in, "1", "New", "-o", out}, {"move", in, "1", "2", "-o", out},
-      {"codes", in, "1", "1", "2", "3", "-o", out}, {"set", in, "2", "MainVolume=5", "-o", out}};
+      {"codes", in, "1", "1", "2", "3", "-o", out}, {"set", in, "2", "MainVolume=5", "-o", out},
+      {"delete", in, "2", "-o", in}, {"convert", in, "-o", in}};  // OUT may be the input itself
   std::size_t written = 0;
   for (const BadFile& file : BadFiles()) {
-    test::WriteBytes(in, file.bytes);
     for (const auto& command : commands) {
+      test::WriteBytes(in, file.bytes);
       SCOPED_TRACE(file.what + ": " + command[0]);
       const Outcome r = RunCli(command);
       ASSERT_FALSE(r.timedOut) << "no answer within the time limit";
@@ -157,11 +158,15 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
       const bool wrote = std::filesystem::exists(out);
       if (r.code != 0) {
         ASSERT_FALSE(wrote) << "an output file after exit " << r.code;
+        ASSERT_EQ(test::ReadBytes(in), file.bytes) << "the input changed although the command failed";
       } else if (wrote) {
         const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(out)));
         ASSERT_TRUE(reopened.index) << "the file written does not open: " << reopened.error;
         std::filesystem::remove(out);
         ++written;
+      } else if (command.back() == in) {
+        const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(in)));
+        ASSERT_TRUE(reopened.index) << "the file written over the input does not open: " << reopened.error;
       }
       ASSERT_EQ(dir.Names().size(), 2u) << "a temporary file left behind";
     }
