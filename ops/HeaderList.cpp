@@ -9,7 +9,7 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   list.section = ReadWaveSection(image, index);
   const WaveSection& s = list.section;
   list.headers.resize(s.headerCount);
-  std::vector<std::uint64_t> addresses;
+  std::vector<std::uint64_t>& addresses = list.blocks;
   addresses.reserve(2 * std::size_t{s.headerCount});
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
     HeaderRecord& r = list.headers[h];
@@ -27,6 +27,7 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
       const auto next = std::upper_bound(addresses.begin(), addresses.end(), r.address[b]);
       const std::uint64_t end = next == addresses.end() ? index.VwdtSize : *next;
       r.length[b] = end - r.address[b];
+      r.block[b] = static_cast<std::uint32_t>(next - addresses.begin() - 1);
     }
   }
   return list;
