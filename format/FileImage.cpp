@@ -56,7 +56,8 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
   std::size_t from = 0;     // file offset the pass has read up to
   std::size_t removed = 0;  // bytes removed so far, less the zero bytes put in
   for (const Cut& c : cuts) {
-    if (c.at < 1 || c.at - 1 < from || c.length > bytes_.size() - (c.at - 1) || c.length + removed < c.zeros) {
+    if (c.at < 1 || c.at - 1 < from || c.at - 1 > bytes_.size() || c.length > bytes_.size() - (c.at - 1) ||
+        c.length + removed < c.zeros) {
       throw std::out_of_range("FileImage: cut at position " + std::to_string(c.at) + " out of order or place");
     }
     from = c.at - 1 + c.length;

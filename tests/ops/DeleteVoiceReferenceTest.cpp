@@ -313,7 +313,7 @@ TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {
     while (doc.index.VoiceCount() > 0) {
       const std::size_t n = 1 + rng() % doc.index.VoiceCount();
       const Document expected = ReferenceDelete(doc, n);
-      const std::size_t wavesBefore = doc.index.VwdtSize;
+      const std::size_t dataBefore = doc.index.VwdtSize;
       ASSERT_TRUE(DeleteVoice(doc, n).ok()) << seed;
       ASSERT_EQ(doc.image.Bytes(), expected.image.Bytes()) << "seed " << seed << ", voice " << n;
       ASSERT_EQ(doc.index, expected.index) << "seed " << seed << ", voice " << n;
@@ -321,7 +321,7 @@ TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {
       ASSERT_TRUE(fresh.index) << fresh.error;
       ASSERT_EQ(*fresh.index, doc.index) << "seed " << seed;
       ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
-      removedSomething += doc.index.VwdtSize < wavesBefore;
+      removedSomething += doc.index.VwdtSize < dataBefore;
     }
   }
   EXPECT_GT(removedSomething, 100);  // the generated files do exercise the block cuts
