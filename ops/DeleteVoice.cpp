@@ -68,8 +68,10 @@ struct WavePlan {
   std::vector<std::int64_t> keptWaveShift;  // per remaining wave: first header index before minus after
 };
 
-// Writes, at their present places, every field the removal changes, and lists the cuts.
-// Nothing here moves a byte; CutMany does that afterwards.
+// Writes, at their present places, every field the removal changes (all but the header
+// links, which are rebased on the new layout), and lists the cuts. Nothing here moves a
+// byte; CutMany does that afterwards. The refusals all come before this, so whatever throws
+// from here on is a programming error.
 WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t k) {
   WavePlan plan;
   const HeaderList list = BuildHeaderList(image, index);
