@@ -46,45 +46,49 @@ std::uint64_t ContentHash(std::span<const Byte> bytes) {
   return Mix(h);
 }
 
+// Candidates are filtered by length and the hash of their first bytes before a whole
+// block is read.
+std::uint64_t PrefixHash(std::span<const Byte> bytes) { return ContentHash(bytes.first(std::min<std::size_t>(bytes.size(), 32))); }
+
 }  // namespace
 
 BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,
-                       const std::unordered_set<std::uint64_t>& lengths)
-    : waveData_(waveData) {
-  if (lengths.empty()) return;
-  std::unordered_map<std::uint64_t, std::uint32_t> groupOf;  // block address -> group
-  for (const HeaderRecord& r : list.headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) {
-      const std::uint64_t address = r.address[b];
-      const std::uint64_t length = r.length[b];
-      if (!lengths.contains(length)) continue;
-      auto [at, fresh] = groupOf.try_emplace(address, 0);
-      if (fresh) {
-        const auto bytes = Bytes(address, length);
-        auto& bucket = buckets_[Key{length, ContentHash(bytes)}];
-        const auto same = std::find_if(bucket.begin(), bucket.end(), [&](std::uint32_t g) {
-          return SameBytes(Bytes(groups_[g].firstAddress, length), bytes);
-        });
-        if (same == bucket.end()) {
-          bucket.push_back(static_cast<std::uint32_t>(groups_.size()));
-          groups_.push_back({address, address});
-          at->second = bucket.back();
-        } else {
-          at->second = *same;
-        }
+                       std::span<const std::span<const Byte>> wanted) {
+  for (const auto& bytes : wanted) {
+    if (RunOf(bytes)) continue;
+    byContent_[Key{bytes.size(), ContentHash(bytes)}].push_back(runs_.size());
+    runs_.push_back({bytes, std::nullopt});
+    prefixes_.insert(Key{bytes.size(), PrefixHash(bytes)});
+  }
+  std::size_t open = runs_.size();
+  std::unordered_set<std::uint64_t> seen;  // block addresses already read
+  for (auto r = list.headers.rbegin(); r != list.headers.rend() && open > 0; ++r) {
+    for (int b = r->blockCount - 1; b >= 0 && open > 0; --b) {
+      const std::uint64_t address = r->address[b];
+      const auto bytes = waveData.subspan(address, r->length[b]);
+      if (!prefixes_.contains(Key{bytes.size(), PrefixHash(bytes)})) continue;
+      if (!seen.insert(address).second) continue;
+      const auto run = RunOf(bytes);
+      if (run && !runs_[*run].address) {
+        runs_[*run].address = address;
+        --open;
       }
-      groups_[at->second].lastAddress = address;
     }
   }
 }
 
-std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
-  const auto bucket = buckets_.find(Key{block.size(), ContentHash(block)});
-  if (bucket == buckets_.end()) return std::nullopt;
-  for (std::uint32_t g : bucket->second) {
-    if (SameBytes(Bytes(groups_[g].firstAddress, block.size()), block)) return groups_[g].lastAddress;
+std::optional<std::size_t> BlockReuse::RunOf(std::span<const Byte> bytes) const {
+  const auto bucket = byContent_.find(Key{bytes.size(), ContentHash(bytes)});
+  if (bucket == byContent_.end()) return std::nullopt;
+  for (std::size_t k : bucket->second) {
+    if (SameBytes(runs_[k].bytes, bytes)) return k;
   }
   return std::nullopt;
+}
+
+std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
+  const auto run = RunOf(block);
+  return run ? runs_[*run].address : std::nullopt;
 }
 
 }  // namespace quorvan

@@ -1,8 +1,10 @@
 #pragma once
-// Finding wave data that a file already holds: among the blocks of a file's sample headers,
-// the last one (in header order, then block order) whose bytes equal a given run of bytes.
-// Blocks are indexed by length and content hash and confirmed byte for byte; only blocks of
-// the lengths asked for are read, each distinct block once.
+// Finding wave data that a file already holds: for each of a few runs of bytes, the last
+// block of the file's sample headers (in header order, then block order) with the same
+// length and the same bytes. The runs are indexed by length and content hash; the file's
+// blocks are walked from the last one back, each distinct block read at most once (a
+// short prefix first, the whole block only when length and prefix fit a run), and the walk
+// ends as soon as every run has found its block.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,11 +18,10 @@ namespace quorvan {
 
 class BlockReuse {
  public:
-  // `waveData` is the file's VWDT data, `list` its HeaderList; blocks of lengths outside
-  // `lengths` are never found.
-  BlockReuse(std::span<const Byte> waveData, const HeaderList& list, const std::unordered_set<std::uint64_t>& lengths);
+  // `waveData` is the file's VWDT data and `list` its HeaderList.
+  BlockReuse(std::span<const Byte> waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted);
 
-  // Byte address of the last block equal to `block` (same length, same bytes), if any.
+  // Byte address of the last block equal to `block`, one of the wanted runs, if any.
   std::optional<std::uint64_t> Find(std::span<const Byte> block) const;
 
  private:
@@ -30,21 +31,21 @@ class BlockReuse {
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& k) const { return static_cast<std::size_t>(k.hash ^ (k.length * 0x9E3779B97F4A7C15ull)); }
+    std::size_t operator()(const Key& k) const {
+      return static_cast<std::size_t>(k.hash ^ (k.length * 0x9E3779B97F4A7C15ull));
+    }
   };
-  // Blocks of equal bytes: the address of the last of them in header-then-block order.
-  struct Group {
-    std::uint64_t firstAddress;  // where its bytes are read for comparisons
-    std::uint64_t lastAddress;
+  struct Run {
+    std::span<const Byte> bytes;
+    std::optional<std::uint64_t> address;  // the last equal block
   };
 
-  std::span<const Byte> Bytes(std::uint64_t address, std::uint64_t length) const {
-    return waveData_.subspan(address, length);
-  }
+  // The wanted run with these bytes, if any.
+  std::optional<std::size_t> RunOf(std::span<const Byte> bytes) const;
 
-  std::span<const Byte> waveData_;
-  std::vector<Group> groups_;
-  std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> buckets_;  // groups by key
+  std::vector<Run> runs_;  // distinct contents
+  std::unordered_map<Key, std::vector<std::size_t>, KeyHash> byContent_;
+  std::unordered_set<Key, KeyHash> prefixes_;
 };
 
 }  // namespace quorvan

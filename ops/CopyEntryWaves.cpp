@@ -1,7 +1,6 @@
 #include "CopyEntryWaves.h"
 
 #include <optional>
-#include <unordered_set>
 
 #include "BlockReuse.h"
 #include "HeaderList.h"
@@ -92,14 +91,14 @@ Status PlanEntryWaves(const Document& source, const Document& target, std::span<
     const std::uint32_t last = source.image.Read16(from.section.WaveRecord(w) + 2);
     return std::span<const HeaderRecord>(from.headers).subspan(first, last - first + 1);
   };
-  std::unordered_set<std::uint64_t> lengths;
+  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  std::vector<std::span<const Byte>> wanted;
   for (std::uint32_t w : copied) {
     for (const HeaderRecord& r : headersOf(w)) {
-      for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+      for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
     }
   }
-  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
-  const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, lengths);
+  const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, wanted);
   const std::optional<Model> conversion = CopyConversion(source.model, target.model);
 
   std::uint64_t waveDataEnd = target.index.VwdtSize;
