@@ -13,6 +13,8 @@ namespace quorvan {
 
 using Pos = std::size_t;
 
+class ImageBuilder;
+
 class FileImage {
  public:
   FileImage() = default;
@@ -41,6 +43,7 @@ class FileImage {
   bool operator==(const FileImage&) const = default;
 
  private:
+  friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
   const Byte* Ptr(Pos p, std::size_t n) const;
   Byte* Ptr(Pos p, std::size_t n);
   std::vector<Byte> bytes_;

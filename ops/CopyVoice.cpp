@@ -91,7 +91,7 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   // One rebuild: the voice chunk in front of VWDT, the blocks behind the VWDT data, the
   // entry and its slot, the grown WaveSection; whatever stands between or behind the
   // chunks moves along unchanged.
-  ImageBuilder out;
+  ImageBuilder out(target.image);
   out.AddRange(target.image, 1, old.VwdtPos);
   out.Add(voiceChunk);
   AddWaveData(out, target, waves);
@@ -101,15 +101,14 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   out.AddZeros(static_cast<std::size_t>(PaddedSize(vprmSize) - vprmSize));
   out.AddRange(target.image, ChunkEnd(target.image, old.VprmPos, old.VprmSize), target.image.Length() + 1);
 
-  FileImage image = out.Build();
   PaneIndex index = old;
   index.VoicePos.push_back(old.VwdtPos);
   index.VoiceSize.push_back(source.index.VoiceSize[n - 1]);
   index.VwdtPos = old.VwdtPos + voiceChunk.size();
   index.VprmPos = old.VprmPos + voiceChunk.size() + static_cast<Pos>(PaddedSize(vwdtSize) - PaddedSize(old.VwdtSize));
-  RecordAppendedEntry(image, index, static_cast<std::uint32_t>(entry.size()));
-  FinishEntryWaves(image, index, waves);
-  target.image = std::move(image);
+  out.BuildInto(target.image);
+  RecordAppendedEntry(target.image, index, static_cast<std::uint32_t>(entry.size()));
+  FinishEntryWaves(target.image, index, waves);
   target.index = std::move(index);
   return Status::Ok();
 }

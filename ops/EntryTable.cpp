@@ -30,13 +30,13 @@ void AppendEntry(Document& doc, std::span<const Byte> entry) {
   const PaneIndex& index = doc.index;
   const std::uint32_t entrySize = static_cast<std::uint32_t>(entry.size());
   const std::uint32_t newSize = index.VprmSize + entrySize + 4;
-  ImageBuilder out;
+  ImageBuilder out(doc.image);
   out.AddRange(doc.image, 1, index.VprmPos);
   AddEntriesWithAppended(out, doc, entry);
   out.AddRange(doc.image, index.WaveSectionPos(), index.VprmData() + index.VprmSize);
   out.AddZeros(PaddedSize(newSize) - newSize);
   out.AddRange(doc.image, ChunkEnd(doc.image, index.VprmPos, index.VprmSize), doc.image.Length() + 1);
-  doc.image = out.Build();
+  out.BuildInto(doc.image);
   RecordAppendedEntry(doc.image, doc.index, entrySize);
 }
 

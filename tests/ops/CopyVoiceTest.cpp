@@ -53,6 +53,15 @@ std::uint16_t WaveRef(const Document& d, std::size_t i, std::size_t j) {
   return d.image.Read16(e + d.image.Read32(e + d.image.Read32(e + 4) + 4 * j));
 }
 
+// The document with its bytes in storage of exactly their size, or with room to grow, so
+// that copies run both through new storage and in place.
+void GiveStorage(Document& d, std::size_t room) {
+  std::vector<Byte> bytes;
+  bytes.reserve(d.image.Length() + room);
+  bytes.assign(d.image.Bytes().begin(), d.image.Bytes().end());
+  d.image = FileImage(std::move(bytes));
+}
+
 // ---------------------------------------------------------------- random files
 
 struct Shape {
@@ -137,6 +146,7 @@ TEST(CopyVoice, MatchesTheStepByStepCopy) {
     for (int copies = pick(1, 3); copies > 0; --copies) {
       const std::size_t n = static_cast<std::size_t>(pick(1, static_cast<int>(source.index.VoiceCount())));
       const Document expected = reference::CopyVoice(source, n, target);
+      GiveStorage(target, seed % 2 == 0 ? 0 : 1 << 16);
       CopyAndCheck(source, n, target);
       ASSERT_EQ(target.image, expected.image) << "seed " << seed << " voice " << n;
       ASSERT_EQ(target.index, expected.index) << "seed " << seed;
@@ -481,6 +491,20 @@ TEST(CopyVoice, KeepsTheChunkFrames) {
       }
     }
   }
+}
+
+// A document copied into itself reads the voice as it was before the copy.
+TEST(CopyVoice, IntoTheSameDocument) {
+  TestFile f = OneWaveSource();
+  f.voices.push_back({"Other", 1, 0, 0});
+  f.entries.push_back({1, 0, 0, {0}});
+  Document doc = test::BuildDocument(f);
+  GiveStorage(doc, 1 << 16);
+  const Document before = doc;
+  Document expected = before;
+  ASSERT_TRUE(CopyVoice(before, 1, expected).ok());
+  ASSERT_TRUE(CopyVoice(doc, 1, doc).ok());
+  EXPECT_EQ(doc, expected);
 }
 
 TEST(CopyVoice, RefusesAndChangesNothing) {
