@@ -98,6 +98,23 @@ void Reset(Document& target, bool room) {
   target = Target();  // keeps the storage it has when that is large enough
 }
 
+// Runs the benchmark's iterations, each copying voices 1..count of `source` into a fresh
+// target; returns the seconds spent copying per iteration and leaves the last target.
+double TimeCopies(benchmark::State& state, const Document& source, std::size_t count, bool room, Document& target) {
+  double copying = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Reset(target, room);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t n = 1; n <= count; ++n) {
+      if (!CopyVoice(source, n, target).ok()) state.SkipWithError("a copy was refused");
+    }
+    copying += Seconds(std::chrono::steady_clock::now() - start);
+  }
+  return copying / static_cast<double>(state.iterations());
+}
+
 // One voice of 20 waves of 5 headers into the 60 MiB file. First arg 1: every block is
 // found in the target, 0: every block is appended. Second arg 1: the target's storage has
 // room and the copy moves the bytes within it, 0: the copy writes new storage.
@@ -106,16 +123,7 @@ void BM_CopyTwentyWaveVoice(benchmark::State& state) {
   const bool room = state.range(1) == 1;
   const double memcpy = MemcpySeconds();
   Document target;
-  double copying = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Reset(target, room);
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    if (!CopyVoice(source, 1, target).ok()) state.SkipWithError("the copy was refused");
-    copying += Seconds(std::chrono::steady_clock::now() - start);
-  }
-  const double each = copying / static_cast<double>(state.iterations());
+  const double each = TimeCopies(state, source, 1, room, target);
   state.counters["memcpy_ms"] = memcpy * 1e3;
   state.counters["x_memcpy"] = each / memcpy;
   state.counters["added_KiB"] = static_cast<double>(target.image.Length() - Target().image.Length()) / 1024.0;
@@ -132,18 +140,7 @@ void BM_CopyVoicesInARow(benchmark::State& state) {
   static const Document source = test::ParseDocument(BuildLargeFile(SixtyMiB()));
   const std::size_t count = static_cast<std::size_t>(state.range(0));
   Document target;
-  double copying = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Reset(target, false);
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t n = 1; n <= count; ++n) {
-      if (!CopyVoice(source, n, target).ok()) state.SkipWithError("a copy was refused");
-    }
-    copying += Seconds(std::chrono::steady_clock::now() - start);
-  }
-  state.counters["per_voice_ms"] = copying * 1e3 / static_cast<double>(state.iterations() * count);
+  state.counters["per_voice_ms"] = TimeCopies(state, source, count, false, target) * 1e3 / static_cast<double>(count);
 }
 BENCHMARK(BM_CopyVoicesInARow)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
