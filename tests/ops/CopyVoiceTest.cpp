@@ -189,6 +189,25 @@ TEST(CopyVoice, IntoTheBlankFile) {
   EXPECT_EQ(target.image.Read32(Section(target) + 4), 8u);
 }
 
+// Without items nothing is copied, but the target's waves are still relinked: a wave whose
+// first link names header 3 while header 2 is the first that differs moves down by 1.
+TEST(CopyVoice, AnEntryWithoutItemsStillRelinksTheTarget) {
+  TestFile s = OneWaveSource();
+  s.entries[0].waves.clear();
+  TestFile t;
+  t.voices = {{"T", 1, 0, 0}};
+  const auto b = test::AddBlock(t, 8, 2);
+  t.waves = {{{{{b}, 11, 0, 0, 0, 0, Links{3, kNoLink, kNoLink}},
+               {{b}, 11, 0, 0, 0, 0, Links{3, kNoLink, kNoLink}},
+               {{b}, 11, 0, 0, 0, 0, Links{4, kNoLink, kNoLink}}}}};
+  t.entries = {{1, 0, 0, {0}}};
+  const Document source = test::BuildDocument(s);
+  Document target = test::BuildDocument(t);
+  CopyAndCheck(source, 1, target);
+  const std::uint16_t expect[3] = {2, 2, 3};
+  for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(target.image.Read16(HeaderPos(target, k)), expect[k]) << k;
+}
+
 TEST(CopyVoice, FirstWaveIntoTheBlankFileTakesNumberZero) {
   TestFile f = OneWaveSource();
   const auto b2 = test::AddBlock(f, 8, 9);
