@@ -134,13 +134,13 @@ BENCHMARK(BM_CopyTwentyWaveVoice)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Voices 1..N of one 60 MiB file copied one after another into another, loaded with its
-// storage of exactly its size; the time per voice should not grow with N.
+// Voices 1..N of one 60 MiB file copied one after another into another, which has the room
+// that loading gives it; the time per voice should not grow with N.
 void BM_CopyVoicesInARow(benchmark::State& state) {
   static const Document source = test::ParseDocument(BuildLargeFile(SixtyMiB()));
   const std::size_t count = static_cast<std::size_t>(state.range(0));
   Document target;
-  state.counters["per_voice_ms"] = TimeCopies(state, source, count, false, target) * 1e3 / static_cast<double>(count);
+  state.counters["per_voice_ms"] = TimeCopies(state, source, count, true, target) * 1e3 / static_cast<double>(count);
 }
 BENCHMARK(BM_CopyVoicesInARow)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
