@@ -29,7 +29,7 @@ void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t 
   Problems problems(out);
   std::size_t seen = 0;
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    const auto name = [i] { return "Parameter entry " + std::to_string(i); };  // only for a problem
+    auto name = [i] { return "Parameter entry " + std::to_string(i); };
     const std::uint64_t size = index.VprmEntrySize[i - 1];
     const Pos entry = index.EntryPos(i);
     if (size < 36) {
@@ -68,7 +68,7 @@ void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSect
   std::size_t badSlots = 0;
   std::size_t badBlocks = 0;
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    const auto name = [h] { return "Sample header " + std::to_string(h); };  // only for a problem
+    auto name = [h] { return "Sample header " + std::to_string(h); };
     if (image.Read32(s.HeaderSlot(h)) != s.LaidOutHeaderOffset(h)) {
       problems.Add(badSlots, "The header table does not point at sample header " + std::to_string(h) +
                                  " where the headers lie back to back.");
