@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "HeapPeak.h"
 #include "LargeFile.h"
 #include "format/ImageBuilder.h"
 #include "ops/CopyVoice.h"
@@ -100,18 +101,24 @@ void Reset(Document& target, bool room) {
 
 // Runs the benchmark's iterations, each copying voices 1..count of `source` into a fresh
 // target; returns the seconds spent copying per iteration and leaves the last target.
+// Reports the most heap the copies took on top of source and target, against the target.
 double TimeCopies(benchmark::State& state, const Document& source, std::size_t count, bool room, Document& target) {
   double copying = 0;
+  std::size_t extra = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Reset(target, room);
+    ResetHeapPeak();
+    const std::size_t before = HeapLive();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t n = 1; n <= count; ++n) {
       if (!CopyVoice(source, n, target).ok()) state.SkipWithError("a copy was refused");
     }
     copying += Seconds(std::chrono::steady_clock::now() - start);
+    extra = std::max(extra, HeapPeak() - before);
   }
+  state.counters["extra_heap_x_target"] = static_cast<double>(extra) / static_cast<double>(Target().image.Length());
   return copying / static_cast<double>(state.iterations());
 }
 
