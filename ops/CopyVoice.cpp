@@ -1,6 +1,5 @@
 #include "CopyVoice.h"
 
-#include <algorithm>
 #include <bitset>
 #include <optional>
 #include <string>
