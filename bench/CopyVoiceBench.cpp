@@ -20,10 +20,10 @@ namespace {
 // The 60 MiB layout with room for 100 more voices and entries.
 const Document& Target() {
   static const Document doc = [] {
-    LargeFileSpec spec = SixtyMiB();
-    spec.voices = 900;
-    spec.entries = 899;
-    return test::ParseDocument(BuildLargeFile(spec));
+    LargeFileShape shape = SixtyMiB();
+    shape.voices = 900;
+    shape.entries = 899;
+    return test::ParseDocument(BuildLargeFile(shape));
   }();
   return doc;
 }
@@ -35,14 +35,14 @@ const Document& TwentyWaveSource(bool reused) {
   static std::map<bool, Document> docs;
   auto [at, fresh] = docs.try_emplace(reused);
   if (fresh) {
-    LargeFileSpec spec;
-    spec.voices = 101;
-    spec.entries = 100;
-    spec.waves = 1900;
-    spec.headersPerWave = 5;
-    spec.blocks = 2500;
-    spec.blockBytes = SixtyMiB().blockBytes + (reused ? 0 : 100);
-    at->second = test::ParseDocument(BuildLargeFile(spec));
+    LargeFileShape shape;
+    shape.voices = 101;
+    shape.entries = 100;
+    shape.waves = 1900;
+    shape.headersPerWave = 5;
+    shape.blocks = 2500;
+    shape.blockBytes = SixtyMiB().blockBytes + (reused ? 0 : 100);
+    at->second = test::ParseDocument(BuildLargeFile(shape));
   }
   return at->second;
 }
