@@ -1,0 +1,75 @@
+#pragma once
+// A stand-in for the standard dialogs: records every call and answers from a script.
+// An answer the script does not hold counts as Cancel (or No).
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "Dialogs.h"
+
+namespace quorvan::ui::test {
+
+struct ShownMessage {
+  QString text;
+  MessageIcon icon;
+  QString title;
+};
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  void Message(QWidget*, const QString& text, MessageIcon icon, const QString& title) override {
+    messages.push_back({text, icon, title});
+  }
+  bool AskYesNo(QWidget*, const QString& text, const QString& title, MessageIcon icon) override {
+    questions.push_back({text, icon, title});
+    return Next(yesNo).value_or(false);
+  }
+  QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
+    inputs.push_back({prompt, title, proposed});
+    return Next(inputAnswers).value_or(QString());
+  }
+  std::optional<QString> OpenName(QWidget*, const QString& startFolder) override {
+    openFolders.push_back(startFolder);
+    return Next(openNames).value_or(std::nullopt);
+  }
+  std::optional<QString> SaveName(QWidget*, const QString& proposed) override {
+    savesProposed.push_back(proposed);
+    return Next(saveNames).value_or(std::nullopt);
+  }
+
+  // The one message shown since the last call, or an empty text when there was none or more.
+  QString TakeMessage() {
+    const QString text = messages.size() == 1 ? messages.front().text : QString();
+    messages.clear();
+    return text;
+  }
+
+  struct Input {
+    QString prompt, title, proposed;
+  };
+
+  // Script.
+  std::deque<bool> yesNo;
+  std::deque<QString> inputAnswers;
+  std::deque<std::optional<QString>> openNames;
+  std::deque<std::optional<QString>> saveNames;
+  // Record.
+  std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  std::vector<Input> inputs;
+  std::vector<QString> openFolders;
+  std::vector<QString> savesProposed;
+
+ private:
+  template <typename T>
+  static std::optional<T> Next(std::deque<T>& script) {
+    if (script.empty()) return std::nullopt;
+    T answer = std::move(script.front());
+    script.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace quorvan::ui::test
