@@ -1,5 +1,7 @@
 #include "HelpFrm.h"
 
+#include "FitCaptions.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +18,7 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   OKBut->setObjectName(QStringLiteral("OKBut"));
   OKBut->setGeometry(104, 140, 89, 33);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
+  FitCaptions(this);
 }
 
 }  // namespace quorvan::ui

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "VoiceListFrm.h"
@@ -67,6 +68,7 @@ Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(747, 575);
   BuildControls();
+  FitCaptions(this);
   StartUp(programFolder);
 }
 

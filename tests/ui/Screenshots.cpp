@@ -1,0 +1,40 @@
+// Writes PNG pictures of the windows for looking at: ui_screenshots OUTDIR [LEFT.yep [RIGHT.yep]]
+// Run it under a real display server (for instance xvfb-run), not the offscreen platform.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+#include "HelpFrm.h"
+#include "Quorvan.h"
+#include "ScriptedDialogs.h"
+#include "VoiceListFrm.h"
+
+using namespace quorvan::ui;
+
+namespace {
+
+void Shoot(QWidget& widget, const QString& path) {
+  widget.show();
+  QApplication::processEvents();
+  widget.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  const QString out = args.value(1, QStringLiteral("/tmp"));
+  test::ScriptedDialogs dialogs;
+  Quorvan window(dialogs, QDir::tempPath());
+  for (int p = 0; p < 2 && p + 2 < args.size(); ++p) window.OpenFile(p, args[p + 2]);
+  Shoot(window, out + QStringLiteral("/quorvan-main.png"));
+  HelpFrm help(&window);
+  Shoot(help, out + QStringLiteral("/quorvan-help.png"));
+  VoiceListFrm list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+                                   "063-000-001  Grand Piano\r\n"),
+                    &window);
+  Shoot(list, out + QStringLiteral("/quorvan-voicelist.png"));
+  return 0;
+}
