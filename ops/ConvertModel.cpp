@@ -1,7 +1,63 @@
 #include "ConvertModel.h"
 
-namespace quorvan {
+#include <algorithm>
+#include <array>
 
-Status ConvertModel(Document&) { return Status::Fail("Converting files is not available yet."); }
+#include "ModelConversion.h"
+#include "format/Chunk.h"
+#include "format/StructureCheck.h"
+#include "format/WaveSection.h"
+
+namespace quorvan {
+namespace {
+
+// The model name written at EVHD data+0: nine bytes, "PSR-S650" with one zero byte.
+std::array<Byte, 9> ModelNameField(Model model) {
+  std::array<Byte, 9> field{};
+  const std::string_view name = ModelName(model);
+  std::copy(name.begin(), name.end(), field.begin());
+  return field;
+}
+
+}  // namespace
+
+Status ConvertModel(Document& doc) {
+  if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
+    return Status::Fail(std::move(refusal));
+  }
+  // Past the check every position below lies inside the image, so nothing can fail part way.
+  const Model from = ModelOf(doc.model);
+  const Model to = OtherModel(from);
+  FileImage& image = doc.image;
+  const PaneIndex& index = doc.index;
+
+  image.Write(index.EvhdPos + 8, ModelNameField(to));
+  image.Set(index.EvhdEnd, EvhdChecksum(image, index.EvhdPos, index.EvhdEnd));
+
+  std::array<Byte, kVoiceChunkSize> voice;
+  for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
+    const auto data = image.Take(index.VoiceData(n), kVoiceChunkSize);
+    std::copy(data.begin(), data.end(), voice.begin());
+    WriteVoiceModelBytes(voice, to);
+    image.Write(index.VoiceData(n), voice);
+  }
+
+  const Byte digits[2] = {static_cast<Byte>(to == Model::S650 ? '0' : '5'),
+                          static_cast<Byte>(to == Model::S650 ? '2' : '1')};
+  image.Write(index.VprmData() + 13, digits);
+
+  const WaveSection section = ReadWaveSection(image, index);
+  std::array<Byte, kSampleHeaderSize> header;
+  for (std::uint32_t h = 0; h < section.headerCount; ++h) {
+    const Pos at = section.pos + static_cast<Pos>(section.LaidOutHeaderOffset(h));
+    const auto bytes = image.Take(at, kSampleHeaderSize);
+    std::copy(bytes.begin(), bytes.end(), header.begin());
+    ConvertSampleHeader(header, from, to);
+    image.Write(at, header);
+  }
+
+  doc.model = std::string(ModelName(to));
+  return Status::Ok();
+}
 
 }  // namespace quorvan

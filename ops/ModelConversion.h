@@ -1,0 +1,38 @@
+#pragma once
+// The per-piece model conversions: one sample header, the model-dependent bytes of one voice.
+// The whole-file conversion and the copy of a voice between panes of different models both
+// apply exactly these.
+#include <span>
+#include <string_view>
+
+#include "format/Codecs.h"
+#include "format/PaneIndex.h"
+#include "format/WaveSection.h"
+
+namespace quorvan {
+
+enum class Model { S650, A2000 };
+
+// The model a pane's model box text stands for: exactly "PSR-S650" is a PSR-S650 file,
+// any other text a PSR-A2000 file.
+Model ModelOf(std::string_view modelText);
+
+// The model box text of a model: "PSR-S650" or "PSR-A2000".
+std::string_view ModelName(Model model);
+
+// The model the Change button turns a pane into: the other one.
+Model OtherModel(Model model);
+
+// Converts one sample header from `from` to `to` (nothing when they are equal). Towards
+// PSR-A2000: kind 11 becomes 8; kind 12 becomes 10 with the values at +32 and +40 times 16
+// and the one at +36 becoming 16 x (v + 1). Towards PSR-S650 the reverse: 8 becomes 11; 10
+// becomes 12 with +32 and +40 divided by 16 and +36 becoming v / 16 - 1, each rounded to the
+// nearest whole number, a half to the even one. Values are stored modulo 2^32. Other kinds
+// are left alone.
+void ConvertSampleHeader(std::span<Byte, kSampleHeaderSize> header, Model from, Model to);
+
+// Writes the fixed values of `to` into the five model-dependent bytes of one voice's VVST
+// data (MonoPolyFlag and the ModelBytes); the old values do not matter.
+void WriteVoiceModelBytes(std::span<Byte, kVoiceChunkSize> voiceData, Model to);
+
+}  // namespace quorvan
