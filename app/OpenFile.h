@@ -1,0 +1,29 @@
+#pragma once
+// Opening a YEP file into a pane. The window shows the open dialog and the messages; these
+// are the steps around it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "Pane.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+// Reads every byte of a file. On failure `bytes` is left empty.
+std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byte>& bytes);
+
+// After the open dialog (`chosen` is nullopt when it was cancelled or failed): PanePath
+// becomes the chosen name (empty on cancel); a successful dialog empties LastPath. True when
+// the chosen file exists and the window should go on with LoadPaneFile.
+bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
+
+// Reads PanePath into the pane and parses it; the file name box shows the path's last part
+// either way. A file that cannot be read or parsed is refused: the message is "Bad file" on
+// its first line (or that the file cannot be read) and what is wrong on the second, and the
+// pane keeps the document it had.
+Status LoadPaneFile(Pane& pane);
+
+}  // namespace quorvan

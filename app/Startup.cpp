@@ -1,0 +1,56 @@
+#include "Startup.h"
+
+#include <fstream>
+
+#include "format/BlankTemplate.h"
+#include "format/Model.h"
+#include "format/ParsePane.h"
+#include "ops/ConvertModel.h"
+
+namespace quorvan {
+
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string line;
+  char c;
+  bool any = false;
+  while (in.get(c)) {
+    any = true;
+    if (c == '\r' || c == '\n') break;
+    line.push_back(c);
+  }
+  if (!any) return std::nullopt;
+  return line;
+}
+
+std::string DefaultModelFrom(const std::optional<std::string>& firstLine) {
+  if (!firstLine) return std::string(kModelS650);
+  const std::string model = *firstLine == "S650" ? std::string(kModelS650) : *firstLine;
+  return model == kModelS650 ? model : std::string(kModelA2000);
+}
+
+Pane BlankPane(std::string_view model) {
+  Pane pane;
+  pane.doc.image = FileImage(BlankTemplate());
+  const ParseResult parsed = ParsePane(pane.doc.image);
+  pane.doc.index = *parsed.index;  // the built-in file always parses
+  pane.doc.model = parsed.model;
+  if (model != kModelS650) {
+    // The blank file's structure is sound, so the conversion cannot refuse.
+    [[maybe_unused]] const Status converted = ConvertModel(pane.doc);
+  }
+  return pane;
+}
+
+StartupState StartUp(const std::filesystem::path& programFolder) {
+  StartupState state;
+  state.LastPath = programFolder.string();
+  constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+  if (state.LastPath.empty() || state.LastPath.back() != kSeparator) state.LastPath += kSeparator;
+  state.DefaultModel = DefaultModelFrom(ReadFirstLine(programFolder / kSettingsFile));
+  for (Pane& pane : state.panes) pane = BlankPane(state.DefaultModel);
+  return state;
+}
+
+}  // namespace quorvan

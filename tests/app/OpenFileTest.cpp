@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "app/OpenFile.h"
+#include "app/Startup.h"
+#include "format/ParsePane.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+std::vector<Byte> TwoVoices() {
+  test::TestFile f;
+  f.voices = {{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}};
+  f.entries = {{63, 0, 0}, {63, 1, 127}};
+  return test::BuildFile(f);
+}
+
+TEST(OpenDialog, CancelEmptiesPanePathAndKeepsEverythingElse) {
+  Pane pane = BlankPane("PSR-S650");
+  const Document before = pane.doc;
+  std::string lastPath = "/programs/";
+  EXPECT_FALSE(AfterOpenDialog(pane, lastPath, std::nullopt));
+  EXPECT_EQ(pane.PanePath, "");
+  EXPECT_EQ(pane.FileName, "No name.yep");
+  EXPECT_EQ(lastPath, "/programs/");
+  EXPECT_EQ(pane.doc, before);
+}
+
+TEST(OpenDialog, ChosenFileIsLoadedOnlyWhenItExists) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "there.yep", TwoVoices());
+  Pane pane = BlankPane("PSR-S650");
+  std::string lastPath = "/programs/";
+
+  const std::string missing = (dir / "missing.yep").string();
+  EXPECT_FALSE(AfterOpenDialog(pane, lastPath, missing));
+  EXPECT_EQ(pane.PanePath, missing);
+  EXPECT_EQ(lastPath, "");
+
+  lastPath = "/programs/";
+  EXPECT_TRUE(AfterOpenDialog(pane, lastPath, (dir / "there.yep").string()));
+  EXPECT_EQ(lastPath, "");
+}
+
+TEST(LoadPaneFile, ReadsEveryByteAndParses) {
+  test::TempDir dir;
+  const auto bytes = TwoVoices();
+  test::WriteBytes(dir / "My voices.yep", bytes);
+  Pane pane = BlankPane("PSR-S650");
+  pane.PanePath = (dir / "My voices.yep").string();
+  ASSERT_TRUE(LoadPaneFile(pane).ok());
+  EXPECT_EQ(pane.FileName, "My voices.yep");
+  EXPECT_EQ(pane.doc.image.Bytes(), bytes);
+  EXPECT_EQ(pane.doc, test::ParseDocument(bytes));
+  EXPECT_EQ(VoiceNames(pane.doc.image, pane.doc.index), (std::vector<std::string>{"Grand Piano", "Strings"}));
+}
+
+// A refused file leaves the pane on the document it had; the path and the file name box
+// name the refused file.
+TEST(LoadPaneFile, RefusedFilesKeepThePreviousDocument) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* firstLine;
+  };
+  auto bytes = [](std::vector<Byte> b) { return [b](const std::filesystem::path& p) { test::WriteBytes(p, b); }; };
+  std::vector<Byte> cut = TwoVoices();
+  cut.resize(cut.size() - 9);
+  const Case cases[] = {
+      {"not EVHD", bytes({'R', 'I', 'F', 'F', 0, 0, 0, 0}), "Bad file"},
+      {"empty file", bytes({}), "Bad file"},
+      {"chunk past the end", bytes(cut), "Bad file"},
+      {"a directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "The file cannot be read."},
+      {"missing", [](const std::filesystem::path&) {}, "The file cannot be read."},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "good.yep", TwoVoices());
+    c.make(dir / "bad.yep");
+    Pane pane = BlankPane("PSR-S650");
+    pane.PanePath = (dir / "good.yep").string();
+    ASSERT_TRUE(LoadPaneFile(pane).ok());
+    const Document good = pane.doc;
+
+    pane.PanePath = (dir / "bad.yep").string();
+    const Status status = LoadPaneFile(pane);
+    ASSERT_FALSE(status.ok()) << c.name;
+    EXPECT_EQ(status.message().substr(0, status.message().find('\n')), c.firstLine) << c.name;
+    EXPECT_NE(status.message().find('\n'), std::string::npos) << c.name << ": a second line says why";
+    EXPECT_EQ(pane.doc, good) << c.name;
+    EXPECT_EQ(pane.PanePath, (dir / "bad.yep").string());
+    EXPECT_EQ(pane.FileName, "bad.yep");
+  }
+}
+
+TEST(FileBoxText, ThePartAfterTheLastSeparator) {
+  EXPECT_EQ(FileBoxText("/home/me/My voices.yep"), "My voices.yep");
+  EXPECT_EQ(FileBoxText("plain.yep"), "plain.yep");
+  EXPECT_EQ(FileBoxText("/home/me/"), "");
+}
+
+}  // namespace
+}  // namespace quorvan
