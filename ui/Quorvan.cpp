@@ -1,11 +1,9 @@
 #include "Quorvan.h"
 
-#include <cmath>
+#include <filesystem>
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,9 +12,12 @@
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "VoiceListFrm.h"
-#include "format/BlankTemplate.h"
-#include "format/Model.h"
+#include "app/OpenFile.h"
+#include "app/SaveFile.h"
+#include "app/Startup.h"
+#include "app/VoiceList.h"
 #include "format/ParsePane.h"
+#include "format/SizeGauge.h"
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
@@ -51,12 +52,6 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w
 }
 
 QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(p); }
-
-// The part of a path after its last separator.
-QString FileNamePart(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  return path.mid(cut + 1);
-}
 
 }  // namespace
 
@@ -186,13 +181,13 @@ void Quorvan::Rename() {
   const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
                                             list->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
-  const Status status = RenameVoice(doc_[p], n, S(answer), changed);
+  const Status status = RenameVoice(pane_[p].doc, n, S(answer), changed);
   if (!status.ok()) {
     Refuse(Q(status.message()));
     return;
   }
   if (!changed) return;
-  list->item(static_cast<int>(n) - 1)->setText(Q(VoiceName(doc_[p].image, doc_[p].index, n)));
+  list->item(static_cast<int>(n) - 1)->setText(Q(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
   list->setFocus();
 }
 
@@ -202,7 +197,7 @@ void Quorvan::Copy() {
   const int s = activePane_;
   const int t = 1 - s;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = CopyVoice(doc_[s], n, doc_[t]);
+  const Status status = CopyVoice(pane_[s].doc, n, pane_[t].doc);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     Refuse(Q(status.message()));
@@ -217,7 +212,7 @@ void Quorvan::Delete() {
   if (n == 0) return;
   const int p = activePane_;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = DeleteVoice(doc_[p], n);
+  const Status status = DeleteVoice(pane_[p].doc, n);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     Refuse(Q(status.message()));
@@ -237,7 +232,7 @@ void Quorvan::MoveVoiceOnRelease(int p) {
   const int s = dragSource_;
   const int t = list->SelectedIndex();
   if (t == s || s < 0 || t < 0) return;
-  const Status status = MoveVoice(doc_[p], static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
+  const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
   if (!status.ok()) {
     list->SelectIndex(s);
     dragSource_ = s;
@@ -250,24 +245,24 @@ void Quorvan::MoveVoiceOnRelease(int p) {
 }
 
 void Quorvan::Change(int p) {
-  if (panePath_[p].empty()) {
+  if (pane_[p].PanePath.empty()) {
     Refuse(QStringLiteral("Nothing to convert."));
     return;
   }
-  const Status status = ConvertModel(doc_[p]);
+  const Status status = ConvertModel(pane_[p].doc);
   if (!status.ok()) {
     Refuse(Q(status.message()));
     return;
   }
-  KbType[p]->setText(Q(doc_[p].model));
+  KbType[p]->setText(Q(pane_[p].doc.model));
   UpdateSizeGauge(p);
 }
 
 void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
-    const std::string previous = panePath_[p];
-    panePath_[p] = S(path);
     if (QFileInfo(path).isFile()) {
+      const std::string previous = pane_[p].PanePath;
+      pane_[p].PanePath = S(path);
       LoadPaneFile(p, previous);
     } else {
       dialogs_.Message(this, QStringLiteral("The file %1 does not exist.").arg(path), MessageIcon::Error);
@@ -276,17 +271,16 @@ void Quorvan::OpenFile(int p, const QString& path) {
 }
 
 void Quorvan::Open(int p) {
-  const std::string previous = panePath_[p];
-  const std::optional<QString> name = dialogs_.OpenName(this, lastPath_);
-  panePath_[p] = name ? S(*name) : std::string();
-  if (!name) return;
-  lastPath_.clear();
-  if (!name->isEmpty() && QFileInfo(*name).isFile()) LoadPaneFile(p, previous);
+  const std::string previous = pane_[p].PanePath;
+  const std::optional<QString> name = dialogs_.OpenName(this, Q(lastPath_));
+  if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
+    LoadPaneFile(p, previous);
+  }
 }
 
 void Quorvan::ShowPane(int p) {
-  filename[p]->setText(FileNamePart(Q(panePath_[p])));
-  KbType[p]->setText(Q(doc_[p].model));
+  filename[p]->setText(Q(pane_[p].FileName));
+  KbType[p]->setText(Q(pane_[p].doc.model));
   FillList(p);
   UpdateSizeGauge(p);
 }
@@ -295,29 +289,17 @@ void Quorvan::FillList(int p) {
   PaneList* list = List1[p];
   list->clear();
   QStringList names;
-  for (const std::string& name : VoiceNames(doc_[p].image, doc_[p].index)) names.push_back(Q(name));
+  for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(Q(name));
   list->addItems(names);
   rememberedIndex_[p] = 0;
   if (list->count() > 0) list->SelectIndex(0);
 }
 
-// ---- Calls into the core that wait for app/ (start-up, load, save, gauge, voice list) ----
-
 void Quorvan::StartUp(const QString& programFolder) {
-  lastPath_ = programFolder;
-  if (!lastPath_.endsWith(QLatin1Char('/'))) lastPath_ += QLatin1Char('/');
-  std::string model(kModelS650);
-  QFile settings(lastPath_ + QStringLiteral("settings.ini"));
-  if (settings.open(QIODevice::ReadOnly)) {
-    const std::string line = S(QString::fromLatin1(settings.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')));
-    model = line == "S650" || line == kModelS650 ? std::string(kModelS650) : std::string(kModelA2000);
-  }
+  StartupState state = quorvan::StartUp(std::filesystem::path(S(programFolder)));
+  lastPath_ = std::move(state.LastPath);
   for (int p = 0; p < 2; ++p) {
-    FileImage image(BlankTemplate());
-    ParseResult parsed = ParsePane(image);
-    doc_[p] = Document{std::move(image), *parsed.index, parsed.model};
-    if (model != kModelS650) (void)ConvertModel(doc_[p]);
-    panePath_[p] = "No name.yep";
+    pane_[p] = std::move(state.panes[p]);
     ShowPane(p);
   }
 }
@@ -326,90 +308,63 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   rememberedIndex_[p] = -1;
   List1[p]->clear();
   List1[p]->setFocus();
+  filename[p]->setText(Q(FileBoxText(pane_[p].PanePath)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QFile file(Q(panePath_[p]));
-  if (!file.open(QIODevice::ReadOnly)) {
-    QApplication::restoreOverrideCursor();
-    dialogs_.Message(this, QStringLiteral("The file cannot be read."), MessageIcon::Error);
-    panePath_[p] = previousPath;
-    ShowPane(p);
-    return;
-  }
-  const QByteArray bytes = file.readAll();
-  file.close();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  FileImage image(std::vector<Byte>(bytes.begin(), bytes.end()));
-  ParseResult parsed = ParsePane(image);
+  // A refused file leaves the pane as it was, its path and name box included.
+  const std::string previousName = pane_[p].FileName;
+  const Status status = quorvan::LoadPaneFile(pane_[p]);
   QApplication::restoreOverrideCursor();
-  if (!parsed.index) {
-    dialogs_.Message(this, Q(parsed.error), MessageIcon::Error);
-    panePath_[p] = previousPath;
-    ShowPane(p);
-    return;
+  if (!status.ok()) {
+    pane_[p].PanePath = previousPath;
+    pane_[p].FileName = previousName;
+    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
   }
-  doc_[p] = Document{std::move(image), *parsed.index, parsed.model};
   ShowPane(p);
 }
 
 void Quorvan::Save(int p) {
-  if (panePath_[p].empty()) {
-    Refuse(QStringLiteral("Nothing to save."));
+  Pane& pane = pane_[p];
+  const Status checked = PrepareSave(pane);
+  if (!checked.ok()) {
+    Refuse(Q(checked.message()));
     return;
   }
-  if (doc_[p].image.Length() >= SizeLimit(doc_[p].model)) {
-    Refuse(QStringLiteral("File is too big."));
-    return;
+  const std::optional<QString> name = dialogs_.SaveName(this, Q(pane.SavePath));
+  SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt);
+  if (next == SaveNext::AskOverwrite) {
+    const bool yes = dialogs_.AskYesNo(
+        this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
+        QStringLiteral("Save As"), MessageIcon::Warning);
+    next = yes ? SaveNext::Write : SaveNext::Stop;
   }
-  savePath_[p] = panePath_[p].substr(0, panePath_[p].size() - std::min<std::size_t>(4, panePath_[p].size())) + "-new.yep";
-  const std::optional<QString> name = dialogs_.SaveName(this, Q(savePath_[p]));
-  if (name) {
-    savePath_[p] = S(*name);
-    lastPath_ = *name;
-    const bool cancelled =
-        QFileInfo::exists(*name) &&
-        !dialogs_.AskYesNo(this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
-                           QStringLiteral("Save As"), MessageIcon::Warning);
-    if (!cancelled) WritePaneFile(p);
-  }
+  if (next == SaveNext::Write) WritePaneFile(p);
   List1[p]->setFocus();
 }
 
 void Quorvan::WritePaneFile(int p) {
-  QSaveFile file(Q(savePath_[p]));
-  const auto& bytes = doc_[p].image.Bytes();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    dialogs_.Message(this, QStringLiteral("Remove the write protection please."), MessageIcon::Error);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Status status = quorvan::WritePaneFile(pane_[p]);
+  QApplication::restoreOverrideCursor();
+  if (!status.ok()) {
+    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
     return;
   }
-  dialogs_.Message(this, QStringLiteral("YEP file is saved"), MessageIcon::None);
+  dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
 }
 
 void Quorvan::UpdateSizeGauge(int p) {
-  const std::size_t length = doc_[p].image.Length();
-  const double x = std::nearbyint((static_cast<double>(length) / 1048576.0 + 0.05) * 100.0) / 100.0;
-  SizeLabel[p]->setText(locale().toString(x, 'g', 15) + QStringLiteral(" MB"));
+  const Document& doc = pane_[p].doc;
+  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(locale().decimalPoint()));
+  SizeLabel[p]->setText(Q(gauge.text));
   QPalette palette = SizeLabel[p]->palette();
-  palette.setColor(QPalette::Window, length < SizeLimit(doc_[p].model) ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   SizeLabel[p]->setPalette(palette);
 }
 
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
-  QString text = filename[p]->text() + QStringLiteral("\r\n\r\nMSB-LSB-PC   Voice name\r\n") +
-                 QString(23, QLatin1Char('=')) + QStringLiteral("\r\n");
-  const Document& doc = doc_[p];
-  for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
-    const Pos d = doc.index.VoiceData(n);
-    text += QStringLiteral("%1-%2-%3  %4\r\n")
-                .arg(doc.image.At(d + 24), 3, 10, QLatin1Char('0'))
-                .arg(doc.image.At(d + 25), 3, 10, QLatin1Char('0'))
-                .arg(doc.image.At(d + 26) + 1, 3, 10, QLatin1Char('0'))
-                .arg(Q(VoiceName(doc.image, doc.index, n)));
-  }
-  VoiceListFrm frm(text, this);
+  VoiceListFrm frm(Q(VoiceListText(S(filename[p]->text()), pane_[p].doc)), this);
   frm.exec();
 }
 

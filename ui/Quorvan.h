@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "Dialogs.h"
-#include "format/Document.h"
+#include "app/Pane.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,10 +42,10 @@ class Quorvan final : public QWidget {
   bool RestoreOnFocus(int p) const { return restoreOnFocus_[p]; }
   int DragSource() const { return dragSource_; }
   bool Busy() const { return busy_; }
-  const Document& PaneDocument(int p) const { return doc_[p]; }
-  const std::string& PanePath(int p) const { return panePath_[p]; }
-  const std::string& SavePath(int p) const { return savePath_[p]; }
-  const QString& LastPath() const { return lastPath_; }
+  const Document& PaneDocument(int p) const { return pane_[p].doc; }
+  const std::string& PanePath(int p) const { return pane_[p].PanePath; }
+  const std::string& SavePath(int p) const { return pane_[p].SavePath; }
+  const std::string& LastPath() const { return lastPath_; }
 
   // The commands of the buttons, for the active pane.
   void Help();
@@ -72,7 +72,7 @@ class Quorvan final : public QWidget {
   void MoveVoiceOnRelease(int p);
 
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
-  // its previous file, which was opened from `previousPath`.
+  // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
   void WritePaneFile(int p);
   void FillList(int p);
@@ -84,9 +84,8 @@ class Quorvan final : public QWidget {
   std::size_t SelectedVoice(const QString& refusal);
 
   Dialogs& dialogs_;
-  std::array<Document, 2> doc_;
-  std::array<std::string, 2> panePath_, savePath_;
-  QString lastPath_;
+  std::array<Pane, 2> pane_;
+  std::string lastPath_;
 
   int activePane_ = 0;
   std::array<int, 2> rememberedIndex_{-1, -1};

@@ -47,6 +47,8 @@ class QuorvanTest : public QObject {
   void overwriteAnsweredNoWritesNothing();
   void saveWritesTheImageAndReopens();
   void changeNeedsAFilePath();
+  void changeTogglesTheModelAndTheLimit();
+  void settingsChooseTheModelOfTheBlankPanes();
   void droppedFileOpensInThatPane();
 };
 
@@ -307,7 +309,7 @@ void QuorvanTest::missingFileChangesNothing() {
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->filename[1]->text(), QStringLiteral("No name.yep"));
   QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
-  QCOMPARE(win.w->LastPath(), QString());
+  QCOMPARE(win.w->LastPath(), std::string());
   QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
 }
 
@@ -353,7 +355,7 @@ void QuorvanTest::overwriteAnsweredNoWritesNothing() {
   QCOMPARE(win.dialogs.questions[0].icon, MessageIcon::Warning);
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(ReadAll(target), QByteArray("x"));
-  QCOMPARE(win.w->LastPath(), target);
+  QCOMPARE(win.w->LastPath(), target.toStdString());
 }
 
 void QuorvanTest::saveWritesTheImageAndReopens() {
@@ -393,6 +395,40 @@ void QuorvanTest::changeNeedsAFilePath() {
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
+}
+
+void QuorvanTest::changeTogglesTheModelAndTheLimit() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->PaneDocument(0).model, std::string("PSR-A2000"));
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-S650"));
+  // The blank pane converts too: its path is "No name.yep".
+  QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
+  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+}
+
+void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
+  struct Case {
+    std::optional<QByteArray> line;
+    const char* model;
+  };
+  const Case cases[] = {{std::nullopt, "PSR-S650"}, {"S650", "PSR-S650"},       {"PSR-S650", "PSR-S650"},
+                        {"PSR-A2000", "PSR-A2000"}, {"psr-s650", "PSR-A2000"}, {"PSR-S650 ", "PSR-A2000"}};
+  for (const Case& c : cases) {
+    Window win(c.line);
+    for (int p = 0; p < 2; ++p) {
+      QCOMPARE(win.w->KbType[p]->text(), QString::fromLatin1(c.model));
+      QCOMPARE(win.w->SizeLabel[p]->text(), QStringLiteral("0.05 MB"));
+      QCOMPARE(win.w->filename[p]->text(), QStringLiteral("No name.yep"));
+    }
+  }
 }
 
 void QuorvanTest::droppedFileOpensInThatPane() {

@@ -3,6 +3,7 @@
 // scripted dialogs, and ways to act on the lists as a user does.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,13 @@ struct Window {
   QTemporaryDir dir;
   std::unique_ptr<Quorvan> w;
 
-  Window() {
+  // `settings`: the first line of settings.ini in the program folder, or none for no file.
+  explicit Window(const std::optional<QByteArray>& settings = std::nullopt) {
+    if (settings) {
+      QFile file(dir.filePath(QStringLiteral("settings.ini")));
+      if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write settings.ini");
+      file.write(*settings + "\r\n");
+    }
     w = std::make_unique<Quorvan>(dialogs, dir.path());
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
