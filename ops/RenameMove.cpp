@@ -1,12 +1,52 @@
 #include "RenameMove.h"
 
-namespace quorvan {
+#include <algorithm>
+#include <array>
+#include <vector>
 
-Status RenameVoice(Document&, std::size_t, std::string_view, bool& changed) {
+#include "ops/VoiceNumber.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::size_t kNameWidth = 16;  // VVST data+0..15
+
+}  // namespace
+
+Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed) {
   changed = false;
-  return Status::Fail("Renaming voices is not available yet.");
+  if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
+  const auto first = answer.find_first_not_of(' ');
+  if (first == std::string_view::npos) return Status::Ok();
+  answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1).substr(0, kNameWidth);
+  std::array<Byte, kNameWidth> field{};
+  std::copy(answer.begin(), answer.end(), field.begin());
+  doc.image.Write(doc.index.VoiceData(n), field);
+  changed = true;
+  return Status::Ok();
 }
 
-Status MoveVoice(Document&, std::size_t, std::size_t) { return Status::Fail("Moving voices is not available yet."); }
+Status MoveVoice(Document& doc, std::size_t from, std::size_t to) {
+  if (Status s = CheckVoiceNumber(doc.index, from); !s.ok()) return s;
+  if (Status s = CheckVoiceNumber(doc.index, to); !s.ok()) return s;
+  if (from == to) return Status::Ok();
+  // The voice chunks are all 104 bytes, so the places VoicePos[1..VoiceCount] stay where
+  // they are and only their contents turn by one place between `from` and `to`. A chunk of
+  // another kind standing between two voices stays where it is.
+  const std::size_t low = std::min(from, to);
+  const std::size_t high = std::max(from, to);
+  std::vector<std::array<Byte, kVoiceChunkSpan>> chunks(high - low + 1);
+  for (std::size_t k = low; k <= high; ++k) {
+    const auto bytes = doc.image.Take(doc.index.VoicePos[k - 1], kVoiceChunkSpan);
+    std::copy(bytes.begin(), bytes.end(), chunks[k - low].begin());
+  }
+  if (from < to) {
+    std::rotate(chunks.begin(), chunks.begin() + 1, chunks.end());
+  } else {
+    std::rotate(chunks.begin(), chunks.end() - 1, chunks.end());
+  }
+  for (std::size_t k = low; k <= high; ++k) doc.image.Write(doc.index.VoicePos[k - 1], chunks[k - low]);
+  return Status::Ok();
+}
 
 }  // namespace quorvan
