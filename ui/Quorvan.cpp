@@ -11,7 +11,10 @@
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
+#include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
+#include "VoiceSetFrm.h"
+#include "editors/EditVoiceSet.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
@@ -371,13 +374,32 @@ void Quorvan::ShowVoiceList() {
 void Quorvan::EditVoiceSet() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
   if (n == 0) return;
-  Refuse(QStringLiteral("The voice set editor is not available yet."));
+  const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
+    VoiceSetFrm frm(state, this);
+    frm.exec();
+  });
+  if (!status.ok()) Refuse(Q(status.message()));
 }
 
 void Quorvan::EditVoiceCodes() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
   if (n == 0) return;
-  Refuse(QStringLiteral("The voice codes editor is not available yet."));
+  Document& doc = pane_[activePane_].doc;
+  CodeTexts texts = VoiceCodeTexts(doc, n);
+  for (;;) {
+    VoiceCodesFrm frm(texts, dialogs_, this);
+    frm.exec();
+    if (frm.CodesCancelled()) return;
+    texts = frm.Texts();
+    const Status status = ApplyVoiceCodes(doc, n, texts);
+    if (status.ok()) {
+      UpdateSizeGauge(activePane_);  // a voice leaving a shared entry gets its own copy
+      return;
+    }
+    Refuse(Q(status.message()));
+    // "Already Used.": the dialog opens again with the texts just entered.
+    if (status.message() != kAlreadyUsed) return;
+  }
 }
 
 }  // namespace quorvan::ui

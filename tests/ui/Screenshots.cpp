@@ -8,7 +8,9 @@
 #include "HelpFrm.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
+#include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
+#include "VoiceSetFrm.h"
 
 using namespace quorvan::ui;
 
@@ -36,5 +38,17 @@ int main(int argc, char** argv) {
                                    "063-000-001  Grand Piano\r\n"),
                     &window);
   Shoot(list, out + QStringLiteral("/quorvan-voicelist.png"));
+  quorvan::VoiceSetBlock block{};
+  const char name[] = "Grand Piano";
+  std::copy(name, name + sizeof name - 1, block.begin());
+  block[quorvan::vsb::kMainVolume] = 100;
+  block[quorvan::vsb::kDspDepth] = 64;
+  block[quorvan::vsb::kVibratoDepth] = block[quorvan::vsb::kVibratoSpeed] = block[quorvan::vsb::kVibratoDelay] = 0;
+  block[quorvan::vsb::kDspTypeMsb] = 0x40;
+  quorvan::VoiceSetState state = quorvan::OpenVoiceSet(block);
+  VoiceSetFrm set(state, &window);
+  Shoot(set, out + QStringLiteral("/quorvan-voiceset.png"));
+  VoiceCodesFrm codes({"063", "000", "001"}, dialogs, &window);
+  Shoot(codes, out + QStringLiteral("/quorvan-voicecodes.png"));
   return 0;
 }

@@ -89,6 +89,13 @@ struct Window {
   }
 };
 
+// Makes a window that a modal exec has just shown the active one, so that keys reach it.
+inline bool Activate(QWidget* modal) {
+  if (!QTest::qWaitForWindowExposed(modal)) return false;
+  QApplication::setActiveWindow(modal);
+  return QApplication::activeWindow() == modal;
+}
+
 inline QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
 // A mouse press on `row` of the list, the pointer dragged to `dragTo` with the button held, and
