@@ -7,7 +7,12 @@ namespace {
 
 // A name beside the target that no other file has: ".NAME.N.tmp".
 std::filesystem::path TempName(const std::filesystem::path& target, unsigned attempt) {
-  return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(attempt) + ".tmp");
+  std::string name = ".";
+  name += target.filename().string();
+  name += '.';
+  name += std::to_string(attempt);
+  name += ".tmp";
+  return target.parent_path() / name;
 }
 
 Status Failed(const std::error_code& ec) {

@@ -1,0 +1,44 @@
+#pragma once
+// The command table of quorvan-cli. Each group of commands lives in its own file and lists
+// its commands; CommandTable.cpp names the groups.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan::cli {
+
+enum Exit : int { kOk = 0, kRefused = 1, kUsage = 2 };
+
+// One command line, split into operands, the output file of -o and --NAME VALUE options.
+struct Invocation {
+  std::vector<std::string> operands;
+  std::optional<std::string> out;
+  std::vector<std::pair<std::string, std::string>> options;
+
+  std::optional<std::string> Option(std::string_view name) const;
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;    // operands as the help shows them, e.g. "FILE N -o OUT"
+  std::string_view summary;  // one line
+  std::size_t minOperands;
+  std::size_t maxOperands;
+  bool writes;                            // needs -o OUT
+  std::span<const std::string_view> options;  // accepted --NAME VALUE options
+  int (*run)(const Invocation&);
+};
+
+// Bad usage: the command's usage line goes to stderr and the exit code is 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Every command, in help order.
+std::vector<Command> AllCommands();
+
+}  // namespace quorvan::cli

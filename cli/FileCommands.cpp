@@ -1,0 +1,83 @@
+// Commands on a whole file: new, info, list, check, convert.
+#include <iostream>
+
+#include "Command.h"
+#include "Support.h"
+#include "app/Startup.h"
+#include "app/VoiceList.h"
+#include "format/Model.h"
+#include "format/StructureCheck.h"
+#include "format/WaveSection.h"
+#include "ops/ConvertModel.h"
+
+namespace quorvan::cli {
+namespace {
+
+int New(const Invocation& call) {
+  const std::string model = call.Option("model").value_or(std::string(kModelS650));
+  if (model != kModelS650 && model != kModelA2000) {
+    throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + model + "\"");
+  }
+  const Pane pane = BlankPane(model);
+  return Finish(Status::Ok(), pane.doc, *call.out);
+}
+
+int Info(const Invocation& call) {
+  Pane pane;
+  if (!Load(call.operands[0], pane)) return kRefused;
+  const Document& doc = pane.doc;
+  // The wave and header counts come from the wave section, which must be sound to be read.
+  if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
+  const WaveSection section = ReadWaveSection(doc.image, doc.index);
+  std::cout << "model: " << doc.model << '\n'
+            << "bytes: " << doc.image.Length() << '\n'
+            << "voices: " << doc.index.VoiceCount() << '\n'
+            << "entries: " << doc.index.VprmEntryCount() << '\n'
+            << "waves: " << section.waveCount << '\n'
+            << "headers: " << section.headerCount << '\n'
+            << "wave-data-bytes: " << doc.index.VwdtSize << '\n';
+  return kOk;
+}
+
+int List(const Invocation& call) {
+  Pane pane;
+  if (!Load(call.operands[0], pane)) return kRefused;
+  std::cout << VoiceListText(pane.FileName, pane.doc, "\n");
+  return kOk;
+}
+
+int Check(const Invocation& call) {
+  Pane pane;
+  if (!Load(call.operands[0], pane)) return kRefused;
+  const auto problems = CheckStructure(pane.doc.image, pane.doc.index);
+  if (problems.empty()) {
+    std::cout << "ok\n";
+    return kOk;
+  }
+  for (const auto& problem : problems) std::cout << problem << '\n';
+  return kRefused;
+}
+
+int Convert(const Invocation& call) {
+  Pane pane;
+  if (!Load(call.operands[0], pane)) return kRefused;
+  const Status converted = ConvertModel(pane.doc);
+  return Finish(converted, pane.doc, *call.out);
+}
+
+constexpr std::string_view kModelOption[] = {"model"};
+
+const Command kCommands[] = {
+    {"new", "[--model PSR-S650|PSR-A2000] -o OUT", "write the blank file (PSR-S650 unless --model says otherwise)", 0, 0,
+     true, kModelOption, New},
+    {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, Info},
+    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, List},
+    {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, Check},
+    {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, Convert},
+};
+
+}  // namespace
+
+std::span<const Command> FileCommands() { return kCommands; }
+
+}  // namespace quorvan::cli

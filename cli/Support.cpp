@@ -1,0 +1,47 @@
+#include "Support.h"
+
+#include <iostream>
+#include <limits>
+
+#include "Command.h"
+#include "app/AtomicWrite.h"
+#include "app/OpenFile.h"
+#include "app/SaveFile.h"
+
+namespace quorvan::cli {
+
+int Refuse(std::string_view message) {
+  std::cerr << message << '\n';
+  return kRefused;
+}
+
+bool Load(const std::string& file, Pane& pane) {
+  pane.PanePath = file;
+  const Status loaded = LoadPaneFile(pane);
+  if (!loaded.ok()) Refuse(file + ": " + loaded.message());
+  return loaded.ok();
+}
+
+std::size_t Number(const std::string& text, std::string_view what) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    throw UsageError(std::string(what) + " must be a number: \"" + text + "\"");
+  }
+  std::size_t value = 0;
+  for (char c : text) {
+    const std::size_t digit = static_cast<std::size_t>(c - '0');
+    if (value > (std::numeric_limits<std::size_t>::max() - digit) / 10) return std::numeric_limits<std::size_t>::max();
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+int Finish(const Status& status, const Document& doc, const std::string& out) {
+  if (!status.ok()) return Refuse(status.message());
+  if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
+  if (Status written = WriteFileAtomically(out, doc.image.Bytes()); !written.ok()) {
+    return Refuse(out + ": " + written.message());
+  }
+  return kOk;
+}
+
+}  // namespace quorvan::cli

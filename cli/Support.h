@@ -1,0 +1,26 @@
+#pragma once
+// What the commands share: loading a file, numbers from the command line, writing OUT.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/Pane.h"
+#include "format/Status.h"
+
+namespace quorvan::cli {
+
+// Prints a refusal on stderr and gives exit code 1.
+int Refuse(std::string_view message);
+
+// Reads and parses FILE into `pane`; false after printing why it was refused.
+bool Load(const std::string& file, Pane& pane);
+
+// A voice number or other whole number from the command line; UsageError when the text is
+// not a decimal number. A number too large for any file stays too large.
+std::size_t Number(const std::string& text, std::string_view what);
+
+// The end of a command that changed `doc`: refusal -> 1; otherwise the size limit, then
+// an atomic write of OUT -> 0 or 1.
+int Finish(const Status& status, const Document& doc, const std::string& out);
+
+}  // namespace quorvan::cli

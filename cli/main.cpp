@@ -1,0 +1,110 @@
+// quorvan-cli: the Quorvan core on the command line.
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "Command.h"
+
+namespace quorvan::cli {
+namespace {
+
+constexpr std::string_view kProgram = "quorvan-cli";
+
+void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
+  out << "usage: " << kProgram << " COMMAND ARGUMENTS\n"
+      << "       " << kProgram << " --help | --version | COMMAND --help\n\n"
+      << "Voice numbers count from 1 as listed. A command that writes OUT (which may be the\n"
+      << "input file) writes it only when it succeeds. Exit codes: 0 done, 1 refused, 2 usage.\n"
+      << "Operands that begin with '-' follow a \"--\".\n\ncommands:\n";
+  for (const Command& c : commands) {
+    out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+  }
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& c) {
+  out << "usage: " << kProgram << ' ' << c.name << ' ' << c.usage << '\n' << c.summary << '\n';
+}
+
+// Splits the arguments behind the command name; UsageError for anything the command does
+// not take.
+Invocation Split(const Command& command, const std::vector<std::string>& args) {
+  Invocation call;
+  bool operandsOnly = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (operandsOnly || a == "-" || a.empty() || a[0] != '-') {
+      call.operands.push_back(a);
+    } else if (a == "--") {
+      operandsOnly = true;
+    } else if (a == "-o") {
+      if (!command.writes) throw UsageError("this command writes no file");
+      if (call.out) throw UsageError("-o given twice");
+      if (i + 1 == args.size() || args[i + 1].empty()) throw UsageError("-o needs a file name");
+      call.out = args[++i];
+    } else if (a.starts_with("--")) {
+      const auto eq = a.find('=');
+      const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
+        throw UsageError("unknown option " + a);
+      }
+      if (eq != std::string::npos) {
+        call.options.emplace_back(name, a.substr(eq + 1));
+      } else if (i + 1 < args.size()) {
+        call.options.emplace_back(name, args[++i]);
+      } else {
+        throw UsageError("--" + name + " needs a value");
+      }
+    } else {
+      throw UsageError("unknown option " + a);
+    }
+  }
+  if (call.operands.size() < command.minOperands) throw UsageError("missing arguments");
+  if (call.operands.size() > command.maxOperands) throw UsageError("too many arguments");
+  if (command.writes && !call.out) throw UsageError("-o OUT is missing");
+  return call;
+}
+
+int Run(const std::vector<std::string>& args) {
+  const std::vector<Command> commands = AllCommands();
+  const auto operandEnd = std::find(args.begin(), args.end(), "--");
+  auto has = [&](std::string_view flag) { return std::find(args.begin(), operandEnd, flag) != operandEnd; };
+  if (has("--version")) {
+    std::cout << kProgram << ' ' << QUORVAN_VERSION << '\n';
+    return kOk;
+  }
+  const auto command = args.empty() ? commands.end()
+                                    : std::find_if(commands.begin(), commands.end(),
+                                                   [&](const Command& c) { return c.name == args[0]; });
+  if (has("--help") || has("-h")) {
+    if (command == commands.end()) {
+      PrintHelp(std::cout, commands);
+    } else {
+      PrintCommandHelp(std::cout, *command);
+    }
+    return kOk;
+  }
+  if (command == commands.end()) {
+    if (!args.empty()) std::cerr << kProgram << ": unknown command \"" << args[0] << "\"\n\n";
+    PrintHelp(std::cerr, commands);
+    return kUsage;
+  }
+  try {
+    return command->run(Split(*command, std::vector<std::string>(args.begin() + 1, args.end())));
+  } catch (const UsageError& e) {
+    std::cerr << kProgram << ' ' << command->name << ": " << e.what() << '\n';
+    PrintCommandHelp(std::cerr, *command);
+    return kUsage;
+  }
+}
+
+}  // namespace
+}  // namespace quorvan::cli
+
+int main(int argc, char** argv) {
+  try {
+    return quorvan::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::cerr << "quorvan-cli: " << e.what() << '\n';
+    return quorvan::cli::kRefused;
+  }
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "format/BlankTemplate.h"
+#include "ops/ConvertModel.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+struct Result {
+  int exit = -1;
+  std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadText(const std::filesystem::path& p) {
+  const auto bytes = test::ReadBytes(p);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  Result Run(const std::vector<std::string>& args) {
+    std::string command = Quote(QUORVAN_CLI);
+    for (const auto& a : args) {
+      command += ' ';
+      command += Quote(a);
+    }
+    command += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string());
+    const int status = std::system(command.c_str());
+    Result r;
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadText(dir / "stdout");
+    r.err = ReadText(dir / "stderr");
+    std::filesystem::remove(dir / "stdout");
+    std::filesystem::remove(dir / "stderr");
+    return r;
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  std::string Fixture(const std::string& name, const std::vector<Byte>& bytes) {
+    test::WriteBytes(dir / name, bytes);
+    return Path(name);
+  }
+
+  test::TempDir dir;
+};
+
+test::TestFile Voices() {
+  test::TestFile f;
+  f.voices = {{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"Pad", 0, 0, 9}};
+  const auto b1 = test::AddBlock(f, 10, 1);
+  const auto b2 = test::AddBlock(f, 6, 2);
+  f.waves = {{{{{b1}, 12, 100, 200, 150}, {{b1, b2}, 11}}}, {{{{b2}}}}};
+  f.entries = {{63, 0, 0, {0, 1}}, {63, 1, 127, {1}}, {0, 0, 9, {}}};
+  return f;
+}
+
+TEST_F(Cli, NewWritesTheBlankFileOfEitherModel) {
+  ASSERT_EQ(Run({"new", "-o", Path("s.yep")}).exit, 0);
+  EXPECT_EQ(test::ReadBytes(dir / "s.yep"), BlankTemplate());
+  const Result r = Run({"new", "--model", "PSR-A2000", "-o", Path("a.yep")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  Document a2000 = test::BlankDocument();
+  ASSERT_TRUE(ConvertModel(a2000).ok());
+  EXPECT_EQ(test::ReadBytes(dir / "a.yep"), a2000.image.Bytes());
+  EXPECT_EQ(Run({"new", "--model=PSR-S650", "-o", Path("s2.yep")}).exit, 0);
+  EXPECT_EQ(test::ReadBytes(dir / "s2.yep"), BlankTemplate());
+}
+
+TEST_F(Cli, InfoListAndCheckDescribeTheFile) {
+  const auto bytes = test::BuildFile(Voices());
+  const std::string file = Fixture("My voices.yep", bytes);
+  Result r = Run({"info", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, "model: PSR-S650\nbytes: " + std::to_string(bytes.size()) +
+                       "\nvoices: 3\nentries: 3\nwaves: 2\nheaders: 3\nwave-data-bytes: 16\n");
+
+  r = Run({"list", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "My voices.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
+            "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-010  Pad\n");
+
+  r = Run({"check", file});
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.out, "ok\n");
+}
+
+TEST_F(Cli, CheckPrintsEveryProblem) {
+  test::TestFile f = Voices();
+  f.waveData.push_back(0);        // odd wave data
+  f.entries[1].waves = {7};       // no wave 7
+  const Result r = Run({"check", Fixture("bad.yep", test::BuildFile(f))});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.out, "The wave data has an odd length.\nParameter entry 2 refers to a wave that does not exist.\n");
+}
+
+TEST_F(Cli, ConvertTogglesTheModelAndMayWriteOverItsInput) {
+  const auto bytes = test::BuildFile(Voices());
+  const std::string file = Fixture("v.yep", bytes);
+  ASSERT_EQ(Run({"convert", file, "-o", Path("a.yep")}).exit, 0);
+  Document expect = test::ParseDocument(bytes);
+  ASSERT_TRUE(ConvertModel(expect).ok());
+  EXPECT_EQ(test::ReadBytes(dir / "a.yep"), expect.image.Bytes());
+  EXPECT_EQ(Run({"info", Path("a.yep")}).out.substr(0, 17), "model: PSR-A2000\n");
+
+  ASSERT_EQ(Run({"convert", Path("a.yep"), "-o", Path("a.yep")}).exit, 0);
+  EXPECT_EQ(test::ReadBytes(dir / "a.yep"), bytes);  // the values are multiples of 16: exact
+}
+
+TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
+  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"convert", file},                                    // no -o
+      {"convert", file, "-o"},                              // -o without a name
+      {"convert", file, "extra", "-o", Path("out.yep")},
+      {"info", file, "-o", Path("out.yep")},                // info writes nothing
+      {"delete", file, "two", "-o", Path("out.yep")},
+      {"delete", file, "-1", "-o", Path("out.yep")},
+      {"copy", file, "1,,2", file, "-o", Path("out.yep")},
+      {"copy", file, "1,", file, "-o", Path("out.yep")},
+      {"move", file, "1", "x", "-o", Path("out.yep")},
+      {"new", "--model", "psr-a2000", "-o", Path("out.yep")},
+      {"new", "--colour", "red", "-o", Path("out.yep")},
+      {"list"},
+  };
+  for (const auto& args : cases) {
+    const Result r = Run(args);
+    std::string line;
+    for (const auto& a : args) line += a + " ";
+    EXPECT_EQ(r.exit, 2) << line;
+    EXPECT_FALSE(r.err.empty()) << line;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"v.yep"}) << line;
+  }
+}
+
+TEST_F(Cli, RefusalsExitOneWithTheReasonAndWriteNothing) {
+  test::TestFile damaged = Voices();
+  damaged.entries[0].waves = {9};
+  const std::string good = Fixture("good.yep", test::BuildFile(Voices()));
+  const std::string bad = Fixture("damaged.yep", test::BuildFile(damaged));
+  const std::string notYep = Fixture("not.yep", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
+  test::WriteText(dir / "out.yep", "old");
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;  // part of stderr
+  };
+  const Case cases[] = {
+      {{"convert", bad, "-o", Path("out.yep")}, "structure is damaged"},
+      {{"convert", notYep, "-o", Path("out.yep")}, "Bad file"},
+      {{"convert", Path("missing.yep"), "-o", Path("out.yep")}, "cannot be read"},
+      {{"info", bad}, "structure is damaged"},
+      {{"list", notYep}, "Bad file"},
+      {{"check", notYep}, "Bad file"},
+      {{"delete", good, "4", "-o", Path("out.yep")}, ""},  // no voice 4
+      {{"copy", good, "1,4", good, "-o", Path("out.yep")}, ""},
+      {{"move", good, "1", "0", "-o", Path("out.yep")}, ""},
+      {{"convert", good, "-o", Path("no folder/out.yep")}, "Remove the write protection please."},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.exit, 1) << c.args[0] << " " << c.args[1];
+    EXPECT_FALSE(r.err.empty()) << c.args[0];
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << c.args[0];
+    EXPECT_EQ(ReadText(dir / "out.yep"), "old") << c.args[0] << " " << c.args[1];
+  }
+  EXPECT_EQ(dir.Names().size(), 4u);  // no temporary file is left behind
+}
+
+TEST_F(Cli, EveryWriteAppliesTheSizeLimit) {
+  // A PSR-A2000 file of 16 MiB: fine as it is, too big once converted to PSR-S650.
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  test::AddBlock(f, 16777216, 3);
+  const std::string file = Fixture("big.yep", test::BuildFile(f));
+  const Result r = Run({"convert", file, "-o", Path("out.yep")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.err, "File is too big.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.yep"));
+}
+
+TEST_F(Cli, HelpAndVersionWorkEverywhere) {
+  Result r = Run({"--help"});
+  EXPECT_EQ(r.exit, 0);
+  for (const char* name : {"new", "info", "list", "check", "convert", "delete", "copy", "rename", "move"}) {
+    EXPECT_NE(r.out.find(std::string("  ") + name + " "), std::string::npos) << name;
+  }
+  r = Run({"copy", "--help"});
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.out.substr(0, 50), "usage: quorvan-cli copy SRC N[,N2,...] DST -o OUT\n");
+  r = Run({"convert", "x", "--version"});
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.out.substr(0, 12), "quorvan-cli ");
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
+}  // namespace quorvan
