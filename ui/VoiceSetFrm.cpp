@@ -164,15 +164,19 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
     SliderStep(row, value);
   });
   connect(spin, &QScrollBar::valueChanged, this, [this, row](int negated) { VSvalSl[row]->setValue(-negated); });
+  // A value typed into the box moves slider and spin button; the box keeps what was typed.
   connect(text, &QLineEdit::textEdited, this, [this, row](const QString& typed) {
-    if (TextChanged(state_, row, typed.toStdString())) VSvalSl[row]->setValue(state_.value[row]);
+    if (!TextChanged(state_, row, typed.toStdString())) return;
+    typing_ = true;
+    VSvalSl[row]->setValue(state_.value[row]);
+    typing_ = false;
   });
   connect(text, &VoiceSetValueEdit::Stepped, this, [this, row] { VSvalSl[row]->setValue(state_.value[row]); });
 }
 
 void VoiceSetFrm::SliderStep(std::size_t row, int value) {
   VSvalSp[row]->setValue(-value);
-  VSvalT[row]->setText(QString::fromStdString(SliderText(value)));
+  if (!typing_) VSvalT[row]->setText(QString::fromStdString(SliderText(value)));
 }
 
 }  // namespace quorvan::ui

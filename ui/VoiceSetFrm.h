@@ -57,6 +57,7 @@ class VoiceSetFrm final : public QDialog {
 
   VoiceSetState& state_;
   bool opening_ = true;  // the controls take the opened values: no row counts as touched
+  bool typing_ = false;  // the slider follows its text box, which keeps the typed text
 };
 
 }  // namespace quorvan::ui
