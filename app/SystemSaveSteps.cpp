@@ -32,7 +32,10 @@ class PosixSaveSteps final : public SaveSteps {
     fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) return Errno();
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0) (void)::fchmod(fd_, st.st_mode & 07777);
+    if (::stat(target.c_str(), &st) == 0) {  // keep the replaced file's owner and permissions
+      (void)!::fchown(fd_, st.st_uid, st.st_gid);
+      (void)::fchmod(fd_, st.st_mode & 07777);
+    }
     return {};
   }
 
@@ -57,7 +60,15 @@ class PosixSaveSteps final : public SaveSteps {
   }
 
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : Errno();
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Errno();
+    // Make the rename itself durable; the new file is complete either way.
+    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      (void)::fsync(dir);
+      ::close(dir);
+    }
+    return {};
   }
 
   void Remove(const std::filesystem::path& path) override { ::unlink(path.c_str()); }

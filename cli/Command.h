@@ -19,7 +19,12 @@ struct Invocation {
   std::optional<std::string> out;
   std::vector<std::pair<std::string, std::string>> options;
 
-  std::optional<std::string> Option(std::string_view name) const;
+  std::optional<std::string> Option(std::string_view name) const {
+    for (const auto& [key, value] : options) {
+      if (key == name) return value;
+    }
+    return std::nullopt;
+  }
 };
 
 struct Command {

@@ -2,7 +2,8 @@
 
 namespace quorvan::cli {
 
-// The groups; a new group is a file defining its function and one line here.
+// The groups. A new group is a *Commands.cpp file defining its function, declared here
+// and named in the list below.
 std::span<const Command> FileCommands();   // new, info, list, check, convert
 std::span<const Command> VoiceCommands();  // delete, copy, rename, move
 
@@ -13,13 +14,6 @@ std::vector<Command> AllCommands() {
     all.insert(all.end(), commands.begin(), commands.end());
   }
   return all;
-}
-
-std::optional<std::string> Invocation::Option(std::string_view name) const {
-  for (const auto& [key, value] : options) {
-    if (key == name) return value;
-  }
-  return std::nullopt;
 }
 
 }  // namespace quorvan::cli

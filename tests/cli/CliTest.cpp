@@ -118,6 +118,23 @@ TEST_F(Cli, ConvertTogglesTheModelAndMayWriteOverItsInput) {
   EXPECT_EQ(test::ReadBytes(dir / "a.yep"), bytes);  // the values are multiples of 16: exact
 }
 
+TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
+  const auto bytes = test::BuildFile(Voices());
+  const std::string file = Fixture("v.yep", bytes);
+  ASSERT_EQ(Run({"rename", file, "2", "  Violins ", "-o", Path("r.yep")}).exit, 0);
+  ASSERT_EQ(Run({"move", Path("r.yep"), "3", "1", "-o", Path("m.yep")}).exit, 0);
+  const std::string body = Run({"list", Path("m.yep")}).out;
+  EXPECT_EQ(body.substr(body.find("==\n") + 3), "000-000-010  Pad\n063-000-001  Grand Piano\n063-001-128  Violins\n");
+
+  // A blank name and a move onto the same place change nothing: OUT is the input, exit 0.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"rename", file, "1", "   ", "-o", Path("same.yep")},
+                                              std::vector<std::string>{"move", file, "2", "2", "-o", Path("same.yep")}}) {
+    std::filesystem::remove(dir / "same.yep");
+    EXPECT_EQ(Run(args).exit, 0) << args[0];
+    EXPECT_EQ(test::ReadBytes(dir / "same.yep"), bytes) << args[0];
+  }
+}
+
 TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
   const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
   const std::vector<std::vector<std::string>> cases = {

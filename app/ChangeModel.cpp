@@ -1,0 +1,12 @@
+#include "ChangeModel.h"
+
+#include "ops/ConvertModel.h"
+
+namespace quorvan {
+
+Status ChangeModel(Pane& pane) {
+  if (pane.PanePath.empty()) return Status::Fail(kNothingToConvert);
+  return ConvertModel(pane.doc);
+}
+
+}  // namespace quorvan
