@@ -15,13 +15,13 @@
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
 #include "editors/EditVoiceSet.h"
+#include "app/ChangeModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
-#include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
@@ -248,11 +248,7 @@ void Quorvan::MoveVoiceOnRelease(int p) {
 }
 
 void Quorvan::Change(int p) {
-  if (pane_[p].PanePath.empty()) {
-    Refuse(QStringLiteral("Nothing to convert."));
-    return;
-  }
-  const Status status = ConvertModel(pane_[p].doc);
+  const Status status = ChangeModel(pane_[p]);
   if (!status.ok()) {
     Refuse(Q(status.message()));
     return;
