@@ -1,0 +1,126 @@
+// The commands that change a pane's voices, started from the main window: rename, move by
+// dragging, delete and copy. The list, the file and the size gauge must agree afterwards.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "format/ParsePane.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+const std::vector<NamedVoice> kThree = {{"One", 0, 0, 0}, {"Two", 0, 0, 1}, {"Three", 0, 0, 2}};
+
+QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+QStringList FileNames(const Document& doc) {
+  QStringList names;
+  for (const std::string& name : VoiceNames(doc.image, doc.index)) names << QString::fromStdString(name);
+  return names;
+}
+
+// The pane's index is what a fresh parse of its bytes gives.
+bool IndexInStep(const Document& doc) {
+  const ParseResult parsed = ParsePane(doc.image);
+  return parsed.index && *parsed.index == doc.index && parsed.model == doc.model;
+}
+
+}  // namespace
+
+class PaneOpsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void renameTrimsAndCuts();
+  void renameCancelledChangesNothing();
+  void dragMovesTheVoiceInListAndFile();
+  void clickWithoutMoveChangesNothing();
+};
+
+void PaneOpsTest::renameTrimsAndCuts() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  struct Case {
+    QString answer;
+    QString listed;
+    Byte lastNameByte;  // VVST data+15
+  };
+  const Case cases[] = {{"  Grand Piano  ", "Grand Piano", 0}, {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", 'P'}};
+  for (const Case& c : cases) {
+    Click(win.list(0), 1);
+    const QString shown = Rows(win.list(0))[1];
+    win.dialogs.inputAnswers.push_back(c.answer);
+    QTest::keyRelease(win.list(0), Qt::Key_F2);
+    QCOMPARE(win.dialogs.inputs.back().proposed, shown);
+    QCOMPARE(Rows(win.list(0))[1], c.listed);
+    QCOMPARE(FileNames(win.w->PaneDocument(0))[1], c.listed);
+    QVERIFY(win.list(0)->hasFocus());
+    QCOMPARE(win.list(0)->SelectedIndex(), 1);
+    const Document& doc = win.w->PaneDocument(0);
+    QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 15), c.lastNameByte);
+  }
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("0.05 MB"));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::renameCancelledChangesNothing() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 0);
+  for (const QString& answer : {QString(), QStringLiteral("   ")}) {
+    win.dialogs.inputAnswers.push_back(answer);
+    QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+  }
+  QCOMPARE(win.dialogs.inputs.size(), std::size_t{2});
+  QVERIFY(win.w->PaneDocument(0) == before);
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::dragMovesTheVoiceInListAndFile() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  PressDragRelease(win.list(0), 0, 2);
+  QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three", "One"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), Rows(win.list(0)));
+  QCOMPARE(win.list(0)->SelectedIndex(), 2);
+  PressDragRelease(win.list(0), 2, 0);
+  PressDragRelease(win.list(0), 2, 0);
+  QCOMPARE(Rows(win.list(0)), QStringList({"Three", "One", "Two"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), Rows(win.list(0)));
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QVERIFY(IndexInStep(win.w->PaneDocument(0)));
+  // Renaming the moved voice renames the right chunk.
+  win.dialogs.inputAnswers.push_back(QStringLiteral("First"));
+  QTest::keyRelease(win.list(0), Qt::Key_F2);
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), QStringList({"First", "One", "Two"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::clickWithoutMoveChangesNothing() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 1);
+  QCOMPARE(win.w->DragSource(), 1);
+  QVERIFY(win.w->PaneDocument(0) == before);
+  // A release in an empty list.
+  QTest::mouseClick(win.list(1)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(win.list(1)->count(), 0);
+  QVERIFY(win.w->PaneDocument(1).image.Length() == 200);
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+QTEST_MAIN(PaneOpsTest)
+#include "PaneOpsTest.moc"
