@@ -2,6 +2,7 @@
 // Run it under a real display server (for instance xvfb-run), not the offscreen platform.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -11,6 +12,8 @@
 #include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
+#include "support/FileBuilder.h"
+#include "PaneList.h"
 
 using namespace quorvan::ui;
 
@@ -32,6 +35,20 @@ int main(int argc, char** argv) {
   Quorvan window(dialogs, QDir::tempPath());
   for (int p = 0; p < 2 && p + 2 < args.size(); ++p) window.OpenFile(p, args[p + 2]);
   Shoot(window, out + QStringLiteral("/quorvan-main.png"));
+  if (args.size() <= 2) {  // a second picture with voices in the left pane
+    quorvan::test::TestFile file;
+    for (const char* name : {"Grand Piano", "Strings", "Warm Pad", "Jazz Organ"}) {
+      file.voices.push_back({name, 63, 0, static_cast<quorvan::Byte>(file.voices.size()), {}});
+      file.entries.push_back({63, 0, static_cast<quorvan::Byte>(file.entries.size()), {}, 4, 0});
+    }
+    const std::vector<quorvan::Byte> bytes = quorvan::test::BuildFile(file);
+    QFile yep(out + QStringLiteral("/quorvan-demo.yep"));
+    if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    yep.close();
+    window.OpenFile(0, yep.fileName());
+    window.List1[0]->setFocus();
+    Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
+  }
   HelpFrm help(&window);
   Shoot(help, out + QStringLiteral("/quorvan-help.png"));
   VoiceListFrm list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
