@@ -14,12 +14,12 @@
 #include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
-#include "editors/EditVoiceSet.h"
 #include "app/ChangeModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "editors/EditVoiceSet.h"
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
 #include "ops/CopyVoice.h"
@@ -32,16 +32,16 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
+  button->setObjectName(name);
   button->setGeometry(x, y, w, h);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
   auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
+  label->setObjectName(name);
   label->setGeometry(x, y, w, h);
   return label;
 }
@@ -74,34 +74,32 @@ Quorvan::~Quorvan() = default;
 
 void Quorvan::BuildControls() {
   for (int p = 0; p < 2; ++p) {
-    const int dx = p == 0 ? 0 : 376;
-    OpBut[p] = Button(this, "", QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
-    SavBut[p] = Button(this, "", QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
-    Label(this, p == 0 ? "Label1" : "Label2", QStringLiteral("File name:"), 16 + dx, 48, 57, 17);
+    const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
+    OpBut[p] = Button(this, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
+    SavBut[p] = Button(this, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
+    Label(this, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
+          48, 57, 17);
     filename[p] = ReadOnlyBox(this, Indexed("filename", p), 80 + dx, 44, 233, 19);
-    Label(this, p == 0 ? "Label3" : "Label4", QStringLiteral("Keyboard type:"), 16 + dx, 80, 81, 17);
+    Label(this, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
+          16 + dx, 80, 81, 17);
     KbType[p] = ReadOnlyBox(this, Indexed("KbType", p), 104 + dx, 76, 105, 19);
-    ChanBtn[p] = Button(this, "", QStringLiteral("Change"), 224 + dx, 72, 89, 25);
+    ChanBtn[p] = Button(this, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
     List1[p] = new PaneList(this);
-    List1[p]->setGeometry(8 + (p == 0 ? 0 : 368), 104, 361, 433);
-    SizeLabel[p] = Label(this, "", QString(), p == 0 ? 8 : 656, 544, 81, 17);
+    List1[p]->setObjectName(Indexed("List1", p));
+    List1[p]->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
+    SizeLabel[p] = Label(this, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
     SizeLabel[p]->setFrameStyle(QFrame::Box | QFrame::Plain);
     SizeLabel[p]->setAlignment(Qt::AlignCenter);
     SizeLabel[p]->setAutoFillBackground(true);
-    OpBut[p]->setObjectName(Indexed("OpBut", p));
-    SavBut[p]->setObjectName(Indexed("SavBut", p));
-    ChanBtn[p]->setObjectName(Indexed("ChanBtn", p));
-    List1[p]->setObjectName(Indexed("List1", p));
-    SizeLabel[p]->setObjectName(Indexed("SizeLabel", p));
     WirePane(p);
   }
-  HLPBtn = Button(this, "HLPBtn", QStringLiteral("Help [F1]"), 96, 544, 65, 25);
-  RenBtn = Button(this, "RenBtn", QStringLiteral("Rename [F2]"), 168, 544, 73, 25);
-  VLBtn = Button(this, "VLBtn", QStringLiteral("Voice List [F3]"), 248, 544, 81, 25);
-  VSBtn = Button(this, "VSBtn", QStringLiteral("Voice Set [F4]"), 336, 544, 81, 25);
-  CopyBtn = Button(this, "CopyBtn", QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
-  VoiceCodesBtn = Button(this, "VoiceCodesBtn", QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
-  DelBtn = Button(this, "DelBtn", QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
+  HLPBtn = Button(this, QStringLiteral("HLPBtn"), QStringLiteral("Help [F1]"), 96, 544, 65, 25);
+  RenBtn = Button(this, QStringLiteral("RenBtn"), QStringLiteral("Rename [F2]"), 168, 544, 73, 25);
+  VLBtn = Button(this, QStringLiteral("VLBtn"), QStringLiteral("Voice List [F3]"), 248, 544, 81, 25);
+  VSBtn = Button(this, QStringLiteral("VSBtn"), QStringLiteral("Voice Set [F4]"), 336, 544, 81, 25);
+  CopyBtn = Button(this, QStringLiteral("CopyBtn"), QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
+  VoiceCodesBtn = Button(this, QStringLiteral("VoiceCodesBtn"), QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
+  DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
   connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
   connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
   connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
