@@ -3,8 +3,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tests/support/FileBuilder.h"
-
 namespace quorvan::bench {
 
 LargeFileSpec SixtyMiB() { return {}; }
@@ -15,7 +13,7 @@ LargeFileSpec SixtyFourMiB() {
   return spec;
 }
 
-std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec) {
+test::TestFile LargeTestFile(const LargeFileSpec& spec) {
   if (spec.entries == 0 || spec.voices < spec.entries || spec.blocks < 2) {
     throw std::invalid_argument("large file: needs entries, a voice per entry and two blocks");
   }
@@ -61,8 +59,10 @@ std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec) {
     const test::TestEntry& entry = f.entries[v < spec.entries ? v : 0];
     f.voices.push_back({"Voice " + std::to_string(v + 1), entry.msb, entry.lsb, entry.pc});
   }
-  return test::BuildFile(f);
+  return f;
 }
+
+std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec) { return test::BuildFile(LargeTestFile(spec)); }
 
 LargeFileOnDisk::LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name)
     : path_(std::filesystem::temp_directory_path() / ("quorvan-bench-" + name + ".yep")) {

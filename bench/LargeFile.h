@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/Codecs.h"
+#include "tests/support/FileBuilder.h"
 
 namespace quorvan::bench {
 
@@ -26,6 +27,8 @@ LargeFileSpec SixtyMiB();
 // The same layout grown to about 64 MiB (just below 67108864 bytes).
 LargeFileSpec SixtyFourMiB();
 
+// The file as a builder description, for benchmarks that shape it further; and its bytes.
+test::TestFile LargeTestFile(const LargeFileSpec& spec);
 std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec);
 
 // The file written into the temporary folder, removed again when this goes.

@@ -1,6 +1,7 @@
 #include "FileImage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +50,33 @@ void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
     bytes_.insert(at + static_cast<std::ptrdiff_t>(common), insert.begin() + static_cast<std::ptrdiff_t>(common),
                   insert.end());
   }
+}
+
+void FileImage::CutMany(std::span<const Cut> cuts) {
+  std::size_t from = 0;     // file offset the pass has read up to
+  std::size_t removed = 0;  // bytes removed so far, less the zero bytes put in
+  for (const Cut& c : cuts) {
+    if (c.at < 1 || c.at - 1 < from || c.at - 1 > bytes_.size() || c.length > bytes_.size() - (c.at - 1) ||
+        c.length + removed < c.zeros) {
+      throw std::out_of_range("FileImage: cut at position " + std::to_string(c.at) + " out of order or place");
+    }
+    from = c.at - 1 + c.length;
+    removed = removed + c.length - c.zeros;
+  }
+  Byte* const base = bytes_.data();
+  std::size_t read = 0;
+  std::size_t write = 0;
+  for (const Cut& c : cuts) {
+    const std::size_t keep = c.at - 1 - read;
+    if (write != read && keep != 0) std::memmove(base + write, base + read, keep);
+    write += keep;
+    if (c.zeros != 0) std::memset(base + write, 0, c.zeros);
+    write += c.zeros;
+    read = c.at - 1 + c.length;
+  }
+  const std::size_t rest = bytes_.size() - read;
+  if (write != read && rest != 0) std::memmove(base + write, base + read, rest);
+  bytes_.resize(write + rest);
 }
 
 }  // namespace quorvan

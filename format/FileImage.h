@@ -13,6 +13,13 @@ namespace quorvan {
 
 using Pos = std::size_t;
 
+// One piece of a many-place edit: `length` bytes at `at` give way to `zeros` zero bytes.
+struct Cut {
+  Pos at = 1;
+  std::size_t length = 0;
+  std::size_t zeros = 0;
+};
+
 class FileImage {
  public:
   FileImage() = default;
@@ -37,6 +44,12 @@ class FileImage {
 
   // The bytes before p, then `insert`, then the bytes from p + cut on.
   void Splice(Pos p, std::size_t cut, std::span<const Byte> insert = {});
+
+  // Applies cuts that stand in rising, non-overlapping order, moving every byte at most once
+  // (one forward pass, in place). Zero bytes put in may not outgrow the bytes removed up to
+  // and including their cut, so nothing ever moves backwards. Checks every cut before it
+  // changes a byte: a bad list throws std::out_of_range and leaves the image as it was.
+  void CutMany(std::span<const Cut> cuts);
 
   bool operator==(const FileImage&) const = default;
 

@@ -9,8 +9,14 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   list.section = ReadWaveSection(image, index);
   const WaveSection& s = list.section;
   list.headers.resize(s.headerCount);
-  std::vector<std::uint64_t> addresses;
-  addresses.reserve(2 * std::size_t{s.headerCount});
+  // Every block of every header by address; equal addresses are one block.
+  struct Use {
+    std::uint64_t address;
+    std::uint32_t header;
+    Byte block;
+  };
+  std::vector<Use> uses;
+  uses.reserve(2 * std::size_t{s.headerCount});
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
     HeaderRecord& r = list.headers[h];
     r.offset = image.Read32(s.HeaderSlot(h));
@@ -18,16 +24,20 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
     r.blockCount = image.At(header + kHeaderBlockCount);
     r.address[0] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock1)};
     if (r.blockCount == 2) r.address[1] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock2)};
-    for (Byte b = 0; b < r.blockCount; ++b) addresses.push_back(r.address[b]);
+    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back({r.address[b], h, b});
   }
-  std::sort(addresses.begin(), addresses.end());
-  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
-  for (HeaderRecord& r : list.headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) {
-      const auto next = std::upper_bound(addresses.begin(), addresses.end(), r.address[b]);
-      const std::uint64_t end = next == addresses.end() ? index.VwdtSize : *next;
-      r.length[b] = end - r.address[b];
+  std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.address < y.address; });
+  for (std::size_t i = 0; i < uses.size();) {
+    const std::uint64_t address = uses[i].address;
+    std::size_t next = i;
+    while (next < uses.size() && uses[next].address == address) ++next;
+    const std::uint64_t end = next < uses.size() ? uses[next].address : index.VwdtSize;
+    for (; i < next; ++i) {
+      HeaderRecord& r = list.headers[uses[i].header];
+      r.length[uses[i].block] = end - address;
+      r.block[uses[i].block] = static_cast<std::uint32_t>(list.blocks.size());
     }
+    list.blocks.push_back(address);
   }
   return list;
 }

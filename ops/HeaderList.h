@@ -16,11 +16,13 @@ struct HeaderRecord {
   Byte blockCount = 1;       // 1 or 2
   std::uint64_t address[2] = {0, 0};  // byte addresses in the VWDT data (BlockAddress x 2)
   std::uint64_t length[2] = {0, 0};   // byte lengths
+  std::uint32_t block[2] = {0, 0};    // where each address stands in HeaderList::blocks
 };
 
 struct HeaderList {
   WaveSection section;
   std::vector<HeaderRecord> headers;  // in header index order
+  std::vector<std::uint64_t> blocks;  // every block address in use, rising, each once
 };
 
 // Reads every header of a file that passed CheckStructure. A block runs from its address

@@ -34,8 +34,8 @@ std::size_t Find(const Bytes& b, const char* id) {
 }
 
 Bytes Chunk(const char* id, std::size_t size) {
-  Bytes c(id, id + 4);
-  c.resize(8 + (size + 3) / 4 * 4, 0);
+  Bytes c(8 + (size + 3) / 4 * 4, 0);
+  std::copy(id, id + 4, c.begin());
   Put32(c, 4, static_cast<std::uint32_t>(size));
   return c;
 }

@@ -1,0 +1,331 @@
+// DeleteVoice against a literal, slow rendering of the delete: one cut per block, sample
+// header, wave record and table slot, every block compared with every block, all items
+// walked once per removed wave. Both run on many small generated files and must leave the
+// same bytes and the same index.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "format/Chunk.h"
+#include "format/ParsePane.h"
+#include "format/StructureCheck.h"
+#include "format/WaveSection.h"
+#include "ops/DeleteVoice.h"
+#include "tests/support/FileBuilder.h"
+
+namespace quorvan {
+namespace {
+
+struct Block {
+  std::int64_t address;
+  std::int64_t length = 0;
+};
+
+struct Record {
+  std::int64_t offset;
+  std::vector<Block> blocks;
+};
+
+std::vector<Byte> Zeros(std::size_t n) { return std::vector<Byte>(n, 0); }
+
+// Replaces the fill behind a chunk's data (as much of it as the image holds) with the fill
+// its size now needs.
+void Refill(FileImage& im, Pos dataEnd, std::uint32_t oldSize, std::uint32_t newSize) {
+  const std::size_t present = std::min<std::size_t>(PaddedSize(oldSize) - oldSize, im.Length() + 1 - dataEnd);
+  im.Splice(dataEnd, present, Zeros(PaddedSize(newSize) - newSize));
+}
+
+Document ReferenceDelete(Document doc, std::size_t n) {
+  FileImage& im = doc.image;
+  PaneIndex& x = doc.index;
+  const Pos codes = x.VoiceData(n) + 24;
+  auto sameCodes = [&](Pos p) {
+    return im.At(p) == im.At(codes) && im.At(p + 1) == im.At(codes + 1) && im.At(p + 2) == im.At(codes + 2);
+  };
+  bool shared = false;
+  for (std::size_t m = 1; m <= x.VoiceCount(); ++m) shared = shared || (m != n && sameCodes(x.VoiceData(m) + 24));
+  std::size_t k = 0;
+  for (std::size_t i = 1; !shared && k == 0 && i <= x.VprmEntryCount(); ++i) {
+    if (sameCodes(x.EntryPos(i) + 33)) k = i;
+  }
+
+  if (k != 0) {
+    const std::uint32_t oldVwdtSize = x.VwdtSize;
+    const std::uint32_t oldVprmSize = x.VprmSize;
+    // The entry, then its table slot.
+    const std::uint32_t e = x.VprmEntrySize[k - 1];
+    im.Splice(x.VprmData() + x.VprmEntryOffset[k - 1], e);
+    x.VprmSize -= e + 4;
+    im.Write32(x.VprmPos + 4, x.VprmSize);
+    x.VprmEntriesEnd -= e + 4;
+    im.Write32(x.VprmData() + 16, x.VprmEntriesEnd);
+    im.Splice(x.VprmData() + 16 + 4 * k, 4);
+    const auto oldOffset = x.VprmEntryOffset;
+    const auto oldSize = x.VprmEntrySize;
+    x.VprmEntryOffset.pop_back();
+    x.VprmEntrySize.pop_back();
+    for (std::size_t i = 1; i <= x.VprmEntryCount(); ++i) {
+      if (i < k) {
+        x.VprmEntryOffset[i - 1] -= 4;
+      } else {
+        x.VprmEntryOffset[i - 1] = oldOffset[i] - e - 4;
+        x.VprmEntrySize[i - 1] = oldSize[i];
+      }
+      im.Write32(x.VprmData() + 16 + 4 * i, x.VprmEntryOffset[i - 1]);
+    }
+
+    auto forEachItem = [&](const auto& fn) {
+      for (std::size_t i = 1; i <= x.VprmEntryCount(); ++i) {
+        const Pos entry = x.EntryPos(i);
+        const std::uint32_t t = im.Read32(entry + 4);
+        const std::uint32_t f = im.Read32(entry + t);
+        for (std::uint32_t j = 0; j < (f - t) / 4; ++j) fn(entry + im.Read32(entry + t + 4 * j));
+      }
+    };
+    std::vector<bool> inUse(32768, false);
+    forEachItem([&](Pos item) { inUse[im.Read16(item) - 0x8000] = true; });
+
+    auto ws = [&] { return x.WaveSectionPos(); };
+    std::uint32_t hto = im.Read32(ws() + 4);
+    std::uint32_t waves = (hto - im.Read32(ws())) / 4;
+    std::uint32_t headers = waves == 0 ? 0 : 1u + im.Read16(ws() + hto - 2);
+    std::vector<Record> list;
+    for (std::uint32_t h = 0; h < headers; ++h) {
+      Record r{im.Read32(ws() + hto + 4 * h), {}};
+      const Pos hp = ws() + r.offset;
+      r.blocks.push_back({2 * std::int64_t{im.Read32(hp + 60)}});
+      if (im.At(hp + 19) == 2) r.blocks.push_back({2 * std::int64_t{im.Read32(hp + 68)}});
+      list.push_back(r);
+    }
+    for (Record& r : list) {
+      for (Block& b : r.blocks) {
+        std::int64_t next = x.VwdtSize;
+        for (const Record& o : list) {
+          for (const Block& c : o.blocks) {
+            if (c.address > b.address && c.address < next) next = c.address;
+          }
+        }
+        b.length = next - b.address;
+      }
+    }
+    std::vector<std::int64_t> firstBefore;
+    for (std::uint32_t w = 0; w < waves; ++w) firstBefore.push_back(im.Read16(ws() + 8 + 4 * w));
+
+    std::uint32_t removedWaves = 0;
+    std::uint32_t removedHeaders = 0;
+    for (std::uint32_t w = 0; w < waves;) {
+      if (inUse[w]) {
+        ++w;
+        continue;
+      }
+      const std::uint32_t a = im.Read16(ws() + 8 + 4 * w);
+      const std::uint32_t z = im.Read16(ws() + 10 + 4 * w);
+      const std::uint32_t g = z - a + 1;
+      for (std::uint32_t h = a; h <= z; ++h) {
+        for (std::size_t b = 0; b < list[h].blocks.size(); ++b) {
+          const Block blk = list[h].blocks[b];
+          bool used = false;
+          for (std::size_t j = 0; j < list.size(); ++j) {
+            for (std::size_t d = 0; d < list[j].blocks.size(); ++d) {
+              used = used || (list[j].blocks[d].address == blk.address && (j < a || j > h || (j == h && d > b)));
+            }
+          }
+          if (used) continue;
+          im.Splice(x.VwdtData() + blk.address, blk.length);
+          x.VwdtSize -= blk.length;
+          x.VprmPos -= blk.length;
+          for (Record& r : list) {
+            for (Block& c : r.blocks) {
+              if (c.address > blk.address) c.address -= blk.length;
+            }
+          }
+        }
+        im.Splice(ws() + list[h].offset - 4 * removedWaves, 76);
+        x.VprmSize -= 76;
+        for (std::size_t j = h; j < list.size(); ++j) list[j].offset -= 76;
+      }
+      list.erase(list.begin() + a, list.begin() + z + 1);
+      headers -= g;
+      removedHeaders += g;
+      im.Splice(ws() + 8 + 4 * w, 4);
+      x.VprmSize -= 4;
+      for (std::uint32_t r = w; r + 1 < waves; ++r) {
+        const Pos rec = ws() + 8 + 4 * r;
+        im.Write32(rec, (im.Read16(rec) - g) * 65536 + (im.Read16(rec + 2) - g));
+      }
+      inUse.erase(inUse.begin() + w);
+      firstBefore.erase(firstBefore.begin() + w);
+      --waves;
+      ++removedWaves;
+      forEachItem([&](Pos item) {
+        if (im.Read16(item) - 0x8000u > w) im.Write16(item, im.Read16(item) - 1);
+      });
+    }
+
+    hto = 8 + 4 * waves;
+    im.Write32(ws() + 4, hto);
+    for (std::uint32_t h = 0; h < headers; ++h) {
+      im.Write32(ws() + hto + 4 * h, list[h].offset - 4 * removedWaves - 4 * removedHeaders);
+    }
+    im.Splice(ws() + hto + 4 * headers, 4 * removedHeaders);
+    x.VprmSize -= 4 * removedHeaders;
+
+    auto headerPos = [&](std::uint32_t h) { return ws() + im.Read32(ws() + hto + 4 * h); };
+    for (std::uint32_t h = 0; h < headers; ++h) {
+      const Pos hp = headerPos(h);
+      const auto& b = list[h].blocks;
+      im.Write32(hp + 60, b[0].address / 2);
+      if (b.size() == 2) {
+        im.Write32(hp + 68, b[1].address / 2);
+      } else {
+        im.Write32(hp + 68, im.Read32(hp + 68) != 0 ? b[0].address / 2 : 0);
+      }
+    }
+
+    for (std::uint32_t v = 0; v < waves; ++v) {
+      const std::uint32_t a = im.Read16(ws() + 8 + 4 * v);
+      const std::uint32_t z = im.Read16(ws() + 10 + 4 * v);
+      if (z - a + 1 <= 1) continue;
+      const std::int64_t p = im.Read16(headerPos(a));
+      const std::int64_t r = im.Read16(headerPos(a) + 4);
+      std::int64_t shift = 0;
+      if (p != 0xFFFF) {
+        shift = firstBefore[v] - a;  // the wave's own displacement when no link differs
+        for (std::uint32_t j = a; j <= z; ++j) {
+          if (im.Read16(headerPos(j)) != p) {
+            shift = p - j;
+            break;
+          }
+        }
+      } else if (r != 0xFFFF) {
+        shift = r - z;
+      }
+      for (std::uint32_t j = a; j <= z; ++j) {
+        for (Pos l = headerPos(j); l < headerPos(j) + 6; l += 2) {
+          if (im.Read16(l) != 0xFFFF) im.Write16(l, static_cast<std::uint32_t>(im.Read16(l) - shift));
+        }
+      }
+    }
+
+    im.Write32(x.VwdtPos + 4, x.VwdtSize);
+    im.Write32(x.VprmPos + 4, x.VprmSize);
+    // Both chunks keep their frames: exact size, then the fill that size needs.
+    Refill(im, x.VwdtData() + x.VwdtSize, oldVwdtSize, x.VwdtSize);
+    x.VprmPos = x.VprmPos - (PaddedSize(oldVwdtSize) - oldVwdtSize) + (PaddedSize(x.VwdtSize) - x.VwdtSize);
+    Refill(im, x.VprmData() + x.VprmSize, oldVprmSize, x.VprmSize);
+  }
+
+  const std::size_t s = x.VoiceSize[n - 1] + 8;
+  im.Splice(x.VoicePos[n - 1], s);
+  x.VwdtPos -= s;
+  x.VprmPos -= s;
+  for (std::size_t m = n; m < x.VoiceCount(); ++m) {
+    x.VoicePos[m - 1] = x.VoicePos[m] - s;
+    x.VoiceSize[m - 1] = x.VoiceSize[m];
+  }
+  x.VoicePos.pop_back();
+  x.VoiceSize.pop_back();
+  return doc;
+}
+
+// A small file of seeded random shape: voices sharing codes, entries for some codes (and
+// some for none), waves of one to three headers with links of every kind, blocks of any even
+// length shared between headers, unused wave data, and foreign chunks in the gaps.
+std::vector<Byte> RandomFile(std::mt19937& rng) {
+  auto pick = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
+  test::TestFile f;
+  f.model = pick(2) ? "PSR-S650" : "PSR-A2000";
+  const Byte codes[4][3] = {{0, 0, 0}, {0, 112, 5}, {8, 0, 5}, {0, 112, 6}};
+
+  std::vector<std::uint32_t> blocks;
+  auto newBlock = [&] {
+    if (pick(4) == 0) test::AddBlock(f, 2 * (1 + pick(5)), 99);  // wave data no header names
+    blocks.push_back(test::AddBlock(f, 2 * (1 + pick(10)), static_cast<Byte>(blocks.size())));
+    return blocks.back();
+  };
+  auto block = [&] { return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))]; };
+
+  const int waves = pick(7);
+  std::uint16_t base = 0;
+  for (int w = 0; w < waves; ++w) {
+    test::TestWave wave;
+    const int count = 1 + pick(3);
+    for (int h = 0; h < count; ++h) {
+      test::TestHeader header;
+      header.blocks = {block()};
+      if (pick(3) == 0) header.blocks.push_back(block());
+      if (header.blocks.size() == 1 && pick(2)) header.at68 = pick(2) ? header.blocks[0] : 1 + pick(50);
+      wave.headers.push_back(header);
+    }
+    const std::uint16_t last = static_cast<std::uint16_t>(base + count - 1);
+    const int links = count > 1 ? pick(4) : 0;  // builder default, first differing, none differing, none
+    using Links = std::array<std::uint16_t, 3>;
+    for (int h = 0; h < count; ++h) {
+      const std::uint16_t other = static_cast<std::uint16_t>(pick(2) ? kNoLink : pick(20));
+      if (links == 1) {
+        const std::uint16_t split = static_cast<std::uint16_t>(base + 1 + (count > 2 ? pick(count - 1) : 0));
+        wave.headers[h].links = Links{static_cast<std::uint16_t>(base + h < split ? split : split + 3), other, last};
+      } else if (links == 2) {
+        wave.headers[h].links = Links{static_cast<std::uint16_t>(base + count), other, kNoLink};
+      } else if (links == 3) {
+        wave.headers[h].links = Links{kNoLink, other, kNoLink};
+      }
+    }
+    base = static_cast<std::uint16_t>(base + count);
+    f.waves.push_back(wave);
+  }
+  if (pick(3) == 0) newBlock();  // a block at the end that no header names
+
+  const int voices = 1 + pick(6);
+  for (int v = 0; v < voices; ++v) {
+    const auto& c = codes[pick(4)];
+    f.voices.push_back({"V" + std::to_string(v), c[0], c[1], c[2]});
+  }
+  for (int e = 0, count = pick(6); e < count; ++e) {
+    const auto& c = codes[pick(4)];
+    test::TestEntry entry{c[0], c[1], c[2]};
+    for (int i = 0, items = waves ? pick(4) : 0; i < items; ++i) entry.waves.push_back(static_cast<std::uint16_t>(pick(waves)));
+    entry.itemSize = 2 + pick(6);
+    entry.tail = pick(4);
+    f.entries.push_back(entry);
+  }
+
+  std::vector<Byte> bytes = test::BuildFile(f);
+  const Document doc = test::ParseDocument(bytes);
+  auto junk = [&](std::size_t offset) {
+    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
+  };
+  // From the back, so the earlier offsets still hold.
+  if (pick(4) == 0) junk(bytes.size());
+  if (pick(4) == 0) junk(doc.index.VprmPos - 1);
+  if (pick(4) == 0) junk(doc.index.VwdtPos - 1);
+  if (pick(4) == 0) junk(doc.index.VoicePos[0] - 1 + kVoiceChunkSpan);
+  return bytes;
+}
+
+TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {
+  int removedSomething = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    std::mt19937 rng(seed);
+    Document doc = test::ParseDocument(RandomFile(rng));
+    ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
+    while (doc.index.VoiceCount() > 0) {
+      const std::size_t n = 1 + rng() % doc.index.VoiceCount();
+      const Document expected = ReferenceDelete(doc, n);
+      const std::size_t dataBefore = doc.index.VwdtSize;
+      ASSERT_TRUE(DeleteVoice(doc, n).ok()) << seed;
+      ASSERT_EQ(doc.image.Bytes(), expected.image.Bytes()) << "seed " << seed << ", voice " << n;
+      ASSERT_EQ(doc.index, expected.index) << "seed " << seed << ", voice " << n;
+      const ParseResult fresh = ParsePane(doc.image);
+      ASSERT_TRUE(fresh.index) << fresh.error;
+      ASSERT_EQ(*fresh.index, doc.index) << "seed " << seed;
+      ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
+      removedSomething += doc.index.VwdtSize < dataBefore;
+    }
+  }
+  EXPECT_GT(removedSomething, 100);  // the generated files do exercise the block cuts
+}
+
+}  // namespace
+}  // namespace quorvan
