@@ -42,6 +42,9 @@ class PaneOpsTest : public QObject {
   void renameCancelledChangesNothing();
   void dragMovesTheVoiceInListAndFile();
   void clickWithoutMoveChangesNothing();
+  void deleteKeyAndButtonDeleteTheSelectedVoice();
+  void deleteSelectsTheRowThatTookItsPlace();
+  void deletingTheOnlyVoiceLeavesNoSelection();
 };
 
 void PaneOpsTest::renameTrimsAndCuts() {
@@ -120,6 +123,58 @@ void PaneOpsTest::clickWithoutMoveChangesNothing() {
   QCOMPARE(win.list(1)->count(), 0);
   QVERIFY(win.w->PaneDocument(1).image.Length() == 200);
   QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::deleteKeyAndButtonDeleteTheSelectedVoice() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile(kThree), QStringLiteral("b.yep"));
+  const Document left = win.w->PaneDocument(0);
+  Click(win.list(1), 0);
+  QTest::keyRelease(win.list(1), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Two", "Three"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QVERIFY(win.w->PaneDocument(1).image.Length() < left.image.Length());
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);  // still the right pane's selected voice
+  QCOMPARE(Rows(win.list(1)), QStringList({"Three"}));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QVERIFY(win.w->PaneDocument(0) == left);
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::deleteSelectsTheRowThatTookItsPlace() {
+  Window win;
+  win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}, {"C", 0, 0, 2}, {"D", 0, 0, 3}}));
+  Click(win.list(0), 1);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(0)), QStringList({"A", "C", "D"}));
+  QCOMPARE(win.list(0)->SelectedIndex(), 1);
+  // The last row: the new last row is selected. The button took the focus, so the list
+  // remembered row 2; when the delete gives it the focus back, that row no longer exists
+  // and the list keeps the selection the delete made.
+  Click(win.list(0), 2);
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QCOMPARE(Rows(win.list(0)), QStringList({"A", "C"}));
+  QCOMPARE(win.list(0)->SelectedIndex(), 1);
+  QVERIFY(win.list(0)->hasFocus());
+  QVERIFY(IndexInStep(win.w->PaneDocument(0)));
+}
+
+void PaneOpsTest::deletingTheOnlyVoiceLeavesNoSelection() {
+  Window win;
+  win.open(0, VoicesFile({{"Solo", 0, 0, 0}}));
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(win.list(0)->count(), 0);
+  QCOMPARE(win.list(0)->SelectedIndex(), -1);
+  const Document& doc = win.w->PaneDocument(0);
+  QCOMPARE(doc.index.VoiceCount(), std::size_t{0});
+  QCOMPARE(doc.index.VprmEntriesEnd, std::uint32_t{24});
+  QVERIFY(IndexInStep(doc));
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to delete."));
 }
 
 QTEST_MAIN(PaneOpsTest)
