@@ -311,6 +311,13 @@ void QuorvanTest::missingFileChangesNothing() {
   QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
   QCOMPARE(win.w->LastPath(), std::string());
   QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
+  // A file named on the command line that is not there is reported; the pane stays.
+  win.w->OpenFile(0, win.dir.filePath(QStringLiteral("gone.yep")));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  QVERIFY(win.dialogs.TakeMessage().contains(QStringLiteral("gone.yep")));
+  QCOMPARE(win.w->PanePath(0), std::string("No name.yep"));
+  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("No name.yep"));
 }
 
 void QuorvanTest::saveLimitOfAnS650Pane() {
