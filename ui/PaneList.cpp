@@ -67,7 +67,9 @@ QString DroppedYepFile(const QMimeData* mime) {
   return QFileInfo(path).suffix().compare(QStringLiteral("yep"), Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
-void PaneList::dragEnterEvent(QDragEnterEvent* event) {
+namespace {
+
+void AcceptYep(QDropEvent* event) {
   if (DroppedYepFile(event->mimeData()).isEmpty()) {
     event->ignore();
   } else {
@@ -75,13 +77,11 @@ void PaneList::dragEnterEvent(QDragEnterEvent* event) {
   }
 }
 
-void PaneList::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedYepFile(event->mimeData()).isEmpty()) {
-    event->ignore();
-  } else {
-    event->acceptProposedAction();
-  }
-}
+}  // namespace
+
+void PaneList::dragEnterEvent(QDragEnterEvent* event) { AcceptYep(event); }
+
+void PaneList::dragMoveEvent(QDragMoveEvent* event) { AcceptYep(event); }
 
 void PaneList::dropEvent(QDropEvent* event) {
   const QString path = DroppedYepFile(event->mimeData());

@@ -21,6 +21,20 @@ constexpr int kLabelWidth = 100;
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A borderless strip with a label and a pair of option buttons; the strip makes the pair
+// exclusive on its own.
+std::array<QRadioButton*, 2> OptionPair(QWidget* parent, int y, const QString& label, const QString& first,
+                                        const QString& second) {
+  auto* strip = new QWidget(parent);
+  strip->setGeometry(8, y, 300, 23);
+  auto* caption = new QLabel(label, strip);
+  caption->setGeometry(0, 3, kLabelWidth, 17);
+  std::array<QRadioButton*, 2> pair{new QRadioButton(first, strip), new QRadioButton(second, strip)};
+  pair[0]->setGeometry(104, 0, 64, 23);
+  pair[1]->setGeometry(176, 0, 64, 23);
+  return pair;
+}
+
 }  // namespace
 
 VoiceSetValueEdit::VoiceSetValueEdit(VoiceSetState& state, std::size_t row, QWidget* parent)
@@ -80,14 +94,7 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
   for (const DspType& type : DspTypes()) DSPT->addItem(Q(type.name));
   DSPT->setGeometry(112, y, 177, 23);
   y += 28;
-  auto* swStrip = new QWidget(this);
-  swStrip->setGeometry(8, y, 300, 23);
-  auto* swLabel = new QLabel(QStringLiteral("DSP SW"), swStrip);
-  swLabel->setGeometry(0, 3, kLabelWidth, 17);
-  DSPSW[0] = new QRadioButton(QStringLiteral("On"), swStrip);
-  DSPSW[1] = new QRadioButton(QStringLiteral("Off"), swStrip);
-  DSPSW[0]->setGeometry(104, 0, 60, 23);
-  DSPSW[1]->setGeometry(176, 0, 60, 23);
+  DSPSW = OptionPair(this, y, QStringLiteral("DSP SW"), QStringLiteral("On"), QStringLiteral("Off"));
   y += 30;
 
   const struct {
@@ -104,14 +111,7 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
     y += box->height() + 6;
   }
 
-  auto* monoStrip = new QWidget(this);
-  monoStrip->setGeometry(8, y, 300, 23);
-  auto* monoLabel = new QLabel(QStringLiteral("Mono / Poly"), monoStrip);
-  monoLabel->setGeometry(0, 3, kLabelWidth, 17);
-  MonoPoly[0] = new QRadioButton(QStringLiteral("Mono"), monoStrip);
-  MonoPoly[1] = new QRadioButton(QStringLiteral("Poly"), monoStrip);
-  MonoPoly[0]->setGeometry(104, 0, 64, 23);
-  MonoPoly[1]->setGeometry(176, 0, 64, 23);
+  MonoPoly = OptionPair(this, y, QStringLiteral("Mono / Poly"), QStringLiteral("Mono"), QStringLiteral("Poly"));
 
   // Opening: sliders at the shown values, the slider step once per row, options and type.
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {

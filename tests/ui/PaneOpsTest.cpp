@@ -13,13 +13,6 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-const std::vector<NamedVoice> kThree = {{"One", 0, 0, 0}, {"Two", 0, 0, 1}, {"Three", 0, 0, 2}};
-
-QStringList Rows(QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
 
 QStringList FileNames(const Document& doc) {
   QStringList names;

@@ -244,7 +244,9 @@ void VoiceSetFrmTest::pickedDspTypeAndOptionsAreWrittenOnClose() {
   block[vsb::kDspTypeMsb] = 0x41;
   block[vsb::kDspTypeLsb] = 0x02;
   const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) {
-    frm->DSPT->setCurrentIndex(frm->DSPT->findText(QStringLiteral("THRU")));
+    frm->DSPT->setFocus();
+    QTest::keyClick(frm->DSPT, Qt::Key_End);  // THRU is the last type of the list
+    QCOMPARE(frm->DSPT->currentText(), QStringLiteral("THRU"));
     QTest::mouseClick(frm->DSPSW[1], Qt::LeftButton);
     QTest::mouseClick(frm->MonoPoly[1], Qt::LeftButton);
   });

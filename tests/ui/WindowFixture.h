@@ -51,6 +51,14 @@ inline std::vector<Byte> VoicesFile(const std::vector<NamedVoice>& voices, const
   return quorvan::test::BuildFile(file);
 }
 
+inline const std::vector<NamedVoice> kThree = {{"One", 0, 0, 0}, {"Two", 0, 0, 1}, {"Three", 0, 0, 2}};
+
+inline QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
 // The blank file followed by an unknown chunk that brings it to exactly `length` bytes.
 inline std::vector<Byte> FileOfLength(std::size_t length) {
   std::vector<Byte> bytes = quorvan::test::BuildFile({});
