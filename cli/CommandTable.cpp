@@ -6,10 +6,11 @@ namespace quorvan::cli {
 // and named in the list below.
 std::span<const Command> FileCommands();   // new, info, list, check, convert
 std::span<const Command> VoiceCommands();  // delete, copy, rename, move
+std::span<const Command> EditorCommands();  // codes, show, set
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto group : {FileCommands, VoiceCommands}) {
+  for (auto group : {FileCommands, VoiceCommands, EditorCommands}) {
     const auto commands = group();
     all.insert(all.end(), commands.begin(), commands.end());
   }

@@ -22,7 +22,7 @@ struct CodeTexts {
 };
 
 // The texts voice n (from 1) opens the dialog with: "000".."127" for its bank bytes and
-// "001".."128" for its program number.
+// "001".."128" for its program number. n must be a voice of the document.
 CodeTexts VoiceCodeTexts(const Document& doc, std::size_t n);
 
 // Value of a text: its decimal digits from the start (0 when it does not begin with a

@@ -57,7 +57,8 @@ SettingResult ApplySetting(VoiceSetState& state, std::string_view setting) {
   if (eq == std::string_view::npos) return Malformed("Expected KEY=VALUE, not \"" + std::string(setting) + "\".");
   const std::string_view key = setting.substr(0, eq);
   const std::string_view value = setting.substr(eq + 1);
-  const std::string quoted = "\"" + std::string(value) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(value).push_back('"');
 
   const auto rows = VoiceSetRows();
   const auto row = std::find_if(rows.begin(), rows.end(), [&](const VoiceSetRow& r) { return r.key == key; });

@@ -29,32 +29,32 @@ void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t 
   Problems problems(out);
   std::size_t seen = 0;
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    const std::string name = "Parameter entry " + std::to_string(i);
+    auto name = [i] { return "Parameter entry " + std::to_string(i); };
     const std::uint64_t size = index.VprmEntrySize[i - 1];
     const Pos entry = index.EntryPos(i);
     if (size < 36) {
-      problems.Add(seen, name + " is too short to hold its voice codes.");
+      problems.Add(seen, name() + " is too short to hold its voice codes.");
       continue;
     }
     const std::uint64_t table = image.Read32(entry + 4);
     if (table + 4 > size) {
-      problems.Add(seen, name + " has its item table outside the entry.");
+      problems.Add(seen, name() + " has its item table outside the entry.");
       continue;
     }
     const std::uint64_t tableEnd = image.Read32(entry + static_cast<Pos>(table));
     if (tableEnd < table || (tableEnd - table) % 4 != 0 || tableEnd > size) {
-      problems.Add(seen, name + " has an item table that does not fit the entry.");
+      problems.Add(seen, name() + " has an item table that does not fit the entry.");
       continue;
     }
     for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
       const std::uint64_t item = image.Read32(entry + static_cast<Pos>(slot));
       if (item + 2 > size) {
-        problems.Add(seen, name + " has an item outside the entry.");
+        problems.Add(seen, name() + " has an item outside the entry.");
         break;
       }
       const std::uint16_t ref = image.Read16(entry + static_cast<Pos>(item));
       if (ref < kWaveRefBase || std::uint32_t{ref} - kWaveRefBase >= waveCount) {
-        problems.Add(seen, name + " refers to a wave that does not exist.");
+        problems.Add(seen, name() + " refers to a wave that does not exist.");
         break;
       }
     }
@@ -68,7 +68,7 @@ void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSect
   std::size_t badSlots = 0;
   std::size_t badBlocks = 0;
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    const std::string name = "Sample header " + std::to_string(h);
+    auto name = [h] { return "Sample header " + std::to_string(h); };
     if (image.Read32(s.HeaderSlot(h)) != s.LaidOutHeaderOffset(h)) {
       problems.Add(badSlots, "The header table does not point at sample header " + std::to_string(h) +
                                  " where the headers lie back to back.");
@@ -76,13 +76,13 @@ void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSect
     const Pos header = s.pos + static_cast<Pos>(s.LaidOutHeaderOffset(h));
     const Byte blocks = image.At(header + kHeaderBlockCount);
     if (blocks != 1 && blocks != 2) {
-      problems.Add(badBlocks, name + " uses " + std::to_string(blocks) + " wave data blocks (1 or 2 expected).");
+      problems.Add(badBlocks, name() + " uses " + std::to_string(blocks) + " wave data blocks (1 or 2 expected).");
       continue;
     }
     for (Byte b = 0; b < blocks; ++b) {
       const std::uint64_t address = 2 * std::uint64_t{image.Read32(header + (b == 0 ? kHeaderBlock1 : kHeaderBlock2))};
       if (address >= index.VwdtSize) {
-        problems.Add(badBlocks, name + " points at a wave data block outside the wave data.");
+        problems.Add(badBlocks, name() + " points at a wave data block outside the wave data.");
         break;
       }
     }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "format/BlankTemplate.h"
 #include "ops/ConvertModel.h"
@@ -132,6 +133,79 @@ TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
     std::filesystem::remove(dir / "same.yep");
     EXPECT_EQ(Run(args).exit, 0) << args[0];
     EXPECT_EQ(test::ReadBytes(dir / "same.yep"), bytes) << args[0];
+  }
+}
+
+TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
+  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  Result r = Run({"codes", file, "2", "1", "2", "3", "-o", Path("c.yep")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const std::string body = Run({"list", Path("c.yep")}).out;
+  EXPECT_EQ(body.substr(body.find("==\n") + 3), "063-000-001  Grand Piano\n001-002-003  Strings\n000-000-010  Pad\n");
+  const Document out = test::ParseDocument(test::ReadBytes(dir / "c.yep"));
+  EXPECT_EQ(out.image.At(out.index.EntryPos(2) + 35), 2);
+  EXPECT_EQ(Run({"check", Path("c.yep")}).out, "ok\n");
+
+  struct Case {
+    std::vector<std::string> args;
+    int exit;
+    const char* err;  // first line of stderr
+  };
+  const Case cases[] = {
+      {{"codes", file, "2", "63", "0", "1"}, 1, "Already Used."},
+      {{"codes", file, "2", "128", "0", "1"}, 1, "MSB must be in range 0 to 127"},
+      {{"codes", file, "2", "0", "0", "0"}, 1, "PC must be in range 1 to 128"},
+      {{"codes", file, "4", "0", "0", "1"}, 1, "There is no voice 4 in this file."},
+      {{"codes", file, "2", "x", "0", "1"}, 2, "quorvan-cli codes: MSB must be a number: \"x\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", Path("no.yep")});
+    r = Run(args);
+    EXPECT_EQ(r.exit, c.exit) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no.yep")) << c.err;
+  }
+}
+
+TEST_F(Cli, ShowAndSetWorkAsTheVoiceSetEditor) {
+  test::TestFile f = Voices();
+  f.voices[1].bytes = {{57, 200}, {76, 5}, {88, 0x15}, {89, 0x08}, {36, 0x7F}};
+  const auto bytes = test::BuildFile(f);
+  const std::string file = Fixture("v.yep", bytes);
+  Result r = Run({"show", file, "2"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("JoyUp")),
+            "MainVolume: 127\nReverbDepth: 0\nChorusDepth: 0\nDspDepth: 64\nDspType: TEMPO ECHO \nDspSwitch: on\n");
+  EXPECT_NE(r.out.find("\nVibratoDepth: 0\nVibratoSpeed: 63\nVibratoDelay: 0\nMonoPoly: mono\n"), std::string::npos);
+  EXPECT_EQ(Run({"show", file, "4"}).exit, 1);
+
+  r = Run({"set", file, "2", "ReverbDepth=9", "VibratoDelay=-1", "DspType=THRU", "-o", Path("s.yep")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const auto written = test::ReadBytes(dir / "s.yep");
+  ASSERT_EQ(written.size(), bytes.size());
+  const Pos at = test::ParseDocument(bytes).index.VoiceData(2);  // position of data+0
+  const std::map<std::size_t, Byte> changed = {{74, 9}, {38, 0x3F}, {88, 0x40}, {89, 0x00}, {76, 1}};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const Pos p = i + 1;
+    const auto c = p >= at ? changed.find(p - at) : changed.end();
+    EXPECT_EQ(written[i], c != changed.end() ? c->second : bytes[i]) << p;  // MainVolume 200 stays
+  }
+
+  const std::pair<std::vector<std::string>, int> refused[] = {
+      {{"set", file, "2", "MainVolume=128"}, 1},
+      {{"set", file, "2", "DspType=NOPE"}, 1},
+      {{"set", file, "9", "MainVolume=1"}, 1},
+      {{"set", file, "2", "MainVolume=loud"}, 2},
+      {{"set", file, "2", "Colour=red"}, 2},
+      {{"set", file, "2"}, 2},
+  };
+  for (auto [args, exit] : refused) {
+    args.insert(args.end(), {"-o", Path("no.yep")});
+    r = Run(args);
+    EXPECT_EQ(r.exit, exit) << args[3];
+    EXPECT_FALSE(r.err.empty()) << args[3];
+    EXPECT_FALSE(std::filesystem::exists(dir / "no.yep")) << args[3];
   }
 }
 
