@@ -24,19 +24,19 @@ class ScriptedDialogs final : public Dialogs {
   }
   bool AskYesNo(QWidget*, const QString& text, const QString& title, MessageIcon icon) override {
     questions.push_back({text, icon, title});
-    return Next(yesNo).value_or(false);
+    return Next(yesNo, false);
   }
   QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
     inputs.push_back({prompt, title, proposed});
-    return Next(inputAnswers).value_or(QString());
+    return Next(inputAnswers, QString());
   }
   std::optional<QString> OpenName(QWidget*, const QString& startFolder) override {
     openFolders.push_back(startFolder);
-    return Next(openNames).value_or(std::nullopt);
+    return Next(openNames, std::optional<QString>());
   }
   std::optional<QString> SaveName(QWidget*, const QString& proposed) override {
     savesProposed.push_back(proposed);
-    return Next(saveNames).value_or(std::nullopt);
+    return Next(saveNames, std::optional<QString>());
   }
 
   // The one message shown since the last call, or an empty text when there was none or more.
@@ -64,8 +64,8 @@ class ScriptedDialogs final : public Dialogs {
 
  private:
   template <typename T>
-  static std::optional<T> Next(std::deque<T>& script) {
-    if (script.empty()) return std::nullopt;
+  static T Next(std::deque<T>& script, T unscripted) {
+    if (script.empty()) return unscripted;
     T answer = std::move(script.front());
     script.pop_front();
     return answer;
