@@ -257,7 +257,7 @@ void QuorvanTest::pressRecordsTheDragSource() {
 void QuorvanTest::cancelledOpenThenSaveSaysNothingToSave() {
   Window win;
   win.open(0, VoicesFile(kThree));
-  win.dialogs.openNames.push_back(std::nullopt);
+  win.dialogs.openNames.push_back(QString());
   QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
   QCOMPARE(win.w->PanePath(0), std::string());
   QCOMPARE(win.w->filename[0]->text(), QStringLiteral("f.yep"));
@@ -384,7 +384,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
 
 void QuorvanTest::changeNeedsAFilePath() {
   Window win;
-  win.dialogs.openNames.push_back(std::nullopt);
+  win.dialogs.openNames.push_back(QString());
   QTest::mouseClick(win.w->OpBut[1], Qt::LeftButton);
   QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});

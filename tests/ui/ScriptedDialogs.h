@@ -32,11 +32,11 @@ class ScriptedDialogs final : public Dialogs {
   }
   std::optional<QString> OpenName(QWidget*, const QString& startFolder) override {
     openFolders.push_back(startFolder);
-    return Next(openNames, std::optional<QString>());
+    return Chosen(Next(openNames, QString()));
   }
   std::optional<QString> SaveName(QWidget*, const QString& proposed) override {
     savesProposed.push_back(proposed);
-    return Next(saveNames, std::optional<QString>());
+    return Chosen(Next(saveNames, QString()));
   }
 
   // The one message shown since the last call, or an empty text when there was none or more.
@@ -53,8 +53,8 @@ class ScriptedDialogs final : public Dialogs {
   // Script.
   std::deque<bool> yesNo;
   std::deque<QString> inputAnswers;
-  std::deque<std::optional<QString>> openNames;
-  std::deque<std::optional<QString>> saveNames;
+  std::deque<QString> openNames;  // an empty name: the dialog was cancelled
+  std::deque<QString> saveNames;
   // Record.
   std::vector<ShownMessage> messages;
   std::vector<ShownMessage> questions;
@@ -63,6 +63,9 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<QString> savesProposed;
 
  private:
+  static std::optional<QString> Chosen(const QString& name) {
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+  }
   template <typename T>
   static T Next(std::deque<T>& script, T unscripted) {
     if (script.empty()) return unscripted;
