@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "format/ImageBuilder.h"
 #include "format/ParsePane.h"
 
 namespace quorvan {
@@ -22,6 +23,7 @@ std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byt
   if (!in) return LastError();
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return ec;
+  bytes.reserve(static_cast<std::size_t>(size) + GrowthRoom(static_cast<std::size_t>(size)));  // copies grow in place
   bytes.resize(static_cast<std::size_t>(size));
   errno = 0;
   const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in.get());

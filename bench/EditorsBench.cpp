@@ -16,9 +16,9 @@ namespace {
 // given an entry of their own.
 const Document& Large() {
   static const Document doc = [] {
-    LargeFileSpec spec = SixtyMiB();
-    spec.entries = 998;
-    return test::ParseDocument(BuildLargeFile(spec));
+    LargeFileShape shape = SixtyMiB();
+    shape.entries = 998;
+    return test::ParseDocument(BuildLargeFile(shape));
   }();
   return doc;
 }

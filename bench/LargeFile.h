@@ -12,7 +12,7 @@
 
 namespace quorvan::bench {
 
-struct LargeFileSpec {
+struct LargeFileShape {
   std::string model = "PSR-A2000";
   std::size_t voices = 1000;          // the last one shares the codes of the first
   std::size_t entries = 999;          // voices - 1
@@ -23,18 +23,18 @@ struct LargeFileSpec {
 };
 
 // About 60 MiB: 1000 voices, 999 entries, 8000 waves, 40000 headers.
-LargeFileSpec SixtyMiB();
+LargeFileShape SixtyMiB();
 // The same layout grown to about 64 MiB (just below 67108864 bytes).
-LargeFileSpec SixtyFourMiB();
+LargeFileShape SixtyFourMiB();
 
 // The file as a builder description, for benchmarks that shape it further; and its bytes.
-test::TestFile LargeTestFile(const LargeFileSpec& spec);
-std::vector<Byte> BuildLargeFile(const LargeFileSpec& spec);
+test::TestFile LargeTestFile(const LargeFileShape& shape);
+std::vector<Byte> BuildLargeFile(const LargeFileShape& shape);
 
 // The file written into the temporary folder, removed again when this goes.
 class LargeFileOnDisk {
  public:
-  LargeFileOnDisk(const LargeFileSpec& spec, const std::string& name);
+  LargeFileOnDisk(const LargeFileShape& shape, const std::string& name);
   ~LargeFileOnDisk();
   LargeFileOnDisk(const LargeFileOnDisk&) = delete;
   LargeFileOnDisk& operator=(const LargeFileOnDisk&) = delete;

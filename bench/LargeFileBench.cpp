@@ -10,14 +10,14 @@ namespace quorvan::bench {
 namespace {
 
 void BM_BuildLargeFile(benchmark::State& state) {
-  const LargeFileSpec spec = SixtyMiB();
+  const LargeFileShape shape = SixtyMiB();
   std::size_t length = 0;
   for (auto _ : state) {
-    auto bytes = BuildLargeFile(spec);
+    auto bytes = BuildLargeFile(shape);
     length = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
-  const Document doc = test::ParseDocument(BuildLargeFile(spec));
+  const Document doc = test::ParseDocument(BuildLargeFile(shape));
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
   if (!CheckStructure(doc.image, doc.index).empty() || doc.index.VoiceCount() != 1000 ||
       doc.index.VprmEntryCount() != 999 || section.waveCount != 8000 || section.headerCount != 40000) {

@@ -1,6 +1,13 @@
 #include "Chunk.h"
 
+#include <algorithm>
+
 namespace quorvan {
+
+Pos ChunkEnd(const FileImage& image, Pos chunk, std::uint32_t size) {
+  const std::uint64_t end = chunk + ChunkSpan(size);
+  return static_cast<Pos>(std::min<std::uint64_t>(end, image.Length() + 1));
+}
 
 Byte EvhdChecksum(const FileImage& image, Pos evhdPos, Pos evhdEnd) {
   unsigned sum = 0;

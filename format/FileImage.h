@@ -13,6 +13,8 @@ namespace quorvan {
 
 using Pos = std::size_t;
 
+class ImageBuilder;
+
 // One piece of a many-place edit: `length` bytes at `at` give way to `zeros` zero bytes.
 struct Cut {
   Pos at = 1;
@@ -54,6 +56,7 @@ class FileImage {
   bool operator==(const FileImage&) const = default;
 
  private:
+  friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
   const Byte* Ptr(Pos p, std::size_t n) const;
   Byte* Ptr(Pos p, std::size_t n);
   std::vector<Byte> bytes_;

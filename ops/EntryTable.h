@@ -3,6 +3,7 @@
 #include <span>
 
 #include "format/Document.h"
+#include "format/ImageBuilder.h"
 
 namespace quorvan {
 
@@ -12,5 +13,15 @@ namespace quorvan {
 // The VPRM chunk keeps its frame: exactly its 0 to 3 zero fill bytes follow the data.
 // The image is rebuilt in one pass. The caller checks that fewer than 999 entries exist.
 void AppendEntry(Document& doc, std::span<const Byte> entry);
+
+// The same edit as pieces of a larger rebuild: adds to `out` the VPRM chunk of `doc` from
+// its ID up to its WaveSection, with a zero slot in front of the entry offset table and
+// `entry` behind the last entry.
+void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<const Byte> entry);
+
+// For an image assembled with those pieces: records the appended entry in `index`, whose
+// VprmPos already names the new VPRM chunk and whose VprmSize is still the old size, and
+// writes the grown offset table, VPRM size and VprmEntriesEnd.
+void RecordAppendedEntry(FileImage& image, PaneIndex& index, std::uint32_t entrySize);
 
 }  // namespace quorvan

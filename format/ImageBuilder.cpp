@@ -1,0 +1,86 @@
+#include "ImageBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace quorvan {
+
+void ImageBuilder::Add(std::span<const Byte> bytes) {
+  if (bytes.empty()) return;
+  pieces_.push_back({bytes.data(), bytes.size(), false, 0});
+  size_ += bytes.size();
+}
+
+void ImageBuilder::AddRange(const FileImage& image, Pos from, Pos to) {
+  if (from < 1 || to < from || to - 1 > image.Length()) {
+    throw std::out_of_range("ImageBuilder: range " + std::to_string(from) + ".." + std::to_string(to) +
+                            " outside an image of " + std::to_string(image.Length()));
+  }
+  if (&image != &base_) return Add(std::span<const Byte>(image.Bytes()).subspan(from - 1, to - from));
+  if (to == from) return;
+  pieces_.push_back({nullptr, to - from, true, from - 1});
+  size_ += to - from;
+}
+
+void ImageBuilder::AddZeros(std::size_t n) {
+  if (n == 0) return;
+  pieces_.push_back({nullptr, n, false, 0});
+  size_ += n;
+}
+
+bool ImageBuilder::FitsInPlace() const {
+  const Byte* begin = base_.Bytes().data();
+  const Byte* end = begin + base_.Length();
+  const std::less<const Byte*> before;
+  std::size_t at = 0;
+  std::size_t oldEnd = 0;  // end of the old bytes that the pieces so far take
+  for (const Piece& p : pieces_) {
+    if (at < oldEnd) return false;
+    if (p.old) {
+      oldEnd = std::max(oldEnd, p.from + p.size);
+    } else if (p.data && !before(p.data, begin) && before(p.data, end)) {
+      return false;
+    }
+    at += p.size;
+  }
+  return true;
+}
+
+void ImageBuilder::BuildInto(FileImage& image) const {
+  if (&image != &base_) throw std::logic_error("ImageBuilder: built into an image other than its base");
+  std::vector<Byte>& bytes = image.bytes_;
+  if (size_ <= bytes.capacity() && FitsInPlace()) {
+    bytes.resize(std::max(size_, bytes.size()));
+    std::size_t at = size_;
+    for (auto p = pieces_.rbegin(); p != pieces_.rend(); ++p) {
+      at -= p->size;
+      if (p->old) {
+        std::memmove(bytes.data() + at, bytes.data() + p->from, p->size);
+      } else if (p->data) {
+        std::memcpy(bytes.data() + at, p->data, p->size);
+      } else {
+        std::memset(bytes.data() + at, 0, p->size);
+      }
+    }
+    bytes.resize(size_);
+    return;
+  }
+  std::vector<Byte> out;
+  out.reserve(size_ + GrowthRoom(size_));
+  for (const Piece& p : pieces_) {
+    if (p.old) {
+      out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(p.from),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(p.from + p.size));
+    } else if (p.data) {
+      out.insert(out.end(), p.data, p.data + p.size);
+    } else {
+      out.insert(out.end(), p.size, 0);
+    }
+  }
+  bytes = std::move(out);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,167 @@
+#include "CopyEntryWaves.h"
+
+#include <optional>
+
+#include "BlockReuse.h"
+#include "HeaderList.h"
+#include "format/Chunk.h"
+#include "format/Model.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::uint32_t kMaxHeaderIndex = 0xFFFF;
+constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: an item does not name a wave of the source file.";
+
+void Put16(std::vector<Byte>& out, std::uint32_t v) {
+  out.push_back(static_cast<Byte>(v >> 8));
+  out.push_back(static_cast<Byte>(v));
+}
+
+void Set32(std::span<Byte> bytes, std::size_t at, std::uint64_t v) {
+  const auto b = EncodeBE32(static_cast<std::int64_t>(v));
+  std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The source waves the entry's items play, in the order of first use, each given the next
+// target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
+// item, as the items stand at that moment.
+Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSection& target,
+                const FileImage& sourceImage, EntryWaves& plan, std::vector<std::uint32_t>& copied) {
+  const std::uint64_t size = entry.size();
+  if (size < 8) return Status::Fail(kDamagedEntry);
+  const std::uint64_t table = ReadBE32(entry.data() + 4);
+  if (table + 4 > size) return Status::Fail(kDamagedEntry);
+  const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
+  if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
+
+  std::vector<std::int32_t> newNumber(source.waveCount, -1);
+  std::uint64_t headerCount = target.headerCount;
+  for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
+    if (slot + 4 > size) return Status::Fail(kDamagedEntry);
+    const std::uint64_t item = ReadBE32(entry.data() + slot);
+    if (item + 2 > size) return Status::Fail(kDamagedEntry);
+    const std::uint16_t ref = ReadBE16(entry.data() + item);
+    if (ref < kWaveRefBase || std::uint32_t{ref} - kWaveRefBase >= source.waveCount) {
+      return Status::Fail(kDamagedEntry);
+    }
+    const std::uint32_t w = ref - kWaveRefBase;
+    if (newNumber[w] < 0) {
+      const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
+      if (number >= kMaxWaves) {
+        return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
+      }
+      const std::uint32_t first = sourceImage.Read16(source.WaveRecord(w));
+      const std::uint32_t last = sourceImage.Read16(source.WaveRecord(w) + 2);
+      const std::uint64_t newLast = headerCount + (last - first);
+      if (newLast > kMaxHeaderIndex) {
+        return Status::Fail("The voice cannot be copied: the target file would need a sample header index above 65535.");
+      }
+      Put16(plan.records, static_cast<std::uint32_t>(headerCount));
+      Put16(plan.records, static_cast<std::uint32_t>(newLast));
+      plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
+      headerCount = newLast + 1;
+      newNumber[w] = static_cast<std::int32_t>(number);
+      copied.push_back(w);
+    }
+    const std::uint32_t newRef = kWaveRefBase + static_cast<std::uint32_t>(newNumber[w]);
+    entry[item] = static_cast<Byte>(newRef >> 8);
+    entry[item + 1] = static_cast<Byte>(newRef);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel) {
+  auto named = [](std::string_view m) { return m == kModelS650 || m == kModelA2000; };
+  if (!named(sourceModel) || !named(targetModel) || sourceModel == targetModel) return std::nullopt;
+  return ModelOf(targetModel);
+}
+
+Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
+  const HeaderList from = BuildHeaderList(source.image, source.index);
+  const HeaderList to = BuildHeaderList(target.image, target.index);
+  plan.prior = to.section;
+  std::vector<std::uint32_t> copied;
+  if (Status mapped = MapWaves(entry, from.section, to.section, source.image, plan, copied); !mapped.ok()) return mapped;
+
+  const auto headersOf = [&](std::uint32_t w) {
+    const std::uint32_t first = source.image.Read16(from.section.WaveRecord(w));
+    const std::uint32_t last = source.image.Read16(from.section.WaveRecord(w) + 2);
+    return std::span<const HeaderRecord>(from.headers).subspan(first, last - first + 1);
+  };
+  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  std::vector<std::span<const Byte>> wanted;
+  for (std::uint32_t w : copied) {
+    for (const HeaderRecord& r : headersOf(w)) {
+      for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
+    }
+  }
+  const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, wanted);
+  const std::optional<Model> conversion = CopyConversion(source.model, target.model);
+
+  std::uint64_t waveDataEnd = target.index.VwdtSize;
+  for (std::uint32_t w : copied) {
+    for (const HeaderRecord& r : headersOf(w)) {
+      const auto bytes = source.image.Take(from.section.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
+      const std::size_t at = plan.headers.size();
+      plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
+      const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
+      if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
+      for (Byte b = 0; b < r.blockCount; ++b) {
+        const auto block = sourceData.subspan(r.address[b], r.length[b]);
+        std::optional<std::uint64_t> address = reuse.Find(block);
+        if (!address) {
+          address = waveDataEnd;
+          waveDataEnd += block.size();
+          plan.blocks.push_back(block);
+        }
+        Set32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, *address / 2);
+      }
+    }
+  }
+  plan.blockBytes = waveDataEnd - target.index.VwdtSize;
+  return Status::Ok();
+}
+
+void AddWaveData(ImageBuilder& out, const Document& target, const EntryWaves& plan) {
+  const PaneIndex& index = target.index;
+  out.AddRange(target.image, index.VwdtPos, index.VwdtData() + index.VwdtSize);
+  for (const auto& block : plan.blocks) out.Add(block);
+  const std::uint64_t size = index.VwdtSize + plan.blockBytes;
+  out.AddZeros(static_cast<std::size_t>(PaddedSize(size) - size));
+}
+
+void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves& plan) {
+  const WaveSection& s = plan.prior;
+  out.AddRange(target.image, s.pos, s.WaveRecord(s.waveCount));
+  out.Add(plan.records);
+  out.AddZeros(4 * (std::size_t{s.headerCount} + plan.NewHeaders()));  // written by FinishEntryWaves
+  const Pos headers = s.HeaderSlot(s.headerCount);
+  out.AddRange(target.image, headers, headers + kSampleHeaderSize * Pos{s.headerCount});
+  out.Add(plan.headers);
+}
+
+void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan) {
+  index.VwdtSize += static_cast<std::uint32_t>(plan.blockBytes);
+  index.VprmSize += static_cast<std::uint32_t>(plan.SectionGrowth());
+  image.Write32(index.VwdtPos + 4, index.VwdtSize);
+  image.Write32(index.VprmPos + 4, index.VprmSize);
+
+  WaveSection s;
+  s.pos = index.WaveSectionPos();
+  s.waveCount = plan.prior.waveCount + plan.NewWaves();
+  s.headerCount = plan.prior.headerCount + plan.NewHeaders();
+  s.headerTableOffset = 8 + 4 * s.waveCount;
+  image.Write32(s.pos + 4, s.headerTableOffset);
+  for (std::uint32_t h = 0; h < s.headerCount; ++h) {
+    image.Write32(s.HeaderSlot(h), static_cast<std::int64_t>(s.LaidOutHeaderOffset(h)));
+  }
+  const std::uint32_t priorWaves = plan.prior.waveCount;
+  RelinkWaves(image, s, [&](std::uint32_t wave) {
+    return wave < priorWaves ? std::int64_t{0} : plan.displacement[wave - priorWaves];
+  });
+}
+
+}  // namespace quorvan

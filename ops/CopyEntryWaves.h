@@ -1,0 +1,61 @@
+#pragma once
+// Bringing the waves of a copied parameter entry into the target file. Every source wave
+// the entry's items play is copied once per copy: its WaveTable record, its sample headers
+// (converted to the target's model) and the wave data blocks that the target's existing
+// headers do not already hold. The copy is planned against the source and the target as
+// they stand, then laid into the one rebuild of the target that CopyVoice makes.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ModelConversion.h"
+#include "format/Document.h"
+#include "format/ImageBuilder.h"
+#include "format/Status.h"
+#include "format/WaveSection.h"
+
+namespace quorvan {
+
+struct EntryWaves {
+  WaveSection prior;                          // the target's WaveSection before the copy
+  std::vector<Byte> records;                  // the new WaveTable records, 4 bytes each
+  std::vector<Byte> headers;                  // the new sample headers, 76 bytes each
+  std::vector<std::span<const Byte>> blocks;  // source wave data appended to VWDT, in order
+  std::uint64_t blockBytes = 0;               // their total length
+  std::vector<std::int64_t> displacement;     // per new wave: source first index - target first index
+
+  std::uint32_t NewWaves() const { return static_cast<std::uint32_t>(records.size() / 4); }
+  std::uint32_t NewHeaders() const { return static_cast<std::uint32_t>(headers.size() / kSampleHeaderSize); }
+  // Bytes the WaveSection gains: records, HeaderTable slots and headers.
+  std::uint64_t SectionGrowth() const { return records.size() + 4 * std::uint64_t{NewHeaders()} + headers.size(); }
+};
+
+// The model a copy converts the voice and its headers to: the target's, when the two panes
+// name the two different models; none otherwise (same model, or a text that names neither).
+std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel);
+
+// Plans the waves of `entry`, the bytes of the target's new parameter entry, whose items
+// still play source wave numbers; they are rewritten in place to the target's numbers.
+// Both files must have passed the structure check. Refuses, leaving `plan` to be dropped,
+// when the target would need more than 32768 waves or a header index above 65535, or when
+// an item of the entry names no source wave.
+Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan);
+
+// Adds to `out` the target's VWDT chunk with the planned blocks behind its data, followed by
+// exactly the zero fill bytes of its new size.
+void AddWaveData(ImageBuilder& out, const Document& target, const EntryWaves& plan);
+
+// Adds to `out` the target's WaveSection with the planned records and headers appended and
+// room for the grown HeaderTable.
+void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves& plan);
+
+// For an image assembled with those pieces, whose `index` already names the new VWDT and
+// VPRM chunks and the new VprmEntriesEnd: writes the VWDT and VPRM sizes, the
+// HeaderTableOffset and a HeaderTable for the back-to-back layout, repairs the links of
+// every wave (a wave whose links give no shift moves by its own displacement: 0 for the
+// target's waves), and records the sizes in `index`.
+void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan);
+
+}  // namespace quorvan
