@@ -1,6 +1,7 @@
 // The commands that change a pane's voices, started from the main window: rename, move by
 // dragging, delete and copy. The list, the file and the size gauge must agree afterwards.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,6 +39,8 @@ class PaneOpsTest : public QObject {
   void deleteKeyAndButtonDeleteTheSelectedVoice();
   void deleteSelectsTheRowThatTookItsPlace();
   void deletingTheOnlyVoiceLeavesNoSelection();
+  void copyKeyAndButtonCopyToTheOtherPane();
+  void copyPastTheLimitTurnsTheGaugeRed();
 };
 
 void PaneOpsTest::renameTrimsAndCuts() {
@@ -168,6 +171,49 @@ void PaneOpsTest::deletingTheOnlyVoiceLeavesNoSelection() {
   QVERIFY(IndexInStep(doc));
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to delete."));
+}
+
+void PaneOpsTest::copyKeyAndButtonCopyToTheOtherPane() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile({{"Solo", 5, 5, 5}}), QStringLiteral("b.yep"));
+  const Document source = win.w->PaneDocument(0);
+  Click(win.list(1), 0);
+  Click(win.list(0), 2);  // the right list's selection is cleared; it remembers row 0
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three"}));
+  QCOMPARE(win.list(1)->SelectedIndex(), -1);
+  Click(win.list(0), 0);
+  QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three", "One"}));
+  QCOMPARE(win.list(1)->SelectedIndex(), -1);
+  QCOMPARE(win.w->RememberedIndex(1), 0);
+  QVERIFY(win.w->PaneDocument(0) == source);
+  QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QCOMPARE(win.list(0)->SelectedIndex(), 0);
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
+  quorvan::test::TestFile big;
+  big.model = "PSR-A2000";
+  big.voices.push_back({"Huge", 0, 0, 0, {}});
+  big.entries.push_back({0, 0, 0, {0}, 4, 0});
+  big.waves.push_back({{{{quorvan::test::AddBlock(big, 16777216, 1)}}}});
+  Window win;
+  win.open(0, quorvan::test::BuildFile(big), QStringLiteral("big.yep"));
+  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Huge"}));
+  QVERIFY(win.w->PaneDocument(1).image.Length() > 16777216);
+  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-S650"));
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->SizeLabel[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
+  QVERIFY(win.dialogs.savesProposed.empty());
 }
 
 QTEST_MAIN(PaneOpsTest)
