@@ -41,6 +41,7 @@ class VoiceCodesFrmTest : public QObject {
   void okStornoAndCloseBox();
   void alreadyUsedReopensWithTheTextsJustEntered();
   void acceptedCodesReachVoiceAndEntry();
+  void brokenFileIsRefusedWithoutReopening();
 };
 
 void VoiceCodesFrmTest::opensWithTheTextsAndTheFocusInMsb() {
@@ -218,6 +219,37 @@ void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
   const Pos entry = doc.index.EntryPos(2) + 33;
   QCOMPARE(doc.image.At(entry + 1), Byte{1});
   QCOMPARE(doc.image.At(entry + 2), Byte{0});
+}
+
+void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
+  quorvan::test::TestFile file;
+  file.voices.push_back({"A", 0, 0, 0, {}});
+  file.entries.push_back({0, 0, 0, {7}, 4, 0});  // plays wave 7 of a file without waves
+  Window win;
+  win.open(0, quorvan::test::BuildFile(file));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 0);
+  int opened = 0;
+  std::function<void()> drive = [&] {
+    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    if (frm == nullptr || !Activate(frm)) return;
+    ++opened;
+    frm->MSBtxt->selectAll();
+    QTest::keyClicks(frm->MSBtxt, "9");
+    QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
+    frm->OKbut->setFocus();
+    QTimer::singleShot(0, drive);  // closes a second opening, should one come
+    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+  };
+  QTimer::singleShot(0, drive);
+  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(opened, 1);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QVERIFY(!win.dialogs.messages[0].text.isEmpty());
+  QVERIFY(win.dialogs.messages[0].text != QStringLiteral("Already Used."));
+  QVERIFY(win.w->PaneDocument(0) == before);
 }
 
 QTEST_MAIN(VoiceCodesFrmTest)
