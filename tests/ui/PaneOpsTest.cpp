@@ -1,0 +1,220 @@
+// The commands that change a pane's voices, started from the main window: rename, move by
+// dragging, delete and copy. The list, the file and the size gauge must agree afterwards.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "format/ParsePane.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+
+QStringList FileNames(const Document& doc) {
+  QStringList names;
+  for (const std::string& name : VoiceNames(doc.image, doc.index)) names << QString::fromStdString(name);
+  return names;
+}
+
+// The pane's index is what a fresh parse of its bytes gives.
+bool IndexInStep(const Document& doc) {
+  const ParseResult parsed = ParsePane(doc.image);
+  return parsed.index && *parsed.index == doc.index && parsed.model == doc.model;
+}
+
+}  // namespace
+
+class PaneOpsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void renameTrimsAndCuts();
+  void renameCancelledChangesNothing();
+  void dragMovesTheVoiceInListAndFile();
+  void clickWithoutMoveChangesNothing();
+  void deleteKeyAndButtonDeleteTheSelectedVoice();
+  void deleteSelectsTheRowThatTookItsPlace();
+  void deletingTheOnlyVoiceLeavesNoSelection();
+  void copyKeyAndButtonCopyToTheOtherPane();
+  void copyPastTheLimitTurnsTheGaugeRed();
+};
+
+void PaneOpsTest::renameTrimsAndCuts() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  struct Case {
+    QString answer;
+    QString listed;
+    Byte lastNameByte;  // VVST data+15
+  };
+  const Case cases[] = {{"  Grand Piano  ", "Grand Piano", 0}, {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", 'P'}};
+  for (const Case& c : cases) {
+    Click(win.list(0), 1);
+    const QString shown = Rows(win.list(0))[1];
+    win.dialogs.inputAnswers.push_back(c.answer);
+    QTest::keyRelease(win.list(0), Qt::Key_F2);
+    QCOMPARE(win.dialogs.inputs.back().proposed, shown);
+    QCOMPARE(Rows(win.list(0))[1], c.listed);
+    QCOMPARE(FileNames(win.w->PaneDocument(0))[1], c.listed);
+    QVERIFY(win.list(0)->hasFocus());
+    QCOMPARE(win.list(0)->SelectedIndex(), 1);
+    const Document& doc = win.w->PaneDocument(0);
+    QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 15), c.lastNameByte);
+  }
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("0.05 MB"));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::renameCancelledChangesNothing() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 0);
+  for (const QString& answer : {QString(), QStringLiteral("   ")}) {
+    win.dialogs.inputAnswers.push_back(answer);
+    QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+  }
+  QCOMPARE(win.dialogs.inputs.size(), std::size_t{2});
+  QVERIFY(win.w->PaneDocument(0) == before);
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::dragMovesTheVoiceInListAndFile() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  PressDragRelease(win.list(0), 0, 2);
+  QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three", "One"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), Rows(win.list(0)));
+  QCOMPARE(win.list(0)->SelectedIndex(), 2);
+  PressDragRelease(win.list(0), 2, 0);
+  PressDragRelease(win.list(0), 2, 0);
+  QCOMPARE(Rows(win.list(0)), QStringList({"Three", "One", "Two"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), Rows(win.list(0)));
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QVERIFY(IndexInStep(win.w->PaneDocument(0)));
+  // Renaming the moved voice renames the right chunk.
+  win.dialogs.inputAnswers.push_back(QStringLiteral("First"));
+  QTest::keyRelease(win.list(0), Qt::Key_F2);
+  QCOMPARE(FileNames(win.w->PaneDocument(0)), QStringList({"First", "One", "Two"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::clickWithoutMoveChangesNothing() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 1);
+  QCOMPARE(win.w->DragSource(), 1);
+  QVERIFY(win.w->PaneDocument(0) == before);
+  // A release in an empty list.
+  QTest::mouseClick(win.list(1)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(win.list(1)->count(), 0);
+  QVERIFY(win.w->PaneDocument(1).image.Length() == 200);
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::deleteKeyAndButtonDeleteTheSelectedVoice() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile(kThree), QStringLiteral("b.yep"));
+  const Document left = win.w->PaneDocument(0);
+  Click(win.list(1), 0);
+  QTest::keyRelease(win.list(1), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Two", "Three"}));
+  QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QVERIFY(win.w->PaneDocument(1).image.Length() < left.image.Length());
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);  // still the right pane's selected voice
+  QCOMPARE(Rows(win.list(1)), QStringList({"Three"}));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QVERIFY(win.w->PaneDocument(0) == left);
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::deleteSelectsTheRowThatTookItsPlace() {
+  Window win;
+  win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}, {"C", 0, 0, 2}, {"D", 0, 0, 3}}));
+  Click(win.list(0), 1);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(0)), QStringList({"A", "C", "D"}));
+  QCOMPARE(win.list(0)->SelectedIndex(), 1);
+  // The last row: the new last row is selected. The button took the focus, so the list
+  // remembered row 2; when the delete gives it the focus back, that row no longer exists
+  // and the list keeps the selection the delete made.
+  Click(win.list(0), 2);
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QCOMPARE(Rows(win.list(0)), QStringList({"A", "C"}));
+  QCOMPARE(win.list(0)->SelectedIndex(), 1);
+  QVERIFY(win.list(0)->hasFocus());
+  QVERIFY(IndexInStep(win.w->PaneDocument(0)));
+}
+
+void PaneOpsTest::deletingTheOnlyVoiceLeavesNoSelection() {
+  Window win;
+  win.open(0, VoicesFile({{"Solo", 0, 0, 0}}));
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(win.list(0)->count(), 0);
+  QCOMPARE(win.list(0)->SelectedIndex(), -1);
+  const Document& doc = win.w->PaneDocument(0);
+  QCOMPARE(doc.index.VoiceCount(), std::size_t{0});
+  QCOMPARE(doc.index.VprmEntriesEnd, std::uint32_t{24});
+  QVERIFY(IndexInStep(doc));
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to delete."));
+}
+
+void PaneOpsTest::copyKeyAndButtonCopyToTheOtherPane() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile({{"Solo", 5, 5, 5}}), QStringLiteral("b.yep"));
+  const Document source = win.w->PaneDocument(0);
+  Click(win.list(1), 0);
+  Click(win.list(0), 2);  // the right list's selection is cleared; it remembers row 0
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three"}));
+  QCOMPARE(win.list(1)->SelectedIndex(), -1);
+  Click(win.list(0), 0);
+  QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three", "One"}));
+  QCOMPARE(win.list(1)->SelectedIndex(), -1);
+  QCOMPARE(win.w->RememberedIndex(1), 0);
+  QVERIFY(win.w->PaneDocument(0) == source);
+  QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
+  QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+  QCOMPARE(win.list(0)->SelectedIndex(), 0);
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
+  quorvan::test::TestFile big;
+  big.model = "PSR-A2000";
+  big.voices.push_back({"Huge", 0, 0, 0, {}});
+  big.entries.push_back({0, 0, 0, {0}, 4, 0});
+  big.waves.push_back({{{{quorvan::test::AddBlock(big, 16777216, 1)}}}});
+  Window win;
+  win.open(0, quorvan::test::BuildFile(big), QStringLiteral("big.yep"));
+  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Huge"}));
+  QVERIFY(win.w->PaneDocument(1).image.Length() > 16777216);
+  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-S650"));
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->SizeLabel[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
+  QVERIFY(win.dialogs.savesProposed.empty());
+}
+
+QTEST_MAIN(PaneOpsTest)
+#include "PaneOpsTest.moc"

@@ -1,0 +1,452 @@
+// The main window driven on the offscreen platform: layout, focus and selection memory,
+// function keys and refusals, and the open and save flows with their dialogs.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+class QuorvanTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsWithBothPanesBlank();
+  void controlsSitWhereTheTablePutsThem();
+  void refusesEveryCommandOnAnEmptyList();
+  void helpAndVoiceListWorkOnAnEmptyList();
+  void shiftF2RenamesLikeF2();
+  void heldKeyDoesNothingUntilReleased();
+  void keyReleasedDuringACommandIsIgnored();
+  void clickingTheOtherListClearsThisSelection();
+  void keyboardFocusRestoresTheRememberedVoice();
+  void pressRecordsTheDragSource();
+  void cancelledOpenThenSaveSaysNothingToSave();
+  void badFileKeepsThePreviousFile();
+  void missingFileChangesNothing();
+  void saveLimitOfAnS650Pane();
+  void blankPaneProposesNoNameNew();
+  void overwriteAnsweredNoWritesNothing();
+  void saveWritesTheImageAndReopens();
+  void changeNeedsAFilePath();
+  void changeTogglesTheModelAndTheLimit();
+  void settingsChooseTheModelOfTheBlankPanes();
+  void droppedFileOpensInThatPane();
+};
+
+void QuorvanTest::startsWithBothPanesBlank() {
+  Window win;
+  QCOMPARE(win.w->size(), QSize(747, 575));
+  QCOMPARE(win.w->windowTitle(), QStringLiteral("Quorvan"));
+  for (int p = 0; p < 2; ++p) {
+    QCOMPARE(win.w->filename[p]->text(), QStringLiteral("No name.yep"));
+    QVERIFY(win.w->filename[p]->isReadOnly());
+    QCOMPARE(win.w->KbType[p]->text(), QStringLiteral("PSR-S650"));
+    QCOMPARE(win.w->SizeLabel[p]->text(), QStringLiteral("0.05 MB"));
+    QCOMPARE(win.w->SizeLabel[p]->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(win.list(p)->count(), 0);
+    QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
+    QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});
+    QCOMPARE(win.w->RememberedIndex(p), 0);  // set by the parse of the blank file
+    QVERIFY(!win.list(p)->hasFocus());
+  }
+  QVERIFY(win.w->RestoreOnFocus(0));
+  QVERIFY(!win.w->RestoreOnFocus(1));
+  QCOMPARE(win.w->ActivePane(), 0);
+}
+
+void QuorvanTest::controlsSitWhereTheTablePutsThem() {
+  Window win;
+  struct Control {
+    const char* name;
+    const char* caption;
+    QRect rect;
+  };
+  const Control table[] = {
+      {"OpBut_0", "Open YEP file", {32, 8, 129, 25}},     {"OpBut_1", "Open YEP file", {408, 8, 129, 25}},
+      {"SavBut_0", "Save YEP file", {176, 8, 129, 25}},   {"SavBut_1", "Save YEP file", {552, 8, 129, 25}},
+      {"Label1", "File name:", {16, 48, 57, 17}},         {"Label2", "File name:", {392, 48, 57, 17}},
+      {"filename_0", nullptr, {80, 44, 233, 19}},         {"filename_1", nullptr, {456, 44, 233, 19}},
+      {"Label3", "Keyboard type:", {16, 80, 81, 17}},     {"Label4", "Keyboard type:", {392, 80, 81, 17}},
+      {"KbType_0", nullptr, {104, 76, 105, 19}},          {"KbType_1", nullptr, {480, 76, 105, 19}},
+      {"ChanBtn_0", "Change", {224, 72, 89, 25}},         {"ChanBtn_1", "Change", {600, 72, 89, 25}},
+      {"List1_0", nullptr, {8, 104, 361, 433}},           {"List1_1", nullptr, {376, 104, 361, 433}},
+      {"SizeLabel_0", nullptr, {8, 544, 81, 17}},         {"SizeLabel_1", nullptr, {656, 544, 81, 17}},
+      {"HLPBtn", "Help [F1]", {96, 544, 65, 25}},         {"RenBtn", "Rename [F2]", {168, 544, 73, 25}},
+      {"VLBtn", "Voice List [F3]", {248, 544, 81, 25}},   {"VSBtn", "Voice Set [F4]", {336, 544, 81, 25}},
+      {"CopyBtn", "Copy [F5]", {424, 544, 57, 25}},       {"VoiceCodesBtn", "MSB LSB PC", {488, 544, 81, 25}},
+      {"DelBtn", "Delete [Del]", {576, 544, 73, 25}},
+  };
+  for (const Control& c : table) {
+    QWidget* widget = win.w->findChild<QWidget*>(QString::fromLatin1(c.name));
+    QVERIFY2(widget != nullptr, c.name);
+    QCOMPARE(widget->geometry(), c.rect);
+    if (c.caption == nullptr) continue;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), QString::fromLatin1(c.caption));
+    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
+  }
+  QCOMPARE(win.w->SizeLabel[0]->alignment(), Qt::AlignCenter);
+  QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void QuorvanTest::refusesEveryCommandOnAnEmptyList() {
+  Window win;
+  struct Case {
+    int key;
+    QPushButton* button;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Qt::Key_Delete, win.w->DelBtn, "Nothing to delete."}, {Qt::Key_F2, win.w->RenBtn, "Nothing to rename."},
+      {Qt::Key_F4, win.w->VSBtn, "Nothing to edit."},        {Qt::Key_F5, win.w->CopyBtn, "Nothing to copy."},
+      {0, win.w->VoiceCodesBtn, "Nothing to edit."},
+  };
+  for (int p = 0; p < 2; ++p) {
+    win.list(p)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(win.w->ActivePane(), p);
+    for (const Case& c : cases) {
+      if (c.key != 0) {
+        win.list(p)->setFocus(Qt::TabFocusReason);
+        QTest::keyRelease(win.list(p), static_cast<Qt::Key>(c.key));
+        QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(win.dialogs.messages[0].title, QStringLiteral("Quorvan"));
+        QCOMPARE(win.dialogs.TakeMessage(), QString::fromLatin1(c.message));
+      }
+      QTest::mouseClick(c.button, Qt::LeftButton);
+      QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+      QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+      QCOMPARE(win.dialogs.TakeMessage(), QString::fromLatin1(c.message));
+    }
+  }
+  QVERIFY(win.dialogs.inputs.empty());
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), std::size_t{200});
+}
+
+void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
+  Window win;
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QString label;
+  const QString help = WhileModal([&](QWidget* m) { label = m->findChild<QLabel*>(QStringLiteral("Label1"))->text(); },
+                                  [&] { QTest::keyRelease(win.list(0), Qt::Key_F1); });
+  QCOMPARE(help, QStringLiteral("Help"));
+  QCOMPARE(label, QStringLiteral("There will be Help."));
+  QString text;
+  const QString list = WhileModal(
+      [&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("vl"))->toPlainText(); },
+      [&] { QTest::keyRelease(win.list(0), Qt::Key_F3); });
+  QCOMPARE(list, QStringLiteral("Voice List"));
+  QCOMPARE(text, QStringLiteral("No name.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"));
+  QVERIFY(win.dialogs.messages.empty());
+  QVERIFY(!win.w->Busy());
+}
+
+void QuorvanTest::shiftF2RenamesLikeF2() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                           Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
+    win.dialogs.inputs.clear();
+    win.list(0)->setFocus(Qt::TabFocusReason);
+    win.list(0)->SelectIndex(1);
+    QTest::keyRelease(win.list(0), Qt::Key_F2, mods);
+    QCOMPARE(win.dialogs.inputs.size(), std::size_t{1});
+    QCOMPARE(win.dialogs.inputs[0].prompt, QStringLiteral("Enter new voice name:"));
+    QCOMPARE(win.dialogs.inputs[0].title, QStringLiteral("Quorvan"));
+    QCOMPARE(win.dialogs.inputs[0].proposed, QStringLiteral("Two"));
+  }
+}
+
+void QuorvanTest::heldKeyDoesNothingUntilReleased() {
+  Window win;
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QTest::keyPress(win.list(0), Qt::Key_Delete);
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(win.list(0), &repeat);
+  QVERIFY(win.dialogs.messages.empty());
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to delete."));
+}
+
+void QuorvanTest::keyReleasedDuringACommandIsIgnored() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  bool busyInside = false;
+  // While the rename box is up, F2 and Delete released in the list start nothing.
+  WhileModal({}, [&] {
+    QTimer::singleShot(0, [&] {
+      busyInside = win.w->Busy();
+      QTest::keyRelease(win.list(0), Qt::Key_F2);
+      QTest::keyRelease(win.list(0), Qt::Key_F5);
+      QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+    });
+    QTest::keyRelease(win.list(0), Qt::Key_F1);
+  });
+  QVERIFY(busyInside);
+  QVERIFY(win.dialogs.inputs.empty());
+  QVERIFY(win.dialogs.messages.empty());
+  QVERIFY(!win.w->Busy());
+}
+
+void QuorvanTest::clickingTheOtherListClearsThisSelection() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile(kThree), QStringLiteral("b.yep"));
+  Click(win.list(0), 2);
+  QCOMPARE(win.w->ActivePane(), 0);
+  QCOMPARE(win.list(0)->SelectedIndex(), 2);
+  Click(win.list(1), 1);
+  QCOMPARE(win.w->ActivePane(), 1);
+  QCOMPARE(win.list(1)->SelectedIndex(), 1);
+  QCOMPARE(win.list(0)->SelectedIndex(), -1);
+  QCOMPARE(win.w->RememberedIndex(0), 2);
+  // A button keeps the list's selection and acts on the active pane.
+  QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+  QCOMPARE(win.dialogs.inputs.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.inputs[0].proposed, QStringLiteral("Two"));
+  QCOMPARE(win.list(1)->SelectedIndex(), 1);
+}
+
+void QuorvanTest::keyboardFocusRestoresTheRememberedVoice() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile({{"Solo", 0, 0, 0}}), QStringLiteral("b.yep"));
+  Click(win.list(0), 2);
+  Click(win.list(1), 0);
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QCOMPARE(win.list(0)->SelectedIndex(), 2);
+  QCOMPARE(win.list(1)->SelectedIndex(), -1);
+  // The right list remembers row 0; back by keyboard, it gets row 0 again.
+  win.list(1)->setFocus(Qt::BacktabFocusReason);
+  QCOMPARE(win.list(1)->SelectedIndex(), 0);
+  // A remembered row at or beyond the end is not applied: row 2 of three, then a file of one
+  // voice loaded into the pane leaves the list with its first item.
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QCOMPARE(win.list(0)->SelectedIndex(), 2);
+  win.open(0, VoicesFile({{"Only", 0, 0, 0}}), QStringLiteral("c.yep"));
+  win.list(1)->setFocus(Qt::TabFocusReason);
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QCOMPARE(win.list(0)->SelectedIndex(), 0);
+  // A press that gives the focus keeps the pressed item, not the remembered one.
+  win.open(1, VoicesFile(kThree), QStringLiteral("d.yep"));
+  win.list(1)->SelectIndex(0);
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  QCOMPARE(win.w->RememberedIndex(1), 0);
+  Click(win.list(1), 2);
+  QCOMPARE(win.list(1)->SelectedIndex(), 2);
+}
+
+void QuorvanTest::pressRecordsTheDragSource() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  QTest::mousePress(win.list(0)->viewport(), Qt::LeftButton, {}, RowCentre(win.list(0), 1));
+  QCOMPARE(win.w->DragSource(), 1);
+  QCOMPARE(win.w->ActivePane(), 0);
+  QTest::mouseRelease(win.list(0)->viewport(), Qt::LeftButton, {}, RowCentre(win.list(0), 1));
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+void QuorvanTest::cancelledOpenThenSaveSaysNothingToSave() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  win.dialogs.openNames.push_back(QString());
+  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QCOMPARE(win.w->PanePath(0), std::string());
+  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("f.yep"));
+  QCOMPARE(win.list(0)->count(), 3);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to save."));
+  QVERIFY(win.dialogs.savesProposed.empty());
+  // Change is refused the same way.
+  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
+  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-S650"));
+}
+
+void QuorvanTest::badFileKeepsThePreviousFile() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("good.yep"));
+  const Document before = win.w->PaneDocument(0);
+  const QString bad = WriteFixture(win.dir, QStringLiteral("bad.yep"), {'E', 'V', 'H', 'X', 0, 0, 0, 0});
+  win.dialogs.openNames.push_back(bad);
+  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("Bad file")));
+  QVERIFY(win.w->PaneDocument(0) == before);
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("good.yep"));
+  QCOMPARE(win.w->PanePath(0), win.dir.filePath(QStringLiteral("good.yep")).toStdString());
+  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+void QuorvanTest::missingFileChangesNothing() {
+  Window win;
+  win.dialogs.openNames.push_back(win.dir.filePath(QStringLiteral("absent.yep")));
+  QTest::mouseClick(win.w->OpBut[1], Qt::LeftButton);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.w->filename[1]->text(), QStringLiteral("No name.yep"));
+  QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
+  QCOMPARE(win.w->LastPath(), std::string());
+  QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
+  // A file named on the command line that is not there is reported; the pane stays.
+  win.w->OpenFile(0, win.dir.filePath(QStringLiteral("gone.yep")));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  QVERIFY(win.dialogs.TakeMessage().contains(QStringLiteral("gone.yep")));
+  QCOMPARE(win.w->PanePath(0), std::string("No name.yep"));
+  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("No name.yep"));
+}
+
+void QuorvanTest::saveLimitOfAnS650Pane() {
+  Window win;
+  win.open(0, FileOfLength(16777215), QStringLiteral("big.yep"));
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), std::size_t{16777215});
+  QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
+
+  win.open(1, FileOfLength(16777216), QStringLiteral("bigger.yep"));
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->SizeLabel[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
+  QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
+}
+
+void QuorvanTest::blankPaneProposesNoNameNew() {
+  Window win;
+  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{QStringLiteral("No name-new.yep")});
+  QCOMPARE(win.w->SavePath(1), std::string("No name-new.yep"));
+  QVERIFY(win.dialogs.messages.empty());
+  QVERIFY(win.list(1)->hasFocus());
+}
+
+void QuorvanTest::overwriteAnsweredNoWritesNothing() {
+  Window win;
+  const QString target = WriteFixture(win.dir, QStringLiteral("old.yep"), {'x'});
+  win.dialogs.saveNames.push_back(target);
+  win.dialogs.yesNo.push_back(false);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.questions[0].text,
+           QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"));
+  QCOMPARE(win.dialogs.questions[0].title, QStringLiteral("Save As"));
+  QCOMPARE(win.dialogs.questions[0].icon, MessageIcon::Warning);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(ReadAll(target), QByteArray("x"));
+  QCOMPARE(win.w->LastPath(), target.toStdString());
+}
+
+void QuorvanTest::saveWritesTheImageAndReopens() {
+  Window win;
+  const QString source = win.open(0, VoicesFile(kThree), QStringLiteral("src.yep"));
+  const QString target = win.dir.filePath(QStringLiteral("out"));  // no extension added
+  win.dialogs.saveNames.push_back(target);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.savesProposed.front(), win.dir.filePath(QStringLiteral("src-new.yep")));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::None);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QCOMPARE(ReadAll(target), ReadAll(source));
+  // Over an existing file after Yes.
+  win.dialogs.saveNames.push_back(target);
+  win.dialogs.yesNo.push_back(true);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QCOMPARE(ReadAll(target), ReadAll(source));
+  win.w->OpenFile(1, target);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
+  // A folder cannot be written.
+  win.dialogs.saveNames.push_back(win.dir.path());
+  win.dialogs.yesNo.push_back(true);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
+}
+
+void QuorvanTest::changeNeedsAFilePath() {
+  Window win;
+  win.dialogs.openNames.push_back(QString());
+  QTest::mouseClick(win.w->OpBut[1], Qt::LeftButton);
+  QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
+}
+
+void QuorvanTest::changeTogglesTheModelAndTheLimit() {
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->PaneDocument(0).model, std::string("PSR-A2000"));
+  QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
+  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-S650"));
+  // The blank pane converts too: its path is "No name.yep".
+  QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
+  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+}
+
+void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
+  struct Case {
+    std::optional<QByteArray> line;
+    const char* model;
+  };
+  const Case cases[] = {{std::nullopt, "PSR-S650"}, {"S650", "PSR-S650"},       {"PSR-S650", "PSR-S650"},
+                        {"PSR-A2000", "PSR-A2000"}, {"psr-s650", "PSR-A2000"}, {"PSR-S650 ", "PSR-A2000"}};
+  for (const Case& c : cases) {
+    Window win(c.line);
+    for (int p = 0; p < 2; ++p) {
+      QCOMPARE(win.w->KbType[p]->text(), QString::fromLatin1(c.model));
+      QCOMPARE(win.w->SizeLabel[p]->text(), QStringLiteral("0.05 MB"));
+      QCOMPARE(win.w->filename[p]->text(), QStringLiteral("No name.yep"));
+    }
+  }
+}
+
+void QuorvanTest::droppedFileOpensInThatPane() {
+  Window win;
+  const QString path = WriteFixture(win.dir, QStringLiteral("dropped.YEP"), VoicesFile(kThree));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(win.list(1)->viewport(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(win.list(1)->viewport(), &drop);
+  QCOMPARE(win.w->filename[1]->text(), QStringLiteral("dropped.YEP"));
+  QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
+  QCOMPARE(win.list(0)->count(), 0);
+  // Anything but one local .yep file is not taken.
+  QMimeData text;
+  text.setUrls({QUrl::fromLocalFile(win.dir.filePath(QStringLiteral("notes.txt")))});
+  QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(win.list(0)->viewport(), &refused);
+  QVERIFY(!refused.isAccepted());
+}
+
+QTEST_MAIN(QuorvanTest)
+#include "QuorvanTest.moc"

@@ -1,0 +1,78 @@
+#pragma once
+// A stand-in for the standard dialogs: records every call and answers from a script.
+// An answer the script does not hold counts as Cancel (or No).
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "Dialogs.h"
+
+namespace quorvan::ui::test {
+
+struct ShownMessage {
+  QString text;
+  MessageIcon icon;
+  QString title;
+};
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  void Message(QWidget*, const QString& text, MessageIcon icon, const QString& title) override {
+    messages.push_back({text, icon, title});
+  }
+  bool AskYesNo(QWidget*, const QString& text, const QString& title, MessageIcon icon) override {
+    questions.push_back({text, icon, title});
+    return Next(yesNo, false);
+  }
+  QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
+    inputs.push_back({prompt, title, proposed});
+    return Next(inputAnswers, QString());
+  }
+  std::optional<QString> OpenName(QWidget*, const QString& startFolder) override {
+    openFolders.push_back(startFolder);
+    return Chosen(Next(openNames, QString()));
+  }
+  std::optional<QString> SaveName(QWidget*, const QString& proposed) override {
+    savesProposed.push_back(proposed);
+    return Chosen(Next(saveNames, QString()));
+  }
+
+  // The one message shown since the last call, or an empty text when there was none or more.
+  QString TakeMessage() {
+    const QString text = messages.size() == 1 ? messages.front().text : QString();
+    messages.clear();
+    return text;
+  }
+
+  struct Input {
+    QString prompt, title, proposed;
+  };
+
+  // Script.
+  std::deque<bool> yesNo;
+  std::deque<QString> inputAnswers;
+  std::deque<QString> openNames;  // an empty name: the dialog was cancelled
+  std::deque<QString> saveNames;
+  // Record.
+  std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  std::vector<Input> inputs;
+  std::vector<QString> openFolders;
+  std::vector<QString> savesProposed;
+
+ private:
+  static std::optional<QString> Chosen(const QString& name) {
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+  }
+  template <typename T>
+  static T Next(std::deque<T>& script, T unscripted) {
+    if (script.empty()) return unscripted;
+    T answer = std::move(script.front());
+    script.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace quorvan::ui::test

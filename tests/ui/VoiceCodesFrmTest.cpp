@@ -1,0 +1,256 @@
+// The voice codes dialog through its real controls, and its command in the main window.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "VoiceCodesFrm.h"
+#include "WindowFixture.h"
+#include "editors/VoiceSetBlock.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+struct Dialog {
+  ScriptedDialogs dialogs;
+  VoiceCodesFrm frm;
+  explicit Dialog(const CodeTexts& texts = {"063", "000", "001"}) : frm(texts, dialogs) {
+    frm.show();
+    if (!QTest::qWaitForWindowExposed(&frm)) qFatal("dialog not exposed");
+    frm.activateWindow();
+    QApplication::processEvents();
+  }
+};
+
+std::array<Byte, 3> VoiceCodes(const Document& doc, std::size_t n) {
+  const Pos at = doc.index.VoiceData(n) + vsb::kBankMsb;
+  return {doc.image.At(at), doc.image.At(at + 1), doc.image.At(at + 2)};
+}
+
+}  // namespace
+
+class VoiceCodesFrmTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithTheTextsAndTheFocusInMsb();
+  void enterMovesOnInThreeDigitForm();
+  void onlyDigitsAreTyped();
+  void leavingABoxOutOfRangeShowsItsMessage();
+  void okStornoAndCloseBox();
+  void alreadyUsedReopensWithTheTextsJustEntered();
+  void acceptedCodesReachVoiceAndEntry();
+  void brokenFileIsRefusedWithoutReopening();
+};
+
+void VoiceCodesFrmTest::opensWithTheTextsAndTheFocusInMsb() {
+  Dialog d({"063", "001", "128"});
+  QCOMPARE(d.frm.windowTitle(), QStringLiteral("MSB LSB PC"));
+  QCOMPARE(d.frm.size(), QSize(410, 153));
+  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("063"));
+  QCOMPARE(d.frm.LSBtxt->text(), QStringLiteral("001"));
+  QCOMPARE(d.frm.PCtxt->text(), QStringLiteral("128"));
+  QVERIFY(d.frm.MSBtxt->hasFocus());
+  QCOMPARE(d.frm.MSBtxt->selectedText(), QStringLiteral("063"));
+  QStringList labels;
+  for (const QLabel* l : d.frm.findChildren<QLabel*>()) labels << l->text();
+  QCOMPARE(labels, QStringList({"Bank MSB", "Bank LSB", "Program Change No."}));
+  for (QLineEdit* box : {static_cast<QLineEdit*>(d.frm.MSBtxt), static_cast<QLineEdit*>(d.frm.LSBtxt),
+                         static_cast<QLineEdit*>(d.frm.PCtxt)}) {
+    QCOMPARE(box->maxLength(), 3);
+    QCOMPARE(box->alignment(), Qt::AlignCenter);
+  }
+  QCOMPARE(d.frm.STRNbut->text(), QStringLiteral("Storno"));
+  QCOMPARE(d.frm.OKbut->text(), QStringLiteral("OK"));
+  QVERIFY(d.frm.STRNbut->x() < d.frm.OKbut->x());
+  // Focus order: MSB, LSB, PC, OK, Storno.
+  QWidget* order[] = {d.frm.LSBtxt, d.frm.PCtxt, d.frm.OKbut, d.frm.STRNbut};
+  for (QWidget* expected : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected);
+  }
+}
+
+void VoiceCodesFrmTest::enterMovesOnInThreeDigitForm() {
+  Dialog d;
+  QTest::keyClicks(d.frm.MSBtxt, "7");  // replaces the selected text
+  QTest::keyClick(d.frm.MSBtxt, Qt::Key_Return);
+  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("007"));
+  QVERIFY(d.frm.LSBtxt->hasFocus());
+  QCOMPARE(d.frm.LSBtxt->selectedText(), QStringLiteral("000"));
+  QTest::keyClick(d.frm.LSBtxt, Qt::Key_Enter);
+  QVERIFY(d.frm.PCtxt->hasFocus());
+  QTest::keyClick(d.frm.PCtxt, Qt::Key_Return);
+  QVERIFY(d.frm.OKbut->hasFocus());
+  QVERIFY(d.frm.isVisible());  // Enter moved the focus and pressed nothing
+  QVERIFY(d.dialogs.messages.empty());
+}
+
+void VoiceCodesFrmTest::onlyDigitsAreTyped() {
+  Dialog d;
+  QTest::keyClicks(d.frm.MSBtxt, "1a-2 .x3");
+  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("123"));
+  QTest::keyClick(d.frm.MSBtxt, Qt::Key_Backspace);
+  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("12"));
+  QTest::keyClicks(d.frm.MSBtxt, "45");  // three characters at most
+  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("124"));
+}
+
+void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
+  Dialog d;
+  struct Case {
+    CodeBoxEdit* box;
+    const char* typed;
+    const char* shown;
+    const char* message;
+  };
+  const Case cases[] = {
+      {d.frm.MSBtxt, "128", "128", "MSB must be in range 0 to 127"},
+      {d.frm.LSBtxt, "200", "200", "LSB must be in range 0 to 127"},
+      {d.frm.PCtxt, "", "000", "PC must be in range 1 to 128"},
+      {d.frm.PCtxt, "129", "129", "PC must be in range 1 to 128"},
+  };
+  for (const Case& c : cases) {
+    c.box->setFocus(Qt::TabFocusReason);
+    c.box->selectAll();
+    QTest::keyClick(c.box, Qt::Key_Delete);
+    QTest::keyClicks(c.box, c.typed);
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    QCOMPARE(c.box->text(), QString::fromLatin1(c.shown));
+    QCOMPARE(d.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(d.dialogs.messages[0].icon, MessageIcon::None);
+    QCOMPARE(d.dialogs.TakeMessage(), QString::fromLatin1(c.message));
+    QVERIFY(c.box->hasFocus());
+    // A click on OK while the value is wrong leaves the dialog open.
+    QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+    QVERIFY(d.frm.isVisible());
+    QCOMPARE(d.dialogs.TakeMessage(), QString::fromLatin1(c.message));
+    c.box->selectAll();
+    QTest::keyClicks(c.box, "1");
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    QCOMPARE(c.box->text(), QStringLiteral("001"));
+    QVERIFY(d.dialogs.messages.empty());
+  }
+  QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+  QVERIFY(!d.frm.isVisible());
+  QVERIFY(!d.frm.CodesCancelled());
+  QCOMPARE(d.frm.Texts(), (CodeTexts{"001", "001", "001"}));
+}
+
+void VoiceCodesFrmTest::okStornoAndCloseBox() {
+  {
+    Dialog d;  // OK with boxes never entered: the texts pass unchanged
+    QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+    QVERIFY(!d.frm.CodesCancelled());
+    QCOMPARE(d.frm.Texts(), (CodeTexts{"063", "000", "001"}));
+  }
+  {
+    Dialog d;
+    QTest::keyClicks(d.frm.MSBtxt, "5");
+    QTest::mouseClick(d.frm.STRNbut, Qt::LeftButton);
+    QVERIFY(!d.frm.isVisible());
+    QVERIFY(d.frm.CodesCancelled());
+  }
+  {
+    Dialog d;
+    QTest::keyClicks(d.frm.MSBtxt, "999");  // out of range, then the close box
+    d.frm.close();
+    QVERIFY(!d.frm.isVisible());
+    QVERIFY(d.frm.CodesCancelled());
+    QVERIFY(d.dialogs.messages.empty());
+  }
+}
+
+void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
+  Window win;
+  win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}}), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile({{"C", 0, 1, 0}}), QStringLiteral("c.yep"));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 1);
+  std::vector<QString> opened;
+  int round = 0;
+  // Round 1: B to 0, 0, 1 (A's codes). Round 2: the dialog shows those texts; Storno.
+  std::function<void()> drive = [&] {
+    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    if (frm == nullptr || !Activate(frm)) return;
+    const CodeTexts texts = frm->Texts();
+    opened.push_back(QString::fromStdString(texts.msb + texts.lsb + texts.pc));
+    if (round++ == 0) {
+      frm->PCtxt->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(frm->PCtxt, "1");
+      QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+      QTimer::singleShot(0, drive);
+      QTest::keyClick(frm->OKbut, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(frm->STRNbut, Qt::LeftButton);
+    }
+  };
+  QTimer::singleShot(0, drive);
+  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QCOMPARE(opened, (std::vector<QString>{"000000002", "000000001"}));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Already Used."));
+  QVERIFY(win.w->PaneDocument(0) == before);
+}
+
+void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
+  Window win;
+  win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}}));
+  win.open(1, VoicesFile({{"C", 0, 1, 0}}), QStringLiteral("c.yep"));
+  Click(win.list(0), 1);
+  // B to 0, 1, 1: free in its own file, although the other pane's voice carries it.
+  QTimer::singleShot(0, [&] {
+    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    if (frm == nullptr || !Activate(frm)) return;
+    frm->LSBtxt->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(frm->LSBtxt, "1");
+    QTest::keyClick(frm->LSBtxt, Qt::Key_Return);
+    QTest::keyClicks(frm->PCtxt, "001");
+    QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+  });
+  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QVERIFY(win.dialogs.messages.empty());
+  const Document& doc = win.w->PaneDocument(0);
+  QCOMPARE(VoiceCodes(doc, 2), (std::array<Byte, 3>{0, 1, 0}));
+  QCOMPARE(VoiceCodes(doc, 1), (std::array<Byte, 3>{0, 0, 0}));
+  const Pos entry = doc.index.EntryPos(2) + 33;
+  QCOMPARE(doc.image.At(entry + 1), Byte{1});
+  QCOMPARE(doc.image.At(entry + 2), Byte{0});
+}
+
+void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
+  quorvan::test::TestFile file;
+  file.voices.push_back({"A", 0, 0, 0, {}});
+  file.entries.push_back({0, 0, 0, {7}, 4, 0});  // plays wave 7 of a file without waves
+  Window win;
+  win.open(0, quorvan::test::BuildFile(file));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 0);
+  int opened = 0;
+  std::function<void()> drive = [&] {
+    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    if (frm == nullptr || !Activate(frm)) return;
+    ++opened;
+    frm->MSBtxt->selectAll();
+    QTest::keyClicks(frm->MSBtxt, "9");
+    QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
+    frm->OKbut->setFocus();
+    QTimer::singleShot(0, drive);  // closes a second opening, should one come
+    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+  };
+  QTimer::singleShot(0, drive);
+  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(opened, 1);
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
+  QVERIFY(!win.dialogs.messages[0].text.isEmpty());
+  QVERIFY(win.dialogs.messages[0].text != QStringLiteral("Already Used."));
+  QVERIFY(win.w->PaneDocument(0) == before);
+}
+
+QTEST_MAIN(VoiceCodesFrmTest)
+#include "VoiceCodesFrmTest.moc"

@@ -1,0 +1,99 @@
+// The voice list and help windows: the text of the active pane, selecting and copying it.
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "HelpFrm.h"
+#include "VoiceListFrm.h"
+#include "WindowFixture.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+class VoiceListFrmTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void listsTheActivePane();
+  void aSelectsAllAndCtrlCCopies();
+  void typingNeverChangesTheText();
+  void okClosesBothWindows();
+};
+
+void VoiceListFrmTest::listsTheActivePane() {
+  Window win;
+  win.open(1, VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}}),
+           QStringLiteral("My voices.yep"));
+  win.list(1)->setFocus(Qt::TabFocusReason);
+  QString text;
+  QString font;
+  const QString title = WhileModal(
+      [&](QWidget* m) {
+        auto* vl = m->findChild<QPlainTextEdit*>(QStringLiteral("vl"));
+        text = vl->toPlainText();
+        QVERIFY(vl->isReadOnly());
+        font = QFontInfo(vl->font()).fixedPitch() ? QStringLiteral("fixed") : QStringLiteral("proportional");
+      },
+      [&] { QTest::mouseClick(win.w->VLBtn, Qt::LeftButton); });
+  QCOMPARE(title, QStringLiteral("Voice List"));
+  QCOMPARE(text, QStringLiteral("My voices.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
+                                "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-006  \n"));
+  QCOMPARE(font, QStringLiteral("fixed"));
+}
+
+void VoiceListFrmTest::aSelectsAllAndCtrlCCopies() {
+  const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+                                      "063-000-001  Grand Piano\r\n");
+  VoiceListFrm frm(text);
+  frm.show();
+  QVERIFY(Activate(&frm));
+  QCOMPARE(frm.size(), QSize(304, 382));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);  // nothing selected: an empty clipboard
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+  for (const Qt::KeyboardModifiers mods :
+       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    frm.vl->moveCursor(QTextCursor::Start);
+    QTest::keyClick(frm.vl, Qt::Key_A, mods);
+    QCOMPARE(frm.vl->SelectedText(), text);
+  }
+  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);  // not exactly Ctrl
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  // Part of a line and across a line end keep the text's own CR LF.
+  QTextCursor cursor = frm.vl->textCursor();
+  cursor.setPosition(2);
+  cursor.setPosition(8, QTextCursor::KeepAnchor);
+  frm.vl->setTextCursor(cursor);
+  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("yep\r\n\r\nM"));
+}
+
+void VoiceListFrmTest::typingNeverChangesTheText() {
+  VoiceListFrm frm(QStringLiteral("x.yep\r\n"));
+  frm.show();
+  QVERIFY(Activate(&frm));
+  QTest::keyClicks(frm.vl, "hello");
+  QTest::keyClick(frm.vl, Qt::Key_Delete);
+  QTest::keyClick(frm.vl, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(frm.vl->toPlainText(), QStringLiteral("x.yep\n"));
+}
+
+void VoiceListFrmTest::okClosesBothWindows() {
+  VoiceListFrm list(QStringLiteral("x.yep\r\n"));
+  list.show();
+  QTest::mouseClick(list.OKBut, Qt::LeftButton);
+  QVERIFY(!list.isVisible());
+  HelpFrm help;
+  help.show();
+  QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
+  QCOMPARE(help.size(), QSize(304, 202));
+  QCOMPARE(help.Label1->text(), QStringLiteral("There will be Help."));
+  QTest::mouseClick(help.OKBut, Qt::LeftButton);
+  QVERIFY(!help.isVisible());
+}
+
+QTEST_MAIN(VoiceListFrmTest)
+#include "VoiceListFrmTest.moc"

@@ -1,0 +1,275 @@
+// The voice set editor through its real controls, and its command in the main window.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+#include "VoiceSetFrm.h"
+#include "WindowFixture.h"
+#include "editors/DspTypeTable.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+constexpr std::size_t kMainVolume = 0, kDspDepth = 3, kVibratoDepth = 14;
+
+VoiceSetBlock Block() {
+  VoiceSetBlock block{};
+  const char name[] = "Grand Piano";
+  std::copy(name, name + sizeof name - 1, block.begin());
+  block[vsb::kMainVolume] = 100;
+  block[vsb::kReverbDepth] = 127;
+  block[vsb::kDspDepth] = 64;
+  block[vsb::kVibratoSpeed] = 70;
+  block[vsb::kVibratoDepth] = 60;
+  block[vsb::kVibratoDelay] = 64;
+  block[vsb::kDspSwitch] = 1;
+  block[vsb::kDspTypeMsb] = 0x40;  // THRU
+  return block;
+}
+
+struct Editor {
+  VoiceSetState state;
+  VoiceSetFrm frm;
+  explicit Editor(const VoiceSetBlock& block = Block()) : state(OpenVoiceSet(block)), frm(state) {
+    frm.show();
+    if (!Activate(&frm)) qFatal("editor not active");
+  }
+  // Gives row i's text box the focus (its text then is all selected) and types `keys`.
+  void type(std::size_t i, const char* keys) {
+    frm.VSvalT[i]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(frm.VSvalT[i], keys);
+  }
+  QString text(std::size_t i) const { return frm.VSvalT[i]->text(); }
+  int slider(std::size_t i) const { return frm.VSvalSl[i]->value(); }
+  int spin(std::size_t i) const { return -frm.VSvalSp[i]->value(); }
+};
+
+// Runs F4 in the window on voice 1 of a file holding `block`, with `inside` acting on the
+// open editor before its close box is used; returns the voice's 96 bytes afterwards.
+VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetFrm*)>& inside, QString* title = nullptr) {
+  Window win;
+  quorvan::test::TestFile file;
+  quorvan::test::TestVoice voice{"", 0, 0, 0, {}};
+  for (std::size_t i = 0; i < block.size(); ++i) voice.bytes[i] = block[i];
+  file.voices.push_back(voice);
+  file.entries.push_back({0, 0, 0, {}, 4, 0});
+  win.open(0, quorvan::test::BuildFile(file));
+  win.list(0)->setFocus(Qt::TabFocusReason);
+  const std::size_t length = win.w->PaneDocument(0).image.Length();
+  const QString shown = WhileModal(
+      [&](QWidget* modal) {
+        auto* frm = qobject_cast<VoiceSetFrm*>(modal);
+        if (frm != nullptr && Activate(frm) && inside) inside(frm);
+      },
+      [&] { QTest::keyRelease(win.list(0), Qt::Key_F4); });
+  if (title != nullptr) *title = shown;
+  if (win.w->PaneDocument(0).image.Length() != length) qFatal("the editor changed the file length");
+  return ReadVoiceSetBlock(win.w->PaneDocument(0), 1);
+}
+
+}  // namespace
+
+class VoiceSetFrmTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithEveryRowInStep();
+  void closingUntouchedWritesTheSameBytes();
+  void outOfRangeBytesShowClampedAndStayUnlessTouched();
+  void vibratoBoxTakesALoneMinus();
+  void mainVolumeBoxRefusesWhatCannotBeAValue();
+  void emptiedBoxFollowsTheRowRange();
+  void arrowKeysStepInsideTheRange();
+  void spinButtonAndSliderKeepTheRowInStep();
+  void pickedDspTypeAndOptionsAreWrittenOnClose();
+  void unknownDspTypeIsKept();
+};
+
+void VoiceSetFrmTest::opensWithEveryRowInStep() {
+  Editor e;
+  QCOMPARE(e.frm.windowTitle(), QStringLiteral("Voice Set - Grand Piano"));
+  QCOMPARE(e.frm.size(), QSize(325, 621));
+  for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
+    const VoiceSetRow& row = VoiceSetRows()[i];
+    QCOMPARE(e.frm.VSvalSl[i]->minimum(), row.min);
+    QCOMPARE(e.frm.VSvalSl[i]->maximum(), row.max);
+    QCOMPARE(e.frm.VSvalSl[i]->singleStep(), 1);
+    QCOMPARE(e.frm.VSvalSl[i]->pageStep(), 5);
+    QCOMPARE(e.spin(i), e.slider(i));
+    QCOMPARE(e.text(i), QString::number(e.slider(i)));
+  }
+  QCOMPARE(e.slider(kMainVolume), 100);
+  QCOMPARE(e.slider(1), 127);
+  QCOMPARE(e.slider(kVibratoDepth), -4);      // byte 37
+  QCOMPARE(e.slider(kVibratoDepth + 1), 6);   // speed, byte 36
+  QCOMPARE(e.slider(kVibratoDepth + 2), 0);   // delay, byte 38
+  QCOMPARE(e.frm.DSPT->count(), 239);
+  QCOMPARE(e.frm.DSPT->currentText(), QStringLiteral("THRU"));
+  QVERIFY(!e.frm.DSPT->isEditable());
+  QVERIFY(e.frm.DSPSW[0]->isChecked());
+  QVERIFY(e.frm.MonoPoly[0]->isChecked());
+  QCOMPARE(e.frm.DSPSW[0]->text(), QStringLiteral("On"));
+  QCOMPARE(e.frm.MonoPoly[1]->text(), QStringLiteral("Poly"));
+}
+
+void VoiceSetFrmTest::closingUntouchedWritesTheSameBytes() {
+  VoiceSetBlock block = Block();
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    if (i >= 16) block[i] = static_cast<Byte>(block[i] == 0 ? i * 7 % 128 : block[i]);
+  }
+  block[vsb::kDspSwitch] = 5;
+  block[vsb::kMonoPolyFlag] = 5;
+  QString title;
+  const VoiceSetBlock after = EditInWindow(block, {}, &title);
+  QVERIFY(title.startsWith(QStringLiteral("Voice Set - Grand Piano")));
+  VoiceSetBlock expected = block;
+  expected[vsb::kDspSwitch] = 1;
+  expected[vsb::kMonoPolyFlag] = 1;
+  QCOMPARE(after, expected);
+}
+
+void VoiceSetFrmTest::outOfRangeBytesShowClampedAndStayUnlessTouched() {
+  VoiceSetBlock block = Block();
+  block[vsb::kMainVolume] = 200;
+  block[vsb::kVibratoDepth] = 130;
+  block[vsb::kDspDepth] = 0;
+  {
+    Editor e(block);
+    QCOMPARE(e.slider(kMainVolume), 127);
+    QCOMPARE(e.text(kMainVolume), QStringLiteral("127"));
+    QCOMPARE(e.slider(kVibratoDepth), 63);
+    QCOMPARE(e.slider(kDspDepth), 1);
+  }
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) {
+    frm->VSvalSl[kDspDepth]->setFocus();
+    QTest::keyClick(frm->VSvalSl[kDspDepth], Qt::Key_Right);  // touches DSP Depth only
+  });
+  QCOMPARE(after[vsb::kMainVolume], Byte{200});
+  QCOMPARE(after[vsb::kVibratoDepth], Byte{130});
+  QCOMPARE(after[vsb::kDspDepth], Byte{2});
+}
+
+void VoiceSetFrmTest::vibratoBoxTakesALoneMinus() {
+  Editor e;
+  e.type(kVibratoDepth, "-");
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-"));
+  QCOMPARE(e.slider(kVibratoDepth), -4);
+  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "0");  // "-0" is refused
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-"));
+  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "5");
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-5"));
+  QCOMPARE(e.slider(kVibratoDepth), -5);
+  QCOMPARE(e.spin(kVibratoDepth), -5);
+  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "9");  // -59 fits, then -590 does not
+  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "0");
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-59"));
+  QCOMPARE(CloseVoiceSet(e.state)[vsb::kVibratoDepth], Byte{5});
+}
+
+void VoiceSetFrmTest::mainVolumeBoxRefusesWhatCannotBeAValue() {
+  Editor e;
+  e.type(kMainVolume, "-");
+  QCOMPARE(e.text(kMainVolume), QStringLiteral("100"));  // refused: the selection stays
+  e.type(kMainVolume, "128");
+  QCOMPARE(e.text(kMainVolume), QStringLiteral("12"));
+  QCOMPARE(e.slider(kMainVolume), 12);
+  e.type(kMainVolume, "a+ ");
+  QCOMPARE(e.text(kMainVolume), QStringLiteral("12"));
+  e.frm.VSvalT[kMainVolume]->selectAll();
+  QTest::keyClick(e.frm.VSvalT[kMainVolume], Qt::Key_Backspace);
+  QTest::keyClicks(e.frm.VSvalT[kMainVolume], "0000");
+  QCOMPARE(e.text(kMainVolume), QStringLiteral("0000"));
+  QCOMPARE(e.slider(kMainVolume), 0);
+}
+
+void VoiceSetFrmTest::emptiedBoxFollowsTheRowRange() {
+  Editor e;
+  e.frm.VSvalT[kMainVolume]->setFocus();
+  QTest::keyClick(e.frm.VSvalT[kMainVolume], Qt::Key_Delete);  // the whole text was selected
+  QCOMPARE(e.slider(kMainVolume), 0);
+  e.frm.VSvalT[kDspDepth]->setFocus();
+  QTest::keyClick(e.frm.VSvalT[kDspDepth], Qt::Key_Delete);
+  QCOMPARE(e.text(kDspDepth), QString());
+  QCOMPARE(e.slider(kDspDepth), 64);
+}
+
+void VoiceSetFrmTest::arrowKeysStepInsideTheRange() {
+  Editor e;
+  QLineEdit* reverb = e.frm.VSvalT[1];  // at its maximum, 127
+  reverb->setFocus();
+  QTest::keyClick(reverb, Qt::Key_Up);
+  QCOMPARE(e.slider(1), 127);
+  QTest::keyClick(reverb, Qt::Key_Down);
+  QCOMPARE(e.slider(1), 126);
+  QCOMPARE(reverb->text(), QStringLiteral("126"));
+  QCOMPARE(reverb->selectedText(), QStringLiteral("126"));  // after the key's release
+  QLineEdit* chorus = e.frm.VSvalT[2];  // at its minimum, 0
+  chorus->setFocus();
+  QTest::keyClick(chorus, Qt::Key_Down);
+  QCOMPARE(e.slider(2), 0);
+  QTest::keyClick(chorus, Qt::Key_Up);
+  QCOMPARE(e.slider(2), 1);
+}
+
+void VoiceSetFrmTest::spinButtonAndSliderKeepTheRowInStep() {
+  Editor e;
+  QScrollBar* spin = e.frm.VSvalSp[kMainVolume];
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));  // upper arrow
+  QCOMPARE(e.slider(kMainVolume), 101);
+  QCOMPARE(e.text(kMainVolume), QStringLiteral("101"));
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 2));
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 2));
+  QCOMPARE(e.slider(kMainVolume), 99);
+  QSlider* slider = e.frm.VSvalSl[kVibratoDepth];
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_PageUp);
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("1"));
+  QCOMPARE(e.spin(kVibratoDepth), 1);
+  // Dragging the thumb reports every value on the way.
+  slider->setSliderDown(true);
+  slider->setSliderPosition(-30);
+  QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-30"));
+  slider->setSliderDown(false);
+  const VoiceSetBlock closed = CloseVoiceSet(e.state);
+  QCOMPARE(closed[vsb::kMainVolume], Byte{99});
+  QCOMPARE(closed[vsb::kVibratoDepth], Byte{34});
+}
+
+void VoiceSetFrmTest::pickedDspTypeAndOptionsAreWrittenOnClose() {
+  VoiceSetBlock block = Block();
+  block[vsb::kDspTypeMsb] = 0x41;
+  block[vsb::kDspTypeLsb] = 0x02;
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) {
+    frm->DSPT->setFocus();
+    QTest::keyClick(frm->DSPT, Qt::Key_End);  // THRU is the last type of the list
+    QCOMPARE(frm->DSPT->currentText(), QStringLiteral("THRU"));
+    QTest::mouseClick(frm->DSPSW[1], Qt::LeftButton);
+    QTest::mouseClick(frm->MonoPoly[1], Qt::LeftButton);
+  });
+  QCOMPARE(after[vsb::kDspTypeMsb], Byte{0x40});
+  QCOMPARE(after[vsb::kDspTypeLsb], Byte{0x00});
+  QCOMPARE(after[vsb::kDspSwitch], Byte{0});
+  QCOMPARE(after[vsb::kMonoPolyFlag], Byte{1});
+}
+
+void VoiceSetFrmTest::unknownDspTypeIsKept() {
+  VoiceSetBlock block = Block();
+  block[vsb::kDspTypeMsb] = 0xEE;
+  block[vsb::kDspTypeLsb] = 0x77;
+  QVERIFY(!DspIndexByCode(0xEE, 0x77));
+  {
+    Editor e(block);
+    QCOMPARE(e.frm.DSPT->currentIndex(), -1);
+    QCOMPARE(e.frm.DSPT->currentText(), QString());
+  }
+  const VoiceSetBlock after = EditInWindow(block, {});
+  QCOMPARE(after[vsb::kDspTypeMsb], Byte{0xEE});
+  QCOMPARE(after[vsb::kDspTypeLsb], Byte{0x77});
+}
+
+QTEST_MAIN(VoiceSetFrmTest)
+#include "VoiceSetFrmTest.moc"

@@ -1,0 +1,37 @@
+#pragma once
+// The platform's standard dialogs, reached through one small interface so that the windows
+// can be driven by tests with a scripted stand-in.
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace quorvan::ui {
+
+enum class MessageIcon { None, Warning, Error };
+
+inline const QString kAppTitle = QStringLiteral("Quorvan");
+// The one filter of the open and save dialogs: one entry named YEP file showing *.yep.
+inline const QString kYepFilter = QStringLiteral("YEP file (*.yep)");
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A message box with an OK button. Line ends in `text` may be CR LF.
+  virtual void Message(QWidget* parent, const QString& text, MessageIcon icon,
+                       const QString& title = kAppTitle) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+  // A text input box; Cancel gives an empty answer.
+  virtual QString InputText(QWidget* parent, const QString& prompt, const QString& title,
+                            const QString& proposed) = 0;
+  // The open dialog: the chosen file name, or nothing when cancelled.
+  virtual std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) = 0;
+  // The save dialog, proposing `proposed`: the chosen name, or nothing when cancelled. It
+  // neither adds an extension nor asks about overwriting.
+  virtual std::optional<QString> SaveName(QWidget* parent, const QString& proposed) = 0;
+};
+
+}  // namespace quorvan::ui

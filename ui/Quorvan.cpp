@@ -1,0 +1,399 @@
+#include "Quorvan.h"
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FitCaptions.h"
+#include "HelpFrm.h"
+#include "PaneList.h"
+#include "VoiceCodesFrm.h"
+#include "VoiceListFrm.h"
+#include "VoiceSetFrm.h"
+#include "app/ChangeModel.h"
+#include "app/OpenFile.h"
+#include "app/SaveFile.h"
+#include "app/Startup.h"
+#include "app/VoiceList.h"
+#include "editors/EditVoiceSet.h"
+#include "format/ParsePane.h"
+#include "format/SizeGauge.h"
+#include "ops/CopyVoice.h"
+#include "ops/DeleteVoice.h"
+#include "ops/RenameMove.h"
+
+namespace quorvan::ui {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(x, y, w, h);
+  return button;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(x, y, w, h);
+  return label;
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w, int h) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setGeometry(x, y, w, h);
+  return box;
+}
+
+QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(p); }
+
+}  // namespace
+
+Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("Quorvan"));
+  setWindowTitle(kAppTitle);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(747, 575);
+  BuildControls();
+  FitCaptions(this);
+  StartUp(programFolder);
+}
+
+Quorvan::~Quorvan() = default;
+
+void Quorvan::BuildControls() {
+  for (int p = 0; p < 2; ++p) {
+    const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
+    OpBut[p] = Button(this, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
+    SavBut[p] = Button(this, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
+    Label(this, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
+          48, 57, 17);
+    filename[p] = ReadOnlyBox(this, Indexed("filename", p), 80 + dx, 44, 233, 19);
+    Label(this, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
+          16 + dx, 80, 81, 17);
+    KbType[p] = ReadOnlyBox(this, Indexed("KbType", p), 104 + dx, 76, 105, 19);
+    ChanBtn[p] = Button(this, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
+    List1[p] = new PaneList(this);
+    List1[p]->setObjectName(Indexed("List1", p));
+    List1[p]->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
+    SizeLabel[p] = Label(this, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
+    SizeLabel[p]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SizeLabel[p]->setAlignment(Qt::AlignCenter);
+    SizeLabel[p]->setAutoFillBackground(true);
+    WirePane(p);
+  }
+  HLPBtn = Button(this, QStringLiteral("HLPBtn"), QStringLiteral("Help [F1]"), 96, 544, 65, 25);
+  RenBtn = Button(this, QStringLiteral("RenBtn"), QStringLiteral("Rename [F2]"), 168, 544, 73, 25);
+  VLBtn = Button(this, QStringLiteral("VLBtn"), QStringLiteral("Voice List [F3]"), 248, 544, 81, 25);
+  VSBtn = Button(this, QStringLiteral("VSBtn"), QStringLiteral("Voice Set [F4]"), 336, 544, 81, 25);
+  CopyBtn = Button(this, QStringLiteral("CopyBtn"), QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
+  VoiceCodesBtn = Button(this, QStringLiteral("VoiceCodesBtn"), QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
+  DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
+  connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
+  connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
+  connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
+  connect(VSBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceSet(); }); });
+  connect(CopyBtn, &QPushButton::clicked, this, [this] { Run([this] { Copy(); }); });
+  connect(VoiceCodesBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceCodes(); }); });
+  connect(DelBtn, &QPushButton::clicked, this, [this] { Run([this] { Delete(); }); });
+}
+
+void Quorvan::WirePane(int p) {
+  connect(OpBut[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Open(p); }); });
+  connect(SavBut[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
+  connect(ChanBtn[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
+  PaneList* list = List1[p];
+  connect(list, &PaneList::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
+  connect(list, &PaneList::FocusLost, this, [this, p] { rememberedIndex_[p] = List1[p]->SelectedIndex(); });
+  connect(list, &PaneList::Pressed, this, [this, p](bool gaveFocus) { ListPressed(p, gaveFocus); });
+  connect(list, &PaneList::Released, this, [this, p] { Run([this, p] { MoveVoiceOnRelease(p); }); });
+  connect(list, &PaneList::KeyReleased, this, [this](int key) { FunctionKey(key); });
+  connect(list, &PaneList::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
+}
+
+void Quorvan::Run(const std::function<void()>& command) {
+  if (busy_) return;
+  busy_ = true;
+  command();
+  busy_ = false;
+}
+
+void Quorvan::FunctionKey(int key) {
+  switch (key) {
+    case Qt::Key_Delete: Run([this] { Delete(); }); break;
+    case Qt::Key_F1: Run([this] { Help(); }); break;
+    case Qt::Key_F2: Run([this] { Rename(); }); break;
+    case Qt::Key_F3: Run([this] { ShowVoiceList(); }); break;
+    case Qt::Key_F4: Run([this] { EditVoiceSet(); }); break;
+    case Qt::Key_F5: Run([this] { Copy(); }); break;
+    default: break;
+  }
+}
+
+// The focus rule. A press that gives the list the focus keeps the pressed item: it counts as
+// having cleared RestoreOnFocus before the focus arrived.
+void Quorvan::ListFocusGained(int p, bool byMouse) {
+  if (byMouse) restoreOnFocus_[p] = false;
+  activePane_ = p;
+  List1[1 - p]->SelectIndex(-1);
+  PaneList* list = List1[p];
+  if (restoreOnFocus_[p] && rememberedIndex_[p] < list->count()) list->SelectIndex(rememberedIndex_[p]);
+  if (list->SelectedIndex() < 0 && list->count() > 0) list->SelectIndex(0);
+  restoreOnFocus_ = {true, true};
+}
+
+void Quorvan::ListPressed(int p, bool gaveFocus) {
+  if (!gaveFocus) restoreOnFocus_[p] = false;
+  dragSource_ = List1[p]->SelectedIndex();
+}
+
+void Quorvan::Refuse(const QString& text) { dialogs_.Message(this, text, MessageIcon::Warning); }
+
+std::size_t Quorvan::SelectedVoice(const QString& refusal) {
+  const int row = List1[activePane_]->SelectedIndex();
+  if (row < 0) {
+    Refuse(refusal);
+    return 0;
+  }
+  return static_cast<std::size_t>(row) + 1;
+}
+
+void Quorvan::Help() {
+  HelpFrm help(this);
+  help.exec();
+}
+
+void Quorvan::Rename() {
+  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to rename."));
+  if (n == 0) return;
+  const int p = activePane_;
+  PaneList* list = List1[p];
+  const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
+                                            list->item(static_cast<int>(n) - 1)->text());
+  bool changed = false;
+  const Status status = RenameVoice(pane_[p].doc, n, S(answer), changed);
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return;
+  }
+  if (!changed) return;
+  list->item(static_cast<int>(n) - 1)->setText(Q(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
+  list->setFocus();
+}
+
+void Quorvan::Copy() {
+  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to copy."));
+  if (n == 0) return;
+  const int s = activePane_;
+  const int t = 1 - s;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Status status = CopyVoice(pane_[s].doc, n, pane_[t].doc);
+  QApplication::restoreOverrideCursor();
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return;
+  }
+  List1[t]->addItem(List1[s]->item(static_cast<int>(n) - 1)->text());
+  UpdateSizeGauge(t);
+}
+
+void Quorvan::Delete() {
+  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to delete."));
+  if (n == 0) return;
+  const int p = activePane_;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Status status = DeleteVoice(pane_[p].doc, n);
+  QApplication::restoreOverrideCursor();
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return;
+  }
+  PaneList* list = List1[p];
+  const int row = static_cast<int>(n) - 1;
+  delete list->takeItem(row);
+  list->SelectIndex(row < list->count() ? row : row - 1);
+  list->setFocus();
+  UpdateSizeGauge(p);
+}
+
+void Quorvan::MoveVoiceOnRelease(int p) {
+  PaneList* list = List1[p];
+  if (list->count() == 0) return;
+  const int s = dragSource_;
+  const int t = list->SelectedIndex();
+  if (t == s || s < 0 || t < 0) return;
+  const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
+  if (!status.ok()) {
+    list->SelectIndex(s);
+    dragSource_ = s;
+    Refuse(Q(status.message()));
+    return;
+  }
+  list->insertItem(t, list->takeItem(s));
+  list->SelectIndex(t);
+  dragSource_ = t;
+}
+
+void Quorvan::Change(int p) {
+  const Status status = ChangeModel(pane_[p]);
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return;
+  }
+  KbType[p]->setText(Q(pane_[p].doc.model));
+  UpdateSizeGauge(p);
+}
+
+void Quorvan::OpenFile(int p, const QString& path) {
+  Run([this, p, path] {
+    if (QFileInfo(path).isFile()) {
+      const std::string previous = pane_[p].PanePath;
+      pane_[p].PanePath = S(path);
+      LoadPaneFile(p, previous);
+    } else {
+      dialogs_.Message(this, QStringLiteral("The file %1 does not exist.").arg(path), MessageIcon::Error);
+    }
+  });
+}
+
+void Quorvan::Open(int p) {
+  const std::string previous = pane_[p].PanePath;
+  const std::optional<QString> name = dialogs_.OpenName(this, Q(lastPath_));
+  if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
+    LoadPaneFile(p, previous);
+  }
+}
+
+void Quorvan::ShowPane(int p) {
+  filename[p]->setText(Q(pane_[p].FileName));
+  KbType[p]->setText(Q(pane_[p].doc.model));
+  FillList(p);
+  UpdateSizeGauge(p);
+}
+
+void Quorvan::FillList(int p) {
+  PaneList* list = List1[p];
+  list->clear();
+  QStringList names;
+  for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(Q(name));
+  list->addItems(names);
+  rememberedIndex_[p] = 0;
+  if (list->count() > 0) list->SelectIndex(0);
+}
+
+void Quorvan::StartUp(const QString& programFolder) {
+  StartupState state = quorvan::StartUp(std::filesystem::path(S(programFolder)));
+  lastPath_ = std::move(state.LastPath);
+  for (int p = 0; p < 2; ++p) {
+    pane_[p] = std::move(state.panes[p]);
+    ShowPane(p);
+  }
+}
+
+void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
+  rememberedIndex_[p] = -1;
+  List1[p]->clear();
+  List1[p]->setFocus();
+  filename[p]->setText(Q(FileBoxText(pane_[p].PanePath)));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // A refused file leaves the pane as it was, its path and name box included.
+  const std::string previousName = pane_[p].FileName;
+  const Status status = quorvan::LoadPaneFile(pane_[p]);
+  QApplication::restoreOverrideCursor();
+  if (!status.ok()) {
+    pane_[p].PanePath = previousPath;
+    pane_[p].FileName = previousName;
+    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
+  }
+  ShowPane(p);
+}
+
+void Quorvan::Save(int p) {
+  Pane& pane = pane_[p];
+  const Status checked = PrepareSave(pane);
+  if (!checked.ok()) {
+    Refuse(Q(checked.message()));
+    return;
+  }
+  const std::optional<QString> name = dialogs_.SaveName(this, Q(pane.SavePath));
+  SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt);
+  if (next == SaveNext::AskOverwrite) {
+    const bool yes = dialogs_.AskYesNo(
+        this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
+        QStringLiteral("Save As"), MessageIcon::Warning);
+    next = yes ? SaveNext::Write : SaveNext::Stop;
+  }
+  if (next == SaveNext::Write) WritePaneFile(p);
+  List1[p]->setFocus();
+}
+
+void Quorvan::WritePaneFile(int p) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Status status = quorvan::WritePaneFile(pane_[p]);
+  QApplication::restoreOverrideCursor();
+  if (!status.ok()) {
+    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
+    return;
+  }
+  dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
+}
+
+void Quorvan::UpdateSizeGauge(int p) {
+  const Document& doc = pane_[p].doc;
+  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(locale().decimalPoint()));
+  SizeLabel[p]->setText(Q(gauge.text));
+  QPalette palette = SizeLabel[p]->palette();
+  palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
+  SizeLabel[p]->setPalette(palette);
+}
+
+void Quorvan::ShowVoiceList() {
+  const int p = activePane_;
+  VoiceListFrm frm(Q(VoiceListText(S(filename[p]->text()), pane_[p].doc)), this);
+  frm.exec();
+}
+
+void Quorvan::EditVoiceSet() {
+  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
+  if (n == 0) return;
+  const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
+    VoiceSetFrm frm(state, this);
+    frm.exec();
+  });
+  if (!status.ok()) Refuse(Q(status.message()));
+}
+
+void Quorvan::EditVoiceCodes() {
+  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
+  if (n == 0) return;
+  Document& doc = pane_[activePane_].doc;
+  CodeTexts texts = VoiceCodeTexts(doc, n);
+  for (;;) {
+    VoiceCodesFrm frm(texts, dialogs_, this);
+    frm.exec();
+    if (frm.CodesCancelled()) return;
+    texts = frm.Texts();
+    const Status status = ApplyVoiceCodes(doc, n, texts);
+    if (status.ok()) {
+      UpdateSizeGauge(activePane_);  // a voice leaving a shared entry gets its own copy
+      return;
+    }
+    Refuse(Q(status.message()));
+    // "Already Used.": the dialog opens again with the texts just entered.
+    if (status.message() != kAlreadyUsed) return;
+  }
+}
+
+}  // namespace quorvan::ui

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: two panes side by side, each with its file, keyboard model, voice list and
+// size gauge, and the command buttons that act on the selected voice of the active pane.
+// The window shows and wires; every change of a file is made by the core.
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "app/Pane.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvan::ui {
+
+class PaneList;
+
+class Quorvan final : public QWidget {
+  Q_OBJECT
+ public:
+  // `programFolder` holds settings.ini; `dialogs` outlives the window.
+  Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr);
+  ~Quorvan() override;
+
+  // Opens `path` into pane p as the open button does once a file is chosen.
+  void OpenFile(int p, const QString& path);
+
+  // Controls, per pane (index = pane) and once.
+  std::array<QPushButton*, 2> OpBut{}, SavBut{}, ChanBtn{};
+  std::array<QLineEdit*, 2> filename{}, KbType{};
+  std::array<PaneList*, 2> List1{};
+  std::array<QLabel*, 2> SizeLabel{};
+  QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn;
+
+  // Window state, readable by tests.
+  int ActivePane() const { return activePane_; }
+  int RememberedIndex(int p) const { return rememberedIndex_[p]; }
+  bool RestoreOnFocus(int p) const { return restoreOnFocus_[p]; }
+  int DragSource() const { return dragSource_; }
+  bool Busy() const { return busy_; }
+  const Document& PaneDocument(int p) const { return pane_[p].doc; }
+  const std::string& PanePath(int p) const { return pane_[p].PanePath; }
+  const std::string& SavePath(int p) const { return pane_[p].SavePath; }
+  const std::string& LastPath() const { return lastPath_; }
+
+  // The commands of the buttons, for the active pane.
+  void Help();
+  void Rename();
+  void ShowVoiceList();
+  void EditVoiceSet();
+  void Copy();
+  void EditVoiceCodes();
+  void Delete();
+  void Open(int p);
+  void Save(int p);
+  void Change(int p);
+
+ private:
+  void BuildControls();
+  void StartUp(const QString& programFolder);
+  void WirePane(int p);
+  // Runs `command` unless another command is running: the busy guard.
+  void Run(const std::function<void()>& command);
+  void FunctionKey(int key);
+
+  void ListFocusGained(int p, bool byMouse);
+  void ListPressed(int p, bool gaveFocus);
+  void MoveVoiceOnRelease(int p);
+
+  // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
+  // its previous file, with `previousPath` (the PanePath before the open) and its name box.
+  void LoadPaneFile(int p, const std::string& previousPath);
+  void WritePaneFile(int p);
+  void FillList(int p);
+  void UpdateSizeGauge(int p);
+  void ShowPane(int p);
+  // Message box with a warning icon and the application title.
+  void Refuse(const QString& text);
+  // The selected voice (from 1) of the active pane, or 0 after showing `refusal`.
+  std::size_t SelectedVoice(const QString& refusal);
+
+  Dialogs& dialogs_;
+  std::array<Pane, 2> pane_;
+  std::string lastPath_;
+
+  int activePane_ = 0;
+  std::array<int, 2> rememberedIndex_{-1, -1};
+  std::array<bool, 2> restoreOnFocus_{true, false};
+  int dragSource_ = 0;
+  bool busy_ = false;  // the KeyBusy flag, held by every command
+};
+
+}  // namespace quorvan::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The voice codes dialog: bank MSB, bank LSB and program change number as three-digit texts.
+// What a box accepts and the range test on leaving it come from the core (editors/VoiceCodes).
+#include <array>
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "Dialogs.h"
+#include "editors/VoiceCodes.h"
+
+class QPushButton;
+
+namespace quorvan::ui {
+
+// One of the three boxes: its whole text selected on entry, digits and Backspace only, Enter
+// moving the focus on, the three-digit form and the range test when the focus leaves it.
+class CodeBoxEdit final : public QLineEdit {
+  Q_OBJECT
+ public:
+  CodeBoxEdit(CodeBox box, Dialogs& dialogs, QWidget* parent);
+  // Set while the dialog closes: leaving the box then tests nothing.
+  bool closing = false;
+  QWidget* next = nullptr;  // where Enter moves the focus
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CodeBox box_;
+  Dialogs& dialogs_;
+};
+
+class VoiceCodesFrm final : public QDialog {
+  Q_OBJECT
+ public:
+  VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // The texts of the boxes as they stand, and whether the dialog was left without OK.
+  CodeTexts Texts() const;
+  bool CodesCancelled() const { return cancelled_; }
+
+  CodeBoxEdit *MSBtxt, *LSBtxt, *PCtxt;
+  QPushButton *STRNbut, *OKbut;
+
+  void done(int result) override;
+
+ private:
+  bool cancelled_ = true;
+};
+
+}  // namespace quorvan::ui

@@ -1,0 +1,35 @@
+#pragma once
+// The voice list window: the voice list text of one pane, read-only, to read or copy.
+#include <QDialog>
+#include <QPlainTextEdit>
+
+class QPushButton;
+
+namespace quorvan::ui {
+
+// The read-only text box: A (with any modifiers) selects all, Ctrl+C copies the selection.
+class VoiceListBox final : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit VoiceListBox(const QString& text, QWidget* parent = nullptr);
+  // The selected part of the text, with its CR LF line ends.
+  QString SelectedText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString text_;
+};
+
+class VoiceListFrm final : public QDialog {
+  Q_OBJECT
+ public:
+  // `text` has CR LF line ends.
+  explicit VoiceListFrm(const QString& text, QWidget* parent = nullptr);
+
+  VoiceListBox* vl;
+  QPushButton* OKBut;
+};
+
+}  // namespace quorvan::ui

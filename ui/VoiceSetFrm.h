@@ -1,0 +1,63 @@
+#pragma once
+// The voice set editor: 17 rows of label, text box, spin button and slider kept in step, the
+// DSP type list, the DSP switch and mono/poly options. It shows a VoiceSetState and passes
+// every change to the core's rules (editors/VoiceSetRules); closing it in any way keeps the
+// edits, which the caller then writes back.
+#include <array>
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "editors/VoiceSetRules.h"
+
+class QComboBox;
+class QRadioButton;
+class QScrollBar;
+class QSlider;
+
+namespace quorvan::ui {
+
+// A row's text box: whole text selected on entry and after an arrow key, arrows stepping the
+// slider, typed characters filtered by the row's rule.
+class VoiceSetValueEdit final : public QLineEdit {
+  Q_OBJECT
+ public:
+  VoiceSetValueEdit(VoiceSetState& state, std::size_t row, QWidget* parent);
+
+ signals:
+  void Stepped();  // an arrow key moved the row's value in the state
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  VoiceSetState& state_;
+  std::size_t row_;
+};
+
+class VoiceSetFrm final : public QDialog {
+  Q_OBJECT
+ public:
+  // `state` is the editor state of one voice; it follows the controls while the window is open.
+  VoiceSetFrm(VoiceSetState& state, QWidget* parent = nullptr);
+
+  std::array<VoiceSetValueEdit*, kVoiceSetRowCount> VSvalT{};
+  std::array<QScrollBar*, kVoiceSetRowCount> VSvalSp{};
+  std::array<QSlider*, kVoiceSetRowCount> VSvalSl{};
+  QComboBox* DSPT;
+  std::array<QRadioButton*, 2> DSPSW{};     // "On", "Off"
+  std::array<QRadioButton*, 2> MonoPoly{};  // "Mono", "Poly"
+
+ private:
+  void BuildRow(std::size_t row, QWidget* parent, int y);
+  // The slider step: spin button and text box show the slider's value.
+  void SliderStep(std::size_t row, int value);
+
+  VoiceSetState& state_;
+  bool opening_ = true;  // the controls take the opened values: no row counts as touched
+  bool typing_ = false;  // the slider follows its text box, which keeps the typed text
+};
+
+}  // namespace quorvan::ui
