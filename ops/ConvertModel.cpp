@@ -32,6 +32,10 @@ Status ConvertModel(Document& doc) {
   const PaneIndex& index = doc.index;
 
   image.Write(index.EvhdPos + 8, ModelNameField(to));
+  // "PSR-A2000" fills all nine bytes; a reader takes the name up to the first zero byte, so
+  // a byte left behind it (a stray letter, or the '0' of a name that stood one place further
+  // on) would join the name when the file is opened again. End the name there.
+  if (to == Model::A2000) image.Set(index.EvhdPos + 8 + 9, 0);
   image.Set(index.EvhdEnd, EvhdChecksum(image, index.EvhdPos, index.EvhdEnd));
 
   std::array<Byte, kVoiceChunkSize> voice;

@@ -1,0 +1,93 @@
+// Saving when the operating system itself refuses, without a replaced file-system step: a
+// write cut short part way (a file-size limit makes write() fail as a full disk does) and a
+// folder that does not let a file be created in it. Each runs in a child process, so the
+// limit and a dropped user id stay there; as root the child becomes "nobody" first, since
+// root ignores permission bits. (A target that is a directory and a folder that does not
+// exist are in SaveFileTest.)
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/SaveFile.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+Pane PaneToSave(const std::filesystem::path& target) {
+  test::TestFile f;
+  f.voices = {{"Piano", 0, 112, 0}};
+  f.entries = {{0, 112, 0, {}}};
+  Pane pane;
+  pane.doc = test::BuildDocument(f);
+  pane.SavePath = target.string();
+  return pane;
+}
+
+// In the child: report the save's message on stderr and exit 0 when it was refused.
+[[noreturn]] void SaveAndExit(const Pane& pane) {
+  const Status status = WritePaneFile(pane);
+  std::fprintf(stderr, "%s\n", status.ok() ? "saved" : status.message().c_str());
+  std::exit(status.ok() ? 1 : 0);
+}
+
+void DropRoot() {
+  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::exit(3);
+}
+
+struct Fault {
+  const char* name;
+  std::filesystem::perms folder;                 // the folder's permissions during the save
+  std::function<void(const Pane&)> save;         // runs in the child
+  const char* message;                           // what the user is told (a regular expression)
+};
+
+TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  const Fault faults[] = {
+      {"the disk fills part way", std::filesystem::perms(0777),
+       [](const Pane& pane) {
+         DropRoot();
+         ::signal(SIGXFSZ, SIG_IGN);  // write() then fails with EFBIG instead of killing us
+         const rlimit limit{256, 256};  // fewer bytes than the file has, room for the message
+         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(3);
+         SaveAndExit(pane);
+       },
+       "could not be saved: File too large.*\\n.*unchanged"},
+      {"a read-only folder", std::filesystem::perms(0555),
+       [](const Pane& pane) {
+         DropRoot();
+         SaveAndExit(pane);
+       },
+       kWriteProtected},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    test::TempDir dir;
+    const std::vector<Byte> old = {'E', 'V', 'H', 'D', 'o', 'l', 'd'};
+    test::WriteBytes(dir / "voices.yep", old);
+    // The old file may be replaced by anyone; only the fault stands in the way.
+    std::filesystem::permissions(dir / "voices.yep", std::filesystem::perms(0666));
+    std::filesystem::permissions(dir.path(), fault.folder);
+    const Pane pane = PaneToSave(dir / "voices.yep");
+    ASSERT_GT(pane.doc.image.Length(), 256u);
+
+    EXPECT_EXIT(fault.save(pane), ::testing::ExitedWithCode(0), fault.message);
+
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    EXPECT_EQ(test::ReadBytes(dir / "voices.yep"), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"voices.yep"});
+  }
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,178 @@
+// quorvan-cli on files no editor should trust: random bytes, every kind of truncation of a
+// good file, and good files with huge size, offset and count fields. Every command must end
+// by itself with 0, 1 or 2 (never a signal or a sanitizer report), within a time limit, and
+// must never leave an output file (or a temporary one) behind when it exits non-zero. What it
+// writes when it succeeds must open again.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "format/ParsePane.h"
+#include "format/WaveSection.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace quorvan {
+namespace {
+
+constexpr auto kTimeLimit = std::chrono::seconds(20);
+constexpr int kSanitizerExit = 86;
+
+struct Outcome {
+  bool timedOut = false;
+  bool signalled = false;
+  int code = -1;
+};
+
+// Runs the CLI with `args`, its output thrown away; kills it after the time limit.
+Outcome RunCli(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {QUORVAN_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // A sanitizer report must not pass for a refusal (exit 1).
+  std::vector<std::string> env = {"ASAN_OPTIONS=exitcode=86:detect_leaks=1",
+                                  "UBSAN_OPTIONS=halt_on_error=1:exitcode=86"};
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&io);
+  Outcome out;
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << QUORVAN_CLI;
+    return out;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      out.timedOut = true;
+      return out;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  out.signalled = WIFSIGNALED(status);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+test::TestFile GoodFile() {
+  test::TestFile f;
+  const auto b0 = test::AddBlock(f, 8, 1), b1 = test::AddBlock(f, 6, 2);
+  f.waves = {{{{{b0}}}}, {{{{b0, b1}, 12, 10, 20, 30}, {{b1}}}}};
+  f.voices = {{"Piano", 0, 112, 0}, {"Organ", 0, 112, 1}, {"Organ 2", 0, 112, 1}};
+  f.entries = {{0, 112, 0, {0, 1}}, {0, 112, 1, {1}}};
+  return f;
+}
+
+struct BadFile {
+  std::string what;
+  std::vector<Byte> bytes;
+};
+
+std::vector<BadFile> BadFiles() {
+  std::vector<BadFile> files;
+  files.push_back({"the whole good file", test::BuildFile(GoodFile())});
+  std::mt19937 random(7);
+  for (int i = 0; i < 16; ++i) {
+    std::vector<Byte> bytes(random() % 600);
+    for (Byte& b : bytes) b = static_cast<Byte>(random());
+    if (i % 2 == 0 && bytes.size() >= 4) std::copy_n("EVHD", 4, bytes.begin());  // past the first test
+    files.push_back({"random bytes " + std::to_string(i), bytes});
+  }
+  const Document good = test::BuildDocument(GoodFile());
+  const auto& all = good.image.Bytes();
+  for (std::size_t n = 0; n < all.size(); n += 7 + n / 6) {
+    files.push_back({"the first " + std::to_string(n) + " bytes", {all.begin(), all.begin() + static_cast<long>(n)}});
+  }
+  // Size, offset and count fields set to values far beyond the file.
+  const PaneIndex& x = good.index;
+  const WaveSection s = ReadWaveSection(good.image, x);
+  const Pos section = s.pos;
+  const Pos header0 = s.pos + static_cast<Pos>(s.LaidOutHeaderOffset(0));
+  const Pos entry = x.EntryPos(1);
+  const std::vector<std::pair<std::string, Pos>> fields = {
+      {"EVHD size", 5}, {"IPIT size", 93}, {"VVST size", x.VoicePos[0] + 4}, {"VWDT size", x.VwdtPos + 4},
+      {"VPRM size", x.VprmPos + 4}, {"entries end", x.VprmData() + 16}, {"entry offset", x.VprmData() + 20},
+      {"item table offset", entry + 4}, {"item table end", entry + 36}, {"item offset", entry + 40},
+      {"wave table offset", section}, {"header table offset", section + 4}, {"wave record", section + 8},
+      {"header slot", section + 16}, {"block address", header0 + 60}};
+  for (const auto& [name, pos] : fields) {
+    for (const std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFEu}) {
+      FileImage bad = good.image;
+      bad.Write32(pos, value);
+      files.push_back({name + " = " + std::to_string(value), bad.Bytes()});
+    }
+  }
+  FileImage blocks = good.image;
+  blocks.Set(header0 + 76 + 19, 200);  // a block count of 200
+  files.push_back({"block count 200", blocks.Bytes()});
+  return files;
+}
+
+TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
+  test::TempDir dir;
+  const std::string in = (dir / "in.yep").string();
+  const std::string out = (dir / "out.yep").string();
+  const std::string good = (dir / "good.yep").string();
+  test::WriteBytes(good, test::BuildFile(GoodFile()));
+  const std::vector<std::vector<std::string>> commands = {
+      {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"},
+      {"convert", in, "-o", out}, {"delete", in, "1", "-o", out}, {"delete", in, "3", "-o", out},
+      {"copy", in, "1,2", good, "-o", out}, {"copy", good, "1,3", in, "-o", out},
+      {"rename", in, "1", "New", "-o", out}, {"move", in, "1", "2", "-o", out},
+      {"codes", in, "1", "1", "2", "3", "-o", out}, {"set", in, "2", "MainVolume=5", "-o", out},
+      {"delete", in, "2", "-o", in}, {"convert", in, "-o", in}};  // OUT may be the input itself
+  std::size_t written = 0;
+  for (const BadFile& file : BadFiles()) {
+    for (const auto& command : commands) {
+      test::WriteBytes(in, file.bytes);
+      SCOPED_TRACE(file.what + ": " + command[0]);
+      const Outcome r = RunCli(command);
+      ASSERT_FALSE(r.timedOut) << "no answer within the time limit";
+      ASSERT_FALSE(r.signalled) << "killed by a signal";
+      ASSERT_NE(r.code, kSanitizerExit) << "a sanitizer report";
+      ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2) << "exit code " << r.code;
+      const bool wrote = std::filesystem::exists(out);
+      if (r.code != 0) {
+        ASSERT_FALSE(wrote) << "an output file after exit " << r.code;
+        ASSERT_EQ(test::ReadBytes(in), file.bytes) << "the input changed although the command failed";
+      } else if (wrote) {
+        const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(out)));
+        ASSERT_TRUE(reopened.index) << "the file written does not open: " << reopened.error;
+        std::filesystem::remove(out);
+        ++written;
+      } else if (command.back() == in) {
+        const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(in)));
+        ASSERT_TRUE(reopened.index) << "the file written over the input does not open: " << reopened.error;
+      }
+      ASSERT_EQ(dir.Names().size(), 2u) << "a temporary file left behind";
+    }
+  }
+  EXPECT_GE(written, 4u) << "the good file's edits must be written";
+}
+
+}  // namespace
+}  // namespace quorvan
