@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/BankCodes.h"
 #include "format/Document.h"
 
 namespace quorvan {
@@ -19,9 +20,9 @@ using VoiceSetBlock = std::array<Byte, kVoiceSetBlockSize>;
 namespace vsb {
 inline constexpr std::size_t kVoiceName = 0;
 inline constexpr std::size_t kVoiceNameWidth = 16;
-inline constexpr std::size_t kBankMsb = 24;
-inline constexpr std::size_t kBankLsb = 25;
-inline constexpr std::size_t kProgramNumber = 26;  // 0-based; shown + 1
+inline constexpr std::size_t kBankMsb = kVoiceCodesOffset;
+inline constexpr std::size_t kBankLsb = kVoiceCodesOffset + 1;
+inline constexpr std::size_t kProgramNumber = kVoiceCodesOffset + 2;  // 0-based; shown + 1
 inline constexpr std::size_t kVibratoSpeed = 36;   // shown - 64
 inline constexpr std::size_t kVibratoDepth = 37;   // shown - 64
 inline constexpr std::size_t kVibratoDelay = 38;   // shown - 64
