@@ -1,7 +1,5 @@
 #include "ModelConversion.h"
 
-#include "format/Model.h"
-
 namespace quorvan {
 namespace {
 
@@ -13,12 +11,6 @@ std::int64_t Read32(std::span<Byte, kSampleHeaderSize> header, std::size_t at) {
 }
 
 }  // namespace
-
-Model ModelOf(std::string_view modelText) { return modelText == kModelS650 ? Model::S650 : Model::A2000; }
-
-std::string_view ModelName(Model model) { return model == Model::S650 ? kModelS650 : kModelA2000; }
-
-Model OtherModel(Model model) { return model == Model::S650 ? Model::A2000 : Model::S650; }
 
 void ConvertSampleHeader(std::span<Byte, kSampleHeaderSize> header, Model from, Model to) {
   if (from == to) return;

@@ -85,5 +85,11 @@ TEST(ModelOf, OnlyTheExactS650TextIsS650) {
   }
 }
 
+TEST(IsModelName, OnlyTheTwoExactNames) {
+  EXPECT_TRUE(IsModelName("PSR-S650"));
+  EXPECT_TRUE(IsModelName("PSR-A2000"));
+  for (const char* other : {"psr-a2000", "PSR-S650 ", "S650", "", "DGX-650"}) EXPECT_FALSE(IsModelName(other)) << other;
+}
+
 }  // namespace
 }  // namespace quorvan
