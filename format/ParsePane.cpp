@@ -79,10 +79,10 @@ ParseResult ParsePane(const FileImage& image) {
   }
   if (!haveVwdt) return Bad("The file has no wave data chunk (VWDT).");
   if (!haveVprm) return Bad("The file has no parameter chunk (VPRM).");
-  if (index.VprmSize < 24) return Bad("The parameter chunk (VPRM) is too short for its table.");
+  if (index.VprmSize < kVprmEntryTableOffset + 4) return Bad("The parameter chunk (VPRM) is too short for its table.");
 
-  index.VprmEntriesEnd = image.Read32(index.VprmData() + 16);
-  for (std::uint64_t slot = 20;; slot += 4) {
+  index.VprmEntriesEnd = image.Read32(index.EntriesEndField());
+  for (std::uint64_t slot = kVprmEntryTableOffset;; slot += 4) {
     if (slot + 4 > index.VprmSize) return Bad("The entry offset table of VPRM has no ending zero.");
     const std::uint32_t offset = image.Read32(index.VprmData() + static_cast<Pos>(slot));
     if (offset == 0) break;
@@ -90,7 +90,7 @@ ParseResult ParsePane(const FileImage& image) {
     index.VprmEntryOffset.push_back(offset);
   }
   const std::size_t entries = index.VprmEntryCount();
-  const std::uint64_t areaStart = 24 + 4 * std::uint64_t{entries};
+  const std::uint64_t areaStart = kVprmEntryTableOffset + 4 * (std::uint64_t{entries} + 1);  // behind the ending zero
   if (index.VprmEntriesEnd < areaStart || index.VprmEntriesEnd > index.VprmSize) {
     return Bad("The end of the parameter entries lies outside the VPRM chunk.");
   }

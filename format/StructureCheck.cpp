@@ -1,5 +1,6 @@
 #include "StructureCheck.h"
 
+#include "BankCodes.h"
 #include "WaveSection.h"
 
 namespace quorvan {
@@ -32,7 +33,7 @@ void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t 
     auto name = [i] { return "Parameter entry " + std::to_string(i); };
     const std::uint64_t size = index.VprmEntrySize[i - 1];
     const Pos entry = index.EntryPos(i);
-    if (size < 36) {
+    if (size < kEntryCodesOffset + 3) {
       problems.Add(seen, name() + " is too short to hold its voice codes.");
       continue;
     }
