@@ -13,13 +13,12 @@
 
 namespace quorvan {
 
-inline constexpr std::size_t kVoiceSetBlockSize = 96;
+inline constexpr std::size_t kVoiceSetBlockSize = kVoiceChunkSize;
 using VoiceSetBlock = std::array<Byte, kVoiceSetBlockSize>;
 
 // Field offsets from the first data byte of the VVST chunk.
 namespace vsb {
 inline constexpr std::size_t kVoiceName = 0;
-inline constexpr std::size_t kVoiceNameWidth = 16;
 inline constexpr std::size_t kBankMsb = kVoiceCodesOffset;
 inline constexpr std::size_t kBankLsb = kVoiceCodesOffset + 1;
 inline constexpr std::size_t kProgramNumber = kVoiceCodesOffset + 2;  // 0-based; shown + 1

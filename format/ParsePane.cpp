@@ -22,7 +22,7 @@ std::string Offset(Pos p) { return std::to_string(p - 1); }
 }  // namespace
 
 std::string VoiceName(const FileImage& image, const PaneIndex& index, std::size_t n) {
-  return FieldText(image.Take(index.VoiceData(n), 16));
+  return FieldText(image.Take(index.VoiceData(n), kVoiceNameWidth));
 }
 
 std::vector<std::string> VoiceNames(const FileImage& image, const PaneIndex& index) {
