@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "format/FieldText.h"
+
 namespace quorvan {
 
 VoiceSetBlock ReadVoiceSetBlock(const Document& doc, std::size_t n) {
@@ -25,9 +27,7 @@ void SetDspTypeCode(VoiceSetBlock& block, std::array<Byte, 2> code) {
 }
 
 std::string ThreeDigitForm(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  const std::string padded = "000" + std::string(text);
+  const std::string padded = "000" + std::string(TrimBlanks(text));
   return padded.substr(padded.size() - 3);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "format/FieldText.h"
 #include "ops/VoiceNumber.h"
 
 namespace quorvan {
@@ -11,9 +12,8 @@ namespace quorvan {
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed) {
   changed = false;
   if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
-  const auto first = answer.find_first_not_of(' ');
-  if (first == std::string_view::npos) return Status::Ok();
-  answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1).substr(0, kVoiceNameWidth);
+  answer = TrimBlanks(answer).substr(0, kVoiceNameWidth);
+  if (answer.empty()) return Status::Ok();
   std::array<Byte, kVoiceNameWidth> field{};
   std::copy(answer.begin(), answer.end(), field.begin());
   doc.image.Write(doc.index.VoiceData(n), field);
