@@ -53,7 +53,7 @@ Status ConvertModel(Document& doc) {
   const WaveSection section = ReadWaveSection(image, index);
   std::array<Byte, kSampleHeaderSize> header;
   for (std::uint32_t h = 0; h < section.headerCount; ++h) {
-    const Pos at = section.pos + static_cast<Pos>(section.LaidOutHeaderOffset(h));
+    const Pos at = section.LaidOutHeaderPos(h);
     const auto bytes = image.Take(at, kSampleHeaderSize);
     std::copy(bytes.begin(), bytes.end(), header.begin());
     ConvertSampleHeader(header, from, to);
