@@ -17,10 +17,6 @@ void WriteVoiceSetBlock(Document& doc, std::size_t n, const VoiceSetBlock& block
   doc.image.Write(doc.index.VoiceData(n), block);
 }
 
-std::uint16_t DspTypeCode(const VoiceSetBlock& block) {
-  return static_cast<std::uint16_t>(block[vsb::kDspTypeMsb] * 256 + block[vsb::kDspTypeLsb]);
-}
-
 void SetDspTypeCode(VoiceSetBlock& block, std::array<Byte, 2> code) {
   block[vsb::kDspTypeMsb] = code[0];
   block[vsb::kDspTypeLsb] = code[1];

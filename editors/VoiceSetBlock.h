@@ -42,8 +42,7 @@ inline constexpr std::size_t kDspDepth = 90;
 VoiceSetBlock ReadVoiceSetBlock(const Document& doc, std::size_t n);
 void WriteVoiceSetBlock(Document& doc, std::size_t n, const VoiceSetBlock& block);
 
-// The DSP type code: byte 88 * 256 + byte 89.
-std::uint16_t DspTypeCode(const VoiceSetBlock& block);
+// Writes the DSP type code: high byte at 88, low byte at 89.
 void SetDspTypeCode(VoiceSetBlock& block, std::array<Byte, 2> code);
 
 // On/off fields (DspSwitch, MonoPolyFlag): 0 reads as off (mono), any other byte as on
@@ -53,8 +52,6 @@ constexpr Byte OnOffByte(bool on) { return on ? 1 : 0; }
 
 // Vibrato bytes are shown as stored - 64.
 inline constexpr int kVibratoBias = 64;
-constexpr int VibratoShown(Byte stored) { return int{stored} - kVibratoBias; }
-constexpr Byte VibratoStored(int shown) { return static_cast<Byte>(shown + kVibratoBias); }
 
 // The program number is shown 1-based.
 constexpr int ProgramShown(Byte stored) { return int{stored} + 1; }

@@ -7,11 +7,6 @@ namespace quorvan {
 namespace {
 
 TEST(VoiceSetBlock, DisplayMappings) {
-  EXPECT_EQ(VibratoShown(0x00), -64);
-  EXPECT_EQ(VibratoShown(0x40), 0);
-  EXPECT_EQ(VibratoShown(0x7F), 63);
-  EXPECT_EQ(VibratoStored(-1), 0x3F);
-  EXPECT_EQ(VibratoStored(-64), 0x00);
   EXPECT_EQ(ThreeDigitNumber(ProgramShown(0)), "001");
   EXPECT_EQ(ThreeDigitNumber(ProgramShown(127)), "128");
   EXPECT_EQ(ProgramStored(1), 0);
@@ -41,7 +36,8 @@ TEST(VoiceSetBlock, ReadAndWriteTheVoicesDataBytes) {
   EXPECT_EQ(block[vsb::kBankMsb], 4);
   EXPECT_EQ(block[vsb::kProgramNumber], 6);
   EXPECT_EQ(block[95], 0xEE);
-  EXPECT_EQ(DspTypeCode(block), 0x1508);
+  EXPECT_EQ(block[vsb::kDspTypeMsb], 0x15);
+  EXPECT_EQ(block[vsb::kDspTypeLsb], 0x08);
   EXPECT_EQ(std::string(block.begin(), block.begin() + 6), "Second");
 
   const FileImage before = doc.image;
