@@ -225,9 +225,8 @@ void Quorvan::Delete() {
     return;
   }
   PaneList* list = List1[p];
-  const int row = static_cast<int>(n) - 1;
-  delete list->takeItem(row);
-  list->SelectIndex(row < list->count() ? row : row - 1);
+  delete list->takeItem(static_cast<int>(n) - 1);
+  list->SelectIndex(SelectedRowAfterDelete(n - 1, static_cast<std::size_t>(list->count())));
   list->setFocus();
   UpdateSizeGauge(p);
 }
