@@ -6,6 +6,7 @@
 
 #include "VoiceSetBlock.h"
 #include "format/BankCodes.h"
+#include "format/FieldText.h"
 #include "format/StructureCheck.h"
 #include "ops/EntryTable.h"
 #include "ops/VoiceNumber.h"
@@ -39,6 +40,13 @@ std::optional<std::size_t> FirstEntryCarrying(const Document& doc, const BankCod
 }
 
 }  // namespace
+
+std::string ThreeDigitForm(std::string_view text) {
+  const std::string padded = "000" + std::string(TrimBlanks(text));
+  return padded.substr(padded.size() - 3);
+}
+
+std::string ThreeDigitNumber(unsigned value) { return ThreeDigitForm(std::to_string(value)); }
 
 CodeTexts VoiceCodeTexts(const Document& doc, std::size_t n) {
   const BankCodes c = VoiceBankCodes(doc.image, doc.index, n);

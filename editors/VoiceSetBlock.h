@@ -5,8 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "format/BankCodes.h"
 #include "format/Document.h"
@@ -56,11 +54,5 @@ inline constexpr int kVibratoBias = 64;
 // The program number is shown 1-based.
 constexpr int ProgramShown(Byte stored) { return int{stored} + 1; }
 constexpr Byte ProgramStored(int shown) { return static_cast<Byte>(shown - 1); }
-
-// Three-digit form: the last three characters of "000" followed by the text with its
-// leading and trailing blanks removed ("5" -> "005", "" -> "000").
-std::string ThreeDigitForm(std::string_view text);
-// The same for a number's decimal digits (5 -> "005", 127 -> "127").
-std::string ThreeDigitNumber(unsigned value);
 
 }  // namespace quorvan
