@@ -41,11 +41,11 @@ ParseResult ParsePane(const FileImage& image) {
   PaneIndex& index = parsed.index.emplace();
   index.EvhdPos = 1;
   index.EvhdSize = image.Read32(5);
-  if (index.EvhdSize < 17) return Bad("The EVHD chunk is too short to hold the model name and checksum.");
+  if (index.EvhdSize < kModelFieldWidth + 1) return Bad("The EVHD chunk is too short to hold the model name and checksum.");
   std::uint64_t w = 1 + ChunkSpan(index.EvhdSize);
   if (w - 1 > length) return Bad("The EVHD chunk runs past the end of the file.");
   index.EvhdEnd = static_cast<Pos>(w - 1);
-  parsed.model = FieldText(image.Take(index.EvhdPos + 8, 16));
+  parsed.model = FieldText(image.Take(index.EvhdData(), kModelFieldWidth));
 
   bool haveVwdt = false;
   bool haveVprm = false;

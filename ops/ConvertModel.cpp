@@ -12,8 +12,10 @@ namespace quorvan {
 namespace {
 
 // The model name written at EVHD data+0: nine bytes, "PSR-S650" with one zero byte.
-std::array<Byte, 9> ModelNameField(Model model) {
-  std::array<Byte, 9> field{};
+constexpr std::size_t kWrittenNameWidth = 9;
+
+std::array<Byte, kWrittenNameWidth> ModelNameField(Model model) {
+  std::array<Byte, kWrittenNameWidth> field{};
   const std::string_view name = ModelName(model);
   std::copy(name.begin(), name.end(), field.begin());
   return field;
@@ -31,11 +33,11 @@ Status ConvertModel(Document& doc) {
   FileImage& image = doc.image;
   const PaneIndex& index = doc.index;
 
-  image.Write(index.EvhdPos + 8, ModelNameField(to));
+  image.Write(index.EvhdData(), ModelNameField(to));
   // "PSR-A2000" fills all nine bytes; a reader takes the name up to the first zero byte, so
   // a byte left behind it (a stray letter, or the '0' of a name that stood one place further
   // on) would join the name when the file is opened again. End the name there.
-  if (to == Model::A2000) image.Set(index.EvhdPos + 8 + 9, 0);
+  if (to == Model::A2000) image.Set(index.EvhdData() + kWrittenNameWidth, 0);
   image.Set(index.EvhdEnd, EvhdChecksum(image, index.EvhdPos, index.EvhdEnd));
 
   std::array<Byte, kVoiceChunkSize> voice;
