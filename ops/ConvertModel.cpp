@@ -14,6 +14,10 @@ namespace {
 // The model name written at EVHD data+0: nine bytes, "PSR-S650" with one zero byte.
 constexpr std::size_t kWrittenNameWidth = 9;
 
+// The two characters of the VPRM table name ("EXPANSION FOR02") that give the model:
+// "02" for PSR-S650, "51" for PSR-A2000.
+constexpr std::size_t kVprmModelCodeOffset = 13;
+
 std::array<Byte, kWrittenNameWidth> ModelNameField(Model model) {
   std::array<Byte, kWrittenNameWidth> field{};
   const std::string_view name = ModelName(model);
@@ -48,9 +52,9 @@ Status ConvertModel(Document& doc) {
     image.Write(index.VoiceData(n), voice);
   }
 
-  const Byte digits[2] = {static_cast<Byte>(to == Model::S650 ? '0' : '5'),
-                          static_cast<Byte>(to == Model::S650 ? '2' : '1')};
-  image.Write(index.VprmData() + 13, digits);
+  const Byte modelCode[2] = {static_cast<Byte>(to == Model::S650 ? '0' : '5'),
+                             static_cast<Byte>(to == Model::S650 ? '2' : '1')};
+  image.Write(index.VprmData() + kVprmModelCodeOffset, modelCode);
 
   const WaveSection section = ReadWaveSection(image, index);
   std::array<Byte, kSampleHeaderSize> header;
