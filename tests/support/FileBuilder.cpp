@@ -64,10 +64,18 @@ std::vector<Byte> EntryBytes(const TestEntry& e, std::size_t seed) {
   d[34] = e.lsb;
   d[35] = e.pc;
   const std::size_t items = e.waves.size();
-  if (items == 0) {
+  std::vector<std::size_t> slots = e.slots;
+  if (slots.empty()) {
+    for (std::size_t j = 0; j < items; ++j) slots.push_back(j);
+  }
+  if (slots.empty()) {
     Put32(d, 36);  // the table ends where it begins: no items
   } else {
-    for (std::size_t j = 0; j < items; ++j) Put32(d, 36 + 4 * items + j * e.itemSize);
+    for (std::size_t j : slots) {
+      if (j >= items) throw std::invalid_argument("a slot names no item");
+      if (slots.front() != 0) throw std::invalid_argument("the first slot must name item 0 (it ends the table)");
+      Put32(d, 36 + 4 * slots.size() + j * e.itemSize);
+    }
     for (std::size_t j = 0; j < items; ++j) {
       Put16(d, kWaveRefBase + e.waves[j]);
       for (std::size_t k = 2; k < e.itemSize; ++k) d.push_back(static_cast<Byte>(0x40 + j + k));

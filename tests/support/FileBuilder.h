@@ -23,6 +23,10 @@ struct TestEntry {
   std::vector<std::uint16_t> waves;  // the wave number each item plays
   std::size_t itemSize = 4;          // bytes per item, WaveRef included (at least 2)
   std::size_t tail = 0;              // extra bytes behind the items
+  // The item each ItemTable slot names (indices into `waves`); empty: slot j names item j.
+  // Repeats make one item named by several slots. The first slot names item 0: its value,
+  // the offset of the first item, is also where the table ends.
+  std::vector<std::size_t> slots;
 };
 
 struct TestHeader {
