@@ -229,6 +229,26 @@ TEST(CopyVoice, FirstWaveIntoTheBlankFileTakesNumberZero) {
   EXPECT_EQ(target.index.VwdtSize, 16u + 8 + 8);
 }
 
+// An item that two slots of its table name is mapped once: it plays the copy of its own
+// wave, and no other wave comes along. Read again after its rewrite, it would name target
+// wave 0 as if that were a source wave number, and source wave 0 would be copied for it.
+TEST(CopyVoice, ItemNamedTwiceIsMappedOnce) {
+  TestFile f;
+  f.voices = {{"Solo", 0, 112, 5}};
+  for (Byte w = 0; w < 3; ++w) f.waves.push_back({{{{test::AddBlock(f, 8, w)}}}});
+  f.entries = {{0, 112, 5, {2, 1}}};
+  f.entries[0].slots = {0, 0, 1};  // item 0 (wave 2) named by the first two slots
+  const Document source = test::BuildDocument(f);
+  Document target = test::BlankDocument();
+  CopyAndCheck(source, 1, target);
+  EXPECT_EQ(WaveCount(target), 2u);
+  EXPECT_EQ(WaveRef(target, 1, 0), 0x8000);
+  EXPECT_EQ(WaveRef(target, 1, 1), 0x8000);
+  EXPECT_EQ(WaveRef(target, 1, 2), 0x8001);
+  // Wave 0 of the target is source wave 2: its block's bytes come first in the wave data.
+  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.VwdtData(), 8), source.image.Take(source.index.VwdtData() + 16, 8)));
+}
+
 TEST(CopyVoice, SettlesTheProgramNumber) {
   struct Case {
     const char* name;
