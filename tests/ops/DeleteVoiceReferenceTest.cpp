@@ -303,18 +303,12 @@ std::vector<Byte> RandomFile(std::mt19937& rng) {
     f.entries.push_back(entry);
   }
 
-  std::vector<Byte> bytes = test::BuildFile(f);
-  const Document doc = test::ParseDocument(bytes);
-  auto junk = [&](std::size_t offset) {
-    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
-    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
-  };
-  // From the back, so the earlier offsets still hold.
-  if (pick(4) == 0) junk(bytes.size());
-  if (pick(4) == 0) junk(doc.index.VprmPos - 1);
-  if (pick(4) == 0) junk(doc.index.VwdtPos - 1);
-  if (pick(4) == 0) junk(doc.index.VoicePos[0] - 1 + kVoiceChunkSpan);
-  return bytes;
+  test::ForeignChunks junk;
+  junk.atEnd = pick(4) == 0;
+  junk.beforeVprm = pick(4) == 0;
+  junk.beforeVwdt = pick(4) == 0;
+  junk.behindFirstVoice = pick(4) == 0;
+  return test::WithForeignChunks(test::BuildFile(f), junk);
 }
 
 TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {

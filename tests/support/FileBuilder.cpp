@@ -176,6 +176,20 @@ std::vector<Byte> BuildFile(const TestFile& f) {
   return out;
 }
 
+std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where) {
+  const Document doc = ParseDocument(bytes);
+  auto insert = [&](std::size_t offset) {
+    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
+  };
+  // From the back, so the earlier offsets still hold.
+  if (where.atEnd) insert(bytes.size());
+  if (where.beforeVprm) insert(doc.index.VprmPos - 1);
+  if (where.beforeVwdt) insert(doc.index.VwdtPos - 1);
+  if (where.behindFirstVoice) insert(doc.index.VoicePos.at(0) - 1 + kVoiceChunkSpan);
+  return bytes;
+}
+
 Document ParseDocument(std::vector<Byte> bytes) {
   Document doc;
   doc.image = FileImage(std::move(bytes));

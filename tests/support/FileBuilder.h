@@ -58,6 +58,17 @@ std::uint32_t AddBlock(TestFile& file, std::size_t length, Byte seed);
 // Bytes that no field sets carry a pattern, so that tests see them travel.
 std::vector<Byte> BuildFile(const TestFile& file);
 
+// Where WithForeignChunks puts a small chunk of an unknown ID, which every edit must carry.
+struct ForeignChunks {
+  bool behindFirstVoice = false;  // needs a voice
+  bool beforeVwdt = false;
+  bool beforeVprm = false;
+  bool atEnd = false;
+};
+
+// The bytes of a file (as BuildFile writes it) with the chosen foreign chunks added.
+std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where);
+
 // Parses bytes that must parse; throws std::runtime_error otherwise.
 Document ParseDocument(std::vector<Byte> bytes);
 inline Document BuildDocument(const TestFile& file) { return ParseDocument(BuildFile(file)); }
