@@ -44,10 +44,18 @@ std::vector<Byte> EntryBytes(const TestEntry& e, std::size_t seed) {
   d[34] = e.lsb;
   d[35] = e.pc;
   const std::size_t items = e.waves.size();
-  if (items == 0) {
+  std::vector<std::size_t> slots = e.slotItems;
+  if (slots.empty()) {
+    for (std::size_t j = 0; j < items; ++j) slots.push_back(j);
+  }
+  if (slots.empty()) {
     AppendBE32(d, 36);  // the table ends where it begins: no items
   } else {
-    for (std::size_t j = 0; j < items; ++j) AppendBE32(d, 36 + 4 * items + j * e.itemSize);
+    for (std::size_t j : slots) {
+      if (j >= items) throw std::invalid_argument("a slot names no item");
+      if (slots.front() != 0) throw std::invalid_argument("the first slot must name item 0 (it ends the table)");
+      AppendBE32(d, 36 + 4 * slots.size() + j * e.itemSize);
+    }
     for (std::size_t j = 0; j < items; ++j) {
       AppendBE16(d, kWaveRefBase + e.waves[j]);
       for (std::size_t k = 2; k < e.itemSize; ++k) d.push_back(static_cast<Byte>(0x40 + j + k));
@@ -146,6 +154,20 @@ std::vector<Byte> BuildFile(const TestFile& f) {
   vprm.insert(vprm.end(), section.begin(), section.end());
   PutChunk(out, "VPRM", vprm);
   return out;
+}
+
+std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where) {
+  const Document doc = ParseDocument(bytes);
+  auto insert = [&](std::size_t offset) {
+    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
+  };
+  // From the back, so the earlier offsets still hold.
+  if (where.atEnd) insert(bytes.size());
+  if (where.beforeVprm) insert(doc.index.VprmPos - 1);
+  if (where.beforeVwdt) insert(doc.index.VwdtPos - 1);
+  if (where.behindFirstVoice) insert(doc.index.VoicePos.at(0) - 1 + kVoiceChunkSpan);
+  return bytes;
 }
 
 Document ParseDocument(std::vector<Byte> bytes) {
