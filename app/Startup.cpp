@@ -26,8 +26,8 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& file) {
 
 std::string DefaultModelFrom(const std::optional<std::string>& firstLine) {
   if (!firstLine) return std::string(kModelS650);
-  const std::string model = *firstLine == "S650" ? std::string(kModelS650) : *firstLine;
-  return model == kModelS650 ? model : std::string(kModelA2000);
+  const std::string_view model = *firstLine == "S650" ? kModelS650 : std::string_view(*firstLine);
+  return std::string(ModelName(ModelOf(model)));
 }
 
 Pane BlankPane(std::string_view model) {
@@ -36,7 +36,7 @@ Pane BlankPane(std::string_view model) {
   const ParseResult parsed = ParsePane(pane.doc.image);
   pane.doc.index = *parsed.index;  // the built-in file always parses
   pane.doc.model = parsed.model;
-  if (model != kModelS650) {
+  if (ModelOf(model) != Model::S650) {
     // The blank file's structure is sound, so the conversion cannot refuse.
     [[maybe_unused]] const Status converted = ConvertModel(pane.doc);
   }

@@ -15,7 +15,7 @@ namespace {
 
 int New(const Invocation& call) {
   const std::string model = call.Option("model").value_or(std::string(kModelS650));
-  if (model != kModelS650 && model != kModelA2000) {
+  if (!IsModelName(model)) {
     throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + model + "\"");
   }
   const Pane pane = BlankPane(model);

@@ -1,11 +1,12 @@
 #include "VoiceCodes.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "VoiceSetBlock.h"
+#include "format/BankCodes.h"
+#include "format/FieldText.h"
 #include "format/StructureCheck.h"
 #include "ops/EntryTable.h"
 #include "ops/VoiceNumber.h"
@@ -13,9 +14,6 @@
 namespace quorvan {
 namespace {
 
-using Codes = std::array<Byte, 3>;  // MSB, LSB, program number (0-based)
-
-constexpr std::size_t kEntryCodes = 33;  // entry+33..35
 constexpr unsigned kValueCap = 100000;
 
 const char* RangeMessage(CodeBox box) {
@@ -27,34 +25,31 @@ const char* RangeMessage(CodeBox box) {
   return "PC must be in range 1 to 128";
 }
 
-Codes VoiceCodesAt(const Document& doc, std::size_t n) {
-  const Pos at = doc.index.VoiceData(n) + vsb::kBankMsb;
-  return {doc.image.At(at), doc.image.At(at + 1), doc.image.At(at + 2)};
-}
-
-Codes EntryCodesAt(const Document& doc, std::size_t i) {
-  const Pos at = doc.index.EntryPos(i) + kEntryCodes;
-  return {doc.image.At(at), doc.image.At(at + 1), doc.image.At(at + 2)};
-}
-
-bool OtherVoiceCarries(const Document& doc, std::size_t n, const Codes& codes) {
+bool OtherVoiceCarries(const Document& doc, std::size_t n, const BankCodes& codes) {
   for (std::size_t k = 1; k <= doc.index.VoiceCount(); ++k) {
-    if (k != n && VoiceCodesAt(doc, k) == codes) return true;
+    if (k != n && VoiceBankCodes(doc.image, doc.index, k) == codes) return true;
   }
   return false;
 }
 
-std::optional<std::size_t> FirstEntryCarrying(const Document& doc, const Codes& codes) {
+std::optional<std::size_t> FirstEntryCarrying(const Document& doc, const BankCodes& codes) {
   for (std::size_t i = 1; i <= doc.index.VprmEntryCount(); ++i) {
-    if (EntryCodesAt(doc, i) == codes) return i;
+    if (EntryBankCodes(doc.image, doc.index, i) == codes) return i;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+std::string ThreeDigitForm(std::string_view text) {
+  const std::string padded = "000" + std::string(TrimBlanks(text));
+  return padded.substr(padded.size() - 3);
+}
+
+std::string ThreeDigitNumber(unsigned value) { return ThreeDigitForm(std::to_string(value)); }
+
 CodeTexts VoiceCodeTexts(const Document& doc, std::size_t n) {
-  const Codes c = VoiceCodesAt(doc, n);
+  const BankCodes c = VoiceBankCodes(doc.image, doc.index, n);
   return {ThreeDigitNumber(c[0]), ThreeDigitNumber(c[1]), ThreeDigitNumber(static_cast<unsigned>(ProgramShown(c[2])))};
 }
 
@@ -90,10 +85,10 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
     return Status::Fail(std::move(refusal));
   }
-  const Codes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
+  const BankCodes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
   if (OtherVoiceCarries(doc, n, next)) return Status::Fail(std::string(kAlreadyUsed));
 
-  const Codes old = VoiceCodesAt(doc, n);
+  const BankCodes old = VoiceBankCodes(doc.image, doc.index, n);
   const std::optional<std::size_t> entry = FirstEntryCarrying(doc, old);
   const bool shared = entry && OtherVoiceCarries(doc, n, old);
   std::vector<Byte> copy;
@@ -105,14 +100,14 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
     }
     const auto bytes = doc.image.Take(doc.index.EntryPos(*entry), doc.index.VprmEntrySize[*entry - 1]);
     copy.assign(bytes.begin(), bytes.end());
-    std::copy(next.begin(), next.end(), copy.begin() + kEntryCodes);
+    std::copy(next.begin(), next.end(), copy.begin() + kEntryCodesOffset);
   }
 
-  doc.image.Write(doc.index.VoiceData(n) + vsb::kBankMsb, next);
+  doc.image.Write(doc.index.VoiceData(n) + kVoiceCodesOffset, next);
   if (shared) {
     AppendEntry(doc, copy);
   } else if (entry) {
-    doc.image.Write(doc.index.EntryPos(*entry) + kEntryCodes, next);
+    doc.image.Write(doc.index.EntryPos(*entry) + kEntryCodesOffset, next);
   }
   return Status::Ok();
 }

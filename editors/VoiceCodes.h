@@ -15,6 +15,12 @@ inline constexpr std::string_view kAlreadyUsed = "Already Used.";
 
 enum class CodeBox { Msb, Lsb, Pc };
 
+// Three-digit form: the last three characters of "000" followed by the text with its
+// leading and trailing blanks removed ("5" -> "005", "" -> "000").
+std::string ThreeDigitForm(std::string_view text);
+// The same for a number's decimal digits (5 -> "005", 127 -> "127").
+std::string ThreeDigitNumber(unsigned value);
+
 // The three box texts in three-digit form, the program change number 1-based.
 struct CodeTexts {
   std::string msb, lsb, pc;

@@ -15,22 +15,9 @@ void WriteVoiceSetBlock(Document& doc, std::size_t n, const VoiceSetBlock& block
   doc.image.Write(doc.index.VoiceData(n), block);
 }
 
-std::uint16_t DspTypeCode(const VoiceSetBlock& block) {
-  return static_cast<std::uint16_t>(block[vsb::kDspTypeMsb] * 256 + block[vsb::kDspTypeLsb]);
-}
-
 void SetDspTypeCode(VoiceSetBlock& block, std::array<Byte, 2> code) {
   block[vsb::kDspTypeMsb] = code[0];
   block[vsb::kDspTypeLsb] = code[1];
 }
-
-std::string ThreeDigitForm(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  const std::string padded = "000" + std::string(text);
-  return padded.substr(padded.size() - 3);
-}
-
-std::string ThreeDigitNumber(unsigned value) { return ThreeDigitForm(std::to_string(value)); }
 
 }  // namespace quorvan

@@ -5,23 +5,21 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
+#include "format/BankCodes.h"
 #include "format/Document.h"
 
 namespace quorvan {
 
-inline constexpr std::size_t kVoiceSetBlockSize = 96;
+inline constexpr std::size_t kVoiceSetBlockSize = kVoiceChunkSize;
 using VoiceSetBlock = std::array<Byte, kVoiceSetBlockSize>;
 
 // Field offsets from the first data byte of the VVST chunk.
 namespace vsb {
 inline constexpr std::size_t kVoiceName = 0;
-inline constexpr std::size_t kVoiceNameWidth = 16;
-inline constexpr std::size_t kBankMsb = 24;
-inline constexpr std::size_t kBankLsb = 25;
-inline constexpr std::size_t kProgramNumber = 26;  // 0-based; shown + 1
+inline constexpr std::size_t kBankMsb = kVoiceCodesOffset;
+inline constexpr std::size_t kBankLsb = kVoiceCodesOffset + 1;
+inline constexpr std::size_t kProgramNumber = kVoiceCodesOffset + 2;  // 0-based; shown + 1
 inline constexpr std::size_t kVibratoSpeed = 36;   // shown - 64
 inline constexpr std::size_t kVibratoDepth = 37;   // shown - 64
 inline constexpr std::size_t kVibratoDelay = 38;   // shown - 64
@@ -42,8 +40,7 @@ inline constexpr std::size_t kDspDepth = 90;
 VoiceSetBlock ReadVoiceSetBlock(const Document& doc, std::size_t n);
 void WriteVoiceSetBlock(Document& doc, std::size_t n, const VoiceSetBlock& block);
 
-// The DSP type code: byte 88 * 256 + byte 89.
-std::uint16_t DspTypeCode(const VoiceSetBlock& block);
+// Writes the DSP type code: high byte at 88, low byte at 89.
 void SetDspTypeCode(VoiceSetBlock& block, std::array<Byte, 2> code);
 
 // On/off fields (DspSwitch, MonoPolyFlag): 0 reads as off (mono), any other byte as on
@@ -53,17 +50,9 @@ constexpr Byte OnOffByte(bool on) { return on ? 1 : 0; }
 
 // Vibrato bytes are shown as stored - 64.
 inline constexpr int kVibratoBias = 64;
-constexpr int VibratoShown(Byte stored) { return int{stored} - kVibratoBias; }
-constexpr Byte VibratoStored(int shown) { return static_cast<Byte>(shown + kVibratoBias); }
 
 // The program number is shown 1-based.
 constexpr int ProgramShown(Byte stored) { return int{stored} + 1; }
 constexpr Byte ProgramStored(int shown) { return static_cast<Byte>(shown - 1); }
-
-// Three-digit form: the last three characters of "000" followed by the text with its
-// leading and trailing blanks removed ("5" -> "005", "" -> "000").
-std::string ThreeDigitForm(std::string_view text);
-// The same for a number's decimal digits (5 -> "005", 127 -> "127").
-std::string ThreeDigitNumber(unsigned value);
 
 }  // namespace quorvan

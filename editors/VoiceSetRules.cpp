@@ -112,7 +112,7 @@ VoiceSetState OpenVoiceSet(const VoiceSetBlock& block) {
 
 std::string VoiceSetTitle(const VoiceSetBlock& block) {
   std::string title = "Voice Set - ";
-  for (std::size_t i = vsb::kVoiceName; i < vsb::kVoiceName + vsb::kVoiceNameWidth && block[i] != 0; ++i) {
+  for (std::size_t i = vsb::kVoiceName; i < vsb::kVoiceName + kVoiceNameWidth && block[i] != 0; ++i) {
     title.push_back(static_cast<char>(block[i]));
   }
   return title;

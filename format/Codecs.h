@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace quorvan {
 
@@ -23,6 +25,30 @@ inline std::array<Byte, 4> EncodeBE32(std::int64_t v) {
   const auto u = static_cast<std::uint32_t>(static_cast<std::uint64_t>(v));
   return {static_cast<Byte>(u >> 24), static_cast<Byte>(u >> 16), static_cast<Byte>(u >> 8),
           static_cast<Byte>(u)};
+}
+
+// Two bytes, most significant first, of v modulo 2^16.
+inline std::array<Byte, 2> EncodeBE16(std::uint32_t v) { return {static_cast<Byte>(v >> 8), static_cast<Byte>(v)}; }
+
+// The encoded bytes of v added behind `out`.
+inline void AppendBE16(std::vector<Byte>& out, std::uint32_t v) {
+  const auto b = EncodeBE16(v);
+  out.insert(out.end(), b.begin(), b.end());
+}
+inline void AppendBE32(std::vector<Byte>& out, std::int64_t v) {
+  const auto b = EncodeBE32(v);
+  out.insert(out.end(), b.begin(), b.end());
+}
+
+// The encoded bytes of v written over bytes[at] onwards; `at` + 1 (+ 3) must lie in `bytes`.
+inline void StoreBE16(std::span<Byte> bytes, std::size_t at, std::uint32_t v) {
+  const auto b = EncodeBE16(v);
+  bytes[at] = b[0];
+  bytes[at + 1] = b[1];
+}
+inline void StoreBE32(std::span<Byte> bytes, std::size_t at, std::int64_t v) {
+  const auto b = EncodeBE32(v);
+  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = b[i];
 }
 
 // Value of a text of upper-case hexadecimal digits; nullopt for any other character

@@ -19,11 +19,7 @@ Byte* FileImage::Ptr(Pos p, std::size_t n) {
   return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n));
 }
 
-void FileImage::Write16(Pos p, std::uint32_t v) {
-  Byte* d = Ptr(p, 2);
-  d[0] = static_cast<Byte>(v >> 8);
-  d[1] = static_cast<Byte>(v);
-}
+void FileImage::Write16(Pos p, std::uint32_t v) { Write(p, EncodeBE16(v)); }
 
 void FileImage::Write32(Pos p, std::int64_t v) { Write(p, EncodeBE32(v)); }
 

@@ -12,6 +12,13 @@ inline constexpr std::size_t kMaxVoices = 1000;
 inline constexpr std::size_t kMaxEntries = 999;
 inline constexpr std::uint32_t kVoiceChunkSize = 96;   // VVST data size
 inline constexpr std::size_t kVoiceChunkSpan = 104;    // VVST chunk with its header
+inline constexpr std::size_t kVoiceNameWidth = 16;     // the name field, VVST data+0..15
+inline constexpr std::size_t kModelFieldWidth = 16;    // the model name field, EVHD data+0..15
+
+// The head of the VPRM data: the entries end (BE32) at data+16, then the entry offset table
+// from data+20, one BE32 per entry, ended by a zero.
+inline constexpr std::size_t kVprmEntriesEndOffset = 16;
+inline constexpr std::size_t kVprmEntryTableOffset = 20;
 
 struct PaneIndex {
   Pos EvhdPos = 0;
@@ -35,12 +42,16 @@ struct PaneIndex {
   std::size_t VoiceCount() const { return VoicePos.size(); }
   std::size_t VprmEntryCount() const { return VprmEntryOffset.size(); }
 
+  Pos EvhdData() const { return EvhdPos + 8; }
   Pos VwdtData() const { return VwdtPos + 8; }
   Pos VprmData() const { return VprmPos + 8; }
   // Position of VVST data+0 of voice n (from 1).
   Pos VoiceData(std::size_t n) const { return VoicePos[n - 1] + 8; }
   // Position of entry i (from 1).
   Pos EntryPos(std::size_t i) const { return VprmData() + VprmEntryOffset[i - 1]; }
+  // Position of the entries end field and of entry i's slot in the offset table.
+  Pos EntriesEndField() const { return VprmData() + kVprmEntriesEndOffset; }
+  Pos EntrySlot(std::size_t i) const { return VprmData() + kVprmEntryTableOffset + 4 * (i - 1); }
   // Position of the WaveSection: VPRM data + VprmEntriesEnd.
   Pos WaveSectionPos() const { return VprmData() + VprmEntriesEnd; }
 

@@ -22,7 +22,7 @@ std::string Offset(Pos p) { return std::to_string(p - 1); }
 }  // namespace
 
 std::string VoiceName(const FileImage& image, const PaneIndex& index, std::size_t n) {
-  return FieldText(image.Take(index.VoiceData(n), 16));
+  return FieldText(image.Take(index.VoiceData(n), kVoiceNameWidth));
 }
 
 std::vector<std::string> VoiceNames(const FileImage& image, const PaneIndex& index) {
@@ -41,11 +41,11 @@ ParseResult ParsePane(const FileImage& image) {
   PaneIndex& index = parsed.index.emplace();
   index.EvhdPos = 1;
   index.EvhdSize = image.Read32(5);
-  if (index.EvhdSize < 17) return Bad("The EVHD chunk is too short to hold the model name and checksum.");
+  if (index.EvhdSize < kModelFieldWidth + 1) return Bad("The EVHD chunk is too short to hold the model name and checksum.");
   std::uint64_t w = 1 + ChunkSpan(index.EvhdSize);
   if (w - 1 > length) return Bad("The EVHD chunk runs past the end of the file.");
   index.EvhdEnd = static_cast<Pos>(w - 1);
-  parsed.model = FieldText(image.Take(index.EvhdPos + 8, 16));
+  parsed.model = FieldText(image.Take(index.EvhdData(), kModelFieldWidth));
 
   bool haveVwdt = false;
   bool haveVprm = false;
@@ -79,10 +79,10 @@ ParseResult ParsePane(const FileImage& image) {
   }
   if (!haveVwdt) return Bad("The file has no wave data chunk (VWDT).");
   if (!haveVprm) return Bad("The file has no parameter chunk (VPRM).");
-  if (index.VprmSize < 24) return Bad("The parameter chunk (VPRM) is too short for its table.");
+  if (index.VprmSize < kVprmEntryTableOffset + 4) return Bad("The parameter chunk (VPRM) is too short for its table.");
 
-  index.VprmEntriesEnd = image.Read32(index.VprmData() + 16);
-  for (std::uint64_t slot = 20;; slot += 4) {
+  index.VprmEntriesEnd = image.Read32(index.EntriesEndField());
+  for (std::uint64_t slot = kVprmEntryTableOffset;; slot += 4) {
     if (slot + 4 > index.VprmSize) return Bad("The entry offset table of VPRM has no ending zero.");
     const std::uint32_t offset = image.Read32(index.VprmData() + static_cast<Pos>(slot));
     if (offset == 0) break;
@@ -90,7 +90,7 @@ ParseResult ParsePane(const FileImage& image) {
     index.VprmEntryOffset.push_back(offset);
   }
   const std::size_t entries = index.VprmEntryCount();
-  const std::uint64_t areaStart = 24 + 4 * std::uint64_t{entries};
+  const std::uint64_t areaStart = kVprmEntryTableOffset + 4 * (std::uint64_t{entries} + 1);  // behind the ending zero
   if (index.VprmEntriesEnd < areaStart || index.VprmEntriesEnd > index.VprmSize) {
     return Bad("The end of the parameter entries lies outside the VPRM chunk.");
   }

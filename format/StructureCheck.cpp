@@ -1,5 +1,6 @@
 #include "StructureCheck.h"
 
+#include "BankCodes.h"
 #include "WaveSection.h"
 
 namespace quorvan {
@@ -32,7 +33,7 @@ void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t 
     auto name = [i] { return "Parameter entry " + std::to_string(i); };
     const std::uint64_t size = index.VprmEntrySize[i - 1];
     const Pos entry = index.EntryPos(i);
-    if (size < 36) {
+    if (size < kEntryCodesOffset + 3) {
       problems.Add(seen, name() + " is too short to hold its voice codes.");
       continue;
     }
@@ -73,14 +74,14 @@ void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSect
       problems.Add(badSlots, "The header table does not point at sample header " + std::to_string(h) +
                                  " where the headers lie back to back.");
     }
-    const Pos header = s.pos + static_cast<Pos>(s.LaidOutHeaderOffset(h));
+    const Pos header = s.LaidOutHeaderPos(h);
     const Byte blocks = image.At(header + kHeaderBlockCount);
     if (blocks != 1 && blocks != 2) {
       problems.Add(badBlocks, name() + " uses " + std::to_string(blocks) + " wave data blocks (1 or 2 expected).");
       continue;
     }
     for (Byte b = 0; b < blocks; ++b) {
-      const std::uint64_t address = 2 * std::uint64_t{image.Read32(header + (b == 0 ? kHeaderBlock1 : kHeaderBlock2))};
+      const std::uint64_t address = ReadBlockAddress(image, header, b);
       if (address >= index.VwdtSize) {
         problems.Add(badBlocks, name() + " points at a wave data block outside the wave data.");
         break;

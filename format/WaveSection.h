@@ -18,6 +18,12 @@ inline constexpr std::size_t kHeaderKind = 44;
 inline constexpr std::size_t kHeaderBlock1 = 60;
 inline constexpr std::size_t kHeaderBlock2 = 68;
 
+// The byte address in the VWDT data of block b (0 or 1) of the sample header at `header`:
+// the header holds it halved.
+inline std::uint64_t ReadBlockAddress(const FileImage& image, Pos header, unsigned b) {
+  return 2 * std::uint64_t{image.Read32(header + (b == 0 ? kHeaderBlock1 : kHeaderBlock2))};
+}
+
 struct WaveSection {
   Pos pos = 0;  // FileImage position of the section's first byte
   std::uint32_t headerTableOffset = 8;
@@ -30,6 +36,7 @@ struct WaveSection {
   std::uint64_t LaidOutHeaderOffset(std::uint32_t h) const {
     return 8 + 4 * std::uint64_t{waveCount} + 4 * std::uint64_t{headerCount} + kSampleHeaderSize * std::uint64_t{h};
   }
+  Pos LaidOutHeaderPos(std::uint32_t h) const { return pos + static_cast<Pos>(LaidOutHeaderOffset(h)); }
 };
 
 // Reads the section's counts: WaveCount from HeaderTableOffset, HeaderCount from the last

@@ -12,8 +12,14 @@ namespace quorvan {
 namespace {
 
 // The model name written at EVHD data+0: nine bytes, "PSR-S650" with one zero byte.
-std::array<Byte, 9> ModelNameField(Model model) {
-  std::array<Byte, 9> field{};
+constexpr std::size_t kWrittenNameWidth = 9;
+
+// The two characters of the VPRM table name ("EXPANSION FOR02") that give the model:
+// "02" for PSR-S650, "51" for PSR-A2000.
+constexpr std::size_t kVprmModelCodeOffset = 13;
+
+std::array<Byte, kWrittenNameWidth> ModelNameField(Model model) {
+  std::array<Byte, kWrittenNameWidth> field{};
   const std::string_view name = ModelName(model);
   std::copy(name.begin(), name.end(), field.begin());
   return field;
@@ -31,11 +37,11 @@ Status ConvertModel(Document& doc) {
   FileImage& image = doc.image;
   const PaneIndex& index = doc.index;
 
-  image.Write(index.EvhdPos + 8, ModelNameField(to));
+  image.Write(index.EvhdData(), ModelNameField(to));
   // "PSR-A2000" fills all nine bytes; a reader takes the name up to the first zero byte, so
   // a byte left behind it (a stray letter, or the '0' of a name that stood one place further
   // on) would join the name when the file is opened again. End the name there.
-  if (to == Model::A2000) image.Set(index.EvhdPos + 8 + 9, 0);
+  if (to == Model::A2000) image.Set(index.EvhdData() + kWrittenNameWidth, 0);
   image.Set(index.EvhdEnd, EvhdChecksum(image, index.EvhdPos, index.EvhdEnd));
 
   std::array<Byte, kVoiceChunkSize> voice;
@@ -46,14 +52,14 @@ Status ConvertModel(Document& doc) {
     image.Write(index.VoiceData(n), voice);
   }
 
-  const Byte digits[2] = {static_cast<Byte>(to == Model::S650 ? '0' : '5'),
-                          static_cast<Byte>(to == Model::S650 ? '2' : '1')};
-  image.Write(index.VprmData() + 13, digits);
+  const Byte modelCode[2] = {static_cast<Byte>(to == Model::S650 ? '0' : '5'),
+                             static_cast<Byte>(to == Model::S650 ? '2' : '1')};
+  image.Write(index.VprmData() + kVprmModelCodeOffset, modelCode);
 
   const WaveSection section = ReadWaveSection(image, index);
   std::array<Byte, kSampleHeaderSize> header;
   for (std::uint32_t h = 0; h < section.headerCount; ++h) {
-    const Pos at = section.pos + static_cast<Pos>(section.LaidOutHeaderOffset(h));
+    const Pos at = section.LaidOutHeaderPos(h);
     const auto bytes = image.Take(at, kSampleHeaderSize);
     std::copy(bytes.begin(), bytes.end(), header.begin());
     ConvertSampleHeader(header, from, to);

@@ -24,26 +24,28 @@ void Set32(std::span<Byte> bytes, std::size_t at, std::uint64_t v) {
 }
 
 // The source waves the entry's items play, in the order of first use, each given the next
-// target wave number; the items' WaveRefs are rewritten to those numbers. Every item is read
-// from the entry as it was before any rewrite: an item that two table slots name would
-// otherwise be read the second time with its target number, taken for a source wave.
+// target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
+// item, as the items stand at that moment. An item that several table slots name is mapped
+// once: read again after its rewrite it would hold a target wave number, not a source one.
 Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSection& target,
                 const FileImage& sourceImage, EntryWaves& plan, std::vector<std::uint32_t>& copied) {
-  const std::vector<Byte> stored(entry.begin(), entry.end());
-  const std::uint64_t size = stored.size();
+  const std::uint64_t size = entry.size();
   if (size < 8) return Status::Fail(kDamagedEntry);
-  const std::uint64_t table = ReadBE32(stored.data() + 4);
+  const std::uint64_t table = ReadBE32(entry.data() + 4);
   if (table + 4 > size) return Status::Fail(kDamagedEntry);
-  const std::uint64_t tableEnd = ReadBE32(stored.data() + table);
+  const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
   if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
 
   std::vector<std::int32_t> newNumber(source.waveCount, -1);
+  std::vector<bool> mapped(size, false);  // per entry offset: an item rewritten already
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
     if (slot + 4 > size) return Status::Fail(kDamagedEntry);
-    const std::uint64_t item = ReadBE32(stored.data() + slot);
+    const std::uint64_t item = ReadBE32(entry.data() + slot);
     if (item + 2 > size) return Status::Fail(kDamagedEntry);
-    const std::uint16_t ref = ReadBE16(stored.data() + item);
+    if (mapped[item]) continue;
+    mapped[item] = true;
+    const std::uint16_t ref = ReadBE16(entry.data() + item);
     if (ref < kWaveRefBase || std::uint32_t{ref} - kWaveRefBase >= source.waveCount) {
       return Status::Fail(kDamagedEntry);
     }

@@ -37,7 +37,8 @@ struct EntryWaves {
 std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel);
 
 // Plans the waves of `entry`, the bytes of the target's new parameter entry, whose items
-// still play source wave numbers; they are rewritten in place to the target's numbers.
+// still play source wave numbers; they are rewritten in place to the target's numbers (an
+// item that several table slots name, once).
 // Both files must have passed the structure check. Refuses, leaving `plan` to be dropped,
 // when the target would need more than 32768 waves or a header index above 65535, or when
 // an item of the entry names no source wave.

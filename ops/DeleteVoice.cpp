@@ -48,14 +48,15 @@ void AddCut(std::vector<Cut>& cuts, Pos at, std::size_t length, std::size_t zero
   }
 }
 
-// Replaces the fill behind a chunk's data (what of it the image holds) with the fill its new
-// size needs.
+// Replaces the fill behind a chunk's data (what of it the image holds) with the zero fill
+// its new size needs; old fill bytes that are not zero go even when their number stays.
 void AddRefill(std::vector<Cut>& cuts, const FileImage& image, Pos dataEnd, std::uint32_t oldSize,
                std::uint64_t newSize) {
   const std::size_t oldFill = PaddedSize(oldSize) - oldSize;
-  const std::size_t present = std::min<std::size_t>(oldFill, image.Length() + 1 - dataEnd);
+  const auto present = image.Take(dataEnd, oldFill);
   const std::size_t newFill = PaddedSize(newSize) - newSize;
-  if (present != newFill) AddCut(cuts, dataEnd, present, newFill);
+  const bool zeros = std::all_of(present.begin(), present.end(), [](Byte b) { return b == 0; });
+  if (present.size() != newFill || !zeros) AddCut(cuts, dataEnd, present.size(), newFill);
 }
 
 // The removal of entry k and of what only it used, read from the unchanged image.

@@ -6,7 +6,7 @@ namespace quorvan {
 
 void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<const Byte> entry) {
   const PaneIndex& index = doc.index;
-  const Pos table = index.VprmData() + 20;
+  const Pos table = index.EntrySlot(1);
   out.AddRange(doc.image, index.VprmPos, table);
   out.AddZeros(4);  // the new slot, written by RecordAppendedEntry
   out.AddRange(doc.image, table, index.WaveSectionPos());
@@ -18,12 +18,12 @@ void RecordAppendedEntry(FileImage& image, PaneIndex& index, std::uint32_t entry
   index.VprmEntrySize.push_back(entrySize);
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
     index.VprmEntryOffset[i - 1] += 4;
-    image.Write32(index.VprmData() + 16 + 4 * i, index.VprmEntryOffset[i - 1]);
+    image.Write32(index.EntrySlot(i), index.VprmEntryOffset[i - 1]);
   }
   index.VprmSize += entrySize + 4;
   index.VprmEntriesEnd += entrySize + 4;
   image.Write32(index.VprmPos + 4, index.VprmSize);
-  image.Write32(index.VprmData() + 16, index.VprmEntriesEnd);
+  image.Write32(index.EntriesEndField(), index.VprmEntriesEnd);
 }
 
 void AppendEntry(Document& doc, std::span<const Byte> entry) {

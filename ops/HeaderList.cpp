@@ -22,8 +22,8 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
     r.offset = image.Read32(s.HeaderSlot(h));
     const Pos header = s.pos + static_cast<Pos>(r.offset);
     r.blockCount = image.At(header + kHeaderBlockCount);
-    r.address[0] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock1)};
-    if (r.blockCount == 2) r.address[1] = 2 * std::uint64_t{image.Read32(header + kHeaderBlock2)};
+    r.address[0] = ReadBlockAddress(image, header, 0);
+    if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
     for (Byte b = 0; b < r.blockCount; ++b) uses.push_back({r.address[b], h, b});
   }
   std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.address < y.address; });

@@ -1,29 +1,16 @@
 #include "ModelConversion.h"
 
-#include "format/Model.h"
-
 namespace quorvan {
 namespace {
 
 constexpr std::size_t kScaledOffsets[2] = {32, 40};
 constexpr std::size_t kLoopOffset = 36;
 
-void Write32(std::span<Byte, kSampleHeaderSize> header, std::size_t at, std::int64_t v) {
-  const auto b = EncodeBE32(v);
-  for (std::size_t i = 0; i < 4; ++i) header[at + i] = b[i];
-}
-
 std::int64_t Read32(std::span<Byte, kSampleHeaderSize> header, std::size_t at) {
   return ReadBE32(header.data() + at);
 }
 
 }  // namespace
-
-Model ModelOf(std::string_view modelText) { return modelText == kModelS650 ? Model::S650 : Model::A2000; }
-
-std::string_view ModelName(Model model) { return model == Model::S650 ? kModelS650 : kModelA2000; }
-
-Model OtherModel(Model model) { return model == Model::S650 ? Model::A2000 : Model::S650; }
 
 void ConvertSampleHeader(std::span<Byte, kSampleHeaderSize> header, Model from, Model to) {
   if (from == to) return;
@@ -33,17 +20,17 @@ void ConvertSampleHeader(std::span<Byte, kSampleHeaderSize> header, Model from, 
       kind = 8;
     } else if (kind == 12) {
       kind = 10;
-      for (std::size_t at : kScaledOffsets) Write32(header, at, 16 * Read32(header, at));
-      Write32(header, kLoopOffset, 16 * (Read32(header, kLoopOffset) + 1));
+      for (std::size_t at : kScaledOffsets) StoreBE32(header, at, 16 * Read32(header, at));
+      StoreBE32(header, kLoopOffset, 16 * (Read32(header, kLoopOffset) + 1));
     }
   } else {
     if (kind == 8) {
       kind = 11;
     } else if (kind == 10) {
       kind = 12;
-      for (std::size_t at : kScaledOffsets) Write32(header, at, DivideRoundHalfEven(Read32(header, at), 16));
+      for (std::size_t at : kScaledOffsets) StoreBE32(header, at, DivideRoundHalfEven(Read32(header, at), 16));
       // v / 16 - 1 rounded as a whole: (v - 16) / 16.
-      Write32(header, kLoopOffset, DivideRoundHalfEven(Read32(header, kLoopOffset) - 16, 16));
+      StoreBE32(header, kLoopOffset, DivideRoundHalfEven(Read32(header, kLoopOffset) - 16, 16));
     }
   }
 }

@@ -3,25 +3,13 @@
 // The whole-file conversion and the copy of a voice between panes of different models both
 // apply exactly these.
 #include <span>
-#include <string_view>
 
 #include "format/Codecs.h"
+#include "format/Model.h"
 #include "format/PaneIndex.h"
 #include "format/WaveSection.h"
 
 namespace quorvan {
-
-enum class Model { S650, A2000 };
-
-// The model a pane's model box text stands for: exactly "PSR-S650" is a PSR-S650 file,
-// any other text a PSR-A2000 file.
-Model ModelOf(std::string_view modelText);
-
-// The model box text of a model: "PSR-S650" or "PSR-A2000".
-std::string_view ModelName(Model model);
-
-// The model the Change button turns a pane into: the other one.
-Model OtherModel(Model model);
 
 // Converts one sample header from `from` to `to` (nothing when they are equal). Towards
 // PSR-A2000: kind 11 becomes 8; kind 12 becomes 10 with the values at +32 and +40 times 16

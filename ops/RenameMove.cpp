@@ -4,22 +4,17 @@
 #include <array>
 #include <vector>
 
+#include "format/FieldText.h"
 #include "ops/VoiceNumber.h"
 
 namespace quorvan {
-namespace {
-
-constexpr std::size_t kNameWidth = 16;  // VVST data+0..15
-
-}  // namespace
 
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed) {
   changed = false;
   if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
-  const auto first = answer.find_first_not_of(' ');
-  if (first == std::string_view::npos) return Status::Ok();
-  answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1).substr(0, kNameWidth);
-  std::array<Byte, kNameWidth> field{};
+  answer = TrimBlanks(answer).substr(0, kVoiceNameWidth);
+  if (answer.empty()) return Status::Ok();
+  std::array<Byte, kVoiceNameWidth> field{};
   std::copy(answer.begin(), answer.end(), field.begin());
   doc.image.Write(doc.index.VoiceData(n), field);
   changed = true;

@@ -29,8 +29,13 @@
 namespace quorvan::ui {
 namespace {
 
+// Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
+QString NameText(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
   auto* button = new QPushButton(caption, parent);
@@ -182,13 +187,13 @@ void Quorvan::Rename() {
   const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
                                             list->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
-  const Status status = RenameVoice(pane_[p].doc, n, S(answer), changed);
+  const Status status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed);
   if (!status.ok()) {
     Refuse(Q(status.message()));
     return;
   }
   if (!changed) return;
-  list->item(static_cast<int>(n) - 1)->setText(Q(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
+  list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
   list->setFocus();
 }
 
@@ -220,9 +225,8 @@ void Quorvan::Delete() {
     return;
   }
   PaneList* list = List1[p];
-  const int row = static_cast<int>(n) - 1;
-  delete list->takeItem(row);
-  list->SelectIndex(row < list->count() ? row : row - 1);
+  delete list->takeItem(static_cast<int>(n) - 1);
+  list->SelectIndex(SelectedRowAfterDelete(n - 1, static_cast<std::size_t>(list->count())));
   list->setFocus();
   UpdateSizeGauge(p);
 }
@@ -286,7 +290,7 @@ void Quorvan::FillList(int p) {
   PaneList* list = List1[p];
   list->clear();
   QStringList names;
-  for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(Q(name));
+  for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(NameText(name));
   list->addItems(names);
   rememberedIndex_[p] = 0;
   if (list->count() > 0) list->SelectIndex(0);
@@ -361,7 +365,9 @@ void Quorvan::UpdateSizeGauge(int p) {
 
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
-  VoiceListFrm frm(Q(VoiceListText(S(filename[p]->text()), pane_[p].doc)), this);
+  // The text begins with the file name line; the name is put in front as the window shows
+  // it, the rest (voice names as bytes) decoded on its own.
+  VoiceListFrm frm(filename[p]->text() + NameText(VoiceListText("", pane_[p].doc)), this);
   frm.exec();
 }
 

@@ -133,8 +133,8 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
 }
 
 void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
-  const VoiceSetRow& spec = VoiceSetRows()[row];
-  auto* label = new QLabel(Q(spec.label), parent);
+  const VoiceSetRow& rowInfo = VoiceSetRows()[row];
+  auto* label = new QLabel(Q(rowInfo.label), parent);
   label->setGeometry(4, y + 2, kLabelWidth, 17);
 
   auto* text = new VoiceSetValueEdit(state_, row, parent);
@@ -144,13 +144,13 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
   // arrow (which lowers a scroll bar's value) raises the row's value.
   auto* spin = new QScrollBar(Qt::Vertical, parent);
   spin->setObjectName(QStringLiteral("VSvalSp_%1").arg(row));
-  spin->setRange(-spec.max, -spec.min);
+  spin->setRange(-rowInfo.max, -rowInfo.min);
   spin->setSingleStep(1);
   spin->setPageStep(1);
   spin->setGeometry(133, y, 13, kRowHeight);
   auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(QStringLiteral("VSvalSl_%1").arg(row));
-  slider->setRange(spec.min, spec.max);
+  slider->setRange(rowInfo.min, rowInfo.max);
   slider->setSingleStep(1);
   slider->setPageStep(5);
   slider->setTracking(true);

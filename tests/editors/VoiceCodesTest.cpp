@@ -78,6 +78,16 @@ TEST(VoiceCodes, LeavingABox) {
   EXPECT_FALSE(CodeBoxAcceptsChar('\r'));
 }
 
+TEST(VoiceCodes, ThreeDigitForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"5", "005"}, {"12", "012"}, {"127", "127"}, {"", "000"}, {"   ", "000"},
+      {" 7 ", "007"}, {"007", "007"}, {"1000", "000"}, {"0", "000"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ThreeDigitForm(in), out) << '"' << in << '"';
+  EXPECT_EQ(ThreeDigitNumber(5), "005");
+  EXPECT_EQ(ThreeDigitNumber(127), "127");
+}
+
 TEST(VoiceCodes, OpeningTexts) {
   test::TestFile f;
   f.voices = {{"A", 5, 0, 0}, {"B", 127, 12, 127}};

@@ -7,28 +7,13 @@ namespace quorvan {
 namespace {
 
 TEST(VoiceSetBlock, DisplayMappings) {
-  EXPECT_EQ(VibratoShown(0x00), -64);
-  EXPECT_EQ(VibratoShown(0x40), 0);
-  EXPECT_EQ(VibratoShown(0x7F), 63);
-  EXPECT_EQ(VibratoStored(-1), 0x3F);
-  EXPECT_EQ(VibratoStored(-64), 0x00);
-  EXPECT_EQ(ThreeDigitNumber(ProgramShown(0)), "001");
-  EXPECT_EQ(ThreeDigitNumber(ProgramShown(127)), "128");
+  EXPECT_EQ(ProgramShown(0), 1);
+  EXPECT_EQ(ProgramShown(127), 128);
   EXPECT_EQ(ProgramStored(1), 0);
   EXPECT_EQ(ProgramStored(128), 127);
   EXPECT_TRUE(IsOn(0x05));
   EXPECT_FALSE(IsOn(0x00));
   EXPECT_EQ(OnOffByte(IsOn(0x05)), 1);
-}
-
-TEST(VoiceSetBlock, ThreeDigitForm) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"5", "005"}, {"12", "012"}, {"127", "127"}, {"", "000"}, {"   ", "000"},
-      {" 7 ", "007"}, {"007", "007"}, {"1000", "000"}, {"0", "000"},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ThreeDigitForm(in), out) << '"' << in << '"';
-  EXPECT_EQ(ThreeDigitNumber(5), "005");
-  EXPECT_EQ(ThreeDigitNumber(127), "127");
 }
 
 // The block is VVST data+0..95 of the right voice; writing it back touches only those bytes.
@@ -41,7 +26,8 @@ TEST(VoiceSetBlock, ReadAndWriteTheVoicesDataBytes) {
   EXPECT_EQ(block[vsb::kBankMsb], 4);
   EXPECT_EQ(block[vsb::kProgramNumber], 6);
   EXPECT_EQ(block[95], 0xEE);
-  EXPECT_EQ(DspTypeCode(block), 0x1508);
+  EXPECT_EQ(block[vsb::kDspTypeMsb], 0x15);
+  EXPECT_EQ(block[vsb::kDspTypeLsb], 0x08);
   EXPECT_EQ(std::string(block.begin(), block.begin() + 6), "Second");
 
   const FileImage before = doc.image;

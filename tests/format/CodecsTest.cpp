@@ -13,6 +13,17 @@ TEST(Codecs, ReadAndEncodeBigEndian) {
   EXPECT_EQ(EncodeBE32(-1), (std::array<Byte, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(EncodeBE32(0x100000005LL), (std::array<Byte, 4>{0, 0, 0, 5}));
   EXPECT_EQ(EncodeBE32(0x01020304), (std::array<Byte, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(EncodeBE16(0x1ABCD), (std::array<Byte, 2>{0xAB, 0xCD}));
+}
+
+TEST(Codecs, AppendAndStoreBigEndian) {
+  std::vector<Byte> out = {9};
+  AppendBE16(out, 0x0102);
+  AppendBE32(out, 0x03040506);
+  EXPECT_EQ(out, (std::vector<Byte>{9, 1, 2, 3, 4, 5, 6}));
+  StoreBE32(out, 1, -2);
+  StoreBE16(out, 5, 0x7F80);
+  EXPECT_EQ(out, (std::vector<Byte>{9, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F, 0x80}));
 }
 
 TEST(Codecs, HexValueTakesUpperCaseDigitsOnly) {

@@ -20,11 +20,6 @@ test::TestFile TwoVoices() {
   return f;
 }
 
-void Put32(Bytes& b, std::size_t offset, std::uint32_t v) {
-  const auto e = EncodeBE32(v);
-  std::copy(e.begin(), e.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
 std::size_t Find(const Bytes& b, const char* id) {
   for (std::size_t i = 0; i + 4 <= b.size(); ++i) {
     if (std::equal(id, id + 4, b.begin() + static_cast<std::ptrdiff_t>(i))) return i;
@@ -36,7 +31,7 @@ std::size_t Find(const Bytes& b, const char* id) {
 Bytes Chunk(const char* id, std::size_t size) {
   Bytes c(8 + (size + 3) / 4 * 4, 0);
   std::copy(id, id + 4, c.begin());
-  Put32(c, 4, static_cast<std::uint32_t>(size));
+  StoreBE32(c, 4, static_cast<std::uint32_t>(size));
   return c;
 }
 
@@ -96,7 +91,7 @@ TEST(Parse, BrokenFramesAreBadFiles) {
                               b.insert(b.end(), rest.begin(), rest.end()); return b; }},
       {"EVHD past the end", [] { Bytes b = Chunk("EVHD", 80); b.resize(40); return b; }},
       {"chunk header cut", [&] { Bytes b = good; b.insert(b.end(), {'V', 'V', 'S'}); return b; }},
-      {"chunk runs past the end", [&] { Bytes b = good; Put32(b, Find(b, "VPRM") + 4, 0x7FFFFFFF); return b; }},
+      {"chunk runs past the end", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 4, 0x7FFFFFFF); return b; }},
       {"no VWDT", [&] { Bytes b = good; b[Find(b, "VWDT")] = 'X'; return b; }},
       {"no VPRM", [&] { Bytes b = good; b[Find(b, "VPRM")] = 'X'; return b; }},
       {"two VPRM", [&] { Bytes b = good; Bytes c = Chunk("VPRM", 24); b.insert(b.end(), c.begin(), c.end()); return b; }},
@@ -113,11 +108,11 @@ TEST(Parse, BrokenFramesAreBadFiles) {
       {"1000 entries", [] { test::TestFile f; f.entries.resize(1000); return test::BuildFile(f); }},
       {"VPRM too short", [] { Bytes b = BlankTemplate(); b.resize(160); Bytes c = Chunk("VPRM", 20);
                               b.insert(b.end(), c.begin(), c.end()); return b; }},
-      {"table without zero", [] { Bytes b = BlankTemplate(); Put32(b, 188, 5); return b; }},
-      {"entries end past VPRM", [] { Bytes b = BlankTemplate(); Put32(b, 184, 40); return b; }},
-      {"offsets fall", [&] { Bytes b = good; const auto t = Find(b, "VPRM") + 28; Put32(b, t, 76); Put32(b, t + 4, 32); return b; }},
-      {"offset inside the table", [&] { Bytes b = good; Put32(b, Find(b, "VPRM") + 28, 4); return b; }},
-      {"offset past the entries end", [&] { Bytes b = good; Put32(b, Find(b, "VPRM") + 32, 200); return b; }},
+      {"table without zero", [] { Bytes b = BlankTemplate(); StoreBE32(b, 188, 5); return b; }},
+      {"entries end past VPRM", [] { Bytes b = BlankTemplate(); StoreBE32(b, 184, 40); return b; }},
+      {"offsets fall", [&] { Bytes b = good; const auto t = Find(b, "VPRM") + 28; StoreBE32(b, t, 76); StoreBE32(b, t + 4, 32); return b; }},
+      {"offset inside the table", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 28, 4); return b; }},
+      {"offset past the entries end", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 32, 200); return b; }},
   };
   const Bytes previous = good;
   for (const auto& c : cases) {

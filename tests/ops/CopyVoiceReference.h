@@ -2,13 +2,15 @@
 // The voice copy done the slow way, one step at a time as the format's copy procedure
 // states it: every insertion splices the image, the reuse search compares every block of
 // every earlier target header, block lengths are found by comparing every block with every
-// block. Two deliberate repairs are folded in, as in the real copy: the VWDT and VPRM
-// chunks end with exactly their own zero fill bytes, and a multi-header wave whose links
-// give no shift moves by its own displacement. Tests compare the fast copy with this one.
+// block. Three deliberate repairs are folded in, as in the real copy: the VWDT and VPRM
+// chunks end with exactly their own zero fill bytes, a multi-header wave whose links give
+// no shift moves by its own displacement, and an item that two table slots name is mapped
+// once. Tests compare the fast copy with this one.
 #include <cfenv>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "format/Chunk.h"
@@ -108,8 +110,10 @@ inline void CopyEntryWaves(const Document& source, Document& target, std::size_t
   auto entry = [&] { return ix.EntryPos(kt); };
   const std::uint32_t t = im.Read32(entry() + 4);
   const std::uint32_t f = im.Read32(entry() + t);
+  std::set<std::uint32_t> mapped;  // items rewritten already: an item named twice is mapped once
   for (std::uint32_t j = 0; j < (f - t) / 4; ++j) {
     const std::uint32_t p = im.Read32(entry() + t + 4 * j);
+    if (!mapped.insert(p).second) continue;
     const std::uint32_t w = im.Read16(entry() + p) - 0x8000u;
     if (!waveMap.contains(w)) {
       waveCount += 1;

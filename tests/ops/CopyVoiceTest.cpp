@@ -125,6 +125,11 @@ TestFile RandomFile(std::mt19937& rng, const Shape& shape) {
     if (hasEntry) continue;
     test::TestEntry e{msb, lsb, pc};
     for (int items = pick(0, 4); items > 0 && shape.waves > 0; --items) e.waves.push_back(static_cast<std::uint16_t>(pick(0, shape.waves - 1)));
+    if (e.waves.size() > 1 && pick(0, 2) == 0) {  // one item named by two slots
+      for (std::size_t j = 0; j < e.waves.size(); ++j) e.slotItems.push_back(j);
+      const int repeated = pick(0, static_cast<int>(e.waves.size()) - 1);
+      e.slotItems.insert(e.slotItems.begin() + pick(1, static_cast<int>(e.slotItems.size())), static_cast<std::size_t>(repeated));
+    }
     e.itemSize = static_cast<std::size_t>(pick(2, 7));
     e.tail = static_cast<std::size_t>(pick(0, 5));
     f.entries.push_back(e);
@@ -132,8 +137,20 @@ TestFile RandomFile(std::mt19937& rng, const Shape& shape) {
   return f;
 }
 
+// The file's bytes with foreign chunks now and then between and behind the chunks.
+Document WithRandomForeignChunks(std::mt19937& rng, const TestFile& f) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  test::ForeignChunks junk;
+  junk.atEnd = pick(0, 3) == 0;
+  junk.beforeVprm = pick(0, 3) == 0;
+  junk.beforeVwdt = pick(0, 3) == 0;
+  junk.behindFirstVoice = !f.voices.empty() && pick(0, 3) == 0;
+  return test::ParseDocument(test::WithForeignChunks(test::BuildFile(f), junk));
+}
+
 // The fast copy agrees byte for byte with the step-by-step one, over many seeded pairs of
-// small files of both models, copies into blank files and several copies in a row.
+// small files of both models (foreign chunks included), copies into blank files and
+// several copies in a row.
 TEST(CopyVoice, MatchesTheStepByStepCopy) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -141,8 +158,8 @@ TEST(CopyVoice, MatchesTheStepByStepCopy) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const Shape from{pick(0, 1) == 1, pick(1, 4), pick(1, 5), 6, false};
     const Shape into{pick(0, 1) == 1, pick(0, 4), pick(0, 4), 6, pick(0, 4) == 0};
-    const Document source = test::BuildDocument(RandomFile(rng, from));
-    Document target = test::BuildDocument(RandomFile(rng, into));
+    const Document source = WithRandomForeignChunks(rng, RandomFile(rng, from));
+    Document target = WithRandomForeignChunks(rng, RandomFile(rng, into));
     for (int copies = pick(1, 3); copies > 0; --copies) {
       const std::size_t n = static_cast<std::size_t>(pick(1, static_cast<int>(source.index.VoiceCount())));
       const Document expected = reference::CopyVoice(source, n, target);
@@ -227,6 +244,26 @@ TEST(CopyVoice, FirstWaveIntoTheBlankFileTakesNumberZero) {
   // Headers 1 and 2 use one block in the source; blocks added by this copy are not searched,
   // so it is added once for each of them.
   EXPECT_EQ(target.index.VwdtSize, 16u + 8 + 8);
+}
+
+// An item that two slots of its table name is mapped once: it plays the copy of its own
+// wave, and no other wave comes along. Read again after its rewrite, it would name target
+// wave 0 as if that were a source wave number, and source wave 0 would be copied for it.
+TEST(CopyVoice, ItemNamedTwiceIsMappedOnce) {
+  TestFile f;
+  f.voices = {{"Solo", 0, 112, 5}};
+  for (Byte w = 0; w < 3; ++w) f.waves.push_back({{{{test::AddBlock(f, 8, w)}}}});
+  f.entries = {{0, 112, 5, {2, 1}}};
+  f.entries[0].slotItems = {0, 0, 1};  // item 0 (wave 2) named by the first two slots
+  const Document source = test::BuildDocument(f);
+  Document target = test::BlankDocument();
+  CopyAndCheck(source, 1, target);
+  EXPECT_EQ(WaveCount(target), 2u);
+  EXPECT_EQ(WaveRef(target, 1, 0), 0x8000);
+  EXPECT_EQ(WaveRef(target, 1, 1), 0x8000);
+  EXPECT_EQ(WaveRef(target, 1, 2), 0x8001);
+  // Wave 0 of the target is source wave 2: its block's bytes come first in the wave data.
+  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.VwdtData(), 8), source.image.Take(source.index.VwdtData() + 16, 8)));
 }
 
 TEST(CopyVoice, SettlesTheProgramNumber) {

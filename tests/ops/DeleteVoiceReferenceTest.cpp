@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "format/Chunk.h"
 #include "format/ParsePane.h"
@@ -74,12 +75,18 @@ Document ReferenceDelete(Document doc, std::size_t n) {
       im.Write32(x.VprmData() + 16 + 4 * i, x.VprmEntryOffset[i - 1]);
     }
 
+    // Each item once, however many slots of its table name it (the deliberate repair: an
+    // item named twice is renumbered once).
     auto forEachItem = [&](const auto& fn) {
+      std::set<Pos> seen;
       for (std::size_t i = 1; i <= x.VprmEntryCount(); ++i) {
         const Pos entry = x.EntryPos(i);
         const std::uint32_t t = im.Read32(entry + 4);
         const std::uint32_t f = im.Read32(entry + t);
-        for (std::uint32_t j = 0; j < (f - t) / 4; ++j) fn(entry + im.Read32(entry + t + 4 * j));
+        for (std::uint32_t j = 0; j < (f - t) / 4; ++j) {
+          const Pos item = entry + im.Read32(entry + t + 4 * j);
+          if (seen.insert(item).second) fn(item);
+        }
       }
     };
     std::vector<bool> inUse(32768, false);
@@ -229,8 +236,9 @@ Document ReferenceDelete(Document doc, std::size_t n) {
 }
 
 // A small file of seeded random shape: voices sharing codes, entries for some codes (and
-// some for none), waves of one to three headers with links of every kind, blocks of any even
-// length shared between headers, unused wave data, and foreign chunks in the gaps.
+// some for none, several naming one wave, now and then one item named by two slots), waves
+// of one to three headers with links of every kind, blocks of any even length shared
+// between headers, unused wave data, and foreign chunks in the gaps.
 std::vector<Byte> RandomFile(std::mt19937& rng) {
   auto pick = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
   test::TestFile f;
@@ -285,23 +293,22 @@ std::vector<Byte> RandomFile(std::mt19937& rng) {
     const auto& c = codes[pick(4)];
     test::TestEntry entry{c[0], c[1], c[2]};
     for (int i = 0, items = waves ? pick(4) : 0; i < items; ++i) entry.waves.push_back(static_cast<std::uint16_t>(pick(waves)));
+    if (entry.waves.size() > 1 && pick(3) == 0) {  // one item named by two slots
+      for (std::size_t j = 0; j < entry.waves.size(); ++j) entry.slotItems.push_back(j);
+      entry.slotItems.insert(entry.slotItems.begin() + 1 + pick(static_cast<int>(entry.slotItems.size())),
+                         static_cast<std::size_t>(pick(static_cast<int>(entry.waves.size()))));
+    }
     entry.itemSize = 2 + pick(6);
     entry.tail = pick(4);
     f.entries.push_back(entry);
   }
 
-  std::vector<Byte> bytes = test::BuildFile(f);
-  const Document doc = test::ParseDocument(bytes);
-  auto junk = [&](std::size_t offset) {
-    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
-    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
-  };
-  // From the back, so the earlier offsets still hold.
-  if (pick(4) == 0) junk(bytes.size());
-  if (pick(4) == 0) junk(doc.index.VprmPos - 1);
-  if (pick(4) == 0) junk(doc.index.VwdtPos - 1);
-  if (pick(4) == 0) junk(doc.index.VoicePos[0] - 1 + kVoiceChunkSpan);
-  return bytes;
+  test::ForeignChunks junk;
+  junk.atEnd = pick(4) == 0;
+  junk.beforeVprm = pick(4) == 0;
+  junk.beforeVwdt = pick(4) == 0;
+  junk.behindFirstVoice = pick(4) == 0;
+  return test::WithForeignChunks(test::BuildFile(f), junk);
 }
 
 TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {

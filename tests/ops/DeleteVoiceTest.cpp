@@ -206,16 +206,19 @@ TEST(DeleteVoice, FileWithoutWavesLosesEntryAndVoice) {
 }
 
 // The VWDT size field holds the exact data length, zero fill bytes follow up to a multiple
-// of 4, and VPRM stands right behind them.
+// of 4, and VPRM stands right behind them; fill bytes that were not zero are rewritten as
+// zeros also when their number stays.
 TEST(DeleteVoice, WaveDataKeepsItsChunkFrame) {
   struct Case {
     std::size_t removed, kept;
+    bool dirtyFill = false;  // the old fill bytes are not zero
   };
-  for (const Case c : {Case{2, 8}, Case{2, 6}, Case{6, 2}, Case{4, 4}}) {
+  for (const Case c : {Case{2, 8}, Case{2, 6}, Case{6, 2}, Case{4, 4}, Case{4, 6, true}, Case{2, 4, true}}) {
     TestFile f = OneBlockWaves({c.removed, c.kept});
     f.voices = {{"X", 1, 1, 1}, {"Y", 2, 2, 2}};
     f.entries = {{1, 1, 1, {0}}, {2, 2, 2, {1}}};
     Document doc = test::BuildDocument(f);
+    for (Pos p = doc.index.VwdtData() + doc.index.VwdtSize; c.dirtyFill && p < doc.index.VprmPos; ++p) doc.image.Set(p, 0xEE);
     const auto kept = Bytes(doc, doc.index.VwdtData() + c.removed, c.kept);
     Delete(doc, 1);
     const PaneIndex& x = doc.index;

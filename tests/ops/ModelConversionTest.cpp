@@ -15,13 +15,9 @@ struct Values {
 std::array<Byte, kSampleHeaderSize> Header(const Values& v) {
   std::array<Byte, kSampleHeaderSize> h;
   for (std::size_t i = 0; i < h.size(); ++i) h[i] = static_cast<Byte>(i * 7 + 3);
-  auto put = [&](std::size_t at, std::uint32_t x) {
-    const auto b = EncodeBE32(x);
-    std::copy(b.begin(), b.end(), h.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  put(32, v.v32);
-  put(36, v.v36);
-  put(40, v.v40);
+  StoreBE32(h, 32, v.v32);
+  StoreBE32(h, 36, v.v36);
+  StoreBE32(h, 40, v.v40);
   h[kHeaderKind] = v.kind;
   return h;
 }
@@ -87,6 +83,12 @@ TEST(ModelOf, OnlyTheExactS650TextIsS650) {
   for (const char* other : {"PSR-A2000", "psr-s650", "PSR-S650 ", "", "DGX-650"}) {
     EXPECT_EQ(ModelOf(other), Model::A2000) << other;
   }
+}
+
+TEST(IsModelName, OnlyTheTwoExactNames) {
+  EXPECT_TRUE(IsModelName("PSR-S650"));
+  EXPECT_TRUE(IsModelName("PSR-A2000"));
+  for (const char* other : {"psr-a2000", "PSR-S650 ", "S650", "", "DGX-650"}) EXPECT_FALSE(IsModelName(other)) << other;
 }
 
 }  // namespace

@@ -10,29 +10,9 @@
 namespace quorvan::test {
 namespace {
 
-void Put16(std::vector<Byte>& out, std::uint32_t v) {
-  out.push_back(static_cast<Byte>(v >> 8));
-  out.push_back(static_cast<Byte>(v));
-}
-
-void Put32(std::vector<Byte>& out, std::uint64_t v) {
-  const auto b = EncodeBE32(static_cast<std::int64_t>(v));
-  out.insert(out.end(), b.begin(), b.end());
-}
-
-void Set16(std::vector<Byte>& out, std::size_t at, std::uint32_t v) {
-  out[at] = static_cast<Byte>(v >> 8);
-  out[at + 1] = static_cast<Byte>(v);
-}
-
-void Set32(std::vector<Byte>& out, std::size_t at, std::uint64_t v) {
-  const auto b = EncodeBE32(static_cast<std::int64_t>(v));
-  std::copy(b.begin(), b.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 void PutChunk(std::vector<Byte>& out, const char* id, const std::vector<Byte>& data) {
   out.insert(out.end(), id, id + 4);
-  Put32(out, data.size());
+  AppendBE32(out, data.size());
   out.insert(out.end(), data.begin(), data.end());
   out.resize(out.size() + (PaddedSize(data.size()) - data.size()), 0);
 }
@@ -59,17 +39,25 @@ std::vector<Byte> EntryBytes(const TestEntry& e, std::size_t seed) {
   if (e.itemSize < 2) throw std::invalid_argument("item size below 2");
   std::vector<Byte> d(36, 0);
   for (std::size_t i = 8; i < 33; ++i) d[i] = static_cast<Byte>(seed * 16 + i);
-  Set32(d, 4, 36);
+  StoreBE32(d, 4, 36);
   d[33] = e.msb;
   d[34] = e.lsb;
   d[35] = e.pc;
   const std::size_t items = e.waves.size();
-  if (items == 0) {
-    Put32(d, 36);  // the table ends where it begins: no items
+  std::vector<std::size_t> slots = e.slotItems;
+  if (slots.empty()) {
+    for (std::size_t j = 0; j < items; ++j) slots.push_back(j);
+  }
+  if (slots.empty()) {
+    AppendBE32(d, 36);  // the table ends where it begins: no items
   } else {
-    for (std::size_t j = 0; j < items; ++j) Put32(d, 36 + 4 * items + j * e.itemSize);
+    for (std::size_t j : slots) {
+      if (j >= items) throw std::invalid_argument("a slot names no item");
+      if (slots.front() != 0) throw std::invalid_argument("the first slot must name item 0 (it ends the table)");
+      AppendBE32(d, 36 + 4 * slots.size() + j * e.itemSize);
+    }
     for (std::size_t j = 0; j < items; ++j) {
-      Put16(d, kWaveRefBase + e.waves[j]);
+      AppendBE16(d, kWaveRefBase + e.waves[j]);
       for (std::size_t k = 2; k < e.itemSize; ++k) d.push_back(static_cast<Byte>(0x40 + j + k));
     }
   }
@@ -82,16 +70,16 @@ std::vector<Byte> WaveSectionBytes(const TestFile& f) {
   std::size_t headers = 0;
   for (const auto& w : f.waves) headers += w.headers.size();
   std::vector<Byte> d;
-  Put32(d, 8);
-  Put32(d, 8 + 4 * waves);
+  AppendBE32(d, 8);
+  AppendBE32(d, 8 + 4 * waves);
   std::size_t next = 0;
   for (const auto& w : f.waves) {
     if (w.headers.empty()) throw std::invalid_argument("a wave needs a header");
-    Put16(d, next);
-    Put16(d, next + w.headers.size() - 1);
+    AppendBE16(d, next);
+    AppendBE16(d, next + w.headers.size() - 1);
     next += w.headers.size();
   }
-  for (std::size_t h = 0; h < headers; ++h) Put32(d, 8 + 4 * waves + 4 * headers + 76 * h);
+  for (std::size_t h = 0; h < headers; ++h) AppendBE32(d, 8 + 4 * waves + 4 * headers + 76 * h);
   std::size_t index = 0;
   for (const auto& w : f.waves) {
     const std::size_t last = index + w.headers.size() - 1;
@@ -107,14 +95,14 @@ std::vector<Byte> WaveSectionBytes(const TestFile& f) {
       } else if (k == 0 && w.headers.size() > 1) {
         links[2] = static_cast<std::uint16_t>(last);
       }
-      for (int l = 0; l < 3; ++l) Set16(d, at + 2 * l, links[l]);
+      for (int l = 0; l < 3; ++l) StoreBE16(d, at + 2 * l, links[l]);
       d[at + 19] = static_cast<Byte>(h.blocks.size());
-      Set32(d, at + 32, h.v32);
-      Set32(d, at + 36, h.v36);
-      Set32(d, at + 40, h.v40);
+      StoreBE32(d, at + 32, h.v32);
+      StoreBE32(d, at + 36, h.v36);
+      StoreBE32(d, at + 40, h.v40);
       d[at + 44] = h.kind;
-      Set32(d, at + 60, h.blocks[0]);
-      Set32(d, at + 68, h.blocks.size() == 2 ? h.blocks[1] : h.at68);
+      StoreBE32(d, at + 60, h.blocks[0]);
+      StoreBE32(d, at + 68, h.blocks.size() == 2 ? h.blocks[1] : h.at68);
     }
   }
   return d;
@@ -155,17 +143,31 @@ std::vector<Byte> BuildFile(const TestFile& f) {
   std::size_t offset = 24 + 4 * entries.size();
   std::vector<Byte> table;
   for (const auto& e : entries) {
-    Put32(table, offset);
+    AppendBE32(table, offset);
     offset += e.size();
   }
-  Put32(vprm, offset);  // VprmEntriesEnd
+  AppendBE32(vprm, offset);  // VprmEntriesEnd
   vprm.insert(vprm.end(), table.begin(), table.end());
-  Put32(vprm, 0);
+  AppendBE32(vprm, 0);
   for (const auto& e : entries) vprm.insert(vprm.end(), e.begin(), e.end());
   const auto section = WaveSectionBytes(f);
   vprm.insert(vprm.end(), section.begin(), section.end());
   PutChunk(out, "VPRM", vprm);
   return out;
+}
+
+std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where) {
+  const Document doc = ParseDocument(bytes);
+  auto insert = [&](std::size_t offset) {
+    const std::vector<Byte> chunk = {'J', 'U', 'N', 'K', 0, 0, 0, 3, 7, 8, 9, 0};
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset), chunk.begin(), chunk.end());
+  };
+  // From the back, so the earlier offsets still hold.
+  if (where.atEnd) insert(bytes.size());
+  if (where.beforeVprm) insert(doc.index.VprmPos - 1);
+  if (where.beforeVwdt) insert(doc.index.VwdtPos - 1);
+  if (where.behindFirstVoice) insert(doc.index.VoicePos.at(0) - 1 + kVoiceChunkSpan);
+  return bytes;
 }
 
 Document ParseDocument(std::vector<Byte> bytes) {

@@ -23,6 +23,10 @@ struct TestEntry {
   std::vector<std::uint16_t> waves;  // the wave number each item plays
   std::size_t itemSize = 4;          // bytes per item, WaveRef included (at least 2)
   std::size_t tail = 0;              // extra bytes behind the items
+  // The item each ItemTable slot names (indices into `waves`); empty: slot j names item j.
+  // Repeats make one item named by several slots. The first slot names item 0: its value,
+  // the offset of the first item, is also where the table ends.
+  std::vector<std::size_t> slotItems;
 };
 
 struct TestHeader {
@@ -53,6 +57,17 @@ std::uint32_t AddBlock(TestFile& file, std::size_t length, Byte seed);
 // 0xFFFF at +0 and the index of the wave's last header at +4; every other link is 0xFFFF.
 // Bytes that no field sets carry a pattern, so that tests see them travel.
 std::vector<Byte> BuildFile(const TestFile& file);
+
+// Where WithForeignChunks puts a small chunk of an unknown ID, which every edit must carry.
+struct ForeignChunks {
+  bool behindFirstVoice = false;  // needs a voice
+  bool beforeVwdt = false;
+  bool beforeVprm = false;
+  bool atEnd = false;
+};
+
+// The bytes of a file (as BuildFile writes it) with the chosen foreign chunks added.
+std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where);
 
 // Parses bytes that must parse; throws std::runtime_error otherwise.
 Document ParseDocument(std::vector<Byte> bytes);

@@ -17,7 +17,7 @@ namespace {
 
 QStringList FileNames(const Document& doc) {
   QStringList names;
-  for (const std::string& name : VoiceNames(doc.image, doc.index)) names << QString::fromStdString(name);
+  for (const std::string& name : VoiceNames(doc.image, doc.index)) names << QString::fromLatin1(name);
   return names;
 }
 
@@ -51,8 +51,11 @@ void PaneOpsTest::renameTrimsAndCuts() {
     QString answer;
     QString listed;
     Byte lastNameByte;  // VVST data+15
+    Byte fourthByte;    // VVST data+3: one byte per character
   };
-  const Case cases[] = {{"  Grand Piano  ", "Grand Piano", 0}, {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", 'P'}};
+  const Case cases[] = {{"  Grand Piano  ", "Grand Piano", 0, 'n'},
+                        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", 'P', 'D'},
+                        {QString::fromUtf8("Caf\u00e9 Organ"), QString::fromUtf8("Caf\u00e9 Organ"), 0, 0xE9}};
   for (const Case& c : cases) {
     Click(win.list(0), 1);
     const QString shown = Rows(win.list(0))[1];
@@ -65,6 +68,7 @@ void PaneOpsTest::renameTrimsAndCuts() {
     QCOMPARE(win.list(0)->SelectedIndex(), 1);
     const Document& doc = win.w->PaneDocument(0);
     QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 15), c.lastNameByte);
+    QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 3), c.fourthByte);
   }
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
   QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("0.05 MB"));

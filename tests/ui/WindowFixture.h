@@ -65,8 +65,7 @@ inline std::vector<Byte> FileOfLength(std::size_t length) {
   const std::size_t size = length - bytes.size() - 8;
   const char id[] = "XTRA";
   bytes.insert(bytes.end(), id, id + 4);
-  const auto encoded = EncodeBE32(static_cast<std::int64_t>(size));
-  bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+  AppendBE32(bytes, static_cast<std::int64_t>(size));
   bytes.resize(length, 0);
   return bytes;
 }
