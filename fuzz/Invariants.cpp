@@ -36,10 +36,6 @@ void RequireInStep(const Document& doc) {
   Require(fresh.model == doc.model, "a fresh parse shows another model than the kept one");
 }
 
-bool NotWrittenYet(const Status& status) {
-  return !status.ok() && status.message().find("not available yet") != std::string::npos;
-}
-
 void RequireRefusedUnchanged(const Status& status, const Document& before, const Document& after) {
   if (status.ok()) return;
   Require(!status.message().empty(), "a refusal without a message");

@@ -25,10 +25,6 @@ bool Sound(const Document& doc);
 // A fresh parse of the image gives exactly the kept index and model text.
 void RequireInStep(const Document& doc);
 
-// An entry point whose operation has not been written yet refuses everything; its harness
-// then checks only that nothing changed.
-bool NotWrittenYet(const Status& status);
-
 // A refused operation left the document byte for byte as it was.
 void RequireRefusedUnchanged(const Status& status, const Document& before, const Document& after);
 

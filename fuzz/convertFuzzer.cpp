@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Status status = ConvertModel(*doc);
     RequireRefusedUnchanged(status, before, *doc);
     if (!status.ok()) {
-      Require(NotWrittenYet(status) || !Sound(before), "a sound file was refused a conversion");
+      Require(!Sound(before), "a sound file was refused a conversion");
       return 0;
     }
     Require(Sound(before), "a file that fails the structure check was converted");

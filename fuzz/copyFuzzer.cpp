@@ -158,7 +158,7 @@ void Copy(const Document& source, std::size_t n, Document& target) {
   Require(source == sourceBefore, "a copy changed its source");
   RequireRefusedUnchanged(status, before, target);
   if (!status.ok()) {
-    if (!NotWrittenYet(status) && !MustRefuse(source, n, before)) Fail("a copy was refused without cause: " + status.message());
+    if (!MustRefuse(source, n, before)) Fail("a copy was refused without cause: " + status.message());
     return;
   }
   Require(!MustRefuse(source, n, before), "a copy went ahead where it must be refused");

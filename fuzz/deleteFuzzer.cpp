@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Status status = DeleteVoice(*doc, n);
     RequireRefusedUnchanged(status, before, *doc);
     if (!status.ok()) {
-      Require(NotWrittenYet(status) || n < 1 || n > count || !Sound(before), "a delete was refused without cause");
+      Require(n < 1 || n > count || !Sound(before), "a delete was refused without cause");
       return 0;
     }
     Require(n >= 1 && n <= count, "a delete of a voice that does not exist");

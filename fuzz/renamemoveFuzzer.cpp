@@ -37,7 +37,7 @@ void Rename(Document& doc, std::size_t n, const std::string& answer) {
   const Status status = RenameVoice(doc, n, answer, changed);
   RequireRefusedUnchanged(status, before, doc);
   if (!status.ok()) {
-    Require(NotWrittenYet(status) || n < 1 || n > before.index.VoiceCount(), "a rename of an existing voice was refused");
+    Require(n < 1 || n > before.index.VoiceCount(), "a rename of an existing voice was refused");
     return;
   }
   Require(n >= 1 && n <= before.index.VoiceCount(), "a rename of a voice that does not exist");
@@ -68,7 +68,7 @@ void Move(Document& doc, std::size_t from, std::size_t to) {
   const std::size_t count = before.index.VoiceCount();
   const bool inRange = from >= 1 && from <= count && to >= 1 && to <= count;
   if (!status.ok()) {
-    Require(NotWrittenYet(status) || !inRange, "a move within the list was refused");
+    Require(!inRange, "a move within the list was refused");
     return;
   }
   Require(inRange, "a move of a voice that does not exist");
