@@ -25,20 +25,6 @@ const char* RangeMessage(CodeBox box) {
   return "PC must be in range 1 to 128";
 }
 
-bool OtherVoiceCarries(const Document& doc, std::size_t n, const BankCodes& codes) {
-  for (std::size_t k = 1; k <= doc.index.VoiceCount(); ++k) {
-    if (k != n && VoiceBankCodes(doc.image, doc.index, k) == codes) return true;
-  }
-  return false;
-}
-
-std::optional<std::size_t> FirstEntryCarrying(const Document& doc, const BankCodes& codes) {
-  for (std::size_t i = 1; i <= doc.index.VprmEntryCount(); ++i) {
-    if (EntryBankCodes(doc.image, doc.index, i) == codes) return i;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string ThreeDigitForm(std::string_view text) {
@@ -86,11 +72,11 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
     return Status::Fail(std::move(refusal));
   }
   const BankCodes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
-  if (OtherVoiceCarries(doc, n, next)) return Status::Fail(std::string(kAlreadyUsed));
+  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(std::string(kAlreadyUsed));
 
   const BankCodes old = VoiceBankCodes(doc.image, doc.index, n);
-  const std::optional<std::size_t> entry = FirstEntryCarrying(doc, old);
-  const bool shared = entry && OtherVoiceCarries(doc, n, old);
+  const std::optional<std::size_t> entry = FirstEntryCarrying(doc.image, doc.index, old);
+  const bool shared = entry && OtherVoiceCarries(doc.image, doc.index, n, old);
   std::vector<Byte> copy;
   if (shared) {
     if (doc.index.VprmEntryCount() >= kMaxEntries) {

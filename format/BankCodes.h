@@ -4,6 +4,7 @@
 // entry holding the same three bytes at entry+33..35.
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "FileImage.h"
 #include "PaneIndex.h"
@@ -27,5 +28,11 @@ inline BankCodes VoiceBankCodes(const FileImage& image, const PaneIndex& index, 
 inline BankCodes EntryBankCodes(const FileImage& image, const PaneIndex& index, std::size_t i) {
   return ReadBankCodes(image, index.EntryPos(i) + kEntryCodesOffset);
 }
+
+// Whether a voice other than voice n carries `codes`.
+bool OtherVoiceCarries(const FileImage& image, const PaneIndex& index, std::size_t n, const BankCodes& codes);
+
+// The first entry (from 1) that carries `codes`: the entry of every voice with them.
+std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const PaneIndex& index, const BankCodes& codes);
 
 }  // namespace quorvan

@@ -13,16 +13,6 @@ namespace {
 constexpr std::uint32_t kMaxHeaderIndex = 0xFFFF;
 constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: an item does not name a wave of the source file.";
 
-void Put16(std::vector<Byte>& out, std::uint32_t v) {
-  out.push_back(static_cast<Byte>(v >> 8));
-  out.push_back(static_cast<Byte>(v));
-}
-
-void Set32(std::span<Byte> bytes, std::size_t at, std::uint64_t v) {
-  const auto b = EncodeBE32(static_cast<std::int64_t>(v));
-  std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 // The source waves the entry's items play, in the order of first use, each given the next
 // target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
 // item, as the items stand at that moment. An item that several table slots name is mapped
@@ -61,8 +51,8 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       if (newLast > kMaxHeaderIndex) {
         return Status::Fail("The voice cannot be copied: the target file would need a sample header index above 65535.");
       }
-      Put16(plan.records, static_cast<std::uint32_t>(headerCount));
-      Put16(plan.records, static_cast<std::uint32_t>(newLast));
+      AppendBE16(plan.records, static_cast<std::uint32_t>(headerCount));
+      AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
       plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
       headerCount = newLast + 1;
       newNumber[w] = static_cast<std::int32_t>(number);
@@ -78,8 +68,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
 }  // namespace
 
 std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel) {
-  auto named = [](std::string_view m) { return m == kModelS650 || m == kModelA2000; };
-  if (!named(sourceModel) || !named(targetModel) || sourceModel == targetModel) return std::nullopt;
+  if (!IsModelName(sourceModel) || !IsModelName(targetModel) || sourceModel == targetModel) return std::nullopt;
   return ModelOf(targetModel);
 }
 
@@ -121,7 +110,7 @@ Status PlanEntryWaves(const Document& source, const Document& target, std::span<
           waveDataEnd += block.size();
           plan.blocks.push_back(block);
         }
-        Set32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, *address / 2);
+        StoreBE32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, static_cast<std::int64_t>(*address / 2));
       }
     }
   }

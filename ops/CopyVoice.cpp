@@ -7,6 +7,7 @@
 
 #include "CopyEntryWaves.h"
 #include "EntryTable.h"
+#include "format/BankCodes.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
@@ -14,8 +15,7 @@
 namespace quorvan {
 namespace {
 
-constexpr std::size_t kMsb = 24, kLsb = 25, kProgram = 26;  // VVST data+24..26
-constexpr std::size_t kEntryCodes = 33;                     // entry+33..35: MSB, LSB, program
+constexpr std::size_t kMsb = kVoiceCodesOffset, kLsb = kMsb + 1, kProgram = kMsb + 2;  // in VVST data
 constexpr std::uint64_t kMaxChunkSize = 0xFFFFFFFFu;
 
 // The program number the copy gets in `target`: its own when no target voice holds all
@@ -30,15 +30,6 @@ std::optional<Byte> SettleProgram(const Document& target, Byte msb, Byte lsb, By
   if (!taken.test(pc)) return pc;
   for (unsigned p = 0; p < 256; ++p) {
     if (!taken.test(p)) return static_cast<Byte>(p);
-  }
-  return std::nullopt;
-}
-
-// The first source entry whose codes equal the voice's.
-std::optional<std::size_t> FindEntry(const Document& source, Byte msb, Byte lsb, Byte pc) {
-  for (std::size_t i = 1; i <= source.index.VprmEntryCount(); ++i) {
-    const Pos e = source.index.EntryPos(i) + kEntryCodes;
-    if (source.image.At(e) == msb && source.image.At(e + 1) == lsb && source.image.At(e + 2) == pc) return i;
   }
   return std::nullopt;
 }
@@ -70,14 +61,14 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   if (!program) {
     return Status::Fail("The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.");
   }
-  const std::optional<std::size_t> ks = FindEntry(source, msb, lsb, pc);
+  const std::optional<std::size_t> ks = FirstEntryCarrying(source.image, source.index, {msb, lsb, pc});
   if (!ks) return Status::Fail("The voice cannot be copied: no parameter entry of the source file has its codes.");
 
   if (const auto conversion = CopyConversion(source.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);
   voiceData[kProgram] = *program;
 
   std::vector<Byte> entry = Copied(source.image.Take(source.index.EntryPos(*ks), source.index.VprmEntrySize[*ks - 1]));
-  entry[kEntryCodes + 2] = *program;
+  entry[kEntryCodesOffset + 2] = *program;
   EntryWaves waves;
   if (Status planned = PlanEntryWaves(source, target, entry, waves); !planned.ok()) return planned;
 

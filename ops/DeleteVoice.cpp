@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "format/BankCodes.h"
 #include "format/Chunk.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
@@ -12,31 +13,7 @@
 namespace quorvan {
 namespace {
 
-constexpr std::size_t kVoiceCodes = 24;  // VVST data+24..26: bank MSB, bank LSB, program
-constexpr std::size_t kEntryCodes = 33;  // entry+33..35: the same three codes
 constexpr std::size_t kEntryItemTable = 4;
-
-bool SameCodes(const FileImage& image, Pos a, Pos b) {
-  return image.At(a) == image.At(b) && image.At(a + 1) == image.At(b + 1) && image.At(a + 2) == image.At(b + 2);
-}
-
-// Whether another voice carries the codes of voice n.
-bool CodesShared(const FileImage& image, const PaneIndex& index, std::size_t n) {
-  const Pos own = index.VoiceData(n) + kVoiceCodes;
-  for (std::size_t m = 1; m <= index.VoiceCount(); ++m) {
-    if (m != n && SameCodes(image, index.VoiceData(m) + kVoiceCodes, own)) return true;
-  }
-  return false;
-}
-
-// The first entry (from 1) with the codes of voice n; 0 when none has them.
-std::size_t EntryOfVoice(const FileImage& image, const PaneIndex& index, std::size_t n) {
-  const Pos own = index.VoiceData(n) + kVoiceCodes;
-  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    if (SameCodes(image, index.EntryPos(i) + kEntryCodes, own)) return i;
-  }
-  return 0;
-}
 
 // Adds a cut behind the last one, joining it to the last when the two touch.
 void AddCut(std::vector<Cut>& cuts, Pos at, std::size_t length, std::size_t zeros = 0) {
@@ -145,10 +122,10 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
   const std::uint32_t entrySize = index.VprmEntrySize[k - 1];
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
     const std::uint32_t offset = index.VprmEntryOffset[i - 1];
-    if (i != k) image.Write32(index.VprmData() + 16 + 4 * i, offset - 4 - (i > k ? entrySize : 0));
+    if (i != k) image.Write32(index.EntrySlot(i), offset - 4 - (i > k ? entrySize : 0));
   }
-  image.Write32(index.VprmData() + 16, index.VprmEntriesEnd - entrySize - 4);
-  AddCut(plan.cuts, index.VprmData() + 16 + 4 * k, 4);
+  image.Write32(index.EntriesEndField(), index.VprmEntriesEnd - entrySize - 4);
+  AddCut(plan.cuts, index.EntrySlot(k), 4);
   AddCut(plan.cuts, index.VprmData() + entryOffset, entrySize);
 
   // The WaveRefs, each computed from its stored value, so an item that two table slots
@@ -224,7 +201,11 @@ Status DeleteVoice(Document& doc, std::size_t n) {
     return Status::Fail(refusal);
   }
 
-  const std::size_t entry = CodesShared(doc.image, index, n) ? 0 : EntryOfVoice(doc.image, index, n);
+  // Only the voice chunk goes when another voice shares its codes or no entry has them.
+  const BankCodes codes = VoiceBankCodes(doc.image, index, n);
+  const std::size_t entry = OtherVoiceCarries(doc.image, index, n, codes)
+                                ? 0
+                                : FirstEntryCarrying(doc.image, index, codes).value_or(0);
   const std::size_t voiceSpan = static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
   std::vector<Cut> cuts = {{index.VoicePos[n - 1], voiceSpan, 0}};
   WavePlan plan;
