@@ -1,6 +1,8 @@
 #include "LargeFile.h"
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace quorvan::bench {
@@ -11,6 +13,27 @@ LargeFileShape SixtyFourMiB() {
   LargeFileShape shape;
   shape.blockBytes = 2118;
   return shape;
+}
+
+LargeFileShape S650NearLimit() {
+  LargeFileShape shape;
+  shape.model = "PSR-S650";
+  shape.blocks = 6000;
+  shape.blockBytes = 2208;
+  return shape;
+}
+
+LargeFileShape WithRoomFor(LargeFileShape shape, std::size_t voices) {
+  shape.voices -= voices;
+  shape.entries -= voices;
+  return shape;
+}
+
+const Document& LargeDocument(ShapeOf shape) {
+  static std::map<ShapeOf, Document> docs;
+  auto [at, fresh] = docs.try_emplace(shape);
+  if (fresh) at->second = test::ParseDocument(BuildLargeFile(shape()));
+  return at->second;
 }
 
 test::TestFile LargeTestFile(const LargeFileShape& shape) {
@@ -75,6 +98,13 @@ LargeFileOnDisk::LargeFileOnDisk(const LargeFileShape& shape, const std::string&
 LargeFileOnDisk::~LargeFileOnDisk() {
   std::error_code ec;
   std::filesystem::remove(path_, ec);
+}
+
+const std::filesystem::path& LargeFilePath(ShapeOf shape) {
+  static std::map<ShapeOf, std::unique_ptr<LargeFileOnDisk>> files;
+  auto& file = files[shape];
+  if (!file) file = std::make_unique<LargeFileOnDisk>(shape(), "file-" + std::to_string(files.size()));
+  return file->path();
 }
 
 }  // namespace quorvan::bench

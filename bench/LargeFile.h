@@ -26,6 +26,18 @@ struct LargeFileShape {
 LargeFileShape SixtyMiB();
 // The same layout grown to about 64 MiB (just below 67108864 bytes).
 LargeFileShape SixtyFourMiB();
+// A PSR-S650 file of the same counts with less wave data: 16768016 bytes, just below the
+// 16777215 that a PSR-S650 save accepts.
+LargeFileShape S650NearLimit();
+
+// The shape with `voices` fewer voices and as many fewer entries, so that as many can be
+// copied into it.
+LargeFileShape WithRoomFor(LargeFileShape shape, std::size_t voices);
+
+// A shape by function, so that a benchmark can name its file (BENCHMARK_CAPTURE), and the
+// parsed file of that shape, built once per shape.
+using ShapeOf = LargeFileShape (*)();
+const Document& LargeDocument(ShapeOf shape);
 
 // The file as a builder description, for benchmarks that shape it further; and its bytes.
 test::TestFile LargeTestFile(const LargeFileShape& shape);
@@ -43,5 +55,8 @@ class LargeFileOnDisk {
  private:
   std::filesystem::path path_;
 };
+
+// The file of that shape in the temporary folder, written once per shape and removed at exit.
+const std::filesystem::path& LargeFilePath(ShapeOf shape);
 
 }  // namespace quorvan::bench

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeFile.h"
+#include "format/Model.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "tests/support/FileBuilder.h"
@@ -9,8 +10,8 @@
 namespace quorvan::bench {
 namespace {
 
-void BM_BuildLargeFile(benchmark::State& state) {
-  const LargeFileShape shape = SixtyMiB();
+void BM_BuildLargeFile(benchmark::State& state, ShapeOf shapeOf) {
+  const LargeFileShape shape = shapeOf();
   std::size_t length = 0;
   for (auto _ : state) {
     auto bytes = BuildLargeFile(shape);
@@ -19,13 +20,18 @@ void BM_BuildLargeFile(benchmark::State& state) {
   }
   const Document doc = test::ParseDocument(BuildLargeFile(shape));
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  if (!CheckStructure(doc.image, doc.index).empty() || doc.index.VoiceCount() != 1000 ||
-      doc.index.VprmEntryCount() != 999 || section.waveCount != 8000 || section.headerCount != 40000) {
+  if (!CheckStructure(doc.image, doc.index).empty() || doc.model != shape.model ||
+      doc.index.VoiceCount() != shape.voices || doc.index.VprmEntryCount() != shape.entries ||
+      section.waveCount != shape.waves || section.headerCount != shape.waves * shape.headersPerWave ||
+      length >= SizeLimit(doc.model)) {
     state.SkipWithError("the large file does not have the promised shape");
   }
   state.counters["MiB"] = static_cast<double>(length) / 1048576.0;
+  state.counters["below_limit"] = static_cast<double>(SizeLimit(doc.model) - length);
 }
-BENCHMARK(BM_BuildLargeFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BuildLargeFile, a2000_60MiB, SixtyMiB)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BuildLargeFile, a2000_64MiB, SixtyFourMiB)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BuildLargeFile, s650_16MiB, S650NearLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace quorvan::bench
