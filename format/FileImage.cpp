@@ -7,16 +7,9 @@
 
 namespace quorvan {
 
-const Byte* FileImage::Ptr(Pos p, std::size_t n) const {
-  if (!Has(p, n)) {
-    throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
-                            " outside an image of " + std::to_string(bytes_.size()));
-  }
-  return bytes_.data() + (p - 1);
-}
-
-Byte* FileImage::Ptr(Pos p, std::size_t n) {
-  return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n));
+void FileImage::OutOfRange(Pos p, std::size_t n) const {
+  throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
+                          " outside an image of " + std::to_string(bytes_.size()));
 }
 
 void FileImage::Write16(Pos p, std::uint32_t v) { Write(p, EncodeBE16(v)); }

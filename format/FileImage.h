@@ -57,8 +57,13 @@ class FileImage {
 
  private:
   friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
-  const Byte* Ptr(Pos p, std::size_t n) const;
-  Byte* Ptr(Pos p, std::size_t n);
+  // Checked inline, since every field access passes here; the throw stays out of line.
+  const Byte* Ptr(Pos p, std::size_t n) const {
+    if (!Has(p, n)) OutOfRange(p, n);
+    return bytes_.data() + (p - 1);
+  }
+  Byte* Ptr(Pos p, std::size_t n) { return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n)); }
+  [[noreturn]] void OutOfRange(Pos p, std::size_t n) const;
   std::vector<Byte> bytes_;
 };
 
