@@ -1,18 +1,20 @@
-// Deleting a voice from the 60 MiB file, against one memcpy of the whole image in the same
-// run. The file is the large file (PSR-A2000, 1000 voices, 999 entries, 8000 waves of 5
-// headers, 40000 headers, blocks shared between headers) with one change: entry 1, played
-// by voice 2, plays 20 waves that no other entry plays (its own run and waves handed over
-// from the runs of the entries behind it), and every wave is played by some entry. Deleting
-// voice 2 therefore removes its entry and exactly those 20 waves, with their 100 headers and
-// the blocks only they use; the voice stands near the start, so nearly the whole image moves.
+// Deleting a voice from the 60 MiB file and from the PSR-S650 file near its limit, beside
+// one memcpy of the whole image in the same iterations. Each file is a large file (1000
+// voices, 999 entries, 8000 waves of 5 headers, 40000 headers, blocks shared between
+// headers) with one change: entry 1, played by voice 2, plays 20 waves that no other entry
+// plays (its own run and waves handed over from the runs of the entries behind it), and
+// every wave is played by some entry. Deleting voice 2 therefore removes its entry and
+// exactly those 20 waves, with their 100 headers and the blocks only they use; the voice
+// stands near the start, so nearly the whole image moves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
+#include <map>
 
+#include "Baselines.h"
 #include "HeapPeak.h"
 #include "LargeFile.h"
+#include "SideBySide.h"
 #include "format/WaveSection.h"
 #include "ops/DeleteVoice.h"
 
@@ -22,8 +24,8 @@ namespace {
 constexpr std::size_t kVoice = 2;  // plays entry 1
 constexpr std::size_t kWaves = 20;
 
-test::TestFile FileWithTwentyWaveEntry() {
-  test::TestFile f = LargeTestFile(SixtyMiB());
+test::TestFile FileWithTwentyWaveEntry(const LargeFileShape& shape) {
+  test::TestFile f = LargeTestFile(shape);
   std::vector<int> players(f.waves.size(), 0);
   for (const auto& e : f.entries) {
     for (const auto w : e.waves) ++players[w];
@@ -49,61 +51,52 @@ test::TestFile FileWithTwentyWaveEntry() {
   return f;
 }
 
-const Document& File() {
-  static const Document doc = test::BuildDocument(FileWithTwentyWaveEntry());
-  return doc;
+const Document& File(ShapeOf shape) {
+  static std::map<ShapeOf, Document> docs;
+  auto [at, fresh] = docs.try_emplace(shape);
+  if (fresh) at->second = test::BuildDocument(FileWithTwentyWaveEntry(shape()));
+  return at->second;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The baseline: one memcpy of the whole image into a buffer that is already in memory.
-void BM_MemcpyImage(benchmark::State& state) {
-  const auto& bytes = File().image.Bytes();
-  std::vector<Byte> copy(bytes.size(), 1);
-  for (auto _ : state) {
-    std::memcpy(copy.data(), bytes.data(), bytes.size());
-    benchmark::ClobberMemory();
-  }
+// The baseline alone: one memcpy of the whole image into a buffer that is already in memory.
+void BM_MemcpyImage(benchmark::State& state, ShapeOf shape) {
+  const auto& bytes = File(shape).image.Bytes();
+  ImageMemcpy memcpy(bytes);
+  for (auto _ : state) memcpy();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["MiB"] = static_cast<double>(bytes.size()) / 1048576.0;
 }
-BENCHMARK(BM_MemcpyImage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemcpyImage, a2000_60MiB, SixtyMiB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemcpyImage, s650_16MiB, S650NearLimit)->Unit(benchmark::kMillisecond);
 
-// The delete on a fresh copy of the file each time (the copy is not timed). Counters: the
-// waves removed, the heap the delete takes beyond the document it works on, and the ratio to
-// a memcpy of the image timed between the deletes.
-void BM_DeleteVoice(benchmark::State& state) {
-  const Document& file = File();
+// The delete on a fresh copy of the file each time (the copy is not timed), beside a memcpy
+// of the image. Counters: the waves removed, the heap the delete takes beyond the document
+// it works on, x_memcpy.
+void BM_DeleteVoice(benchmark::State& state, ShapeOf shape) {
+  const Document& file = File(shape);
   const std::uint32_t wavesBefore = ReadWaveSection(file.image, file.index).waveCount;
   Document doc;
-  std::vector<Byte> copy(file.image.Length(), 1);
-  std::chrono::steady_clock::duration memcpyTime{}, deleteTime{};
+  ImageMemcpy memcpy(file.image.Bytes());
+  SideBySide timing;
   std::size_t extra = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     doc = file;
-    const auto c0 = std::chrono::steady_clock::now();
-    std::memcpy(copy.data(), file.image.Bytes().data(), copy.size());
-    benchmark::ClobberMemory();
-    memcpyTime += std::chrono::steady_clock::now() - c0;
+    timing.Baseline("memcpy", memcpy);
     ResetHeapPeak();
     const std::size_t before = HeapLive();
-    state.ResumeTiming();
-
-    const auto d0 = std::chrono::steady_clock::now();
-    if (!DeleteVoice(doc, kVoice).ok()) state.SkipWithError("the delete was refused");
-    deleteTime += std::chrono::steady_clock::now() - d0;
-
-    state.PauseTiming();
+    timing.Operation([&] {
+      if (!DeleteVoice(doc, kVoice).ok()) state.SkipWithError("the delete was refused");
+    });
     extra = std::max(extra, HeapPeak() - before);
-    state.ResumeTiming();
+    timing.EndIteration(state);
   }
+  timing.Report(state);
   state.counters["waves_removed"] = wavesBefore - ReadWaveSection(doc.image, doc.index).waveCount;
   state.counters["extra_heap_MiB"] = static_cast<double>(extra) / 1048576.0;
-  state.counters["x_memcpy"] = Milliseconds(deleteTime) / Milliseconds(memcpyTime);
   state.counters["MiB"] = static_cast<double>(file.image.Length()) / 1048576.0;
 }
-BENCHMARK(BM_DeleteVoice)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeleteVoice, a2000_60MiB, SixtyMiB)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DeleteVoice, s650_16MiB, S650NearLimit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace quorvan::bench
