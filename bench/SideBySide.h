@@ -33,11 +33,16 @@ class SideBySide {
     iteration_ = 0;
   }
 
+  double OperationSeconds() const { return operation_; }
+
+  // The operation's total time over the baseline's.
+  double Ratio(const std::string& baseline) const { return operation_ / baselines_.at(baseline); }
+
   void Report(benchmark::State& state) const {
     const double n = static_cast<double>(state.iterations());
     for (const auto& [name, seconds] : baselines_) {
       state.counters[name + "_ms"] = seconds * 1e3 / n;
-      state.counters["x_" + name] = operation_ / seconds;
+      state.counters["x_" + name] = Ratio(name);
     }
   }
 
