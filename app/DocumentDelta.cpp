@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace quorvan {
 namespace {
@@ -35,7 +36,7 @@ std::size_t IndexBytes(const PaneIndex& index) {
 }  // namespace
 
 std::size_t DocumentDelta::Bytes() const {
-  return sizeof(DocumentDelta) + middle.capacity() + IndexBytes(index) + model.capacity();
+  return sizeof(DocumentDelta) + kept.image.Bytes().capacity() + IndexBytes(kept.index) + kept.model.capacity();
 }
 
 bool Unchanged(const Document& a, const Document& b) {
@@ -45,7 +46,7 @@ bool Unchanged(const Document& a, const Document& b) {
          a.model == b.model;
 }
 
-DocumentDelta Difference(const Document& kept, const Document& shown) {
+DocumentDelta Difference(Document&& kept, const Document& shown) {
   const auto& k = kept.image.Bytes();
   const auto& s = shown.image.Bytes();
   const std::size_t both = std::min(k.size(), s.size());
@@ -53,23 +54,34 @@ DocumentDelta Difference(const Document& kept, const Document& shown) {
   delta.prefix = CommonStart(k.data(), s.data(), both);
   const std::size_t rest = both - delta.prefix;
   delta.suffix = CommonEnd(k.data() + k.size() - rest, s.data() + s.size() - rest, rest);
-  delta.middle.assign(k.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
-                      k.end() - static_cast<std::ptrdiff_t>(delta.suffix));
-  delta.index = kept.index;
-  delta.model = kept.model;
+  const std::size_t middle = k.size() - delta.prefix - delta.suffix;
+  if (middle > k.size() / 2) {
+    delta.whole = true;
+    delta.prefix = delta.suffix = 0;
+    delta.kept = std::move(kept);
+    return delta;
+  }
+  delta.kept.image = FileImage(std::vector<Byte>(k.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
+                                                 k.end() - static_cast<std::ptrdiff_t>(delta.suffix)));
+  delta.kept.index = kept.index;
+  delta.kept.model = kept.model;
   return delta;
 }
 
 void SwapSides(Document& shown, DocumentDelta& delta) {
+  if (delta.whole) {
+    std::swap(shown, delta.kept);
+    return;
+  }
   const auto& s = shown.image.Bytes();
   if (s.size() < delta.prefix + delta.suffix) throw std::logic_error("SwapSides: the delta was taken against another document");
   const std::size_t length = s.size() - delta.prefix - delta.suffix;
-  std::vector<Byte> middle(s.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
-                           s.begin() + static_cast<std::ptrdiff_t>(delta.prefix + length));
-  shown.image.Splice(delta.prefix + 1, length, delta.middle);
-  delta.middle = std::move(middle);
-  std::swap(shown.index, delta.index);
-  std::swap(shown.model, delta.model);
+  FileImage middle(std::vector<Byte>(s.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
+                                     s.begin() + static_cast<std::ptrdiff_t>(delta.prefix + length)));
+  shown.image.Splice(delta.prefix + 1, length, delta.kept.image.Bytes());
+  delta.kept.image = std::move(middle);
+  std::swap(shown.index, delta.kept.index);
+  std::swap(shown.model, delta.kept.model);
 }
 
 }  // namespace quorvan

@@ -1,29 +1,29 @@
 #pragma once
-// One side of an edit, kept against the other: two states of a pane's document share their
-// first and last bytes, so only the bytes between them, the index and the model text are
-// kept. A rename keeps a few bytes this way; an edit that moves the wave data keeps the span
-// from the first to the last byte that differs.
+// One side of an edit, kept against the other. Two states of a pane's document usually share
+// their first and last bytes: then only the bytes between them are kept, with the index and
+// the model text (a rename keeps a few bytes). When most bytes differ, as when an edit moves
+// the wave data, the kept document is held whole, and going back is a swap.
 #include <cstddef>
-#include <string>
-#include <vector>
 
 #include "format/Document.h"
 
 namespace quorvan {
 
 struct DocumentDelta {
-  std::size_t prefix = 0;    // bytes both states share at the start
-  std::size_t suffix = 0;    // and at the end, not overlapping the prefix in either
-  std::vector<Byte> middle;  // the kept state's bytes between them
-  PaneIndex index;           // the kept state's index and model text
-  std::string model;
+  bool whole = false;
+  std::size_t prefix = 0;  // not whole: the bytes both states share at the start
+  std::size_t suffix = 0;  // and at the end, not overlapping the prefix in either
+  // The kept state: whole, or its index and model text with only the bytes between the
+  // shared start and end as its image.
+  Document kept;
 
   // The memory the kept state takes.
   std::size_t Bytes() const;
 };
 
-// How to get back to `kept` from `shown`.
-DocumentDelta Difference(const Document& kept, const Document& shown);
+// How to get back to `kept` from `shown`. `kept` keeps its bytes unless the delta takes it
+// whole.
+DocumentDelta Difference(Document&& kept, const Document& shown);
 
 // True when the two documents are equal: their bytes, index and model text.
 bool Unchanged(const Document& a, const Document& b);

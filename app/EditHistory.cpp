@@ -1,16 +1,18 @@
 #include "EditHistory.h"
 
-#include <algorithm>
-
 namespace quorvan {
 
-void EditHistory::Begin(const Document& doc) { begun_ = doc; }  // reuses the copy's storage
+// The copy reuses the storage of the last one (or of a dropped step), with the room the pane's
+// storage has, so that an undo that swaps it in leaves the pane its room to grow.
+void EditHistory::Begin(const Document& doc) {
+  begun_.image.Reserve(doc.image.Bytes().capacity());
+  begun_ = doc;
+}
 
 bool EditHistory::Commit(int p, const Document& doc, int rowBefore, int rowAfter) {
   if (Unchanged(begun_, doc)) return false;
-  Step step{p, current_[p], ++lastState_, rowBefore, rowAfter, Difference(begun_, doc)};
-  for (const Step& dropped : redo_) bytes_ -= dropped.other.Bytes();
-  redo_.clear();
+  Step step{p, current_[p], ++lastState_, rowBefore, rowAfter, Difference(std::move(begun_), doc)};
+  while (!redo_.empty()) Drop(redo_, redo_.end() - 1);
   bytes_ += step.other.Bytes();
   undo_.push_back(std::move(step));
   current_[p] = lastState_;
@@ -46,11 +48,18 @@ int EditHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Document& do
 
 void EditHistory::Opened(int p) {
   for (auto* steps : {&undo_, &redo_}) {
-    const auto gone = std::remove_if(steps->begin(), steps->end(), [&](const Step& s) { return s.pane == p; });
-    for (auto it = gone; it != steps->end(); ++it) bytes_ -= it->other.Bytes();
-    steps->erase(gone, steps->end());
+    for (auto it = steps->begin(); it != steps->end();) it = it->pane == p ? Drop(*steps, it) : it + 1;
   }
   current_[p] = saved_[p] = ++lastState_;
+}
+
+// A whole document that a dropped step held becomes the storage of the next copy.
+std::deque<EditHistory::Step>::iterator EditHistory::Drop(std::deque<Step>& steps, std::deque<Step>::iterator step) {
+  bytes_ -= step->other.Bytes();
+  if (step->other.whole && begun_.image.Bytes().capacity() < step->other.kept.image.Bytes().capacity()) {
+    begun_ = std::move(step->other.kept);
+  }
+  return steps.erase(step);
 }
 
 void EditHistory::Saved(int p) { saved_[p] = current_[p]; }
@@ -58,14 +67,8 @@ void EditHistory::Saved(int p) { saved_[p] = current_[p]; }
 // The oldest undo steps go first; then the redo steps farthest ahead, but never the step
 // just taken back.
 void EditHistory::KeepWithinBudget() {
-  while (bytes_ > budget_ && !undo_.empty()) {
-    bytes_ -= undo_.front().other.Bytes();
-    undo_.pop_front();
-  }
-  while (bytes_ > budget_ && redo_.size() > 1) {
-    bytes_ -= redo_.front().other.Bytes();
-    redo_.pop_front();
-  }
+  while (bytes_ > budget_ && !undo_.empty()) Drop(undo_, undo_.begin());
+  while (bytes_ > budget_ && redo_.size() > 1) Drop(redo_, redo_.begin());
 }
 
 }  // namespace quorvan

@@ -41,7 +41,7 @@ class EditHistory {
 
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t RedoSteps() const { return redo_.size(); }
-  // The memory the steps take, the copy kept by Begin aside.
+  // The memory the steps take; the copy Begin takes (one document) comes on top.
   std::size_t Bytes() const { return bytes_; }
 
  private:
@@ -52,6 +52,7 @@ class EditHistory {
     DocumentDelta other;  // the pane's document on the side of the step not shown
   };
   int Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo);
+  std::deque<Step>::iterator Drop(std::deque<Step>& steps, std::deque<Step>::iterator step);
   void KeepWithinBudget();
 
   std::size_t budget_;

@@ -22,28 +22,35 @@ Document Doc(const std::string& bytes, const std::string& model = "PSR-S650", st
 
 std::string Text(const Document& doc) { return {doc.image.Bytes().begin(), doc.image.Bytes().end()}; }
 
-TEST(DocumentDelta, KeepsOnlyTheBytesBetweenTheSharedEndsAndSwapsBothWays) {
+TEST(DocumentDelta, KeepsTheBytesBetweenTheSharedEndsOrTheWholeDocumentAndSwapsBothWays) {
   struct Case {
     const char* name;
     std::string kept, shown;
-    std::size_t middle;  // bytes the delta keeps
+    bool whole;          // most of the kept bytes differ: the document is kept whole
+    std::size_t middle;  // otherwise the bytes the delta keeps
   } cases[] = {
-      {"one byte changed", "abcdefgh", "abcXefgh", 1},
-      {"bytes inserted", "abcdefgh", "abcd1234efgh", 0},
-      {"bytes removed", "abcd1234efgh", "abcdefgh", 4},
-      {"grown at the end", "abcd", "abcdef", 0},
-      {"cut at the start", "xyabcd", "abcd", 2},
-      {"repeated bytes around the change", "aaaa", "aaaaaa", 0},
-      {"all different", "abcd", "wxyz", 4},
-      {"to empty", "abcd", "", 4},
-      {"from empty", "", "abcd", 0},
+      {"one byte changed", "abcdefgh", "abcXefgh", false, 1},
+      {"bytes inserted", "abcdefgh", "abcd1234efgh", false, 0},
+      {"bytes removed", "abcd1234efgh", "abcdefgh", false, 4},
+      {"grown at the end", "abcd", "abcdef", false, 0},
+      {"cut at the start", "xyabcd", "abcd", false, 2},
+      {"repeated bytes around the change", "aaaa", "aaaaaa", false, 0},
+      {"half changed", "abcdefgh", "abcdWXYZ", false, 4},
+      {"all different", "abcd", "wxyz", true, 0},
+      {"to empty", "abcd", "", true, 0},
+      {"from empty", "", "abcd", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Document kept = Doc(c.kept, "PSR-S650", {9});
     Document shown = Doc(c.shown, "PSR-A2000", {9, 113});
-    DocumentDelta delta = Difference(kept, shown);
-    EXPECT_EQ(delta.middle.size(), c.middle);
+    Document taken = kept;
+    DocumentDelta delta = Difference(std::move(taken), shown);
+    EXPECT_EQ(delta.whole, c.whole);
+    if (!c.whole) {
+      EXPECT_EQ(delta.kept.image.Length(), c.middle);
+      EXPECT_EQ(taken, kept);  // the bytes between were copied, the document left alone
+    }
     EXPECT_LE(delta.prefix + delta.suffix, std::min(c.kept.size(), c.shown.size()));
     SwapSides(shown, delta);
     EXPECT_EQ(shown, kept);
