@@ -154,6 +154,8 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   win.w->HLPBtn->setFocus();
   UndoKey(win);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
+  win.w->filename[1]->setFocus();  // a read-only box leaves the keys to the window
+  QVERIFY(win.w->filename[1]->hasFocus());
   UndoKey(win);
   QVERIFY(Look(win) == start);
   QVERIFY(win.list(0)->hasFocus());  // the deleted voice is selected again in its list
