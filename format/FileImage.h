@@ -28,6 +28,8 @@ class FileImage {
   explicit FileImage(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
 
   std::size_t Length() const { return bytes_.size(); }
+  // Storage for n bytes, so that growing up to n bytes moves nothing.
+  void Reserve(std::size_t n) { bytes_.reserve(n); }
   const std::vector<Byte>& Bytes() const { return bytes_; }
 
   // True when the n bytes p .. p+n-1 all exist.

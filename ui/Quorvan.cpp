@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "FitCaptions.h"
 #include "HelpFrm.h"
@@ -63,8 +65,8 @@ QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QS
 
 }  // namespace
 
-Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs) {
+Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
+    : QWidget(parent), dialogs_(dialogs), history_(historyBudget) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -112,6 +114,13 @@ void Quorvan::BuildControls() {
   connect(CopyBtn, &QPushButton::clicked, this, [this] { Run([this] { Copy(); }); });
   connect(VoiceCodesBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceCodes(); }); });
   connect(DelBtn, &QPushButton::clicked, this, [this] { Run([this] { Delete(); }); });
+  const auto shortcut = [this](QKeyCombination keys, void (Quorvan::*command)()) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+            [this, command] { Run([this, command] { (this->*command)(); }); });
+  };
+  shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
+  shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
+  shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
 }
 
 void Quorvan::WirePane(int p) {
@@ -132,6 +141,58 @@ void Quorvan::Run(const std::function<void()>& command) {
   busy_ = true;
   command();
   busy_ = false;
+}
+
+void Quorvan::Edit(int p, const std::function<void()>& edit) {
+  const int rowBefore = List1[p]->SelectedIndex();
+  history_.Begin(pane_[p].doc);
+  edit();
+  history_.Commit(p, pane_[p].doc, rowBefore, List1[p]->SelectedIndex());
+}
+
+void Quorvan::Undo() {
+  if (const std::optional<int> p = history_.UndoPane()) ShowStep(*p, history_.Undo(pane_[*p].doc));
+}
+
+void Quorvan::Redo() {
+  if (const std::optional<int> p = history_.RedoPane()) ShowStep(*p, history_.Redo(pane_[*p].doc));
+}
+
+// A step that had a selected voice makes its list the active one again, the voice selected;
+// a step without one (the target of a copy, a pane converted from its button) leaves the
+// focus where it is.
+void Quorvan::ShowStep(int p, int row) {
+  KbType[p]->setText(Q(pane_[p].doc.model));
+  FillRows(p);
+  UpdateSizeGauge(p);
+  PaneList* list = List1[p];
+  list->SelectIndex(row);
+  if (row < 0) return;
+  rememberedIndex_[p] = row;
+  restoreOnFocus_[p] = true;
+  list->setFocus();
+}
+
+bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
+  QStringList names;
+  for (const int p : panes) {
+    if (!history_.Unsaved(p)) continue;
+    const QString side = p == 0 ? QStringLiteral("left") : QStringLiteral("right");
+    const QString name = pane_[p].FileName.empty() ? QStringLiteral("the %1 file").arg(side) : Q(pane_[p].FileName);
+    names << (panes.size() > 1 ? QStringLiteral("%1 (%2)").arg(name, side) : name);
+  }
+  if (names.isEmpty()) return true;
+  const QString text = QStringLiteral("The changes to %1 are not saved.\r\nDo you want to discard them?")
+                           .arg(names.join(QStringLiteral(" and ")));
+  return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning);
+}
+
+void Quorvan::closeEvent(QCloseEvent* event) {
+  if (busy_ || !MayDiscard({0, 1})) {
+    event->ignore();
+    return;
+  }
+  event->accept();
 }
 
 void Quorvan::FunctionKey(int key) {
@@ -183,18 +244,20 @@ void Quorvan::Rename() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to rename."));
   if (n == 0) return;
   const int p = activePane_;
-  PaneList* list = List1[p];
-  const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
-                                            list->item(static_cast<int>(n) - 1)->text());
-  bool changed = false;
-  const Status status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed);
-  if (!status.ok()) {
-    Refuse(Q(status.message()));
-    return;
-  }
-  if (!changed) return;
-  list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
-  list->setFocus();
+  Edit(p, [&] {
+    PaneList* list = List1[p];
+    const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
+                                              list->item(static_cast<int>(n) - 1)->text());
+    bool changed = false;
+    const Status status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed);
+    if (!status.ok()) {
+      Refuse(Q(status.message()));
+      return;
+    }
+    if (!changed) return;
+    list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
+    list->setFocus();
+  });
 }
 
 void Quorvan::Copy() {
@@ -202,33 +265,37 @@ void Quorvan::Copy() {
   if (n == 0) return;
   const int s = activePane_;
   const int t = 1 - s;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = CopyVoice(pane_[s].doc, n, pane_[t].doc);
-  QApplication::restoreOverrideCursor();
-  if (!status.ok()) {
-    Refuse(Q(status.message()));
-    return;
-  }
-  List1[t]->addItem(List1[s]->item(static_cast<int>(n) - 1)->text());
-  UpdateSizeGauge(t);
+  Edit(t, [&] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status status = CopyVoice(pane_[s].doc, n, pane_[t].doc);
+    QApplication::restoreOverrideCursor();
+    if (!status.ok()) {
+      Refuse(Q(status.message()));
+      return;
+    }
+    List1[t]->addItem(List1[s]->item(static_cast<int>(n) - 1)->text());
+    UpdateSizeGauge(t);
+  });
 }
 
 void Quorvan::Delete() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to delete."));
   if (n == 0) return;
   const int p = activePane_;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = DeleteVoice(pane_[p].doc, n);
-  QApplication::restoreOverrideCursor();
-  if (!status.ok()) {
-    Refuse(Q(status.message()));
-    return;
-  }
-  PaneList* list = List1[p];
-  delete list->takeItem(static_cast<int>(n) - 1);
-  list->SelectIndex(SelectedRowAfterDelete(n - 1, static_cast<std::size_t>(list->count())));
-  list->setFocus();
-  UpdateSizeGauge(p);
+  Edit(p, [&] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status status = DeleteVoice(pane_[p].doc, n);
+    QApplication::restoreOverrideCursor();
+    if (!status.ok()) {
+      Refuse(Q(status.message()));
+      return;
+    }
+    PaneList* list = List1[p];
+    delete list->takeItem(static_cast<int>(n) - 1);
+    list->SelectIndex(SelectedRowAfterDelete(n - 1, static_cast<std::size_t>(list->count())));
+    list->setFocus();
+    UpdateSizeGauge(p);
+  });
 }
 
 void Quorvan::MoveVoiceOnRelease(int p) {
@@ -237,6 +304,7 @@ void Quorvan::MoveVoiceOnRelease(int p) {
   const int s = dragSource_;
   const int t = list->SelectedIndex();
   if (t == s || s < 0 || t < 0) return;
+  history_.Begin(pane_[p].doc);
   const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
   if (!status.ok()) {
     list->SelectIndex(s);
@@ -247,21 +315,25 @@ void Quorvan::MoveVoiceOnRelease(int p) {
   list->insertItem(t, list->takeItem(s));
   list->SelectIndex(t);
   dragSource_ = t;
+  history_.Commit(p, pane_[p].doc, s, t);
 }
 
 void Quorvan::Change(int p) {
-  const Status status = ChangeModel(pane_[p]);
-  if (!status.ok()) {
-    Refuse(Q(status.message()));
-    return;
-  }
-  KbType[p]->setText(Q(pane_[p].doc.model));
-  UpdateSizeGauge(p);
+  Edit(p, [&] {
+    const Status status = ChangeModel(pane_[p]);
+    if (!status.ok()) {
+      Refuse(Q(status.message()));
+      return;
+    }
+    KbType[p]->setText(Q(pane_[p].doc.model));
+    UpdateSizeGauge(p);
+  });
 }
 
 void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
     if (QFileInfo(path).isFile()) {
+      if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
       LoadPaneFile(p, previous);
@@ -272,6 +344,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
 }
 
 void Quorvan::Open(int p) {
+  if (!MayDiscard({p})) return;
   const std::string previous = pane_[p].PanePath;
   const std::optional<QString> name = dialogs_.OpenName(this, Q(lastPath_));
   if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
@@ -287,13 +360,17 @@ void Quorvan::ShowPane(int p) {
 }
 
 void Quorvan::FillList(int p) {
+  FillRows(p);
+  rememberedIndex_[p] = 0;
+  if (List1[p]->count() > 0) List1[p]->SelectIndex(0);
+}
+
+void Quorvan::FillRows(int p) {
   PaneList* list = List1[p];
   list->clear();
   QStringList names;
   for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(NameText(name));
   list->addItems(names);
-  rememberedIndex_[p] = 0;
-  if (list->count() > 0) list->SelectIndex(0);
 }
 
 void Quorvan::StartUp(const QString& programFolder) {
@@ -316,7 +393,9 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   const std::string previousName = pane_[p].FileName;
   const Status status = quorvan::LoadPaneFile(pane_[p]);
   QApplication::restoreOverrideCursor();
-  if (!status.ok()) {
+  if (status.ok()) {
+    history_.Opened(p);
+  } else {
     pane_[p].PanePath = previousPath;
     pane_[p].FileName = previousName;
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
@@ -351,6 +430,7 @@ void Quorvan::WritePaneFile(int p) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
     return;
   }
+  history_.Saved(p);
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
 }
 
@@ -374,32 +454,37 @@ void Quorvan::ShowVoiceList() {
 void Quorvan::EditVoiceSet() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
   if (n == 0) return;
-  const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
-    VoiceSetFrm frm(state, this);
-    frm.exec();
+  Edit(activePane_, [&] {
+    const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
+      VoiceSetFrm frm(state, this);
+      frm.exec();
+    });
+    if (!status.ok()) Refuse(Q(status.message()));
   });
-  if (!status.ok()) Refuse(Q(status.message()));
 }
 
 void Quorvan::EditVoiceCodes() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
   if (n == 0) return;
-  Document& doc = pane_[activePane_].doc;
-  CodeTexts texts = VoiceCodeTexts(doc, n);
-  for (;;) {
-    VoiceCodesFrm frm(texts, dialogs_, this);
-    frm.exec();
-    if (frm.CodesCancelled()) return;
-    texts = frm.Texts();
-    const Status status = ApplyVoiceCodes(doc, n, texts);
-    if (status.ok()) {
-      UpdateSizeGauge(activePane_);  // a voice leaving a shared entry gets its own copy
-      return;
+  const int p = activePane_;
+  Edit(p, [&] {
+    Document& doc = pane_[p].doc;
+    CodeTexts texts = VoiceCodeTexts(doc, n);
+    for (;;) {
+      VoiceCodesFrm frm(texts, dialogs_, this);
+      frm.exec();
+      if (frm.CodesCancelled()) return;
+      texts = frm.Texts();
+      const Status status = ApplyVoiceCodes(doc, n, texts);
+      if (status.ok()) {
+        UpdateSizeGauge(p);  // a voice leaving a shared entry gets its own copy
+        return;
+      }
+      Refuse(Q(status.message()));
+      // "Already Used.": the dialog opens again with the texts just entered.
+      if (status.message() != kAlreadyUsed) return;
     }
-    Refuse(Q(status.message()));
-    // "Already Used.": the dialog opens again with the texts just entered.
-    if (status.message() != kAlreadyUsed) return;
-  }
+  });
 }
 
 }  // namespace quorvan::ui

@@ -4,11 +4,13 @@
 // The window shows and wires; every change of a file is made by the core.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <QWidget>
 
 #include "Dialogs.h"
+#include "app/EditHistory.h"
 #include "app/Pane.h"
 
 class QLabel;
@@ -22,8 +24,10 @@ class PaneList;
 class Quorvan final : public QWidget {
   Q_OBJECT
  public:
-  // `programFolder` holds settings.ini; `dialogs` outlives the window.
-  Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr);
+  // `programFolder` holds settings.ini; `dialogs` outlives the window. The edit history keeps
+  // its steps within `historyBudget` bytes.
+  Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr,
+          std::size_t historyBudget = kHistoryBudget);
   ~Quorvan() override;
 
   // Opens `path` into pane p as the open button does once a file is chosen.
@@ -46,6 +50,7 @@ class Quorvan final : public QWidget {
   const std::string& PanePath(int p) const { return pane_[p].PanePath; }
   const std::string& SavePath(int p) const { return pane_[p].SavePath; }
   const std::string& LastPath() const { return lastPath_; }
+  const EditHistory& History() const { return history_; }
 
   // The commands of the buttons, for the active pane.
   void Help();
@@ -58,6 +63,13 @@ class Quorvan final : public QWidget {
   void Open(int p);
   void Save(int p);
   void Change(int p);
+  // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
+  void Undo();
+  void Redo();
+
+ protected:
+  // Asks before unsaved edits are lost; No keeps the window open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -66,6 +78,12 @@ class Quorvan final : public QWidget {
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
   void FunctionKey(int key);
+  // Runs `edit`, which may change pane p's document, as one step of the history.
+  void Edit(int p, const std::function<void()>& edit);
+  // Shows pane p after an undo or a redo put its document back, with `row` selected.
+  void ShowStep(int p, int row);
+  // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.
+  bool MayDiscard(std::initializer_list<int> panes);
 
   void ListFocusGained(int p, bool byMouse);
   void ListPressed(int p, bool gaveFocus);
@@ -76,6 +94,7 @@ class Quorvan final : public QWidget {
   void LoadPaneFile(int p, const std::string& previousPath);
   void WritePaneFile(int p);
   void FillList(int p);
+  void FillRows(int p);
   void UpdateSizeGauge(int p);
   void ShowPane(int p);
   // Message box with a warning icon and the application title.
@@ -85,6 +104,7 @@ class Quorvan final : public QWidget {
 
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
+  EditHistory history_;
   std::string lastPath_;
 
   int activePane_ = 0;

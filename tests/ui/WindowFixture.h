@@ -76,13 +76,14 @@ struct Window {
   std::unique_ptr<Quorvan> w;
 
   // `settings`: the first line of settings.ini in the program folder, or none for no file.
-  explicit Window(const std::optional<QByteArray>& settings = std::nullopt) {
+  explicit Window(const std::optional<QByteArray>& settings = std::nullopt,
+                  std::size_t historyBudget = kHistoryBudget) {
     if (settings) {
       QFile file(dir.filePath(QStringLiteral("settings.ini")));
       if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write settings.ini");
       file.write(*settings + "\r\n");
     }
-    w = std::make_unique<Quorvan>(dialogs, dir.path());
+    w = std::make_unique<Quorvan>(dialogs, dir.path(), nullptr, historyBudget);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
     w->activateWindow();

@@ -1,0 +1,214 @@
+// The history of edits: the kept side of a step as a delta, undo and redo over two panes,
+// the unsaved-edits flag and the memory budget.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/EditHistory.h"
+#include "ops/DeleteVoice.h"
+#include "ops/RenameMove.h"
+#include "tests/support/FileBuilder.h"
+
+namespace quorvan {
+namespace {
+
+Document Doc(const std::string& bytes, const std::string& model = "PSR-S650", std::vector<Pos> voices = {}) {
+  Document doc;
+  doc.image = FileImage(std::vector<Byte>(bytes.begin(), bytes.end()));
+  doc.model = model;
+  doc.index.VoicePos = std::move(voices);
+  return doc;
+}
+
+std::string Text(const Document& doc) { return {doc.image.Bytes().begin(), doc.image.Bytes().end()}; }
+
+TEST(DocumentDelta, KeepsTheBytesBetweenTheSharedEndsOrTheWholeDocumentAndSwapsBothWays) {
+  struct Case {
+    const char* name;
+    std::string kept, shown;
+    bool whole;          // most of the kept bytes differ: the document is kept whole
+    std::size_t middle;  // otherwise the bytes the delta keeps
+  } cases[] = {
+      {"one byte changed", "abcdefgh", "abcXefgh", false, 1},
+      {"bytes inserted", "abcdefgh", "abcd1234efgh", false, 0},
+      {"bytes removed", "abcd1234efgh", "abcdefgh", false, 4},
+      {"grown at the end", "abcd", "abcdef", false, 0},
+      {"cut at the start", "xyabcd", "abcd", false, 2},
+      {"repeated bytes around the change", "aaaa", "aaaaaa", false, 0},
+      {"half changed", "abcdefgh", "abcdWXYZ", false, 4},
+      {"all different", "abcd", "wxyz", true, 0},
+      {"to empty", "abcd", "", true, 0},
+      {"from empty", "", "abcd", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document kept = Doc(c.kept, "PSR-S650", {9});
+    Document shown = Doc(c.shown, "PSR-A2000", {9, 113});
+    Document taken = kept;
+    DocumentDelta delta = Difference(std::move(taken), shown);
+    EXPECT_EQ(delta.whole, c.whole);
+    if (!c.whole) {
+      EXPECT_EQ(delta.kept.image.Length(), c.middle);
+      EXPECT_EQ(taken, kept);  // the bytes between were copied, the document left alone
+    }
+    EXPECT_LE(delta.prefix + delta.suffix, std::min(c.kept.size(), c.shown.size()));
+    SwapSides(shown, delta);
+    EXPECT_EQ(shown, kept);
+    SwapSides(shown, delta);
+    EXPECT_EQ(Text(shown), c.shown);
+    EXPECT_EQ(shown.model, "PSR-A2000");
+    EXPECT_EQ(shown.index.VoicePos, (std::vector<Pos>{9, 113}));
+  }
+}
+
+TEST(DocumentDelta, SwapAgainstAnotherDocumentThrowsAndLeavesItAlone) {
+  DocumentDelta delta = Difference(Doc("abcdefgh"), Doc("abcXefgh"));
+  Document other = Doc("ab");
+  EXPECT_THROW(SwapSides(other, delta), std::logic_error);
+  EXPECT_EQ(Text(other), "ab");
+}
+
+// A file of three voices, each on its own entry playing its own wave.
+Document ThreeVoices() {
+  test::TestFile f;
+  for (int v = 0; v < 3; ++v) {
+    const Byte pc = static_cast<Byte>(v);
+    f.voices.push_back({"Voice " + std::to_string(v + 1), 0, 0, pc});
+    f.entries.push_back({0, 0, pc, {static_cast<std::uint16_t>(v)}});
+    f.waves.push_back({{test::TestHeader{{test::AddBlock(f, 64, pc)}}}});
+  }
+  return test::BuildDocument(f);
+}
+
+// Runs `edit` on pane p's document between Begin and Commit.
+template <typename Edit>
+bool Record(EditHistory& history, int p, Document& doc, int rowBefore, int rowAfter, Edit edit) {
+  history.Begin(doc);
+  edit(doc);
+  return history.Commit(p, doc, rowBefore, rowAfter);
+}
+
+TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
+  EditHistory history;
+  std::array<Document, 2> pane{ThreeVoices(), ThreeVoices()};
+  const std::array<Document, 2> start = pane;
+
+  ASSERT_TRUE(Record(history, 0, pane[0], 1, 1, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 2).ok()); }));
+  const Document deleted = pane[0];
+  ASSERT_TRUE(Record(history, 1, pane[1], 0, 0, [](Document& d) {
+    bool changed = false;
+    ASSERT_TRUE(RenameVoice(d, 1, "Renamed", changed).ok());
+  }));
+  const Document renamed = pane[1];
+  EXPECT_EQ(history.UndoSteps(), 2u);
+
+  ASSERT_EQ(history.UndoPane(), 1);
+  EXPECT_EQ(history.Undo(pane[1]), 0);
+  EXPECT_EQ(pane[1], start[1]);
+  ASSERT_EQ(history.UndoPane(), 0);
+  EXPECT_EQ(history.Undo(pane[0]), 1);
+  EXPECT_EQ(pane[0], start[0]);
+  EXPECT_FALSE(history.UndoPane());
+
+  ASSERT_EQ(history.RedoPane(), 0);
+  EXPECT_EQ(history.Redo(pane[0]), 1);
+  EXPECT_EQ(pane[0], deleted);
+  ASSERT_EQ(history.RedoPane(), 1);
+  history.Redo(pane[1]);
+  EXPECT_EQ(pane[1], renamed);
+  EXPECT_FALSE(history.RedoPane());
+}
+
+TEST(EditHistory, AnEditWithoutChangeIsNoStepAndANewEditEndsTheRedoSteps) {
+  EditHistory history;
+  Document doc = ThreeVoices();
+  EXPECT_FALSE(Record(history, 0, doc, 0, 0, [](Document&) {}));
+  EXPECT_EQ(history.UndoSteps(), 0u);
+  EXPECT_FALSE(history.Unsaved(0));
+
+  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
+  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
+  history.Undo(doc);
+  EXPECT_EQ(history.RedoSteps(), 1u);
+  const std::size_t bytes = history.Bytes();
+  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(MoveVoice(d, 1, 2).ok()); }));
+  EXPECT_EQ(history.RedoSteps(), 0u);
+  EXPECT_EQ(history.UndoSteps(), 2u);
+  EXPECT_LT(history.Bytes(), 2 * bytes);  // the dropped redo step no longer counts
+}
+
+TEST(EditHistory, UnsavedFollowsTheSavedStateThroughUndoRedoSaveAndOpen) {
+  EditHistory history;
+  std::array<Document, 2> pane{ThreeVoices(), ThreeVoices()};
+  auto del = [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); };
+
+  Record(history, 0, pane[0], 0, 0, del);
+  EXPECT_TRUE(history.Unsaved(0));
+  EXPECT_FALSE(history.Unsaved(1));
+  history.Undo(pane[0]);
+  EXPECT_FALSE(history.Unsaved(0));  // back where it started
+  history.Redo(pane[0]);
+  EXPECT_TRUE(history.Unsaved(0));
+
+  history.Saved(0);
+  EXPECT_FALSE(history.Unsaved(0));
+  history.Undo(pane[0]);
+  EXPECT_TRUE(history.Unsaved(0));  // the saved file has the delete
+  history.Redo(pane[0]);
+  EXPECT_FALSE(history.Unsaved(0));
+
+  // Opening a file into pane 1 ends its steps only.
+  Record(history, 1, pane[1], 0, 0, del);
+  Record(history, 0, pane[0], 0, 0, del);
+  Record(history, 1, pane[1], 0, 0, del);
+  history.Undo(pane[1]);
+  history.Opened(1);
+  EXPECT_FALSE(history.Unsaved(1));
+  EXPECT_TRUE(history.Unsaved(0));
+  EXPECT_EQ(history.UndoSteps(), 2u);
+  EXPECT_EQ(history.RedoSteps(), 0u);
+  EXPECT_EQ(history.UndoPane(), 0);
+}
+
+TEST(EditHistory, TheOldestStepsGoWhenTheBudgetIsExceeded) {
+  // Renames of voice 1 to names of one length: steps of one size.
+  auto rename = [](const char* name) {
+    return [name](Document& d) {
+      bool changed = false;
+      ASSERT_TRUE(RenameVoice(d, 1, name, changed).ok());
+      ASSERT_TRUE(changed);
+    };
+  };
+  Document probe = ThreeVoices();
+  EditHistory measure;
+  Record(measure, 0, probe, 0, 0, rename("AAAA"));
+  const std::size_t step = measure.Bytes();
+  ASSERT_GT(step, 0u);
+
+  EditHistory history(2 * step + step / 2);
+  Document doc = ThreeVoices();
+  std::vector<Document> states{doc};
+  for (const char* name : {"AAAA", "BBBB", "CCCC"}) {
+    ASSERT_TRUE(Record(history, 0, doc, 0, 0, rename(name)));
+    states.push_back(doc);
+  }
+  EXPECT_LE(history.Bytes(), 2 * step + step / 2);
+  ASSERT_EQ(history.UndoSteps(), 2u);
+  history.Undo(doc);
+  EXPECT_EQ(doc, states[2]);
+  history.Undo(doc);
+  EXPECT_EQ(doc, states[1]);
+  EXPECT_FALSE(history.UndoPane());  // the first step went: undo stops here
+  EXPECT_TRUE(history.Unsaved(0));
+
+  // A budget smaller than one step keeps none, and the pane still counts as edited.
+  EditHistory tiny(1);
+  Document other = ThreeVoices();
+  EXPECT_TRUE(Record(tiny, 0, other, 0, 0, rename("AAAA")));
+  EXPECT_EQ(tiny.UndoSteps(), 0u);
+  EXPECT_EQ(tiny.Bytes(), 0u);
+  EXPECT_TRUE(tiny.Unsaved(0));
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,288 @@
+// Undo and redo in the main window for every kind of edit, the history's budget, and the
+// questions before unsaved edits are lost.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "VoiceCodesFrm.h"
+#include "VoiceSetFrm.h"
+#include "WindowFixture.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+// What the user sees of both panes, and the changed pane's document.
+struct Shown {
+  std::array<QStringList, 2> rows;
+  std::array<int, 2> selected{};
+  std::array<QString, 2> model, gauge;
+  std::array<Document, 2> doc;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown Look(const Window& win) {
+  Shown s;
+  for (int p = 0; p < 2; ++p) {
+    s.rows[p] = Rows(win.list(p));
+    s.selected[p] = win.list(p)->SelectedIndex();
+    s.model[p] = win.w->KbType[p]->text();
+    s.gauge[p] = win.w->SizeLabel[p]->text();
+    s.doc[p] = win.w->PaneDocument(p);
+  }
+  return s;
+}
+
+// The keys go to whatever has the focus in the window, which a closed dialog has handed back
+// the activation.
+void Keys(Window& win, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (!Activate(win.w.get())) qFatal("main window not active");
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : win.w.get(), key, modifiers);
+}
+void UndoKey(Window& win) { Keys(win, Qt::Key_Z, Qt::ControlModifier); }
+void RedoKey(Window& win) { Keys(win, Qt::Key_Y, Qt::ControlModifier); }
+void ShiftRedoKey(Window& win) { Keys(win, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+
+// Drives the next modal window with `inside` once it is active.
+template <typename Frm>
+void OnModal(const std::function<void(Frm*)>& inside) {
+  QTimer::singleShot(0, [inside] {
+    auto* frm = qobject_cast<Frm*>(QApplication::activeModalWidget());
+    if (frm != nullptr && Activate(frm)) inside(frm);
+  });
+}
+
+struct EditCase {
+  const char* name;
+  int changed;  // the pane the edit changes
+  std::function<void(Window&)> edit;
+};
+
+const std::vector<EditCase>& EditCases() {
+  static const std::vector<EditCase> cases = {
+      {"delete", 0, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_Delete); }},
+      {"copy", 1, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_F5); }},
+      {"rename", 0,
+       [](Window& win) {
+         win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
+         QTest::keyRelease(win.list(0), Qt::Key_F2);
+       }},
+      {"move", 0, [](Window& win) { PressDragRelease(win.list(0), 1, 2); }},
+      {"codes", 0,
+       [](Window& win) {
+         OnModal<VoiceCodesFrm>([](VoiceCodesFrm* frm) {
+           frm->PCtxt->setFocus(Qt::TabFocusReason);
+           frm->PCtxt->selectAll();
+           QTest::keyClicks(frm->PCtxt, "009");
+           QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+           QTest::keyClick(frm->OKbut, Qt::Key_Space);
+         });
+         QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+       }},
+      {"voice set", 0,
+       [](Window& win) {
+         OnModal<VoiceSetFrm>([](VoiceSetFrm* frm) {
+           frm->VSvalSl[0]->setFocus();
+           QTest::keyClick(frm->VSvalSl[0], Qt::Key_Left);
+           frm->close();
+         });
+         QTest::keyRelease(win.list(0), Qt::Key_F4);
+       }},
+      {"model conversion", 0, [](Window& win) { QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton); }},
+  };
+  return cases;
+}
+
+// Pane 0 holds three voices with the second selected; pane 1 one voice.
+void TwoFiles(Window& win) {
+  win.open(0, VoicesFile(kThree), QStringLiteral("a.yep"));
+  win.open(1, VoicesFile({{"Solo", 5, 5, 5}}), QStringLiteral("b.yep"));
+  Click(win.list(0), 1);
+}
+
+}  // namespace
+
+class UndoTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyEditIsUndoneAndRedoneExactly();
+  void undoWorksFromAButtonAndStopsAtTheFirstStep();
+  void theBudgetDropsTheOldestStep();
+  void openingAFileEndsThatPanesSteps();
+  void closingWithUnsavedEditsAsks();
+  void closingAfterSaveOrUndoToTheSavedStateDoesNotAsk();
+  void openingOverUnsavedEditsAsks();
+};
+
+void UndoTest::everyEditIsUndoneAndRedoneExactly() {
+  for (const EditCase& c : EditCases()) {
+    qInfo("%s", c.name);
+    Window win;
+    TwoFiles(win);
+    const Shown before = Look(win);
+    c.edit(win);
+    QVERIFY(win.dialogs.messages.empty());
+    const Shown after = Look(win);
+    QVERIFY2(!(after.doc[c.changed] == before.doc[c.changed]), c.name);
+    QCOMPARE(after.doc[1 - c.changed], before.doc[1 - c.changed]);  // a copy leaves its source alone
+    QVERIFY(win.w->History().Unsaved(c.changed));
+    QVERIFY(!win.w->History().Unsaved(1 - c.changed));
+
+    UndoKey(win);
+    QVERIFY2(Look(win) == before, c.name);
+    QVERIFY(!win.w->History().Unsaved(c.changed));
+    RedoKey(win);
+    QVERIFY2(Look(win) == after, c.name);
+    UndoKey(win);
+    ShiftRedoKey(win);
+    QVERIFY2(Look(win) == after, c.name);
+    QVERIFY(win.w->History().Unsaved(c.changed));
+  }
+}
+
+void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
+  Window win;
+  TwoFiles(win);
+  const Shown start = Look(win);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);  // "Two" goes, "Three" is selected
+  QTest::keyRelease(win.list(0), Qt::Key_F5);      // "Three" to the right
+  const Shown edited = Look(win);
+  win.w->HLPBtn->setFocus();
+  UndoKey(win);
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
+  win.w->filename[1]->setFocus();  // a read-only box leaves the keys to the window
+  QVERIFY(win.w->filename[1]->hasFocus());
+  UndoKey(win);
+  QVERIFY(Look(win) == start);
+  QVERIFY(win.list(0)->hasFocus());  // the deleted voice is selected again in its list
+  UndoKey(win);                      // nothing more to undo
+  QVERIFY(Look(win) == start);
+  RedoKey(win);
+  RedoKey(win);
+  RedoKey(win);
+  QVERIFY(Look(win) == edited);
+}
+
+void UndoTest::theBudgetDropsTheOldestStep() {
+  std::size_t step = 0;
+  {
+    Window probe;
+    TwoFiles(probe);
+    probe.dialogs.inputAnswers.push_back(QStringLiteral("AAAA"));
+    QTest::keyRelease(probe.list(0), Qt::Key_F2);
+    step = probe.w->History().Bytes();
+  }
+  QVERIFY(step > 0);
+  Window win(std::nullopt, step + step / 2);  // room for one step
+  TwoFiles(win);
+  for (const char* name : {"AAAA", "BBBB"}) {
+    win.dialogs.inputAnswers.push_back(QString::fromLatin1(name));
+    QTest::keyRelease(win.list(0), Qt::Key_F2);
+  }
+  QCOMPARE(win.w->History().UndoSteps(), std::size_t{1});
+  UndoKey(win);
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "AAAA", "Three"}));
+  UndoKey(win);  // the first rename went
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "AAAA", "Three"}));
+  QVERIFY(win.dialogs.messages.empty());
+  QVERIFY(win.w->History().Unsaved(0));
+}
+
+void UndoTest::openingAFileEndsThatPanesSteps() {
+  Window win;
+  TwoFiles(win);
+  QTest::keyRelease(win.list(0), Qt::Key_F5);  // a step of the right pane
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  win.dialogs.yesNo.push_back(true);
+  win.open(0, VoicesFile({{"New", 0, 0, 0}}), QStringLiteral("new.yep"));
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QVERIFY(!win.w->History().Unsaved(0));
+  const Shown opened = Look(win);
+  UndoKey(win);  // takes back the copy, not the delete
+  QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
+  QCOMPARE(Rows(win.list(0)), opened.rows[0]);
+  QCOMPARE(win.w->PaneDocument(0), opened.doc[0]);
+  QCOMPARE(win.w->History().UndoSteps(), std::size_t{0});
+}
+
+void UndoTest::closingWithUnsavedEditsAsks() {
+  Window win;
+  TwoFiles(win);
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QVERIFY(!win.w->close());  // No (the script's default)
+  QVERIFY(win.w->isVisible());
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  const ShownMessage& q = win.dialogs.questions[0];
+  QCOMPARE(q.text, QStringLiteral("The changes to a.yep (left) and b.yep (right) are not saved.\r\n"
+                                  "Do you want to discard them?"));
+  QCOMPARE(q.title, QStringLiteral("Quorvan"));
+  QCOMPARE(q.icon, MessageIcon::Warning);
+  UndoKey(win);  // the delete is taken back: only the right pane is edited
+  QVERIFY(!win.w->close());
+  QCOMPARE(win.dialogs.questions[1].text,
+           QStringLiteral("The changes to b.yep (right) are not saved.\r\nDo you want to discard them?"));
+  win.dialogs.yesNo.push_back(true);
+  QVERIFY(win.w->close());
+  QVERIFY(!win.w->isVisible());
+}
+
+void UndoTest::closingAfterSaveOrUndoToTheSavedStateDoesNotAsk() {
+  Window win;
+  TwoFiles(win);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  const QString target = win.dir.filePath(QStringLiteral("saved.yep"));
+  win.dialogs.saveNames.push_back(target);
+  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(!win.w->History().Unsaved(0));
+  win.list(0)->setFocus();
+  UndoKey(win);  // away from the saved state, and back
+  QVERIFY(win.w->History().Unsaved(0));
+  RedoKey(win);
+  QVERIFY(win.w->close());
+  QVERIFY(win.dialogs.questions.empty());
+
+  Window other;
+  TwoFiles(other);
+  QTest::keyRelease(other.list(0), Qt::Key_Delete);
+  UndoKey(other);
+  QVERIFY(other.w->close());
+  QVERIFY(other.dialogs.questions.empty());
+}
+
+void UndoTest::openingOverUnsavedEditsAsks() {
+  Window win;
+  TwoFiles(win);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  const Shown edited = Look(win);
+  // The open button: No keeps the pane and shows no open dialog.
+  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.questions[0].text,
+           QStringLiteral("The changes to a.yep are not saved.\r\nDo you want to discard them?"));
+  QVERIFY(win.dialogs.openFolders.empty());
+  // A dropped file (or one named to OpenFile) asks too.
+  const QString other = WriteFixture(win.dir, QStringLiteral("other.yep"), VoicesFile({{"X", 0, 0, 0}}));
+  win.w->OpenFile(0, other);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{2});
+  QVERIFY(Look(win) == edited);
+  // The other pane holds no edits: no question.
+  win.w->OpenFile(1, other);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{2});
+  QCOMPARE(Rows(win.list(1)), QStringList({"X"}));
+  // Yes opens the dialog.
+  win.dialogs.yesNo.push_back(true);
+  win.dialogs.openNames.push_back(other);
+  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
+  QCOMPARE(Rows(win.list(0)), QStringList({"X"}));
+  QVERIFY(!win.w->History().Unsaved(0));
+}
+
+QTEST_MAIN(UndoTest)
+#include "UndoTest.moc"
