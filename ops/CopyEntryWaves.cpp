@@ -73,45 +73,44 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 }
 
 Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
-  const HeaderList from = BuildHeaderList(source.image, source.index);
+  const WaveSection from = ReadWaveSection(source.image, source.index);
   const HeaderList to = BuildHeaderList(target.image, target.index);
   plan.prior = to.section;
   std::vector<std::uint32_t> copied;
-  if (Status mapped = MapWaves(entry, from.section, to.section, source.image, plan, copied); !mapped.ok()) return mapped;
+  if (Status mapped = MapWaves(entry, from, to.section, source.image, plan, copied); !mapped.ok()) return mapped;
 
-  const auto headersOf = [&](std::uint32_t w) {
-    const std::uint32_t first = source.image.Read16(from.section.WaveRecord(w));
-    const std::uint32_t last = source.image.Read16(from.section.WaveRecord(w) + 2);
-    return std::span<const HeaderRecord>(from.headers).subspan(first, last - first + 1);
-  };
+  // The copied waves' headers, wave after wave: only these of the source's headers are needed.
+  std::vector<std::uint32_t> copiedHeaders;
+  for (std::uint32_t w : copied) {
+    const std::uint32_t first = source.image.Read16(from.WaveRecord(w));
+    const std::uint32_t last = source.image.Read16(from.WaveRecord(w) + 2);
+    for (std::uint32_t h = first; h <= last; ++h) copiedHeaders.push_back(h);
+  }
+  const std::vector<HeaderRecord> headers = HeaderRecords(source.image, source.index, from, copiedHeaders);
   const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
   std::vector<std::span<const Byte>> wanted;
-  for (std::uint32_t w : copied) {
-    for (const HeaderRecord& r : headersOf(w)) {
-      for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
-    }
+  for (const HeaderRecord& r : headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
   }
   const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, wanted);
   const std::optional<Model> conversion = CopyConversion(source.model, target.model);
 
   std::uint64_t waveDataEnd = target.index.VwdtSize;
-  for (std::uint32_t w : copied) {
-    for (const HeaderRecord& r : headersOf(w)) {
-      const auto bytes = source.image.Take(from.section.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
-      const std::size_t at = plan.headers.size();
-      plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
-      const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
-      if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
-      for (Byte b = 0; b < r.blockCount; ++b) {
-        const auto block = sourceData.subspan(r.address[b], r.length[b]);
-        std::optional<std::uint64_t> address = reuse.Find(block);
-        if (!address) {
-          address = waveDataEnd;
-          waveDataEnd += block.size();
-          plan.blocks.push_back(block);
-        }
-        StoreBE32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, static_cast<std::int64_t>(*address / 2));
+  for (const HeaderRecord& r : headers) {
+    const auto bytes = source.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
+    const std::size_t at = plan.headers.size();
+    plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
+    const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
+    if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      const auto block = sourceData.subspan(r.address[b], r.length[b]);
+      std::optional<std::uint64_t> address = reuse.Find(block);
+      if (!address) {
+        address = waveDataEnd;
+        waveDataEnd += block.size();
+        plan.blocks.push_back(block);
       }
+      StoreBE32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, static_cast<std::int64_t>(*address / 2));
     }
   }
   plan.blockBytes = waveDataEnd - target.index.VwdtSize;

@@ -4,6 +4,21 @@
 
 namespace quorvan {
 
+namespace {
+
+// Header h's offset, block count and block addresses; the lengths are left to the caller.
+HeaderRecord ReadHeaderRecord(const FileImage& image, const WaveSection& s, std::uint32_t h) {
+  HeaderRecord r;
+  r.offset = image.Read32(s.HeaderSlot(h));
+  const Pos header = s.pos + static_cast<Pos>(r.offset);
+  r.blockCount = image.At(header + kHeaderBlockCount);
+  r.address[0] = ReadBlockAddress(image, header, 0);
+  if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
+  return r;
+}
+
+}  // namespace
+
 HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   HeaderList list;
   list.section = ReadWaveSection(image, index);
@@ -18,12 +33,7 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   std::vector<Use> uses;
   uses.reserve(2 * std::size_t{s.headerCount});
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    HeaderRecord& r = list.headers[h];
-    r.offset = image.Read32(s.HeaderSlot(h));
-    const Pos header = s.pos + static_cast<Pos>(r.offset);
-    r.blockCount = image.At(header + kHeaderBlockCount);
-    r.address[0] = ReadBlockAddress(image, header, 0);
-    if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
+    HeaderRecord& r = list.headers[h] = ReadHeaderRecord(image, s, h);
     for (Byte b = 0; b < r.blockCount; ++b) uses.push_back({r.address[b], h, b});
   }
   std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.address < y.address; });
@@ -40,6 +50,37 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
     list.blocks.push_back(address);
   }
   return list;
+}
+
+std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex& index, const WaveSection& s,
+                                        std::span<const std::uint32_t> wanted) {
+  std::vector<HeaderRecord> records;
+  records.reserve(wanted.size());
+  std::vector<std::uint64_t> starts;  // the wanted blocks' addresses, rising, each once
+  for (std::uint32_t h : wanted) {
+    records.push_back(ReadHeaderRecord(image, s, h));
+    for (Byte b = 0; b < records.back().blockCount; ++b) starts.push_back(records.back().address[b]);
+  }
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  // A block ends at the lowest address above its own that any header uses.
+  std::vector<std::uint64_t> ends(starts.size(), index.VwdtSize);
+  for (std::uint32_t h = 0; h < s.headerCount; ++h) {
+    const HeaderRecord r = ReadHeaderRecord(image, s, h);
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      const auto above = std::lower_bound(starts.begin(), starts.end(), r.address[b]);
+      if (above == starts.begin()) continue;
+      std::uint64_t& end = ends[static_cast<std::size_t>(above - starts.begin()) - 1];
+      end = std::min(end, r.address[b]);
+    }
+  }
+  for (HeaderRecord& r : records) {
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      const auto at = std::lower_bound(starts.begin(), starts.end(), r.address[b]);
+      r.length[b] = ends[static_cast<std::size_t>(at - starts.begin())] - r.address[b];
+    }
+  }
+  return records;
 }
 
 void RelinkWaves(FileImage& image, const WaveSection& s,

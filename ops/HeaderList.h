@@ -3,6 +3,7 @@
 // blocks' lengths, and the repair of the header links of multi-header waves.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "format/FileImage.h"
@@ -29,6 +30,14 @@ struct HeaderList {
 // to the next higher address used by any block of any header, or to the end of the VWDT
 // data. Costs O(H log H) for H headers.
 HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index);
+
+// The records of the headers `wanted` (header indices of `section`, in any order, each
+// once), as BuildHeaderList gives them but without `block`, for a file that passed
+// CheckStructure. Reads every header once and sorts only the wanted headers' addresses:
+// O(H log W) for H headers and W wanted ones, so that copying a few waves does not sort the
+// blocks of the whole file.
+std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex& index, const WaveSection& section,
+                                        std::span<const std::uint32_t> wanted);
 
 // Rebases the links of every wave of two or more headers (headers found through the
 // HeaderTable). The shift comes from the wave's own links: the first header whose link at

@@ -41,6 +41,33 @@ TEST(BuildHeaderList, BlockLengthsAndPlaces) {
 
 // The shift of a wave comes from its first differing link at +0, else from the link at +4
 // against its last header; the fallback is asked only when a set link at +0 never differs.
+// The records of a few chosen headers are those of the whole list: a block's end may come
+// from a header that is not chosen, and the highest block runs to the end of the data.
+TEST(HeaderRecords, AsTheWholeListGivesThem) {
+  test::TestFile f;
+  const auto b1 = test::AddBlock(f, 8, 1);
+  test::AddBlock(f, 4, 9);  // named by no header
+  const auto b2 = test::AddBlock(f, 6, 2), b3 = test::AddBlock(f, 10, 3), b4 = test::AddBlock(f, 4, 4);
+  f.waves = {{{{{b2}}, {{b3, b1}}}}, {{{{b2, b2}}}}, {{{{b4}}}}};
+  const Document doc = test::BuildDocument(f);
+  const HeaderList list = BuildHeaderList(doc.image, doc.index);
+  const std::vector<std::vector<std::uint32_t>> choices = {{1}, {3}, {2, 0}, {3, 1}, {0, 1, 2, 3}, {}};
+  for (const auto& chosen : choices) {
+    const auto records = HeaderRecords(doc.image, doc.index, list.section, chosen);
+    ASSERT_EQ(records.size(), chosen.size());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+      const HeaderRecord& want = list.headers[chosen[k]];
+      const HeaderRecord& got = records[k];
+      EXPECT_EQ(got.offset, want.offset) << chosen[k];
+      ASSERT_EQ(got.blockCount, want.blockCount) << chosen[k];
+      for (Byte b = 0; b < got.blockCount; ++b) {
+        EXPECT_EQ(got.address[b], want.address[b]) << chosen[k] << b;
+        EXPECT_EQ(got.length[b], want.length[b]) << chosen[k] << b;
+      }
+    }
+  }
+}
+
 TEST(RelinkWaves, ShiftFromTheWavesOwnLinks) {
   struct Case {
     const char* name;
