@@ -52,7 +52,6 @@ struct Fault {
 };
 
 TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile) {
-  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
   const Fault faults[] = {
       {"the disk fills part way", std::filesystem::perms(0777),
        [](const Pane& pane) {
