@@ -1,20 +1,41 @@
 #include "HeaderList.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
 
 namespace quorvan {
 
 namespace {
 
-// Header h's offset, block count and block addresses; the lengths are left to the caller.
-HeaderRecord ReadHeaderRecord(const FileImage& image, const WaveSection& s, std::uint32_t h) {
-  HeaderRecord r;
+// Header h's offset, block count and block addresses into `r`, which is fresh; the lengths
+// are left to the caller. Filled in place: a record returned by value and copied costs a
+// stalled load per header.
+void ReadHeaderRecord(const FileImage& image, const WaveSection& s, std::uint32_t h, HeaderRecord& r) {
   r.offset = image.Read32(s.HeaderSlot(h));
   const Pos header = s.pos + static_cast<Pos>(r.offset);
   r.blockCount = image.At(header + kHeaderBlockCount);
   r.address[0] = ReadBlockAddress(image, header, 0);
   if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
-  return r;
+}
+
+// Sorts keys by their high 32 bits (the order of equal ones is left as it falls): a radix
+// sort of three 11-bit digits, a pass skipped when all keys share its digit. On the tens of
+// thousands of headers of a large file it takes a fraction of a comparison sort's time.
+void SortByHighHalf(std::vector<std::uint64_t>& keys) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<std::uint64_t> sorted(keys.size());
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::array<std::size_t, kDigits> start{};
+    for (const std::uint64_t k : keys) ++start[(k >> shift) & (kDigits - 1)];
+    if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
+    std::size_t at = 0;
+    for (std::size_t& s : start) at += std::exchange(s, at);
+    for (const std::uint64_t k : keys) sorted[start[(k >> shift) & (kDigits - 1)]++] = k;
+    keys.swap(sorted);
+  }
 }
 
 }  // namespace
@@ -24,28 +45,28 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   list.section = ReadWaveSection(image, index);
   const WaveSection& s = list.section;
   list.headers.resize(s.headerCount);
-  // Every block of every header by address; equal addresses are one block.
-  struct Use {
-    std::uint64_t address;
-    std::uint32_t header;
-    Byte block;
-  };
-  std::vector<Use> uses;
+  // Every block of every header by address; equal addresses are one block. A use is one key:
+  // the BlockAddress (the byte address / 2) in the high half, the header and block number in
+  // the low half.
+  if (s.headerCount >= (1u << 31)) throw std::length_error("BuildHeaderList: too many headers for one key");
+  std::vector<std::uint64_t> uses;
   uses.reserve(2 * std::size_t{s.headerCount});
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    HeaderRecord& r = list.headers[h] = ReadHeaderRecord(image, s, h);
-    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back({r.address[b], h, b});
+    HeaderRecord& r = list.headers[h];
+    ReadHeaderRecord(image, s, h, r);
+    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back((r.address[b] / 2) << 32 | (std::uint64_t{h} << 1 | b));
   }
-  std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.address < y.address; });
+  SortByHighHalf(uses);
   for (std::size_t i = 0; i < uses.size();) {
-    const std::uint64_t address = uses[i].address;
+    const std::uint64_t address = 2 * (uses[i] >> 32);
     std::size_t next = i;
-    while (next < uses.size() && uses[next].address == address) ++next;
-    const std::uint64_t end = next < uses.size() ? uses[next].address : index.VwdtSize;
+    while (next < uses.size() && 2 * (uses[next] >> 32) == address) ++next;
+    const std::uint64_t end = next < uses.size() ? 2 * (uses[next] >> 32) : index.VwdtSize;
     for (; i < next; ++i) {
-      HeaderRecord& r = list.headers[uses[i].header];
-      r.length[uses[i].block] = end - address;
-      r.block[uses[i].block] = static_cast<std::uint32_t>(list.blocks.size());
+      const std::uint32_t use = static_cast<std::uint32_t>(uses[i]);
+      HeaderRecord& r = list.headers[use >> 1];
+      r.length[use & 1] = end - address;
+      r.block[use & 1] = static_cast<std::uint32_t>(list.blocks.size());
     }
     list.blocks.push_back(address);
   }
@@ -58,7 +79,7 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
   records.reserve(wanted.size());
   std::vector<std::uint64_t> starts;  // the wanted blocks' addresses, rising, each once
   for (std::uint32_t h : wanted) {
-    records.push_back(ReadHeaderRecord(image, s, h));
+    ReadHeaderRecord(image, s, h, records.emplace_back());
     for (Byte b = 0; b < records.back().blockCount; ++b) starts.push_back(records.back().address[b]);
   }
   std::sort(starts.begin(), starts.end());
@@ -66,7 +87,8 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
   // A block ends at the lowest address above its own that any header uses.
   std::vector<std::uint64_t> ends(starts.size(), index.VwdtSize);
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    const HeaderRecord r = ReadHeaderRecord(image, s, h);
+    HeaderRecord r;
+    ReadHeaderRecord(image, s, h, r);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto above = std::lower_bound(starts.begin(), starts.end(), r.address[b]);
       if (above == starts.begin()) continue;

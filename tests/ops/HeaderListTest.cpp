@@ -39,8 +39,29 @@ TEST(BuildHeaderList, BlockLengthsAndPlaces) {
   }
 }
 
-// The shift of a wave comes from its first differing link at +0, else from the link at +4
-// against its last header; the fallback is asked only when a set link at +0 never differs.
+// Headers that name blocks out of address order, at addresses that differ in every 11-bit
+// digit of a BlockAddress (beyond 4 KiB and beyond 8 MiB of wave data): the list comes out in
+// address order with each block's own length.
+TEST(BuildHeaderList, BlocksFarApartAndOutOfOrder) {
+  test::TestFile f;
+  const std::size_t lengths[] = {2, 6000, 10, 8382600, 4, 2};  // block 4 at 8 MiB + 4 bytes
+  std::vector<std::uint32_t> block;
+  for (std::size_t i = 0; i < std::size(lengths); ++i) block.push_back(test::AddBlock(f, lengths[i], static_cast<Byte>(i)));
+  const std::size_t order[] = {5, 1, 3, 0, 4, 2};  // header h names block order[h]
+  for (const std::size_t b : order) f.waves.push_back({{test::TestHeader{{block[b]}}}});
+  const Document doc = test::BuildDocument(f);
+  const HeaderList list = BuildHeaderList(doc.image, doc.index);
+  std::vector<std::uint64_t> addresses;
+  for (const auto b : block) addresses.push_back(2 * std::uint64_t{b});
+  EXPECT_EQ(list.blocks, addresses);
+  ASSERT_EQ(list.headers.size(), std::size(order));
+  for (std::size_t h = 0; h < std::size(order); ++h) {
+    EXPECT_EQ(list.headers[h].address[0], addresses[order[h]]) << h;
+    EXPECT_EQ(list.headers[h].length[0], lengths[order[h]]) << h;
+    EXPECT_EQ(list.headers[h].block[0], order[h]) << h;
+  }
+}
+
 // The records of a few chosen headers are those of the whole list: a block's end may come
 // from a header that is not chosen, and the highest block runs to the end of the data.
 TEST(HeaderRecords, AsTheWholeListGivesThem) {
@@ -68,6 +89,8 @@ TEST(HeaderRecords, AsTheWholeListGivesThem) {
   }
 }
 
+// The shift of a wave comes from its first differing link at +0, else from the link at +4
+// against its last header; the fallback is asked only when a set link at +0 never differs.
 TEST(RelinkWaves, ShiftFromTheWavesOwnLinks) {
   struct Case {
     const char* name;
