@@ -244,20 +244,19 @@ void Quorvan::Rename() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to rename."));
   if (n == 0) return;
   const int p = activePane_;
-  Edit(p, [&] {
-    PaneList* list = List1[p];
-    const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
-                                              list->item(static_cast<int>(n) - 1)->text());
-    bool changed = false;
-    const Status status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed);
-    if (!status.ok()) {
-      Refuse(Q(status.message()));
-      return;
-    }
-    if (!changed) return;
-    list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
-    list->setFocus();
-  });
+  PaneList* list = List1[p];
+  const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
+                                            list->item(static_cast<int>(n) - 1)->text());
+  bool changed = false;
+  Status status = Status::Ok();
+  Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); });
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return;
+  }
+  if (!changed) return;
+  list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
+  list->setFocus();
 }
 
 void Quorvan::Copy() {
@@ -467,24 +466,23 @@ void Quorvan::EditVoiceCodes() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
   if (n == 0) return;
   const int p = activePane_;
-  Edit(p, [&] {
-    Document& doc = pane_[p].doc;
-    CodeTexts texts = VoiceCodeTexts(doc, n);
-    for (;;) {
-      VoiceCodesFrm frm(texts, dialogs_, this);
-      frm.exec();
-      if (frm.CodesCancelled()) return;
-      texts = frm.Texts();
-      const Status status = ApplyVoiceCodes(doc, n, texts);
-      if (status.ok()) {
-        UpdateSizeGauge(p);  // a voice leaving a shared entry gets its own copy
-        return;
-      }
-      Refuse(Q(status.message()));
-      // "Already Used.": the dialog opens again with the texts just entered.
-      if (status.message() != kAlreadyUsed) return;
+  Document& doc = pane_[p].doc;
+  CodeTexts texts = VoiceCodeTexts(doc, n);
+  for (;;) {
+    VoiceCodesFrm frm(texts, dialogs_, this);
+    frm.exec();
+    if (frm.CodesCancelled()) return;
+    texts = frm.Texts();
+    Status status = Status::Ok();
+    Edit(p, [&] { status = ApplyVoiceCodes(doc, n, texts); });
+    if (status.ok()) {
+      UpdateSizeGauge(p);  // a voice leaving a shared entry gets its own copy
+      return;
     }
-  });
+    Refuse(Q(status.message()));
+    // "Already Used.": the dialog opens again with the texts just entered.
+    if (status.message() != kAlreadyUsed) return;
+  }
 }
 
 }  // namespace quorvan::ui
