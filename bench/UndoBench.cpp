@@ -17,14 +17,11 @@
 namespace quorvan::bench {
 namespace {
 
-// The 64 MiB layout with 900 voices, so that a copy has room for its entry; its storage has
-// the room that loading a file into a pane gives it.
+// The 64 MiB layout with room for 100 more voices, so that a copy has room for its entry;
+// its storage has the room that loading a file into a pane gives it.
 const Document& Large() {
   static const Document doc = [] {
-    LargeFileShape shape = SixtyFourMiB();
-    shape.voices = 900;
-    shape.entries = 899;
-    std::vector<Byte> bytes = BuildLargeFile(shape);
+    std::vector<Byte> bytes = BuildLargeFile(WithRoomFor(SixtyFourMiB(), 100));
     bytes.reserve(bytes.size() + GrowthRoom(bytes.size()));
     return test::ParseDocument(std::move(bytes));
   }();

@@ -15,12 +15,12 @@ namespace quorvan::bench {
 namespace {
 
 void BM_WindowOpen64MiB(benchmark::State& state) {
-  static const LargeFileOnDisk file(SixtyFourMiB(), "window-open-64MiB");
+  const std::filesystem::path& file = LargeFilePath(SixtyFourMiB);
   ui::QtDialogs dialogs;  // no dialog is shown: the file opens cleanly
-  ui::Quorvan window(dialogs, QString::fromStdString(file.path().parent_path().string()));
+  ui::Quorvan window(dialogs, QString::fromStdString(file.parent_path().string()));
   window.show();
   QApplication::processEvents();
-  const QString path = QString::fromStdString(file.path().string());
+  const QString path = QString::fromStdString(file.string());
   for (auto _ : state) {
     window.OpenFile(0, path);
     window.repaint();

@@ -17,11 +17,11 @@ namespace {
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_WindowUndoRedoDelete64MiB(benchmark::State& state) {
-  static const LargeFileOnDisk file(SixtyFourMiB(), "window-undo-64MiB");
+  const std::filesystem::path& file = LargeFilePath(SixtyFourMiB);
   ui::QtDialogs dialogs;  // no dialog is shown
-  ui::Quorvan window(dialogs, QString::fromStdString(file.path().parent_path().string()));
+  ui::Quorvan window(dialogs, QString::fromStdString(file.parent_path().string()));
   window.show();
-  window.OpenFile(0, QString::fromStdString(file.path().string()));
+  window.OpenFile(0, QString::fromStdString(file.string()));
   window.List1[0]->SelectIndex(1);
   const auto d0 = std::chrono::steady_clock::now();
   window.Delete();
