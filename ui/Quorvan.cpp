@@ -143,8 +143,9 @@ void Quorvan::Run(const std::function<void()>& command) {
   busy_ = false;
 }
 
-void Quorvan::Edit(int p, const std::function<void()>& edit) {
-  const int rowBefore = List1[p]->SelectedIndex();
+void Quorvan::Edit(int p, const std::function<void()>& edit) { Edit(p, List1[p]->SelectedIndex(), edit); }
+
+void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit) {
   history_.Begin(pane_[p].doc);
   edit();
   history_.Commit(p, pane_[p].doc, rowBefore, List1[p]->SelectedIndex());
@@ -303,18 +304,19 @@ void Quorvan::MoveVoiceOnRelease(int p) {
   const int s = dragSource_;
   const int t = list->SelectedIndex();
   if (t == s || s < 0 || t < 0) return;
-  history_.Begin(pane_[p].doc);
-  const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
-  if (!status.ok()) {
-    list->SelectIndex(s);
-    dragSource_ = s;
-    Refuse(Q(status.message()));
-    return;
-  }
-  list->insertItem(t, list->takeItem(s));
-  list->SelectIndex(t);
-  dragSource_ = t;
-  history_.Commit(p, pane_[p].doc, s, t);
+  // The press and the drag have already selected row t: the step starts from row s.
+  Edit(p, s, [&] {
+    const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
+    if (!status.ok()) {
+      list->SelectIndex(s);
+      dragSource_ = s;
+      Refuse(Q(status.message()));
+      return;
+    }
+    list->insertItem(t, list->takeItem(s));
+    list->SelectIndex(t);
+    dragSource_ = t;
+  });
 }
 
 void Quorvan::Change(int p) {

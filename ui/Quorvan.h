@@ -78,8 +78,10 @@ class Quorvan final : public QWidget {
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
   void FunctionKey(int key);
-  // Runs `edit`, which may change pane p's document, as one step of the history.
+  // Runs `edit`, which may change pane p's document, as one step of the history, from the
+  // row selected now or from `rowBefore`.
   void Edit(int p, const std::function<void()>& edit);
+  void Edit(int p, int rowBefore, const std::function<void()>& edit);
   // Shows pane p after an undo or a redo put its document back, with `row` selected.
   void ShowStep(int p, int row);
   // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.
