@@ -160,8 +160,8 @@ void Quorvan::Redo() {
 }
 
 // A step that had a selected voice makes its list the active one again, the voice selected;
-// a step without one (the target of a copy, a pane converted from its button) leaves the
-// focus where it is.
+// a step without one (the target of a copy, a pane converted while the other was active)
+// leaves the focus where it is.
 void Quorvan::ShowStep(int p, int row) {
   KbType[p]->setText(Q(pane_[p].doc.model));
   FillRows(p);

@@ -130,11 +130,12 @@ TEST(EditHistory, AnEditWithoutChangeIsNoStepAndANewEditEndsTheRedoSteps) {
   ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
   history.Undo(doc);
   EXPECT_EQ(history.RedoSteps(), 1u);
-  const std::size_t bytes = history.Bytes();
   ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(MoveVoice(d, 1, 2).ok()); }));
   EXPECT_EQ(history.RedoSteps(), 0u);
   EXPECT_EQ(history.UndoSteps(), 2u);
-  EXPECT_LT(history.Bytes(), 2 * bytes);  // the dropped redo step no longer counts
+  // Every step's memory is given back as it goes, the dropped redo step's included.
+  history.Opened(0);
+  EXPECT_EQ(history.Bytes(), 0u);
 }
 
 TEST(EditHistory, UnsavedFollowsTheSavedStateThroughUndoRedoSaveAndOpen) {
