@@ -25,9 +25,18 @@ std::uint64_t Freed(const Document& doc, std::size_t n) {
   return doc.image.Length() - after.image.Length();
 }
 
+void ListDocument(const Document& doc, LibraryFile& file) {
+  file.model = doc.model;
+  file.voices.reserve(doc.index.VoiceCount());
+  for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
+    const CodeTexts codes = VoiceCodeTexts(doc, n);
+    file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), Freed(doc, n)});
+  }
+}
+
 }  // namespace
 
-std::string ListFile(LibraryFile& file) {
+std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) return "cannot be read: " + ec.message();
   std::vector<Byte> bytes;
@@ -37,16 +46,15 @@ std::string ListFile(LibraryFile& file) {
   FileImage image(std::move(bytes));
   ParseResult parsed = ParsePane(image);
   if (!parsed.index) return OneLine(parsed.error);
-  const Document doc{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
+  doc = Document{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return OneLine(refusal);
-
-  file.model = doc.model;
-  file.voices.reserve(doc.index.VoiceCount());
-  for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
-    const CodeTexts codes = VoiceCodeTexts(doc, n);
-    file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), Freed(doc, n)});
-  }
+  ListDocument(doc, file);
   return {};
+}
+
+std::string ListFile(LibraryFile& file) {
+  Document doc;
+  return ReadWholeVoiceFile(file, doc);
 }
 
 }  // namespace quorvan

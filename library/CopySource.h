@@ -1,0 +1,18 @@
+#pragma once
+// Reading a library file again for a copy from it: the scan read no wave data, and the file
+// may have changed on disk since.
+#include <span>
+
+#include "LibraryFile.h"
+#include "format/Document.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+// Reads `listed` whole into `doc` and lists it anew into `now`. Refused, with a message that
+// names the file and says nothing was copied, when the file cannot be read any more, is no
+// longer well-formed, or no longer holds each of `voices` (from `listed`) under its number
+// with the same name and codes. `now` is the file as it stands whenever it could be listed.
+Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc, LibraryFile& now);
+
+}  // namespace quorvan

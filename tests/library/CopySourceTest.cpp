@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "library/CopySource.h"
+#include "library/ListFile.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+test::TestFile TwoVoices() {
+  test::TestFile f;
+  f.voices = {{"Sitar", 4, 0, 104}, {"Tanpura", 4, 0, 105}};
+  f.waves = {{{{{test::AddBlock(f, 8, 3)}, 11}}}};
+  f.entries = {{4, 0, 104, {0}}, {4, 0, 105, {0}}};
+  return f;
+}
+
+TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsTheVoices) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;  // what happens to the file after the scan
+    std::size_t voices;                                        // then listed (0: refused by the read)
+    const char* refusal;                                       // empty: the copy may go on
+  };
+  const Case cases[] = {
+      {"unchanged", [](const auto&) {}, 2, ""},
+      {"a voice added behind", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices.push_back({"Drone", 4, 0, 104});
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 3, ""},
+      {"the copied voice renamed", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices[1].name = "Tabla";
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 2, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+             "The library now shows the file as it is; nothing was copied."},
+      {"the copied voice gone", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices.pop_back();
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 1, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+             "The library now shows the file as it is; nothing was copied."},
+      {"removed", [](const auto& file) { std::filesystem::remove(file); }, 0,
+       "The file in/s.yep cannot be read: No such file or directory.\nNothing was copied."},
+      {"broken", [](const auto& file) { test::WriteText(file, "EVHD"); }, 0,
+       "The file in/s.yep is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "in");
+    const auto path = dir / "in" / "s.yep";
+    test::WriteBytes(path, test::BuildFile(TwoVoices()));
+    LibraryFile listed;
+    listed.path = path;
+    listed.relative = "in/s.yep";
+    ASSERT_EQ(ListFile(listed), "");
+    c.change(path);
+
+    Document doc;
+    LibraryFile now;
+    const Status status = ReadCopySource(listed, std::span(listed.voices).subspan(1), doc, now);
+    EXPECT_EQ(status.ok() ? "" : status.message(), c.refusal);
+    EXPECT_EQ(now.voices.size(), c.voices);
+    EXPECT_EQ(now.relative, "in/s.yep");
+    if (status.ok()) {
+      EXPECT_EQ(doc.image.Bytes(), test::ReadBytes(path));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvan
