@@ -1,6 +1,8 @@
 #include "CopySource.h"
 
 #include "ListFile.h"
+#include "format/ParsePane.h"
+#include "ops/CopyVoice.h"
 
 namespace quorvan {
 
@@ -20,6 +22,22 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
                           ").\nThe library now shows the file as it is; nothing was copied.");
     }
   }
+  return Status::Ok();
+}
+
+Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target) {
+  Document work = target;
+  for (const SourceVoices& source : sources) {
+    for (const std::size_t n : source.numbers) {
+      const Status copied = CopyVoice(source.doc, n, work);
+      if (copied.ok()) continue;
+      std::string text = source.numbers.size() > 1 ? "Voice " + std::to_string(n) + " (" +
+                                                         VoiceName(source.doc.image, source.doc.index, n) + "): " + copied.message()
+                                                   : copied.message();
+      return Status::Fail(sources.size() > 1 ? source.relative + ": " + text : text);
+    }
+  }
+  target = std::move(work);
   return Status::Ok();
 }
 

@@ -38,6 +38,7 @@ struct LibraryFile {
 struct ScanProblem {
   std::string relative;  // as LibraryFile::relative
   std::string reason;    // one line
+  bool folder = false;   // a folder, not a file
 
   bool operator==(const ScanProblem&) const = default;
 };

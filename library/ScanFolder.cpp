@@ -35,7 +35,7 @@ void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& fol
     if (dir == root) {
       walk.folderError = reason;
     } else {
-      walk.problems.push_back({RelativeText(root, dir), reason});
+      walk.problems.push_back({RelativeText(root, dir), reason, true});
     }
   };
   if (ec) return fail(ec);
@@ -127,7 +127,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       if (events.listed) events.listed(slot.file);
       result.files.push_back(std::move(slot.file));
     } else {
-      result.problems.push_back({slot.file.relative, slot.reason});
+      result.problems.push_back({slot.file.relative, slot.reason, false});
       if (events.unreadable) events.unreadable(result.problems.back());
     }
     if (events.progress) events.progress(i + 1, count);

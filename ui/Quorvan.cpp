@@ -14,6 +14,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "VoiceCodesFrm.h"
+#include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
 #include "app/ChangeModel.h"
@@ -54,6 +55,8 @@ void Quorvan::BuildControls() {
   CopyBtn = Button(this, QStringLiteral("CopyBtn"), QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
   VoiceCodesBtn = Button(this, QStringLiteral("VoiceCodesBtn"), QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
   DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
+  // In the gap between the two panes' save and open buttons.
+  LibBtn = Button(this, QStringLiteral("LibBtn"), QStringLiteral("Library [F6]"), 313, 8, 87, 25);
   connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
   connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
   connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
@@ -61,6 +64,7 @@ void Quorvan::BuildControls() {
   connect(CopyBtn, &QPushButton::clicked, this, [this] { Run([this] { Copy(); }); });
   connect(VoiceCodesBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceCodes(); }); });
   connect(DelBtn, &QPushButton::clicked, this, [this] { Run([this] { Delete(); }); });
+  connect(LibBtn, &QPushButton::clicked, this, [this] { ShowLibrary(); });
   const auto shortcut = [this](QKeyCombination keys, void (Quorvan::*command)()) {
     connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
             [this, command] { Run([this, command] { (this->*command)(); }); });
@@ -144,6 +148,7 @@ void Quorvan::FunctionKey(int key) {
     case Qt::Key_F3: Run([this] { ShowVoiceList(); }); break;
     case Qt::Key_F4: Run([this] { EditVoiceSet(); }); break;
     case Qt::Key_F5: Run([this] { Copy(); }); break;
+    case Qt::Key_F6: ShowLibrary(); break;
     default: break;
   }
 }
@@ -208,6 +213,33 @@ void Quorvan::Copy() {
     view_[t]->ShowAddedVoices();
     view_[t]->ShowGauge();
   });
+}
+
+void Quorvan::ShowLibrary() {
+  if (library_ == nullptr) library_ = new VoiceLibraryFrm(*this, dialogs_);
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
+}
+
+bool Quorvan::CopyIntoPane(int p, const std::function<Status(Document&)>& copy) {
+  if (busy_) return false;
+  bool copied = false;
+  Run([&] {
+    Edit(p, [&] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const Status status = copy(pane_[p].doc);
+      QApplication::restoreOverrideCursor();
+      if (!status.ok()) {
+        Refuse(Q(status.message()));
+        return;
+      }
+      copied = true;
+      view_[p]->ShowAddedVoices();
+      view_[p]->ShowGauge();
+    });
+  });
+  return copied;
 }
 
 void Quorvan::Delete() {

@@ -13,12 +13,14 @@
 #include "Dialogs.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
+#include "format/Status.h"
 
 class QPushButton;
 
 namespace quorvan::ui {
 
 class PaneView;
+class VoiceLibraryFrm;
 
 class Quorvan final : public QWidget {
   Q_OBJECT
@@ -34,7 +36,7 @@ class Quorvan final : public QWidget {
 
   // The view of pane p (0 left, 1 right) with its controls, and the command buttons.
   PaneView& View(int p) const { return *view_[p]; }
-  QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn;
+  QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn, *LibBtn;
 
   // Window state, readable by tests.
   int ActivePane() const { return activePane_; }
@@ -56,6 +58,12 @@ class Quorvan final : public QWidget {
   void Open(int p);
   void Save(int p);
   void Change(int p);
+  // The voice library window (F6), made when first shown.
+  void ShowLibrary();
+  VoiceLibraryFrm* Library() const { return library_; }
+  // Runs `copy` on pane p's document as Copy runs a copy from the other pane: one step of the
+  // history, the new rows and the gauge shown, or the refusal shown and nothing changed.
+  bool CopyIntoPane(int p, const std::function<Status(Document&)>& copy);
   // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
   void Undo();
   void Redo();
@@ -95,6 +103,7 @@ class Quorvan final : public QWidget {
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
+  VoiceLibraryFrm* library_ = nullptr;
   EditHistory history_;
   std::string lastPath_;
 
