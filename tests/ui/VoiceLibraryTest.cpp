@@ -85,6 +85,7 @@ class VoiceLibraryTest : public QObject {
   VoiceLibraryFrm* Library() { return win_->w->Library(); }
   void Scan() {
     win_->w->ShowLibrary();
+    QVERIFY(QTest::qWaitForWindowExposed(Library()));
     Library()->ScanFolder(lib_);
     QTRY_VERIFY(!Library()->Scanning());
   }
@@ -270,6 +271,7 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
   const auto doubleClick = [this](int row) {
     QWidget* viewport = Library()->Table->viewport();
     const QPoint at = Library()->Table->visualRect(Library()->Model().index(row, 0)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);  // the first click of the two
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
   doubleClick(3);  // Koto, in sub/Other.YEP
