@@ -13,7 +13,7 @@ int Find(const Invocation& call) {
   const std::string& folder = call.operands[0];
   const VoiceSearch search(call.operands.size() > 1 ? call.operands[1] : std::string());
   ScanEvents events;
-  events.listed = [&](const LibraryFile& file) {
+  events.listed = [&](LibraryFile&& file) {
     const bool pathMatches = search.PathMatches(file);
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {

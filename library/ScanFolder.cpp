@@ -124,8 +124,11 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
     Slot slot = std::move(slots[i]);
     lock.unlock();
     if (slot.reason.empty()) {
-      if (events.listed) events.listed(slot.file);
-      result.files.push_back(std::move(slot.file));
+      if (events.listed) {
+        events.listed(std::move(slot.file));
+      } else {
+        result.files.push_back(std::move(slot.file));
+      }
     } else {
       result.problems.push_back({slot.file.relative, slot.reason, false});
       if (events.unreadable) events.unreadable(result.problems.back());

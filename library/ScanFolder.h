@@ -15,14 +15,14 @@ namespace quorvan {
 // Called on the thread that runs the scan, files in path order.
 struct ScanEvents {
   std::function<void(std::size_t files)> walked;           // the walk is done: files to read
-  std::function<void(const LibraryFile&)> listed;          // a file read, with its voices
+  std::function<void(LibraryFile&&)> listed;               // a file read, with its voices
   std::function<void(const ScanProblem&)> unreadable;      // a file or folder that could not be read
   std::function<void(std::size_t done, std::size_t files)> progress;  // after each file
 };
 
 struct ScanResult {
   std::string folderError;            // set when the folder itself cannot be listed
-  std::vector<LibraryFile> files;     // the files listed, in path order
+  std::vector<LibraryFile> files;     // the files listed, in path order, unless `listed` took them
   std::vector<ScanProblem> problems;  // folders that could not be listed, then files in path order
   bool cancelled = false;
 };

@@ -24,7 +24,7 @@ void LibraryScanner::Start(const QString& folder) {
   thread_ = std::jthread([this, scan, root](std::stop_token stop) {
     ScanEvents events;
     events.walked = [&](std::size_t files) { Post(scan, [this, files] { emit Walked(static_cast<int>(files)); }); };
-    events.listed = [&](const LibraryFile& file) { Post(scan, [this, file] { emit Listed(file); }); };
+    events.listed = [&](LibraryFile&& file) { Post(scan, [this, file = std::move(file)] { emit Listed(file); }); };
     events.unreadable = [&](const ScanProblem& problem) { Post(scan, [this, problem] { emit Unreadable(problem); }); };
     events.progress = [&](std::size_t done, std::size_t files) {
       Post(scan, [this, done, files] { emit Progress(static_cast<int>(done), static_cast<int>(files)); });

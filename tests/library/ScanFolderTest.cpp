@@ -137,10 +137,17 @@ TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecial
       std::string events;
       ScanEvents on;
       on.walked = [&](std::size_t files) { events += "walked " + std::to_string(files) + ";"; };
-      on.listed = [&](const LibraryFile& f) { events += f.relative + ";"; };
+      ScanResult listed;
+      on.listed = [&](LibraryFile&& f) {
+        events += f.relative + ";";
+        listed.files.push_back(std::move(f));
+      };
       on.unreadable = [&](const ScanProblem& p) { events += p.relative + "!;"; };
       on.progress = [&](std::size_t done, std::size_t files) { events += std::to_string(done) + "/" + std::to_string(files) + ";"; };
-      return events + "\n" + Render(ScanFolder(dir.path(), on, {}, threads));
+      ScanResult result = ScanFolder(dir.path(), on, {}, threads);
+      if (!result.files.empty()) return std::string("files kept although listed");
+      result.files = std::move(listed.files);
+      return events + "\n" + Render(result);
     });
     EXPECT_EQ(found, "locked!;walked 4;Sub/B.YEP;1/4;a.yep;2/4;broken.yep!;3/4;damaged.yep!;4/4;\n" + expected);
   }
@@ -155,11 +162,14 @@ TEST_F(ScanTree, AStopRequestEndsTheScanAfterTheFileAtHand) {
   for (unsigned threads : {1u, 4u}) {
     std::stop_source stop;
     ScanEvents on;
-    on.listed = [&](const LibraryFile&) { stop.request_stop(); };
+    std::vector<std::string> listed;
+    on.listed = [&](LibraryFile&& f) {
+      listed.push_back(f.relative);
+      stop.request_stop();
+    };
     const ScanResult result = ScanFolder(dir.path(), on, stop.get_token(), threads);
     EXPECT_TRUE(result.cancelled);
-    ASSERT_EQ(result.files.size(), 1u);
-    EXPECT_EQ(result.files[0].relative, "Sub/B.YEP");
+    EXPECT_EQ(listed, std::vector<std::string>{"Sub/B.YEP"});
   }
 }
 
