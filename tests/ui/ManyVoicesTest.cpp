@@ -203,17 +203,33 @@ void ManyVoicesTest::dragMovesTheSelectionAsOneBlock() {
     for (std::size_t i = 1; i < c.selected.size(); ++i) CtrlClick(list, c.selected[i]);
     DragTo(list, c.selected.back(), list->viewport(), RowCentre(list, c.dropRow));
     QCOMPARE(Rows(list), c.order);
+    QCOMPARE(Selected(list), c.selectedAfter);
     QStringList file;
     for (const std::string& name : VoiceNames(win.w->PaneDocument(0).image, win.w->PaneDocument(0).index)) {
       file << QString::fromLatin1(name);
     }
     QCOMPARE(file, c.order);
-    QCOMPARE(Selected(list), c.selectedAfter);
     QCOMPARE(win.w->History().UndoSteps(), std::size_t{1});
     UndoKey(win);
     QVERIFY(win.w->PaneDocument(0) == original);
     QCOMPARE(Rows(list), QStringList({"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}));
   }
+  // A drag whose press comes as the second press of a double click moves the voice too.
+  Window win;
+  win.open(0, FiveVoices());
+  PaneList* list = win.list(0);
+  Click(list, 0);
+  const QPoint at = RowCentre(list, 0);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &twice);
+  const QPoint to = RowCentre(list, 2);
+  QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &move);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+  QCOMPARE(Rows(list), QStringList({"Beta", "Gamma", "Alpha", "Delta", "Epsilon"}));
+  QCOMPARE(Selected(list), QList<int>({2}));
 }
 
 void ManyVoicesTest::dragOntoTheOtherListCopies() {
