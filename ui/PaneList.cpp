@@ -56,7 +56,7 @@ void PaneList::SelectRows(const std::vector<int>& rows, int current) {
   selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
 }
 
-void PaneList::ShowRows(int first, int last) {
+void PaneList::ScrollToRows(int first, int last) {
   scrollToItem(item(last));
   scrollToItem(item(first));
 }

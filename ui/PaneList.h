@@ -30,7 +30,7 @@ class PaneList final : public QListWidget {
   // Selects `rows` (all inside the list) with `current` as the current row.
   void SelectRows(const std::vector<int>& rows, int current);
   // Scrolls so that the rows `first` to `last` show, as many as fit from `first` on.
-  void ShowRows(int first, int last);
+  void ScrollToRows(int first, int last);
   // A line behind the last row: where voices dragged from the other list would go.
   void ShowDropAtEnd(bool show);
 

@@ -102,7 +102,7 @@ void PaneView::ShowAddedVoices() {
     names.push_back(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
   }
   List1->addItems(names);
-  if (List1->count() > first) List1->ShowRows(first, List1->count() - 1);
+  if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
 void PaneView::StartLoad(const QString& name) {
