@@ -51,7 +51,8 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   if (const auto twice = std::adjacent_find(highestFirst.begin(), highestFirst.end()); twice != highestFirst.end()) {
     return Status::Fail("Voice " + std::to_string(*twice) + " is named twice.");
   }
-  return ForEachVoice(doc, doc, highestFirst, progress, [](Document& work, std::size_t n) { return DeleteVoice(work, n); });
+  return ForEachVoice(doc, doc, highestFirst, progress,
+                      [](Document& work, std::size_t n) { return DeleteVoice(work, n); });
 }
 
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,

@@ -49,9 +49,13 @@ Status MoveVoices(Document& doc, std::span<const std::size_t> numbers, std::size
   const std::size_t count = doc.index.VoiceCount();
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Status s = CheckVoiceNumber(doc.index, numbers[i]); !s.ok()) return s;
-    if (i > 0 && numbers[i] <= numbers[i - 1]) return Status::Fail("The voices to move must be listed in rising order.");
+    if (i > 0 && numbers[i] <= numbers[i - 1]) {
+      return Status::Fail("The voices to move must be listed in rising order.");
+    }
   }
-  if (before < 1 || before > count + 1) return Status::Fail("There is no place " + std::to_string(before) + " to move to.");
+  if (before < 1 || before > count + 1) {
+    return Status::Fail("There is no place " + std::to_string(before) + " to move to.");
+  }
   // order[k]: the voice that goes to place k + 1. The chunks are all of one length, so only
   // the contents of the places whose voice changes are written.
   std::vector<std::size_t> order;

@@ -25,11 +25,14 @@ test::TestFile RandomFile(std::mt19937& rng, const std::string& model) {
   test::TestFile f;
   f.model = model;
   std::vector<std::uint32_t> blocks;
-  for (int b = pick(1, 4); b > 0; --b) blocks.push_back(test::AddBlock(f, 2 * static_cast<std::size_t>(pick(1, 8)), static_cast<Byte>(b)));
+  for (int b = pick(1, 4); b > 0; --b) {
+    blocks.push_back(test::AddBlock(f, 2 * static_cast<std::size_t>(pick(1, 8)), static_cast<Byte>(b)));
+  }
+  auto anyBlock = [&] { return blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]; };
   const int waves = pick(1, 5);
   for (int w = 0; w < waves; ++w) {
     test::TestWave wave;
-    for (int h = pick(1, 2); h > 0; --h) wave.headers.push_back({{blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]}});
+    for (int h = pick(1, 2); h > 0; --h) wave.headers.push_back({{anyBlock()}});
     f.waves.push_back(wave);
   }
   for (int v = 0, count = pick(3, 7); v < count; ++v) {
