@@ -1,8 +1,7 @@
 #include "CopySource.h"
 
 #include "ListFile.h"
-#include "format/ParsePane.h"
-#include "ops/CopyVoice.h"
+#include "ops/AllOrNothing.h"
 
 namespace quorvan {
 
@@ -25,20 +24,21 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
   return Status::Ok();
 }
 
-Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target) {
-  Document work = target;
-  for (const SourceVoices& source : sources) {
-    for (const std::size_t n : source.numbers) {
-      const Status copied = CopyVoice(source.doc, n, work);
-      if (copied.ok()) continue;
-      std::string text = source.numbers.size() > 1 ? "Voice " + std::to_string(n) + " (" +
-                                                         VoiceName(source.doc.image, source.doc.index, n) + "): " + copied.message()
-                                                   : copied.message();
-      return Status::Fail(sources.size() > 1 ? source.relative + ": " + text : text);
+Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target, const VoiceProgress& progress) {
+  if (sources.size() == 1) return CopyVoices(sources[0].doc, sources[0].numbers, target, progress);
+  std::size_t total = 0;
+  for (const SourceVoices& source : sources) total += source.numbers.size();
+  return AllOrNothing(target, [&](Document& work) {
+    std::size_t before = 0;
+    for (const SourceVoices& source : sources) {
+      const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, total); };
+      if (Status copied = CopyVoices(source.doc, source.numbers, work, told); !copied.ok()) {
+        return copied.message() == kCancelled ? copied : Status::Fail(source.relative + ": " + copied.message());
+      }
+      before += source.numbers.size();
     }
-  }
-  target = std::move(work);
-  return Status::Ok();
+    return Status::Ok();
+  });
 }
 
 }  // namespace quorvan

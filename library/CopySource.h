@@ -8,6 +8,7 @@
 #include "LibraryFile.h"
 #include "format/Document.h"
 #include "format/Status.h"
+#include "ops/ManyVoices.h"
 
 namespace quorvan {
 
@@ -29,8 +30,9 @@ struct SourceVoices {
 };
 
 // Copies each source's voices into `target`, sources in order, as a copy of them from that
-// file in the other pane does. All or nothing. With one source the refusal is the copy's own
-// text; with several it begins with the file's name ("b/x.yep: ").
-Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target);
+// file in the other pane does (CopyVoices). All or nothing, `progress` told before each voice
+// of all the sources. With one source the refusal is the copy's own text; with several it
+// begins with the file's name ("b/x.yep: ").
+Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target, const VoiceProgress& progress = {});
 
 }  // namespace quorvan

@@ -242,16 +242,19 @@ void Quorvan::ShowLibrary() {
   library_->activateWindow();
 }
 
-bool Quorvan::CopyIntoPane(int p, const std::function<Status(Document&)>& copy) {
+bool Quorvan::CopyIntoPane(int p, std::size_t voices,
+                           const std::function<Status(Document&, const VoiceProgress&)>& copy) {
   if (busy_) return false;
   bool copied = false;
   Run([&] {
     Edit(p, [&] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      const Status status = copy(pane_[p].doc);
-      QApplication::restoreOverrideCursor();
+      Status status = Status::Ok();
+      {
+        CommandProgress progress(this, QStringLiteral("Copying voices..."), voices, progressDelayMs_);
+        status = copy(pane_[p].doc, std::ref(progress));
+      }
       if (!status.ok()) {
-        Refuse(Q(status.message()));
+        if (status.message() != kCancelled) Refuse(Q(status.message()));
         return;
       }
       copied = true;

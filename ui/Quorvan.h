@@ -15,6 +15,7 @@
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "format/Status.h"
+#include "ops/ManyVoices.h"
 
 class QPushButton;
 
@@ -62,9 +63,11 @@ class Quorvan final : public QWidget {
   // The voice library window (F6), made when first shown.
   void ShowLibrary();
   VoiceLibraryFrm* Library() const { return library_; }
-  // Runs `copy` on pane p's document as Copy runs a copy from the other pane: one step of the
-  // history, the new rows and the gauge shown, or the refusal shown and nothing changed.
-  bool CopyIntoPane(int p, const std::function<Status(Document&)>& copy);
+  // Runs `copy` of `voices` voices on pane p's document as Copy runs a copy from the other
+  // pane: one step of the history with its progress dialog, the new rows and the gauge shown,
+  // or the refusal shown and nothing changed. True when copied.
+  bool CopyIntoPane(int p, std::size_t voices,
+                    const std::function<Status(Document&, const VoiceProgress&)>& copy);
   // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
   void Undo();
   void Redo();

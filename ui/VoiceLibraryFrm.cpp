@@ -277,7 +277,9 @@ void VoiceLibraryFrm::CopySelected(int p) {
       return;
     }
   }
-  const bool copied = window_.CopyIntoPane(p, [&](Document& target) { return CopyFromFiles(sources, target); });
+  const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
+    return CopyFromFiles(sources, target, progress);
+  });
   for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
   if (!changed.empty()) Select(refs);
   ShowCounts();

@@ -73,5 +73,38 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
   }
 }
 
+TEST(CopySource, CopiesFromSeveralFilesInTurnAllOrNothingNamingTheFile) {
+  test::TestFile strays = TwoVoices();
+  strays.voices.push_back({"No entry", 9, 9, 9});  // no entry carries its codes: its copy is refused
+  SourceVoices sources[2];
+  sources[0] = {test::BuildDocument(TwoVoices()), {2, 1}, "a.yep"};
+  sources[1] = {test::BuildDocument(strays), {1}, "sub/b.yep"};
+  const Document blank = test::BlankDocument();
+
+  Document expected = blank;
+  ASSERT_TRUE(CopyVoices(sources[0].doc, sources[0].numbers, expected).ok());
+  ASSERT_TRUE(CopyVoices(sources[1].doc, sources[1].numbers, expected).ok());
+  Document target = blank;
+  std::vector<std::pair<std::size_t, std::size_t>> told;
+  ASSERT_TRUE(CopyFromFiles(sources, target, [&](std::size_t done, std::size_t total) {
+                told.emplace_back(done, total);
+                return true;
+              }).ok());
+  EXPECT_EQ(target, expected);
+  EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+
+  sources[1].numbers = {1, 3};
+  target = blank;
+  Document single = blank;
+  const Status alone = CopyVoices(sources[1].doc, sources[1].numbers, single);
+  ASSERT_FALSE(alone.ok());
+  EXPECT_EQ(CopyFromFiles(sources, target).message(), "sub/b.yep: " + alone.message());
+  EXPECT_EQ(target, blank);
+  EXPECT_EQ(CopyFromFiles(std::span(sources).subspan(1), target).message(), alone.message());
+  EXPECT_EQ(target, blank);
+  EXPECT_EQ(CopyFromFiles(sources, target, [](std::size_t done, std::size_t) { return done < 2; }).message(), kCancelled);
+  EXPECT_EQ(target, blank);
+}
+
 }  // namespace
 }  // namespace quorvan
