@@ -31,8 +31,15 @@ std::string_view FolderPart(std::string_view relative) {
   return slash == std::string_view::npos ? std::string_view() : relative.substr(0, slash);
 }
 
-void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending) {
-  const auto key = [&](const VoiceRef& a, const VoiceRef& b) -> int {
+namespace {
+
+// The order of SortVoices as a comparison.
+struct VoiceLess {
+  const std::vector<LibraryFile>& files;
+  LibraryColumn column;
+  bool descending;
+
+  int Key(const VoiceRef& a, const VoiceRef& b) const {
     const LibraryFile& fa = files[a.file];
     const LibraryFile& fb = files[b.file];
     const LibraryVoice& va = fa.voices[a.voice];
@@ -46,11 +53,25 @@ void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows,
       case LibraryColumn::Folder: return CompareText(FolderPart(fa.relative), FolderPart(fb.relative));
     }
     return 0;
-  };
-  std::stable_sort(rows.begin(), rows.end(), [&](const VoiceRef& a, const VoiceRef& b) {
-    if (const int k = key(a, b); k != 0) return descending ? k > 0 : k < 0;
+  }
+  bool operator()(const VoiceRef& a, const VoiceRef& b) const {
+    if (const int k = Key(a, b); k != 0) return descending ? k > 0 : k < 0;
     return a.file != b.file ? a.file < b.file : a.voice < b.voice;
-  });
+  }
+};
+
+}  // namespace
+
+void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending) {
+  std::sort(rows.begin(), rows.end(), VoiceLess{files, column, descending});
+}
+
+void MergeVoices(const std::vector<LibraryFile>& files, std::vector<VoiceRef>& rows, std::size_t sorted,
+                 LibraryColumn column, bool descending) {
+  const VoiceLess less{files, column, descending};
+  const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(sorted);
+  std::sort(middle, rows.end(), less);
+  std::inplace_merge(rows.begin(), middle, rows.end(), less);
 }
 
 }  // namespace quorvan

@@ -20,4 +20,9 @@ std::string_view FolderPart(std::string_view relative);
 // Descending reverses the key order only.
 void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending);
 
+// The same order for `rows` whose first `sorted` rows are in it already: the rest sorted and
+// merged in, without sorting the whole again.
+void MergeVoices(const std::vector<LibraryFile>& files, std::vector<VoiceRef>& rows, std::size_t sorted,
+                 LibraryColumn column, bool descending);
+
 }  // namespace quorvan

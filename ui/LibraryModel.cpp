@@ -107,8 +107,9 @@ void LibraryModel::AddFiles(std::vector<LibraryFile> files) {
     return;
   }
   beginResetModel();
+  const std::size_t sorted = ordered_.size();
   ordered_.insert(ordered_.end(), added.begin(), added.end());
-  Reorder();
+  MergeVoices(files_, ordered_, sorted, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
   shown_ = FilterVoices(files_, ordered_, search_);
   endResetModel();
 }

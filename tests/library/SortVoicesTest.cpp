@@ -38,6 +38,12 @@ TEST(SortVoices, ByEveryColumnEitherWayEqualKeysInFileOrder) {
     std::vector<VoiceRef> rows = AllVoices(files);
     SortVoices(files, rows, c.column, c.descending);
     EXPECT_EQ(rows, c.order) << static_cast<int>(c.column) << (c.descending ? " descending" : "");
+    // The second file's rows arriving after the first file's were sorted.
+    std::vector<VoiceRef> merged = {{0, 1}, {0, 0}};
+    SortVoices(files, merged, c.column, c.descending);
+    merged.insert(merged.end(), {{1, 1}, {1, 0}});
+    MergeVoices(files, merged, 2, c.column, c.descending);
+    EXPECT_EQ(merged, c.order) << static_cast<int>(c.column) << (c.descending ? " descending, merged" : " merged");
   }
 }
 
