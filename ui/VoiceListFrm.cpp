@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -50,13 +51,23 @@ void VoiceListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-  if (event->key() == Qt::Key_C && mods == Qt::ControlModifier) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(SelectedText());
+  if ((event->key() == Qt::Key_C && mods == Qt::ControlModifier) || event->matches(QKeySequence::Copy)) {
+    CopySelection();
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void VoiceListBox::CopySelection() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(SelectedText());
+}
+
+QMimeData* VoiceListBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
 }
 
 VoiceListFrm::VoiceListFrm(const QString& text, QWidget* parent) : QDialog(parent) {
