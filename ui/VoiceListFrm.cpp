@@ -51,19 +51,17 @@ void VoiceListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-  if ((event->key() == Qt::Key_C && mods == Qt::ControlModifier) || event->matches(QKeySequence::Copy)) {
-    CopySelection();
+  if (event->key() == Qt::Key_C && mods == Qt::ControlModifier) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(SelectedText());
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
 }
 
-void VoiceListBox::CopySelection() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(SelectedText());
-}
-
+// What the box's own copying (Ctrl+Insert, the context menu, a drag, the X11 selection) puts
+// on the clipboard.
 QMimeData* VoiceListBox::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   data->setText(SelectedText());

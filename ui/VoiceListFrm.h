@@ -22,9 +22,6 @@ class VoiceListBox final : public QPlainTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
-  // Empties the clipboard, then puts the selected text on it.
-  void CopySelection();
-
   QString text_;
 };
 
