@@ -263,6 +263,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
       if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
+      lastPath_ = S(QFileInfo(path).absoluteFilePath());  // the open dialog starts beside it
       LoadPaneFile(p, previous);
     } else {
       dialogs_.Message(this, QStringLiteral("The file %1 does not exist.").arg(path), MessageIcon::Error);

@@ -343,6 +343,7 @@ void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
       {"a name of no file", open(win.dir.filePath(QStringLiteral("gone/y.yep"))),
        win.dir.filePath(QStringLiteral("in/out/"))},
       {"cancelled", open(QString()), win.dir.filePath(QStringLiteral("in/out/"))},
+      {"dropped, or named on the command line", [&] { win.w->OpenFile(0, in); }, win.dir.filePath(QStringLiteral("in/"))},
   };
   for (const Step& step : steps) {
     step.act();
