@@ -43,7 +43,9 @@ void Settle() {
 
 // The screen around `window`'s frame (and `extra`, say an open popup).
 void ShootScreen(const QWidget& window, const QString& path, const QRect& extra = {}) {
-  const QRect area = window.frameGeometry().united(extra).adjusted(-8, -8, 8, 8);
+  // The title bar above the window, also when the frame's size is not known yet.
+  const QRect titled = window.geometry().adjusted(0, -32, 0, 0);
+  const QRect area = window.frameGeometry().united(titled).united(extra).adjusted(-8, -8, 8, 8);
   QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
 }
 
