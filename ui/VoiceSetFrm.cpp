@@ -24,8 +24,8 @@ constexpr int kRowPitch = 24;
 constexpr int kLabelWidth = 100;
 constexpr int kSliderWidth = 133;
 constexpr int kRowRight = 305;  // inside the frames, clear of their right edge
-// The widest text a value box must show whole: four digits are typed before a value of 0
-// reads as such; three-digit values and "-64" are narrower.
+// The widest text a value box must show whole: "0000", which typing into an empty box
+// accepts as 0; three-digit values and "-64" are narrower.
 constexpr const char* kWidestValue = "0000";
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }

@@ -337,13 +337,15 @@ void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
   const Step steps[] = {
       {"start-up", [] {}, program},
       {"opened by its full path", open(in), win.dir.filePath(QStringLiteral("in/"))},
-      {"saved", save(win.dir.filePath(QStringLiteral("in/out/a-new.yep"))), win.dir.filePath(QStringLiteral("in/out/"))},
+      {"saved", save(win.dir.filePath(QStringLiteral("in/out/a-new.yep"))),
+       win.dir.filePath(QStringLiteral("in/out/"))},
       {"a save that cannot be written", save(win.dir.filePath(QStringLiteral("gone/x.yep"))),
        win.dir.filePath(QStringLiteral("in/out/"))},
       {"a name of no file", open(win.dir.filePath(QStringLiteral("gone/y.yep"))),
        win.dir.filePath(QStringLiteral("in/out/"))},
       {"cancelled", open(QString()), win.dir.filePath(QStringLiteral("in/out/"))},
-      {"dropped, or named on the command line", [&] { win.w->OpenFile(0, in); }, win.dir.filePath(QStringLiteral("in/"))},
+      {"dropped, or named on the command line", [&] { win.w->OpenFile(0, in); },
+       win.dir.filePath(QStringLiteral("in/"))},
   };
   for (const Step& step : steps) {
     step.act();
