@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
 
@@ -56,6 +57,10 @@ Shown WhileFileDialog(const std::function<void()>& open, const QString& typed = 
 
 class QtDialogsTest : public QObject {
   Q_OBJECT
+ public:
+  // Qt's file dialog keeps its state in the user's settings: the test's go to a test folder.
+  QtDialogsTest() { QStandardPaths::setTestModeEnabled(true); }
+
  private slots:
   void fileDialogsStartInTheirFolderWithTheirName();
   void aTypedNameIsTakenWhetherOrNotItExists();
