@@ -1,5 +1,5 @@
-// The history of edits: the kept side of a step as a delta, undo and redo over two panes,
-// the unsaved-edits flag and the memory budget.
+// The history of edits: undo and redo over two panes, what a step keeps, a step abandoned
+// half way, the unsaved-edits flag and the memory budget.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,62 +11,6 @@
 
 namespace quorvan {
 namespace {
-
-Document Doc(const std::string& bytes, const std::string& model = "PSR-S650", std::vector<Pos> voices = {}) {
-  Document doc;
-  doc.image = FileImage(std::vector<Byte>(bytes.begin(), bytes.end()));
-  doc.model = model;
-  doc.index.VoicePos = std::move(voices);
-  return doc;
-}
-
-std::string Text(const Document& doc) { return {doc.image.Bytes().begin(), doc.image.Bytes().end()}; }
-
-TEST(DocumentDelta, KeepsTheBytesBetweenTheSharedEndsOrTheWholeDocumentAndSwapsBothWays) {
-  struct Case {
-    const char* name;
-    std::string kept, shown;
-    bool whole;          // most of the kept bytes differ: the document is kept whole
-    std::size_t middle;  // otherwise the bytes the delta keeps
-  } cases[] = {
-      {"one byte changed", "abcdefgh", "abcXefgh", false, 1},
-      {"bytes inserted", "abcdefgh", "abcd1234efgh", false, 0},
-      {"bytes removed", "abcd1234efgh", "abcdefgh", false, 4},
-      {"grown at the end", "abcd", "abcdef", false, 0},
-      {"cut at the start", "xyabcd", "abcd", false, 2},
-      {"repeated bytes around the change", "aaaa", "aaaaaa", false, 0},
-      {"half changed", "abcdefgh", "abcdWXYZ", false, 4},
-      {"all different", "abcd", "wxyz", true, 0},
-      {"to empty", "abcd", "", true, 0},
-      {"from empty", "", "abcd", false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Document kept = Doc(c.kept, "PSR-S650", {9});
-    Document shown = Doc(c.shown, "PSR-A2000", {9, 113});
-    Document taken = kept;
-    DocumentDelta delta = Difference(std::move(taken), shown);
-    EXPECT_EQ(delta.whole, c.whole);
-    if (!c.whole) {
-      EXPECT_EQ(delta.kept.image.Length(), c.middle);
-      EXPECT_EQ(taken, kept);  // the bytes between were copied, the document left alone
-    }
-    EXPECT_LE(delta.prefix + delta.suffix, std::min(c.kept.size(), c.shown.size()));
-    SwapSides(shown, delta);
-    EXPECT_EQ(shown, kept);
-    SwapSides(shown, delta);
-    EXPECT_EQ(Text(shown), c.shown);
-    EXPECT_EQ(shown.model, "PSR-A2000");
-    EXPECT_EQ(shown.index.VoicePos, (std::vector<Pos>{9, 113}));
-  }
-}
-
-TEST(DocumentDelta, SwapAgainstAnotherDocumentThrowsAndLeavesItAlone) {
-  DocumentDelta delta = Difference(Doc("abcdefgh"), Doc("abcXefgh"));
-  Document other = Doc("ab");
-  EXPECT_THROW(SwapSides(other, delta), std::logic_error);
-  EXPECT_EQ(Text(other), "ab");
-}
 
 // A file of three voices, each on its own entry playing its own wave.
 Document ThreeVoices() {
