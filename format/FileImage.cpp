@@ -18,14 +18,14 @@ FileImage::FileImage(FileImage&& other) : bytes_(other.journal_ ? other.bytes_ :
 
 FileImage& FileImage::operator=(const FileImage& other) {
   if (this == &other) return *this;
-  if (journal_) journal_->ReplacingWhole(std::move(bytes_));
+  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
   bytes_ = other.bytes_;
   return *this;
 }
 
 FileImage& FileImage::operator=(FileImage&& other) {
   if (this == &other) return *this;
-  if (journal_) journal_->ReplacingWhole(std::move(bytes_));
+  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
   bytes_ = other.journal_ ? other.bytes_ : std::move(other.bytes_);
   return *this;
 }

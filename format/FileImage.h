@@ -29,7 +29,7 @@ class FileImage {
   explicit FileImage(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
   // A copy or a move is not recorded by the journal of its source, and a move out of an image
   // with a journal copies, so that the image does not change unrecorded. Assigning to an
-  // image with a journal records the whole of its old bytes.
+  // image with a journal records the whole of its old bytes, unless the new ones are the same.
   FileImage(const FileImage& other) : bytes_(other.bytes_) {}
   FileImage(FileImage&& other);
   FileImage& operator=(const FileImage& other);
