@@ -2,9 +2,11 @@
 // half way, the unsaved-edits flag and the memory budget.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/EditHistory.h"
+#include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
 #include "tests/support/FileBuilder.h"
@@ -12,14 +14,15 @@
 namespace quorvan {
 namespace {
 
-// A file of three voices, each on its own entry playing its own wave.
-Document ThreeVoices() {
+// A file of three voices, each on its own entry playing its own wave of `blockBytes`, on
+// program numbers from `firstProgram`.
+Document ThreeVoices(std::uint32_t blockBytes = 64, Byte firstProgram = 0) {
   test::TestFile f;
   for (int v = 0; v < 3; ++v) {
-    const Byte pc = static_cast<Byte>(v);
+    const Byte pc = static_cast<Byte>(firstProgram + v);
     f.voices.push_back({"Voice " + std::to_string(v + 1), 0, 0, pc});
     f.entries.push_back({0, 0, pc, {static_cast<std::uint16_t>(v)}});
-    f.waves.push_back({{test::TestHeader{{test::AddBlock(f, 64, pc)}}}});
+    f.waves.push_back({{test::TestHeader{{test::AddBlock(f, blockBytes, pc)}}}});
   }
   return test::BuildDocument(f);
 }
@@ -61,6 +64,64 @@ TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
   history.Redo(pane[1]);
   EXPECT_EQ(pane[1], renamed);
   EXPECT_FALSE(history.RedoPane());
+}
+
+// A step keeps what its edit changed, either way: a delete the bytes it removed, a copy the
+// bytes it inserted once undone, a rename its few bytes; never the image.
+TEST(EditHistory, AStepKeepsAboutWhatItsEditChangedGoingEitherWay) {
+  constexpr std::size_t kBlock = 16384;
+  constexpr std::size_t kSmall = 4096;  // a step's records, index and model text
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> edit;
+    std::size_t keptAfterEdit, keptAfterUndo;  // at least these, and less than kSmall more
+  } cases[] = {
+      {"delete", [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 2).ok()); }, kBlock, 0},
+      {"copy", [](Document& d) { ASSERT_TRUE(CopyVoice(ThreeVoices(kBlock, 10), 1, d).ok()); }, 0, kBlock},
+      {"rename",
+       [](Document& d) {
+         bool changed = false;
+         ASSERT_TRUE(RenameVoice(d, 1, "Renamed", changed).ok());
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditHistory history;
+    Document doc = ThreeVoices(kBlock);
+    ASSERT_GT(doc.image.Length(), 3 * kBlock);
+    const Document before = doc;
+    ASSERT_TRUE(Record(history, 0, doc, 0, 0, c.edit));
+    const Document after = doc;
+    EXPECT_GE(history.Bytes(), c.keptAfterEdit);
+    EXPECT_LT(history.Bytes(), c.keptAfterEdit + kSmall);
+    history.Undo(doc);
+    EXPECT_EQ(doc, before);
+    EXPECT_GE(history.Bytes(), c.keptAfterUndo);
+    EXPECT_LT(history.Bytes(), c.keptAfterUndo + kSmall);
+    history.Redo(doc);
+    EXPECT_EQ(doc, after);
+  }
+}
+
+TEST(EditHistory, AnAbortedStepPutsTheDocumentBackAndRecordsNothing) {
+  EditHistory history;
+  Document doc = ThreeVoices();
+  const Document start = doc;
+  history.Begin(doc);
+  ASSERT_TRUE(DeleteVoice(doc, 1).ok());
+  ASSERT_TRUE(CopyVoice(start, 3, doc).ok());
+  doc.model = "PSR-A2000";
+  history.Abort(doc);
+  EXPECT_EQ(doc, start);
+  EXPECT_EQ(doc.image.Journal(), nullptr);
+  EXPECT_EQ(history.UndoSteps(), 0u);
+  EXPECT_FALSE(history.Unsaved(0));
+
+  // The next step records from the state put back.
+  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 3).ok()); }));
+  history.Undo(doc);
+  EXPECT_EQ(doc, start);
 }
 
 TEST(EditHistory, AnEditWithoutChangeIsNoStepAndANewEditEndsTheRedoSteps) {
