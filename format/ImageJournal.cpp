@@ -13,6 +13,8 @@ namespace {
 // A write this close behind the last change joins it, gap included: a record of its own
 // would take about as much.
 constexpr std::uint64_t kJoinGap = 16;
+// Bytes compared at once while looking for the bytes a write really changes.
+constexpr std::size_t kWord = 8;
 constexpr std::uint64_t kMaxChange = std::numeric_limits<std::uint32_t>::max();
 
 // Replaces, in `bytes`, `places` (rising, not overlapping) with their new bytes, which follow
@@ -83,11 +85,14 @@ bool ImageJournal::InFresh(std::uint64_t begin, std::uint64_t end) const {
 }
 
 void ImageJournal::Writing(std::span<const Byte> image, std::uint64_t at, std::span<const Byte> src) {
-  const std::span<const Byte> old = image.subspan(at, src.size());
+  const Byte* const old = image.data() + at;
+  const std::size_t n = src.size();
   std::size_t first = 0;
-  while (first < src.size() && old[first] == src[first]) ++first;
-  if (first == src.size()) return;
-  std::size_t last = src.size();
+  while (n - first >= kWord && std::memcmp(old + first, src.data() + first, kWord) == 0) first += kWord;
+  while (first < n && old[first] == src[first]) ++first;
+  if (first == n) return;
+  std::size_t last = n;
+  while (last - first >= kWord && std::memcmp(old + last - kWord, src.data() + last - kWord, kWord) == 0) last -= kWord;
   while (old[last - 1] == src[last - 1]) --last;
   const std::uint64_t begin = at + first;
   const std::uint64_t end = at + last;

@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "LargeFile.h"
 #include "PaneList.h"
+#include "PaneView.h"
 #include "Quorvan.h"
 #include "SideBySide.h"
 #include "ops/ConvertModel.h"
@@ -72,7 +73,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   window.show();
   window.OpenFile(p, PathOf(WithRoom));
   if (kind == kCopy) window.OpenFile(0, PathOf(TwentyWaves));
-  window.List1[0]->SelectIndex(1);
+  window.View(0).List1->SelectIndex(1);
   QApplication::processEvents();
 
   const std::function<void()> inWindow[] = {[&] { window.Delete(); }, [&] { window.Copy(); },
@@ -94,7 +95,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   for (auto _ : state) {
     copy = window.PaneDocument(p);
     timing.Baseline("refresh", [&] {
-      QListWidgetItem* row = window.List1[p]->item(0);
+      QListWidgetItem* row = window.View(p).List1->item(0);
       const QString text = row->text();
       row->setText(text + QStringLiteral(" "));
       window.repaint();
@@ -104,7 +105,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
       if (!core[kind](copy).ok()) state.SkipWithError("the core refused the edit");
     });
     timing.Operation([&] {
-      window.List1[0]->SelectIndex(1);
+      window.View(0).List1->SelectIndex(1);
       inWindow[kind]();
       window.repaint();
     });
