@@ -19,6 +19,7 @@
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
 using namespace quorvan;
@@ -101,10 +102,13 @@ class Run {
   // copy and assigns it.
   void TakenBack(int p, unsigned arg) {
     Document& doc = panes_[p];
-    // Each part goes ahead or is refused on its own; a refusal changes nothing.
+    // Each part goes ahead or is refused on its own, all or nothing (the commands on several
+    // voices take themselves back on a refusal, inside whatever records the document).
     const auto parts = [&](Document& d) {
+      const std::size_t deleted[] = {arg % 3 + 1, arg % 3 + 2};
+      const std::size_t copied[] = {1, 2, 1};
       bool changed = false;
-      return DeleteVoice(d, arg % 3 + 1).ok() + CopyVoice(panes_[1 - p], 1, d).ok() +
+      return DeleteVoices(d, deleted).ok() + CopyVoices(panes_[1 - p], copied, d).ok() +
              RenameVoice(d, 1, "Part " + std::to_string(arg), changed).ok();
     };
     switch (arg % 4) {
