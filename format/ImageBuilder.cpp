@@ -60,7 +60,7 @@ void ImageBuilder::Record(ImageJournal& journal) const {
       put += p.size;
       continue;
     }
-    if (p.from < read) return journal.ReplacingWhole(std::vector<Byte>(base_.bytes_));
+    if (p.from < read) return journal.ReplacingWhole(ImageJournal::ImageStorage(base_.bytes_));
     places.push_back({read, p.from - read, put});
     read = p.from + p.size;
     put = 0;

@@ -21,12 +21,12 @@ constexpr std::uint64_t kMaxChange = std::numeric_limits<std::uint32_t>::max();
 // one another in `data`. Every byte moves at most once: in place when the storage has room
 // (the bytes that move towards the start first, from the front, then those that move
 // towards the end, from the back; the two never meet), else into new storage with room.
-void ReplaceAt(std::vector<Byte>& bytes, std::span<const Replacement> places, const Byte* data) {
+void ReplaceAt(ImageJournal::ImageStorage& bytes, std::span<const Replacement> places, const Byte* data) {
   const std::size_t oldSize = bytes.size();
   std::size_t newSize = oldSize;
   for (const Replacement& r : places) newSize = newSize - r.oldLength + r.newLength;
   if (newSize > bytes.capacity()) {
-    std::vector<Byte> out;
+    ImageJournal::ImageStorage out;
     out.reserve(newSize + GrowthRoom(newSize));
     std::size_t read = 0;
     for (const Replacement& r : places) {
@@ -97,7 +97,7 @@ void ImageJournal::Writing(std::span<const Byte> image, std::uint64_t at, std::s
   const std::uint64_t begin = at + first;
   const std::uint64_t end = at + last;
   if (InFresh(begin, end)) return;
-  if (end - begin > kMaxChange) return ReplacingWhole(std::vector<Byte>(image.begin(), image.end()));
+  if (end - begin > kMaxChange) return ReplacingWhole(ImageStorage(image.begin(), image.end()));
   if (open_) {
     Change& c = changes_.back();
     const std::uint64_t cEnd = c.at + c.oldLength;
@@ -120,7 +120,7 @@ void ImageJournal::Replacing(std::span<const Byte> image, std::span<const Replac
   bool changes = false;
   for (const Replacement& r : places) {
     if (r.oldLength > kMaxChange || r.newLength > kMaxChange) {
-      return ReplacingWhole(std::vector<Byte>(image.begin(), image.end()));
+      return ReplacingWhole(ImageStorage(image.begin(), image.end()));
     }
     changes = changes || r.oldLength != 0 || r.newLength != 0;
   }
@@ -139,7 +139,7 @@ void ImageJournal::Replacing(std::span<const Byte> image, std::span<const Replac
   }
 }
 
-void ImageJournal::ReplacingWhole(std::vector<Byte>&& old) {
+void ImageJournal::ReplacingWhole(ImageStorage&& old) {
   open_ = false;
   StartRun(Kind::Whole);
   wholes_.push_back(std::move(old));
@@ -154,7 +154,13 @@ ImageJournal::Mark ImageJournal::Here() {
 
 void ImageJournal::RollBack(FileImage& image, const Mark& to, ImageJournal* forward) {
   if (to.runs > runs_.size()) throw std::logic_error("ImageJournal: rolled back to a mark it has passed back");
-  if (forward != nullptr) forward->Here();
+  if (forward != nullptr) {
+    // About as many records lead forward as back.
+    forward->Here();
+    forward->runs_.reserve(forward->runs_.size() + runs_.size() - to.runs);
+    forward->changes_.reserve(forward->changes_.size() + changes_.size() - to.changes);
+    forward->saved_.reserve(forward->saved_.size() + saved_.size() - to.bytes);
+  }
   for (std::size_t r = runs_.size(); r-- > to.runs;) RollBackRun(image.bytes_, r, forward);
   runs_.resize(to.runs);
   changes_.resize(to.changes);
@@ -164,7 +170,7 @@ void ImageJournal::RollBack(FileImage& image, const Mark& to, ImageJournal* forw
 }
 
 // Takes back run r, the last one still recorded.
-void ImageJournal::RollBackRun(std::vector<Byte>& image, std::size_t r, ImageJournal* forward) {
+void ImageJournal::RollBackRun(ImageStorage& image, std::size_t r, ImageJournal* forward) {
   const Run& run = runs_[r];
   const std::span<const Change> changes(changes_.data() + run.firstChange, changes_.size() - run.firstChange);
   if (forward != nullptr) forward->StartRun(run.kind);
@@ -209,7 +215,7 @@ void ImageJournal::RollBackRun(std::vector<Byte>& image, std::size_t r, ImageJou
 }
 
 std::size_t ImageJournal::Bytes() const {
-  std::size_t wholes = wholes_.capacity() * sizeof(std::vector<Byte>);
+  std::size_t wholes = wholes_.capacity() * sizeof(ImageStorage);
   for (const auto& w : wholes_) wholes += w.capacity();
   return runs_.capacity() * sizeof(Run) + changes_.capacity() * sizeof(Change) + saved_.capacity() +
          fresh_.capacity() * sizeof(Range) + wholes;

@@ -14,11 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "Codecs.h"
+#include "FileImage.h"
 
 namespace quorvan {
-
-class FileImage;
 
 // One place of a change that replaces bytes in several places at once: `oldLength` bytes at
 // file offset `at` (counted from 0, before the change) give way to `newLength` bytes.
@@ -30,6 +28,9 @@ struct Replacement {
 
 class ImageJournal {
  public:
+  // The image's own storage, so that a whole image is kept without a copy.
+  using ImageStorage = decltype(FileImage::bytes_);
+
   // A point to roll back to. Taking one ends the joining of records: what is recorded from
   // here on can be taken back alone.
   struct Mark {
@@ -42,7 +43,7 @@ class ImageJournal {
   // The replacements, rising and not overlapping, happen at once.
   void Replacing(std::span<const Byte> image, std::span<const Replacement> places);
   // The image's bytes are replaced whole; `old` are its bytes before.
-  void ReplacingWhole(std::vector<Byte>&& old);
+  void ReplacingWhole(ImageStorage&& old);
 
   Mark Here();
   // Puts `image` back as it was at `to`, forgetting what was recorded since. With `forward`,
@@ -77,12 +78,12 @@ class ImageJournal {
   void Save(std::span<const Byte> image, std::uint64_t at, std::uint64_t n);
   void StartRun(Kind kind);
   bool InFresh(std::uint64_t begin, std::uint64_t end) const;
-  void RollBackRun(std::vector<Byte>& image, std::size_t run, ImageJournal* forward);
+  void RollBackRun(ImageStorage& image, std::size_t run, ImageJournal* forward);
 
   std::vector<Run> runs_;
   std::vector<Change> changes_;
   std::vector<Byte> saved_;
-  std::vector<std::vector<Byte>> wholes_;
+  std::vector<ImageStorage> wholes_;
   bool open_ = false;         // the last run takes more writes, and a write may join its last change
   std::vector<Range> fresh_;  // bytes the last replacement put in, not kept when written again
 };
