@@ -64,9 +64,10 @@ const std::vector<Case>& Cases() {
        1024},
       {"a rebuild that only grows, in place", 256,
        [](FileImage& i) {
+         static const std::vector<Byte> voice = Text("new voice");
          ImageBuilder out(i);
          out.AddRange(i, 1, 101);
-         out.Add(Text("new voice"));
+         out.Add(voice);
          out.AddRange(i, 101, 3001);
          out.AddZeros(40);
          out.AddRange(i, 3001, kSize + 1);
