@@ -1,7 +1,7 @@
 #include "CopySource.h"
 
 #include "ListFile.h"
-#include "ops/AllOrNothing.h"
+#include "format/Checkpoint.h"
 
 namespace quorvan {
 
@@ -28,17 +28,17 @@ Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target, co
   if (sources.size() == 1) return CopyVoices(sources[0].doc, sources[0].numbers, target, progress);
   std::size_t total = 0;
   for (const SourceVoices& source : sources) total += source.numbers.size();
-  return AllOrNothing(target, [&](Document& work) {
-    std::size_t before = 0;
-    for (const SourceVoices& source : sources) {
-      const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, total); };
-      if (Status copied = CopyVoices(source.doc, source.numbers, work, told); !copied.ok()) {
-        return copied.message() == kCancelled ? copied : Status::Fail(source.relative + ": " + copied.message());
-      }
-      before += source.numbers.size();
+  Checkpoint checkpoint(target);
+  std::size_t before = 0;
+  for (const SourceVoices& source : sources) {
+    const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, total); };
+    if (Status copied = CopyVoices(source.doc, source.numbers, target, told); !copied.ok()) {
+      checkpoint.RollBack();
+      return copied.message() == kCancelled ? copied : Status::Fail(source.relative + ": " + copied.message());
     }
-    return Status::Ok();
-  });
+    before += source.numbers.size();
+  }
+  return Status::Ok();
 }
 
 }  // namespace quorvan
