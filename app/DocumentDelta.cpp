@@ -61,8 +61,8 @@ DocumentDelta Difference(Document&& kept, const Document& shown) {
     delta.kept = std::move(kept);
     return delta;
   }
-  delta.kept.image = FileImage(std::vector<Byte>(k.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
-                                                 k.end() - static_cast<std::ptrdiff_t>(delta.suffix)));
+  delta.kept.image = FileImage(ImageBytes(k.begin() + static_cast<std::ptrdiff_t>(delta.prefix),
+                                          k.end() - static_cast<std::ptrdiff_t>(delta.suffix)));
   delta.kept.index = kept.index;
   delta.kept.model = kept.model;
   return delta;

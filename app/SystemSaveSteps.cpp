@@ -1,6 +1,7 @@
 // The operating system's side of a safe write (POSIX): exclusive create, write, fsync,
-// rename. The one place where the core calls the platform directly, because standard C++
-// has no way to flush a file to the disk.
+// rename, and bytes copied from the file an image was read from inside the kernel. The one
+// place where the core calls the platform directly, because standard C++ has no way to
+// flush a file to the disk.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "AtomicWrite.h"
+#include "SourceFile.h"
 
 namespace quorvan {
 namespace {
@@ -47,6 +49,27 @@ class PosixSaveSteps final : public SaveSteps {
         return Errno();
       }
       bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return {};
+  }
+
+  // copy_file_range from an open SourceFile (no pass through this process's memory); the
+  // buffered copy where the kernel cannot do it.
+  std::error_code WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length) override {
+    const auto* file = dynamic_cast<const SourceFile*>(&source);
+    if (file == nullptr) return SaveSteps::WriteFrom(source, offset, length);
+    const int in = ::fileno(file->Stream());
+    off_t at = static_cast<off_t>(offset);
+    while (length != 0) {
+      const ssize_t n = ::copy_file_range(in, &at, fd_, nullptr, static_cast<std::size_t>(length), 0);
+      if (n > 0) {
+        length -= static_cast<std::uint64_t>(n);
+        continue;
+      }
+      if (n == 0) return SourceChanged();  // the file ends sooner than it did
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Errno();
+      return SaveSteps::WriteFrom(source, static_cast<std::uint64_t>(at), length);
     }
     return {};
   }

@@ -13,7 +13,7 @@ namespace {
 int Delete(const Invocation& call) {
   const std::size_t n = Number(call.operands[1], "N");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoice(pane.doc, n);
   return Finish(deleted, pane.doc, *call.out);
 }
@@ -31,7 +31,10 @@ std::vector<std::size_t> NumberList(const std::string& text) {
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   Pane source, target;
-  if (!Load(call.operands[0], source) || !Load(call.operands[2], target)) return kRefused;
+  // Copies read the waves they copy from the source, and the target's to reuse its blocks.
+  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Read)) {
+    return kRefused;
+  }
   // Every copy goes into the one target document; a refusal of any voice writes nothing.
   for (std::size_t n : numbers) {
     if (Status copied = CopyVoice(source.doc, n, target.doc); !copied.ok()) {
@@ -44,7 +47,7 @@ int Copy(const Invocation& call) {
 int Rename(const Invocation& call) {
   const std::size_t n = Number(call.operands[1], "N");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
   return Finish(renamed, pane.doc, *call.out);
@@ -54,7 +57,7 @@ int Move(const Invocation& call) {
   const std::size_t from = Number(call.operands[1], "FROM");
   const std::size_t to = Number(call.operands[2], "TO");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
   return Finish(moved, pane.doc, *call.out);
 }

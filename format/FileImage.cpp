@@ -7,6 +7,32 @@
 
 namespace quorvan {
 
+FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread)
+    : bytes_(std::move(bytes)), source_(std::move(source)), unread_(std::move(unread)) {
+  std::erase_if(unread_, [](const UnreadPart& u) { return u.length == 0; });
+  Pos from = 1;
+  for (const UnreadPart& u : unread_) {
+    if (u.at < from || !Has(u.at, u.length)) throw std::out_of_range("FileImage: unread part out of order or place");
+    from = u.at + u.length;
+  }
+  if (unread_.empty()) source_.reset();
+  else if (!source_) throw std::logic_error("FileImage: unread parts without their file");
+}
+
+bool FileImage::operator==(const FileImage& other) const {
+  if (bytes_.size() != other.bytes_.size() || unread_ != other.unread_) return false;
+  std::size_t from = 0;
+  for (const UnreadPart& u : unread_) {
+    if (!std::equal(bytes_.begin() + from, bytes_.begin() + (u.at - 1), other.bytes_.begin() + from)) return false;
+    from = u.at - 1 + u.length;
+  }
+  return std::equal(bytes_.begin() + from, bytes_.end(), other.bytes_.begin() + from);
+}
+
+void FileImage::RequireAllRead(const char* edit) const {
+  if (!unread_.empty()) throw std::logic_error(std::string("FileImage: ") + edit + " on an image with unread parts");
+}
+
 void FileImage::OutOfRange(Pos p, std::size_t n) const {
   throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
                           " outside an image of " + std::to_string(bytes_.size()));
@@ -27,6 +53,7 @@ std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
 }
 
 void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
+  RequireAllRead("splice");
   if (p < 1 || p - 1 > bytes_.size() || cut > bytes_.size() - (p - 1)) {
     throw std::out_of_range("FileImage: splice at position " + std::to_string(p) + " outside the image");
   }
@@ -53,18 +80,47 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
     removed = removed + c.length - c.zeros;
   }
   Byte* const base = bytes_.data();
+  std::vector<UnreadPart> moved;
+  std::size_t next = 0;  // the first unread part not yet passed
+  // Moves n kept bytes from offset `from` down to offset `to`; unread bytes are not touched,
+  // their part moves instead.
+  const auto keep = [&](std::size_t from, std::size_t to, std::size_t n) {
+    while (n != 0) {
+      while (next < unread_.size() && unread_[next].at - 1 + unread_[next].length <= from) ++next;
+      std::size_t loaded = n;
+      if (next < unread_.size()) {
+        const UnreadPart& u = unread_[next];
+        const std::size_t start = u.at - 1;
+        if (start <= from) {
+          const std::size_t take = std::min(n, start + u.length - from);
+          moved.push_back({to + 1, take, u.offset + (from - start)});
+          from += take;
+          to += take;
+          n -= take;
+          continue;
+        }
+        loaded = std::min(n, start - from);
+      }
+      if (to != from) std::memmove(base + to, base + from, loaded);
+      from += loaded;
+      to += loaded;
+      n -= loaded;
+    }
+  };
   std::size_t read = 0;
   std::size_t write = 0;
   for (const Cut& c : cuts) {
-    const std::size_t keep = c.at - 1 - read;
-    if (write != read && keep != 0) std::memmove(base + write, base + read, keep);
-    write += keep;
+    const std::size_t kept = c.at - 1 - read;
+    keep(read, write, kept);
+    write += kept;
     if (c.zeros != 0) std::memset(base + write, 0, c.zeros);
     write += c.zeros;
     read = c.at - 1 + c.length;
   }
   const std::size_t rest = bytes_.size() - read;
-  if (write != read && rest != 0) std::memmove(base + write, base + read, rest);
+  keep(read, write, rest);
+  unread_ = std::move(moved);
+  if (unread_.empty()) source_.reset();
   bytes_.resize(write + rest);
 }
 

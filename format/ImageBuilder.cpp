@@ -51,7 +51,8 @@ bool ImageBuilder::FitsInPlace() const {
 
 void ImageBuilder::BuildInto(FileImage& image) const {
   if (&image != &base_) throw std::logic_error("ImageBuilder: built into an image other than its base");
-  std::vector<Byte>& bytes = image.bytes_;
+  image.RequireAllRead("a rebuild");
+  ImageBytes& bytes = image.bytes_;
   if (size_ <= bytes.capacity() && FitsInPlace()) {
     bytes.resize(std::max(size_, bytes.size()));
     std::size_t at = size_;
@@ -68,7 +69,7 @@ void ImageBuilder::BuildInto(FileImage& image) const {
     bytes.resize(size_);
     return;
   }
-  std::vector<Byte> out;
+  ImageBytes out;
   out.reserve(size_ + GrowthRoom(size_));
   for (const Piece& p : pieces_) {
     if (p.old) {

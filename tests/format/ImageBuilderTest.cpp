@@ -8,7 +8,7 @@ namespace {
 using Bytes = std::vector<Byte>;
 
 FileImage WithRoom(const Bytes& bytes, std::size_t room) {
-  Bytes b;
+  ImageBytes b;
   b.reserve(bytes.size() + room);
   b.assign(bytes.begin(), bytes.end());
   return FileImage(std::move(b));
