@@ -116,7 +116,9 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
     const Status b = ReadYepFile(dir / "f.yep", WaveData::Skip, skipped);
     EXPECT_EQ(a.ok(), b.ok()) << c.name;
     EXPECT_EQ(a.message(), b.message()) << c.name;
-    if (a.ok()) EXPECT_EQ(skipped.index, whole.index) << c.name;
+    if (a.ok()) {
+      EXPECT_EQ(skipped.index, whole.index) << c.name;
+    }
   }
 }
 
@@ -159,7 +161,9 @@ TEST(SourceFile, NoticesAFileThatChangedAfterItWasOpened) {
     c.make(dir / "f.yep", bytes);
     EXPECT_EQ(file->Unchanged(), SourceChanged()) << c.name;
     std::vector<Byte> tail(100);
-    if (std::string(c.name) == "shorter") EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), SourceChanged());
+    if (std::string(c.name) == "shorter") {
+      EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), SourceChanged());
+    }
   }
 }
 
