@@ -5,10 +5,11 @@
 // reads the file with WaveData::Skip: every other byte is read, the wave data stays in the
 // file, and the image marks it as its unread part (FileImage::Unread). Such a document
 // answers everything but the wave data's bytes: the voice list, the parameters, the
-// structure check, the wave and header tables, the sizes of edits. Rename, move, codes,
-// parameters, model conversion and delete work on it too; writing it (WriteFileAtomically
-// with the image) takes the wave data from the file, which stays open for that as long as
-// the image needs it. Copying needs the wave data of both files: read them whole.
+// structure check, the wave and header tables, the sizes of edits. Every edit but a copy's
+// source works on it too (a copy reads the target's blocks it compares through
+// StretchReader); writing it (WriteFileAtomically with the image) takes the wave data from
+// the file, which stays open for that as long as the image needs it. The source of a copy
+// is read whole: the copied blocks come out of its memory.
 #include <filesystem>
 
 #include "format/Document.h"

@@ -31,8 +31,9 @@ std::vector<std::size_t> NumberList(const std::string& text) {
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   Pane source, target;
-  // Copies read the waves they copy from the source, and the target's to reuse its blocks.
-  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Read)) {
+  // The copied waves come out of the source's memory; the target's wave data is looked at
+  // only where a copied block may match one of its own.
+  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
   // Every copy goes into the one target document; a refusal of any voice writes nothing.

@@ -5,8 +5,9 @@
 //
 // An image read without its wave data keeps those bytes in the file it was read from: they
 // are the image's unread parts, their bytes in memory are unspecified, and nothing may read
-// or write them. Cutting moves the unread parts with the bytes around them (without
-// touching them); a write of the image takes them from the file (ImageSource).
+// or write them (StretchReader reads them from the file). Cuts and rebuilds (ImageBuilder)
+// move the unread parts with the bytes around them, without touching them; a write of the
+// image takes them from the file (ImageSource).
 #include <cstddef>
 #include <cstdint>
 #include <memory>

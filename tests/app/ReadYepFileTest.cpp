@@ -11,6 +11,7 @@
 #include "format/BlankTemplate.h"
 #include "format/StructureCheck.h"
 #include "ops/ConvertModel.h"
+#include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
 #include "tests/support/FileBuilder.h"
@@ -200,6 +201,57 @@ TEST(ReadYepFile, EditsWrittenWithoutWaveDataGiveTheSameBytes) {
     ASSERT_TRUE(WriteFileAtomically(dir / "f.yep", skipped.image).ok()) << c.name;
     EXPECT_EQ(test::ReadBytes(dir / "f.yep"), whole.image.Bytes()) << c.name;
   }
+}
+
+// A copy into a target read without its wave data gives the bytes of the copy into the whole
+// target: blocks the target holds are found in its file and reused, new ones appended.
+TEST(ReadYepFile, CopiesIntoATargetWithoutWaveDataGiveTheSameBytes) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t same = test::AddBlock(f, 30000, 2);  // as block 1 of ThreeVoices
+  const std::uint32_t other = test::AddBlock(f, 30000, 9);
+  f.waves = {{{{.blocks = {same}, .kind = 8}}}, {{{.blocks = {other}, .kind = 8}}}};
+  f.voices = {{"Reused", 10, 0, 0}, {"New", 11, 0, 0}};
+  f.entries = {{10, 0, 0, {0}}, {11, 0, 0, {1}}};
+  struct Case {
+    const char* name;
+    std::size_t voice;
+    std::uint32_t waveDataGrowth;
+  };
+  const Case cases[] = {{"a block the target holds", 1, 0}, {"a new block", 2, 30000}};
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "source.yep", test::BuildFile(f));
+    test::WriteBytes(dir / "target.yep", ThreeVoices(kEverywhere));
+    const Document source = Read(dir / "source.yep", WaveData::Read);
+    Document whole = Read(dir / "target.yep", WaveData::Read);
+    Document skipped = Read(dir / "target.yep", WaveData::Skip);
+    ASSERT_FALSE(skipped.image.Unread().empty());
+    ASSERT_TRUE(CopyVoice(source, c.voice, whole).ok()) << c.name;
+    ASSERT_TRUE(CopyVoice(source, c.voice, skipped).ok()) << c.name;
+    EXPECT_EQ(whole.index.VwdtSize, test::ParseDocument(ThreeVoices()).index.VwdtSize + c.waveDataGrowth) << c.name;
+    EXPECT_EQ(skipped.index, whole.index) << c.name;
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", skipped.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), whole.image.Bytes()) << c.name;
+  }
+}
+
+// A target that changed before its blocks are compared refuses the copy.
+TEST(ReadYepFile, CopyRefusesATargetThatChanged) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t block = test::AddBlock(f, 30000, 2);
+  f.waves = {{{{.blocks = {block}, .kind = 8}}}};
+  f.voices = {{"Reused", 10, 0, 0}};
+  f.entries = {{10, 0, 0, {0}}};
+  test::TempDir dir;
+  test::WriteBytes(dir / "target.yep", ThreeVoices());
+  const Document source = test::BuildDocument(f);
+  Document target = Read(dir / "target.yep", WaveData::Skip);
+  test::WriteBytes(dir / "target.yep", std::vector<Byte>(1000, 0));
+  const Status status = CopyVoice(source, 1, target);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.message(), "The file cannot be read.\nFile changed while it was read.");
 }
 
 // Once the file changed, its unread bytes are refused: nothing is written, an old target

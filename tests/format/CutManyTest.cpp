@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format/FileImage.h"
+#include "tests/support/MemorySource.h"
 
 namespace quorvan {
 namespace {
@@ -53,30 +54,6 @@ TEST(CutMany, RefusesABadListBeforeChangingAByte) {
   }
 }
 
-// The bytes of a file held in memory, as the source of an image's unread parts.
-class MemorySource final : public ImageSource {
- public:
-  explicit MemorySource(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
-  std::error_code ReadAt(std::uint64_t offset, std::span<Byte> out) const override {
-    if (offset > bytes_.size() || out.size() > bytes_.size() - offset) return SourceChanged();
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
-    return {};
-  }
-  std::error_code Unchanged() const override { return {}; }
-
- private:
-  std::vector<Byte> bytes_;
-};
-
-// The image's bytes with its unread parts taken from their source.
-std::vector<Byte> Whole(const FileImage& image) {
-  std::vector<Byte> bytes(image.Bytes().begin(), image.Bytes().end());
-  for (const UnreadPart& u : image.Unread()) {
-    EXPECT_FALSE(image.Source()->ReadAt(u.offset, std::span(bytes).subspan(u.at - 1, u.length)));
-  }
-  return bytes;
-}
-
 // Positions 5..14 of 20 counted bytes stay in the source (their memory holds 0xEE): the
 // cuts give the bytes they give on the whole image, the unread parts moving and shrinking
 // with them, and no byte of their memory lands among the bytes that were read.
@@ -98,26 +75,23 @@ TEST(CutMany, UnreadPartsMoveWithTheBytesAroundThem) {
   };
   const std::vector<Byte> file = Count(20);
   for (const auto& c : cases) {
-    ImageBytes memory(file.begin(), file.end());
-    std::fill(memory.begin() + 4, memory.begin() + 14, Byte{0xEE});
-    FileImage image(std::move(memory), std::make_shared<MemorySource>(file), {{5, 10, 4}});
+    FileImage image = test::WithUnread(file, {{5, 10, 4}});
     FileImage whole(file);
     image.CutMany(c.cuts);
     whole.CutMany(c.cuts);
     EXPECT_EQ(image.Unread(), c.expect) << c.name;
-    EXPECT_EQ(Whole(image), whole.Bytes()) << c.name;
+    EXPECT_EQ(test::Whole(image), whole.Bytes()) << c.name;
     EXPECT_EQ(image.Source() != nullptr, !c.expect.empty()) << c.name << ": the source goes with the last part";
   }
 }
 
 TEST(CutMany, EditsThatCannotCarryUnreadPartsRefuseThem) {
   const std::vector<Byte> file = Count(8);
-  FileImage image(ImageBytes(file.begin(), file.end()), std::make_shared<MemorySource>(file), {{3, 2, 2}});
+  FileImage image = test::WithUnread(file, {{3, 2, 2}});
   EXPECT_THROW(image.Splice(1, 1), std::logic_error);
   EXPECT_EQ(image.Unread(), (std::vector<UnreadPart>{{3, 2, 2}}));
   EXPECT_THROW(FileImage(ImageBytes(file.begin(), file.end()), nullptr, {{3, 2, 2}}), std::logic_error);
-  EXPECT_THROW(FileImage(ImageBytes(file.begin(), file.end()), std::make_shared<MemorySource>(file), {{7, 4, 6}}),
-               std::out_of_range);
+  EXPECT_THROW(test::WithUnread(file, {{7, 4, 6}}), std::out_of_range);
 }
 
 }  // namespace
