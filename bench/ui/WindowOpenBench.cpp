@@ -9,8 +9,9 @@
 
 #include "Baselines.h"
 #include "LargeFile.h"
-#include "SideBySide.h"
 #include "PaneList.h"
+#include "PaneView.h"
+#include "SideBySide.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
 
@@ -33,7 +34,7 @@ void BM_WindowOpen64MiB(benchmark::State& state) {
       window.OpenFile(0, path);
       window.repaint();
     });
-    if (window.List1[0]->count() != 1000) state.SkipWithError("the list is not filled");
+    if (window.View(0).List1->count() != 1000) state.SkipWithError("the list is not filled");
     timing.EndIteration(state);
   }
   timing.Report(state);
