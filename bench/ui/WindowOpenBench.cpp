@@ -11,9 +11,9 @@
 #include "LargeFile.h"
 #include "PaneList.h"
 #include "PaneView.h"
-#include "SideBySide.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
+#include "SideBySide.h"
 
 namespace quorvan::bench {
 namespace {
