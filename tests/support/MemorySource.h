@@ -37,7 +37,9 @@ inline FileImage WithUnread(const std::vector<Byte>& file, std::vector<UnreadPar
   ImageBytes memory;
   memory.reserve(file.size() + room);
   memory.assign(file.begin(), file.end());
-  for (const UnreadPart& u : unread) std::fill_n(memory.begin() + (u.at - 1), u.length, Byte{0xEE});
+  for (const UnreadPart& u : unread) {
+    if (u.at >= 1 && u.at - 1 + u.length <= file.size()) std::fill_n(memory.begin() + (u.at - 1), u.length, Byte{0xEE});
+  }
   if (!source) source = std::make_shared<MemorySource>(file);
   return FileImage(std::move(memory), std::move(source), std::move(unread));
 }
