@@ -17,7 +17,7 @@ std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, 
     return nullptr;
   }
   errno = 0;
-  std::FILE* stream = std::fopen(file.c_str(), "rb");
+  std::FILE* stream = std::fopen(file.string().c_str(), "rb");  // a narrow name on every platform
   if (stream == nullptr) {
     error = LastError();
     return nullptr;

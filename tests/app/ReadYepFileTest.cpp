@@ -107,7 +107,17 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
       {"one byte more", good.size() + 1},
       {"a chunk's worth more", good.size() + 8},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // And every length within 9 bytes of a chunk's start, its data's end or the file's end.
+  std::vector<std::size_t> edges = {doc.index.VwdtPos - 1, doc.index.VwdtData() - 1 + doc.index.VwdtSize,
+                                    doc.index.VprmPos - 1, good.size()};
+  for (Pos p : doc.index.VoicePos) edges.push_back(p - 1);
+  for (std::size_t edge : edges) {
+    for (std::size_t d = 0; d <= 18; ++d) {
+      if (edge + d >= 9) all.push_back({"near a chunk edge", edge + d - 9});
+    }
+  }
+  for (const auto& c : all) {
     test::TempDir dir;
     std::vector<Byte> bytes = good;
     bytes.resize(c.length, 0);
@@ -115,8 +125,8 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
     Document whole, skipped;
     const Status a = ReadYepFile(dir / "f.yep", WaveData::Read, whole);
     const Status b = ReadYepFile(dir / "f.yep", WaveData::Skip, skipped);
-    EXPECT_EQ(a.ok(), b.ok()) << c.name;
-    EXPECT_EQ(a.message(), b.message()) << c.name;
+    EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
+    EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
     if (a.ok()) {
       EXPECT_EQ(skipped.index, whole.index) << c.name;
     }
