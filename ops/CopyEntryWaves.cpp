@@ -74,6 +74,7 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 }
 
 Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
+  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
   const WaveSection from = ReadWaveSection(source.image, source.index);
   const HeaderList to = BuildHeaderList(target.image, target.index);
   plan.prior = to.section;

@@ -264,6 +264,18 @@ TEST(ReadYepFile, CopyRefusesATargetThatChanged) {
   EXPECT_EQ(status.message(), "The file cannot be read.\nFile changed while it was read.");
 }
 
+// A copy takes the copied blocks from its source's memory: a source without its wave data is
+// a mistake of the caller, and nothing is copied.
+TEST(ReadYepFile, ACopysSourceMustBeReadWhole) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "source.yep", ThreeVoices());
+  const Document source = Read(dir / "source.yep", WaveData::Skip);
+  Document target = test::BlankDocument();
+  const Document before = target;
+  EXPECT_THROW((void)CopyVoice(source, 2, target), std::logic_error);
+  EXPECT_EQ(target, before);
+}
+
 // Once the file changed, its unread bytes are refused: nothing is written, an old target
 // stays as it was.
 TEST(ReadYepFile, WriteRefusesWaveDataOfAFileThatChanged) {
