@@ -19,6 +19,31 @@ FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source
   else if (!source_) throw std::logic_error("FileImage: unread parts without their file");
 }
 
+FileImage::FileImage(const FileImage& other) { *this = other; }
+
+FileImage& FileImage::operator=(const FileImage& other) {
+  if (this == &other) return *this;
+  source_ = other.source_;
+  unread_ = other.unread_;
+  if (unread_.empty()) {
+    bytes_ = other.bytes_;
+    return *this;
+  }
+  if (bytes_.capacity() < other.bytes_.size()) {
+    ImageBytes fresh;  // new zero pages, touched only where bytes are copied
+    fresh.reserve(other.bytes_.size());
+    bytes_ = std::move(fresh);
+  }
+  bytes_.resize(other.bytes_.size());  // growth writes nothing
+  std::size_t from = 0;
+  for (const UnreadPart& u : unread_) {
+    std::copy(other.bytes_.begin() + from, other.bytes_.begin() + (u.at - 1), bytes_.begin() + from);
+    from = u.at - 1 + u.length;
+  }
+  std::copy(other.bytes_.begin() + from, other.bytes_.end(), bytes_.begin() + from);
+  return *this;
+}
+
 bool FileImage::operator==(const FileImage& other) const {
   if (bytes_.size() != other.bytes_.size() || unread_ != other.unread_) return false;
   std::size_t from = 0;

@@ -47,6 +47,13 @@ class FileImage {
   explicit FileImage(ImageBytes bytes) : bytes_(std::move(bytes)) {}
   // Bytes read from `source`, but for the unread parts (rising, apart), which `source` holds.
   FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread);
+  // A copy writes only the bytes that were read: the memory of unread parts stays untouched
+  // (copying an image of which most was left in its file costs what was read). Copied into
+  // storage with room, the storage is kept.
+  FileImage(const FileImage& other);
+  FileImage& operator=(const FileImage& other);
+  FileImage(FileImage&&) noexcept = default;
+  FileImage& operator=(FileImage&&) noexcept = default;
 
   std::size_t Length() const { return bytes_.size(); }
   // Storage for n bytes, so that growing up to n bytes moves nothing.

@@ -94,5 +94,27 @@ TEST(CutMany, EditsThatCannotCarryUnreadPartsRefuseThem) {
   EXPECT_THROW(test::WithUnread(file, {{7, 4, 6}}), std::out_of_range);
 }
 
+// A copy holds the same read bytes and the same unread parts, into new storage or into
+// storage with room (kept), and then edits like the original.
+TEST(FileImage, CopiesCarryTheirUnreadParts) {
+  const std::vector<Byte> file = Count(20);
+  const FileImage image = test::WithUnread(file, {{5, 10, 4}});
+  const FileImage copied(image);
+  FileImage roomy;
+  roomy.Reserve(64);
+  const Byte* storage = roomy.Bytes().data();
+  roomy = image;
+  for (const FileImage* c : {&copied, static_cast<const FileImage*>(&roomy)}) {
+    EXPECT_EQ(*c, image);
+    EXPECT_EQ(c->Unread(), image.Unread());
+    EXPECT_EQ(test::Whole(*c), file);
+  }
+  EXPECT_EQ(roomy.Bytes().data(), storage);
+  roomy.CutMany(std::vector<Cut>{{7, 2}});
+  FileImage whole(file);
+  whole.CutMany(std::vector<Cut>{{7, 2}});
+  EXPECT_EQ(test::Whole(roomy), whole.Bytes());
+}
+
 }  // namespace
 }  // namespace quorvan
