@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ImageJournal.h"
+
 namespace quorvan {
 
 FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread)
@@ -19,15 +21,12 @@ FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source
   else if (!source_) throw std::logic_error("FileImage: unread parts without their file");
 }
 
-FileImage::FileImage(const FileImage& other) { *this = other; }
-
-FileImage& FileImage::operator=(const FileImage& other) {
-  if (this == &other) return *this;
+void FileImage::CopyReadBytes(const FileImage& other) {
   source_ = other.source_;
   unread_ = other.unread_;
   if (unread_.empty()) {
     bytes_ = other.bytes_;
-    return *this;
+    return;
   }
   if (bytes_.capacity() < other.bytes_.size()) {
     ImageBytes fresh;  // new zero pages, touched only where bytes are copied
@@ -41,7 +40,6 @@ FileImage& FileImage::operator=(const FileImage& other) {
     from = u.at - 1 + u.length;
   }
   std::copy(other.bytes_.begin() + from, other.bytes_.end(), bytes_.begin() + from);
-  return *this;
 }
 
 bool FileImage::operator==(const FileImage& other) const {
@@ -63,13 +61,45 @@ void FileImage::OutOfRange(Pos p, std::size_t n) const {
                           " outside an image of " + std::to_string(bytes_.size()));
 }
 
+FileImage::FileImage(FileImage&& other) {
+  if (other.journal_) {
+    CopyReadBytes(other);
+  } else {
+    bytes_ = std::move(other.bytes_);
+    source_ = std::move(other.source_);
+    unread_ = std::move(other.unread_);
+  }
+}
+
+FileImage& FileImage::operator=(const FileImage& other) {
+  if (this == &other) return *this;
+  if (journal_ && *this != other) journal_->ReplacingWhole(std::move(bytes_));
+  CopyReadBytes(other);
+  return *this;
+}
+
+FileImage& FileImage::operator=(FileImage&& other) {
+  if (this == &other) return *this;
+  if (journal_ && *this != other) journal_->ReplacingWhole(std::move(bytes_));
+  if (other.journal_) {
+    CopyReadBytes(other);
+  } else {
+    bytes_ = std::move(other.bytes_);
+    source_ = std::move(other.source_);
+    unread_ = std::move(other.unread_);
+  }
+  return *this;
+}
+
 void FileImage::Write16(Pos p, std::uint32_t v) { Write(p, EncodeBE16(v)); }
 
 void FileImage::Write32(Pos p, std::int64_t v) { Write(p, EncodeBE32(v)); }
 
 void FileImage::Write(Pos p, std::span<const Byte> src) {
   if (src.empty()) return;
-  std::copy(src.begin(), src.end(), Ptr(p, src.size()));
+  Byte* const at = Ptr(p, src.size());
+  if (journal_) journal_->Writing(bytes_, p - 1, src);
+  std::copy(src.begin(), src.end(), at);
 }
 
 std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
@@ -81,6 +111,10 @@ void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
   RequireAllRead("splice");
   if (p < 1 || p - 1 > bytes_.size() || cut > bytes_.size() - (p - 1)) {
     throw std::out_of_range("FileImage: splice at position " + std::to_string(p) + " outside the image");
+  }
+  if (journal_) {
+    const Replacement place{p - 1, cut, insert.size()};
+    journal_->Replacing(bytes_, std::span(&place, 1));
   }
   const auto at = bytes_.begin() + static_cast<std::ptrdiff_t>(p - 1);
   const std::size_t common = std::min(cut, insert.size());
@@ -103,6 +137,12 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
     }
     from = c.at - 1 + c.length;
     removed = removed + c.length - c.zeros;
+  }
+  if (journal_) {
+    std::vector<Replacement> places;
+    places.reserve(cuts.size());
+    for (const Cut& c : cuts) places.push_back({c.at - 1, c.length, c.zeros});
+    journal_->Replacing(bytes_, places);
   }
   Byte* const base = bytes_.data();
   std::vector<UnreadPart> moved;

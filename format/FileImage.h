@@ -23,6 +23,8 @@ namespace quorvan {
 using Pos = std::size_t;
 
 class ImageBuilder;
+class Checkpoint;
+class ImageJournal;
 
 // One piece of a many-place edit: `length` bytes at `at` give way to `zeros` zero bytes.
 struct Cut {
@@ -47,13 +49,22 @@ class FileImage {
   explicit FileImage(ImageBytes bytes) : bytes_(std::move(bytes)) {}
   // Bytes read from `source`, but for the unread parts (rising, apart), which `source` holds.
   FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread);
+  // A copy or a move is not recorded by the journal of its source, and a move out of an image
+  // with a journal copies, so that the image does not change unrecorded. Assigning to an
+  // image with a journal records the whole of its old bytes, unless the new ones are the same.
   // A copy writes only the bytes that were read: the memory of unread parts stays untouched
-  // (copying an image of which most was left in its file costs what was read). Copied into
+  // (copying an image of which most was left in its file costs what was read); copied into
   // storage with room, the storage is kept.
-  FileImage(const FileImage& other);
+  FileImage(const FileImage& other) { CopyReadBytes(other); }
+  FileImage(FileImage&& other);
   FileImage& operator=(const FileImage& other);
-  FileImage(FileImage&&) noexcept = default;
-  FileImage& operator=(FileImage&&) noexcept = default;
+  FileImage& operator=(FileImage&& other);
+  ~FileImage() = default;
+
+  // While a journal is attached, every change is recorded in it before it happens (null:
+  // none). The journal outlives its attachment.
+  void Attach(ImageJournal* journal) { journal_ = journal; }
+  ImageJournal* Journal() const { return journal_; }
 
   std::size_t Length() const { return bytes_.size(); }
   // Storage for n bytes, so that growing up to n bytes moves nothing.
@@ -70,7 +81,7 @@ class FileImage {
   bool Has(Pos p, std::size_t n) const { return p >= 1 && n <= bytes_.size() && p - 1 <= bytes_.size() - n; }
 
   Byte At(Pos p) const { return *Ptr(p, 1); }
-  void Set(Pos p, Byte v) { *Ptr(p, 1) = v; }
+  void Set(Pos p, Byte v) { Write(p, std::span<const Byte>(&v, 1)); }
   std::uint16_t Read16(Pos p) const { return ReadBE16(Ptr(p, 2)); }
   std::uint32_t Read32(Pos p) const { return ReadBE32(Ptr(p, 4)); }
   void Write16(Pos p, std::uint32_t v);
@@ -99,6 +110,8 @@ class FileImage {
 
  private:
   friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
+  friend class ImageJournal;  // puts recorded bytes back
+  friend class Checkpoint;    // puts the unread parts back with them
   // Checked inline, since every field access passes here; the throw stays out of line.
   const Byte* Ptr(Pos p, std::size_t n) const {
     if (!Has(p, n)) OutOfRange(p, n);
@@ -106,9 +119,12 @@ class FileImage {
   }
   Byte* Ptr(Pos p, std::size_t n) { return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n)); }
   [[noreturn]] void OutOfRange(Pos p, std::size_t n) const;
+  // The read bytes and the unread parts of `other`, in this image's storage when it has room.
+  void CopyReadBytes(const FileImage& other);
   ImageBytes bytes_;
   std::shared_ptr<const ImageSource> source_;
   std::vector<UnreadPart> unread_;
+  ImageJournal* journal_ = nullptr;
 };
 
 }  // namespace quorvan

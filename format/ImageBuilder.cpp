@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ImageJournal.h"
+
 namespace quorvan {
 
 void ImageBuilder::Add(std::span<const Byte> bytes) {
@@ -52,6 +54,24 @@ bool ImageBuilder::FitsInPlace() const {
   return true;
 }
 
+void ImageBuilder::Record(ImageJournal& journal) const {
+  std::vector<Replacement> places;
+  std::size_t read = 0;  // old bytes up to here are kept or replaced
+  std::size_t put = 0;   // new bytes since the last kept range
+  for (const Piece& p : pieces_) {
+    if (!p.old) {
+      put += p.size;
+      continue;
+    }
+    if (p.from < read) return journal.ReplacingWhole(ImageJournal::ImageStorage(base_.bytes_));
+    places.push_back({read, p.from - read, put});
+    read = p.from + p.size;
+    put = 0;
+  }
+  places.push_back({read, base_.Length() - read, put});
+  journal.Replacing(base_.bytes_, places);
+}
+
 std::vector<ImageBuilder::Stretch> ImageBuilder::Split(std::size_t from, std::size_t size) const {
   std::vector<Stretch> stretches;
   const std::size_t end = from + size;
@@ -71,6 +91,7 @@ std::vector<ImageBuilder::Stretch> ImageBuilder::Split(std::size_t from, std::si
 
 void ImageBuilder::BuildInto(FileImage& image) const {
   if (&image != &base_) throw std::logic_error("ImageBuilder: built into an image other than its base");
+  if (image.journal_) Record(*image.journal_);
   ImageBytes& bytes = image.bytes_;
   std::vector<UnreadPart> unread;  // where the base's unread parts land
   const auto unreadAt = [&](std::size_t to, const Stretch& s) {

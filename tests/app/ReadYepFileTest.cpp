@@ -13,6 +13,7 @@
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
@@ -274,6 +275,38 @@ TEST(ReadYepFile, ACopysSourceMustBeReadWhole) {
   const Document before = target;
   EXPECT_THROW((void)CopyVoice(source, 2, target), std::logic_error);
   EXPECT_EQ(target, before);
+}
+
+// A command of several voices taken back half way (refused or cancelled) leaves a document
+// without its wave data as it was: its unread parts where they stood, its file's bytes
+// written back unchanged.
+TEST(ReadYepFile, SeveralVoicesTakenBackLeaveTheUnreadPartsInPlace) {
+  struct Case {
+    const char* name;
+    std::function<Status(Document&, const Document&)> command;
+  };
+  const std::size_t deleteTwo[] = {3, 1};
+  const std::size_t copyTwo[] = {1, 99};
+  const Case cases[] = {
+      {"delete cancelled after the first voice",
+       [&](Document& d, const Document&) {
+         return DeleteVoices(d, deleteTwo, [](std::size_t done, std::size_t) { return done == 0; });
+       }},
+      {"copy refused at the second voice",
+       [&](Document& d, const Document& source) { return CopyVoices(source, copyTwo, d); }},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const std::vector<Byte> bytes = ThreeVoices(kEverywhere);
+    test::WriteBytes(dir / "f.yep", bytes);
+    const Document source = Read(dir / "f.yep", WaveData::Read);
+    Document doc = Read(dir / "f.yep", WaveData::Skip);
+    const Document before = doc;
+    ASSERT_FALSE(c.command(doc, source).ok()) << c.name;
+    EXPECT_EQ(doc, before) << c.name;
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", doc.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), bytes) << c.name;
+  }
 }
 
 // Once the file changed, its unread bytes are refused: nothing is written, an old target
