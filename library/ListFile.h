@@ -8,9 +8,9 @@
 
 namespace quorvan {
 
-// Reads `file.path` and fills the rest of `file` from it. A file that cannot be read, is not
-// a regular file, does not parse or fails the structure check gives the reason (one line)
-// and leaves the voices empty; a listed file gives an empty text.
+// Reads `file.path` without its wave data and fills the rest of `file` from it. A file that
+// cannot be read, is not a regular file, does not parse or fails the structure check gives
+// the reason (one line) and leaves the voices empty; a listed file gives an empty text.
 std::string ListFile(LibraryFile& file);
 
 // The same, reading every byte of the file into `doc`, for a copy from it.
