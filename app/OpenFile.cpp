@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "SystemFiles.h"
+#include "Utf8Path.h"
 #include "format/ImageBuilder.h"
 #include "format/ParsePane.h"
 
@@ -19,7 +21,7 @@ std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byt
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) return std::make_error_code(std::errc::is_a_directory);
   errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenForReading(file), &std::fclose);
   if (!in) return LastError();
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return ec;
@@ -41,13 +43,13 @@ bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std:
   if (!chosen) return false;
   lastPath.clear();
   std::error_code ec;
-  return !pane.PanePath.empty() && std::filesystem::exists(pane.PanePath, ec);
+  return !pane.PanePath.empty() && std::filesystem::exists(Utf8Path(pane.PanePath), ec);
 }
 
 Status LoadPaneFile(Pane& pane) {
   pane.FileName = FileBoxText(pane.PanePath);
   std::vector<Byte> bytes;
-  if (const std::error_code ec = ReadWholeFile(pane.PanePath, bytes)) {
+  if (const std::error_code ec = ReadWholeFile(Utf8Path(pane.PanePath), bytes)) {
     return Status::Fail("The file cannot be read.\n" + ec.message() + ".");
   }
   FileImage image(std::move(bytes));

@@ -7,6 +7,7 @@
 #include "app/AtomicWrite.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
+#include "app/Utf8Path.h"
 
 namespace quorvan::cli {
 
@@ -38,7 +39,7 @@ std::size_t Number(const std::string& text, std::string_view what) {
 int Finish(const Status& status, const Document& doc, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(out, doc.image.Bytes()); !written.ok()) {
+  if (Status written = WriteFileAtomically(Utf8Path(out), doc.image.Bytes()); !written.ok()) {
     return Refuse(out + ": " + written.message());
   }
   return kOk;

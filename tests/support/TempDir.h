@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/Utf8Path.h"
 #include "format/Codecs.h"
 
 namespace quorvan::test {
@@ -29,12 +30,13 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // `name` is UTF-8, as file names are throughout the program.
+  std::filesystem::path operator/(const std::string& name) const { return path_ / Utf8Path(name); }
 
-  // Every entry in the directory, by name.
+  // Every entry in the directory, by name (UTF-8).
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(Utf8Text(e.path().filename()));
     return names;
   }
 
