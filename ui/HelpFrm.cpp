@@ -17,6 +17,10 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   OKBut = new QPushButton(QStringLiteral("OK"), this);
   OKBut->setObjectName(QStringLiteral("OKBut"));
   OKBut->setGeometry(104, 140, 89, 33);
+  VersionLbl = new QLabel(QStringLiteral("Quorvan " QUORVAN_VERSION), this);
+  VersionLbl->setObjectName(QStringLiteral("VersionLbl"));
+  VersionLbl->setGeometry(0, 178, 304, 20);
+  VersionLbl->setAlignment(Qt::AlignCenter);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
   FitCaptions(this);
 }

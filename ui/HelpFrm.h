@@ -14,6 +14,7 @@ class HelpFrm final : public QDialog {
 
   QLabel* Label1;
   QPushButton* OKBut;
+  QLabel* VersionLbl;  // "Quorvan" and the version that --version prints
 };
 
 }  // namespace quorvan::ui
