@@ -21,7 +21,7 @@ std::string ReadText(const std::filesystem::path& p) {
 
 class Cli : public ::testing::Test {
  protected:
-  Result Run(const std::vector<std::string>& args) { return test::RunProgram(QUORVAN_CLI, args, dir.path()); }
+  Result Run(const std::vector<std::string>& args) { return test::RunProgram(QUORVAN_CLI, args); }
   std::string Path(const std::string& name) const { return Utf8Text(dir / name); }
   std::string Fixture(const std::string& name, const std::vector<Byte>& bytes) {
     test::WriteBytes(dir / name, bytes);

@@ -1,7 +1,6 @@
 #pragma once
 // Starts a built program with arguments given as UTF-8 text, as a user's shell would, and
 // catches what it prints.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,7 @@ struct ProgramResult {
   std::string out, err;
 };
 
-// Runs `program` with `args`; its stdout and stderr pass through files in `scratch`, which
-// are removed again.
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& scratch);
+// Runs `program` with `args` and waits for it to end.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace quorvan::test

@@ -2,8 +2,9 @@
 // CommandLineToArgvW gives each of them back exactly.
 #include <windows.h>
 
+#include <thread>
+
 #include "RunProgram.h"
-#include "TempDir.h"
 #include "app/Utf8Path.h"
 
 namespace quorvan::test {
@@ -26,43 +27,62 @@ std::wstring Quoted(const std::wstring& arg) {
   return q + L"\"";
 }
 
-HANDLE Inheritable(const std::filesystem::path& file) {
-  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  return ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
+// The read end stays here; the write end is inherited by the program.
+struct Pipe {
+  HANDLE read = nullptr, write = nullptr;
+  Pipe() {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (::CreatePipe(&read, &write, &inherit, 0)) ::SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  }
+  ~Pipe() {
+    if (read) ::CloseHandle(read);
+    if (write) ::CloseHandle(write);
+  }
+  void CloseWrite() {
+    ::CloseHandle(write);
+    write = nullptr;
+  }
+  // Everything the program writes, until it and every other writer are gone.
+  std::string ReadAll() const {
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    return text;
+  }
+};
 
 }  // namespace
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& scratch) {
+// The output goes through pipes rather than through files in the test's folder, which the
+// program's end does not always release at once under Wine (a run then read no output).
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
   const std::wstring exe = Utf8Path(program).wstring();
   std::wstring line = Quoted(exe);
   for (const std::string& a : args) line += L" " + Quoted(Utf8Path(a).wstring());
-  const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
+  Pipe out, err;
   STARTUPINFOW start{};
   start.cb = sizeof(start);
   start.dwFlags = STARTF_USESTDHANDLES;
   start.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-  start.hStdOutput = Inheritable(out);
-  start.hStdError = Inheritable(err);
+  start.hStdOutput = out.write;
+  start.hStdError = err.write;
   PROCESS_INFORMATION process{};
   ProgramResult r;
-  if (::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
-    DWORD code = 0;
-    if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && ::GetExitCodeProcess(process.hProcess, &code)) {
-      r.exit = static_cast<int>(code);
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
+  if (!::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
+    return r;
   }
-  ::CloseHandle(start.hStdOutput);
-  ::CloseHandle(start.hStdError);
-  const auto outBytes = ReadBytes(out), errBytes = ReadBytes(err);
-  r.out.assign(outBytes.begin(), outBytes.end());
-  r.err.assign(errBytes.begin(), errBytes.end());
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
+  out.CloseWrite();
+  err.CloseWrite();
+  std::thread errors([&] { r.err = err.ReadAll(); });  // both at once: neither pipe fills up
+  r.out = out.ReadAll();
+  errors.join();
+  DWORD code = 0;
+  if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && ::GetExitCodeProcess(process.hProcess, &code)) {
+    r.exit = static_cast<int>(code);
+  }
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
   return r;
 }
 

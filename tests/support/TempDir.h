@@ -13,19 +13,30 @@
 
 namespace quorvan::test {
 
+// Everything under `path`, write-protected files too: Windows deletes none of those.
+inline void RemoveAll(const std::filesystem::path& path) {
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                 ignored);
+  }
+  std::filesystem::remove_all(path, ec);
+}
+
 class TempDir {
  public:
+  // A directory of its own even where process ids come back soon (Wine): one left behind by
+  // an earlier process with this id is removed, or passed over when that fails.
   TempDir() {
     static std::atomic<unsigned> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorvan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    do {
+      path_ = std::filesystem::temp_directory_path() /
+              ("quorvan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+      RemoveAll(path_);
+    } while (!std::filesystem::create_directories(path_));
   }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
+  ~TempDir() { RemoveAll(path_); }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
