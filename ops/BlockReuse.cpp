@@ -52,23 +52,25 @@ std::uint64_t PrefixHash(std::span<const Byte> bytes) { return ContentHash(bytes
 
 }  // namespace
 
-BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,
+BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
                        std::span<const std::span<const Byte>> wanted) {
   for (const auto& bytes : wanted) {
     if (RunOf(bytes)) continue;
     byContent_[Key{bytes.size(), ContentHash(bytes)}].push_back(runs_.size());
     runs_.push_back({bytes, std::nullopt});
     prefixes_.insert(Key{bytes.size(), PrefixHash(bytes)});
+    lengths_.insert(bytes.size());
   }
   std::size_t open = runs_.size();
   std::unordered_set<std::uint64_t> seen;  // block addresses already read
   for (auto r = list.headers.rbegin(); r != list.headers.rend() && open > 0; ++r) {
     for (int b = r->blockCount - 1; b >= 0 && open > 0; --b) {
       const std::uint64_t address = r->address[b];
-      const auto bytes = waveData.subspan(address, r->length[b]);
-      if (!prefixes_.contains(Key{bytes.size(), PrefixHash(bytes)})) continue;
+      const std::size_t length = static_cast<std::size_t>(r->length[b]);
+      if (!lengths_.contains(length)) continue;
+      if (!prefixes_.contains(Key{length, PrefixHash(waveData.Bytes(address, std::min<std::size_t>(length, 32)))})) continue;
       if (!seen.insert(address).second) continue;
-      const auto run = RunOf(bytes);
+      const auto run = RunOf(waveData.Bytes(address, length));
       if (run && !runs_[*run].address) {
         runs_[*run].address = address;
         --open;

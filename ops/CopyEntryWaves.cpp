@@ -1,6 +1,7 @@
 #include "CopyEntryWaves.h"
 
 #include <optional>
+#include <system_error>
 
 #include "BlockReuse.h"
 #include "HeaderList.h"
@@ -73,6 +74,7 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 }
 
 Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
+  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
   const WaveSection from = ReadWaveSection(source.image, source.index);
   const HeaderList to = BuildHeaderList(target.image, target.index);
   plan.prior = to.section;
@@ -92,7 +94,15 @@ Status PlanEntryWaves(const Document& source, const Document& target, std::span<
   for (const HeaderRecord& r : headers) {
     for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
   }
-  const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, wanted);
+  // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+  StretchReader targetData(target.image, target.index.VwdtData(), target.index.VwdtSize);
+  std::optional<BlockReuse> found;
+  try {
+    found.emplace(targetData, to, wanted);
+  } catch (const std::system_error& e) {
+    return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+  }
+  const BlockReuse& reuse = *found;
   const std::optional<Model> conversion = CopyConversion(source.model, target.model);
 
   std::uint64_t waveDataEnd = target.index.VwdtSize;
