@@ -332,6 +332,20 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
   EXPECT_EQ(Run({"new", "-o", nowhere}).err, nowhere + ": Remove the write protection please.\n");
 }
 
+// Wave data beyond what a read takes ahead stays in the file while the command runs; the file
+// it stays in is the one the command then replaces.
+TEST_F(Cli, ACommandReplacesTheFileItLeftTheWaveDataIn) {
+  test::TestFile f = Voices();
+  f.waves[1].headers[0].blocks = {test::AddBlock(f, 200000, 7)};
+  const auto bytes = test::BuildFile(f);
+  const std::string file = Fixture("音色.yep", bytes);
+  ASSERT_EQ(Run({"rename", file, "1", "Organ", "-o", Path("expected.yep")}).exit, 0);
+  const Result r = Run({"rename", file, "1", "Organ", "-o", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(test::ReadBytes(dir / "音色.yep"), test::ReadBytes(dir / "expected.yep"));
+  EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file is left
+}
+
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {
   Result r = Run({"--help"});
   EXPECT_EQ(r.exit, 0);
