@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "Support.h"
+#include "app/Utf8Path.h"
 #include "library/ScanFolder.h"
 #include "library/VoiceSearch.h"
 
@@ -24,7 +25,7 @@ int Find(const Invocation& call) {
     std::cout << lines;
   };
   events.unreadable = [](const ScanProblem& problem) { std::cerr << problem.relative << ": " << problem.reason << '\n'; };
-  const ScanResult result = ScanFolder(folder, events);
+  const ScanResult result = ScanFolder(Utf8Path(folder), events);
   if (!result.folderError.empty()) return Refuse(folder + ": " + result.folderError);
   return kOk;
 }
