@@ -39,7 +39,6 @@ class VoiceLibraryFrm final : public QWidget {
 
   const LibraryModel& Model() const { return *model_; }
   bool Scanning() const;
-  const std::vector<ScanProblem>& Problems() const { return problems_; }
 
   // Scans `folder` (and remembers it for the next run); the folder button does this after
   // its dialog.
