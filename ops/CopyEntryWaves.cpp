@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "BlockReuse.h"
+#include "CopyPlan.h"
 #include "HeaderList.h"
 #include "format/Chunk.h"
 #include "format/Model.h"
@@ -72,39 +72,44 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
   return ModelOf(targetModel);
 }
 
-Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
-  const WaveSection from = ReadWaveSection(source.image, source.index);
-  const HeaderList to = BuildHeaderList(target.image, target.index);
-  plan.prior = to.section;
+Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
+  const WaveSection& from = source.section;
+  plan.prior = target.section;
   std::vector<std::uint32_t> copied;
-  if (Status mapped = MapWaves(entry, from, to.section, source.image, plan, copied); !mapped.ok()) return mapped;
+  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan, copied); !mapped.ok()) return mapped;
 
   // The copied waves' headers, wave after wave: only these of the source's headers are needed.
   std::vector<std::uint32_t> copiedHeaders;
   for (std::uint32_t w : copied) {
-    const std::uint32_t first = source.image.Read16(from.WaveRecord(w));
-    const std::uint32_t last = source.image.Read16(from.WaveRecord(w) + 2);
+    const std::uint32_t first = source.doc.image.Read16(from.WaveRecord(w));
+    const std::uint32_t last = source.doc.image.Read16(from.WaveRecord(w) + 2);
     for (std::uint32_t h = first; h <= last; ++h) copiedHeaders.push_back(h);
   }
-  const std::vector<HeaderRecord> headers = HeaderRecords(source.image, source.index, from, copiedHeaders);
-  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  std::vector<HeaderRecord> headers;
+  if (source.list) {
+    headers.reserve(copiedHeaders.size());
+    for (std::uint32_t h : copiedHeaders) headers.push_back(source.list->headers[h]);
+  } else {
+    headers = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
+  }
+  const auto sourceData = source.doc.image.Take(source.doc.index.VwdtData(), source.doc.index.VwdtSize);
   std::vector<std::span<const Byte>> wanted;
   for (const HeaderRecord& r : headers) {
     for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
   }
-  const BlockReuse reuse(target.image.Take(target.index.VwdtData(), target.index.VwdtSize), to, wanted);
-  const std::optional<Model> conversion = CopyConversion(source.model, target.model);
+  const FindBlock find = target.reuse(wanted);
+  const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
 
-  std::uint64_t waveDataEnd = target.index.VwdtSize;
+  std::uint64_t waveDataEnd = target.vwdtSize;
   for (const HeaderRecord& r : headers) {
-    const auto bytes = source.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
+    const auto bytes = source.doc.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
     const std::size_t at = plan.headers.size();
     plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
     const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
     if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
-      std::optional<std::uint64_t> address = reuse.Find(block);
+      std::optional<std::uint64_t> address = find(block);
       if (!address) {
         address = waveDataEnd;
         waveDataEnd += block.size();
@@ -113,7 +118,7 @@ Status PlanEntryWaves(const Document& source, const Document& target, std::span<
       StoreBE32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, static_cast<std::int64_t>(*address / 2));
     }
   }
-  plan.blockBytes = waveDataEnd - target.index.VwdtSize;
+  plan.blockBytes = waveDataEnd - target.vwdtSize;
   return Status::Ok();
 }
 
