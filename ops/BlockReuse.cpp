@@ -54,41 +54,50 @@ std::uint64_t PrefixHash(std::span<const Byte> bytes) { return ContentHash(bytes
 
 BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,
                        std::span<const std::span<const Byte>> wanted) {
-  for (const auto& bytes : wanted) {
-    if (RunOf(bytes)) continue;
-    byContent_[Key{bytes.size(), ContentHash(bytes)}].push_back(runs_.size());
-    runs_.push_back({bytes, std::nullopt});
-    prefixes_.insert(Key{bytes.size(), PrefixHash(bytes)});
+  std::unordered_set<std::uint64_t> fileLengths;
+  for (std::size_t b = 0; b < list.blocks.size(); ++b) {
+    fileLengths.insert((b + 1 < list.blocks.size() ? list.blocks[b + 1] : waveData.size()) - list.blocks[b]);
   }
-  std::size_t open = runs_.size();
+  std::unordered_set<std::uint64_t> runLengths;
+  std::size_t open = 0;
+  for (const auto& bytes : wanted) {
+    auto& here = byPlace_[bytes.data()];
+    if (std::any_of(here.begin(), here.end(), [&](std::size_t k) { return runs_[k].bytes.size() == bytes.size(); })) continue;
+    here.push_back(runs_.size());
+    runs_.push_back({bytes, std::nullopt});
+    if (!fileLengths.contains(bytes.size())) continue;  // no block of the file can be equal
+    byContent_[Key{bytes.size(), ContentHash(bytes)}].push_back(runs_.size() - 1);
+    prefixes_.insert(Key{bytes.size(), PrefixHash(bytes)});
+    runLengths.insert(bytes.size());
+    ++open;
+  }
   std::unordered_set<std::uint64_t> seen;  // block addresses already read
   for (auto r = list.headers.rbegin(); r != list.headers.rend() && open > 0; ++r) {
     for (int b = r->blockCount - 1; b >= 0 && open > 0; --b) {
       const std::uint64_t address = r->address[b];
+      if (!runLengths.contains(r->length[b])) continue;
       const auto bytes = waveData.subspan(address, r->length[b]);
       if (!prefixes_.contains(Key{bytes.size(), PrefixHash(bytes)})) continue;
       if (!seen.insert(address).second) continue;
-      const auto run = RunOf(bytes);
-      if (run && !runs_[*run].address) {
-        runs_[*run].address = address;
-        --open;
+      const auto bucket = byContent_.find(Key{bytes.size(), ContentHash(bytes)});
+      if (bucket == byContent_.end()) continue;
+      for (std::size_t k : bucket->second) {
+        if (!runs_[k].address && SameBytes(runs_[k].bytes, bytes)) {
+          runs_[k].address = address;
+          --open;
+        }
       }
     }
   }
 }
 
-std::optional<std::size_t> BlockReuse::RunOf(std::span<const Byte> bytes) const {
-  const auto bucket = byContent_.find(Key{bytes.size(), ContentHash(bytes)});
-  if (bucket == byContent_.end()) return std::nullopt;
-  for (std::size_t k : bucket->second) {
-    if (SameBytes(runs_[k].bytes, bytes)) return k;
+std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
+  const auto here = byPlace_.find(block.data());
+  if (here == byPlace_.end()) return std::nullopt;
+  for (std::size_t k : here->second) {
+    if (runs_[k].bytes.size() == block.size()) return runs_[k].address;
   }
   return std::nullopt;
-}
-
-std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
-  const auto run = RunOf(block);
-  return run ? runs_[*run].address : std::nullopt;
 }
 
 }  // namespace quorvan
