@@ -32,7 +32,9 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// A 64-bit hash of a run of bytes, four lanes of 8 bytes at a time.
+}  // namespace
+
+// Four lanes of 8 bytes at a time.
 std::uint64_t ContentHash(std::span<const Byte> bytes) {
   const Byte* p = bytes.data();
   std::size_t n = bytes.size();
@@ -45,6 +47,8 @@ std::uint64_t ContentHash(std::span<const Byte> bytes) {
   for (; n > 0; --n, ++p) h = Round(h, *p);
   return Mix(h);
 }
+
+namespace {
 
 // Candidates are filtered by length and the hash of their first bytes before a whole
 // block is read.

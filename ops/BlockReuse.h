@@ -17,6 +17,9 @@
 
 namespace quorvan {
 
+// A 64-bit hash of a run of bytes (its length included).
+std::uint64_t ContentHash(std::span<const Byte> bytes);
+
 class BlockReuse {
  public:
   // `waveData` is the file's VWDT data and `list` its HeaderList.

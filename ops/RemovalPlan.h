@@ -55,6 +55,9 @@ class RemovalPlanner {
   };
 
   const HeaderList& List() const { return list_; }
+  // The waves that no entry plays, and the blocks only their headers use: every removal
+  // that takes an entry takes them too.
+  const WaveRemoval& Unplayed() const { return base_; }
   const std::vector<Ref>& Refs() const { return refs_; }
 
   // Removing `entries` (from 1, each once, not empty): the waves that no other entry plays

@@ -1,0 +1,203 @@
+#include "VoiceSizes.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "BlockReuse.h"
+#include "CopyPlan.h"
+#include "format/BankCodes.h"
+#include "format/Chunk.h"
+#include "format/StructureCheck.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::size_t kEntryItemTable = 4;
+
+std::size_t VoiceSpan(const PaneIndex& index, std::size_t n) {
+  return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
+}
+
+// The refusal that copying from `source` into `target` gives for every voice, or empty.
+std::string CopyRefusal(const Document& source, const Document& target) {
+  if (std::string r = StructureRefusal(source.image, source.index); !r.empty()) return "Source file: " + r;
+  if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) return "Target file: " + r;
+  return {};
+}
+
+// The runs of source wave data that copying `voices` can need: every block of every wave
+// that the entry of each voice's codes plays.
+std::vector<std::span<const Byte>> WantedRuns(const Document& source, const HeaderList& list,
+                                              std::span<const std::size_t> voices) {
+  const FileImage& image = source.image;
+  const PaneIndex& index = source.index;
+  const auto data = image.Take(index.VwdtData(), index.VwdtSize);
+  std::vector<std::span<const Byte>> runs;
+  std::unordered_set<std::size_t> entries;
+  std::vector<bool> waveSeen(list.section.waveCount, false);
+  for (std::size_t n : voices) {
+    if (n < 1 || n > index.VoiceCount()) continue;
+    const auto k = FirstEntryCarrying(image, index, VoiceBankCodes(image, index, n));
+    if (!k || !entries.insert(*k).second) continue;
+    const Pos entry = index.EntryPos(*k);
+    const std::uint32_t table = image.Read32(entry + kEntryItemTable);
+    const std::uint32_t tableEnd = image.Read32(entry + table);
+    for (std::uint32_t slot = table; slot < tableEnd; slot += 4) {
+      const std::uint32_t w = image.Read16(entry + image.Read32(entry + slot)) - kWaveRefBase;
+      if (waveSeen[w]) continue;
+      waveSeen[w] = true;
+      const std::uint32_t first = image.Read16(list.section.WaveRecord(w));
+      const std::uint32_t last = image.Read16(list.section.WaveRecord(w) + 2);
+      for (std::uint32_t h = first; h <= last; ++h) {
+        const HeaderRecord& r = list.headers[h];
+        for (Byte b = 0; b < r.blockCount; ++b) runs.push_back(data.subspan(r.address[b], r.length[b]));
+      }
+    }
+  }
+  return runs;
+}
+
+// Which of some runs hold equal bytes: a class per content. Only runs whose length a run
+// elsewhere in memory shares are hashed and compared.
+class ContentClasses {
+ public:
+  explicit ContentClasses(std::span<const std::span<const Byte>> runs) {
+    std::unordered_map<std::uint64_t, std::unordered_set<const Byte*>> places;  // per length
+    for (const auto& run : runs) places[run.size()].insert(run.data());
+    std::unordered_map<std::uint64_t, std::vector<std::span<const Byte>>> byHash;  // a run per class
+    for (const auto& run : runs) {
+      if (classOf_.contains(run.data())) continue;
+      std::uint32_t id = next_;
+      if (places[run.size()].size() > 1) {
+        auto& same = byHash[ContentHash(run)];
+        for (const auto& other : same) {
+          if (other.size() == run.size() && std::memcmp(other.data(), run.data(), run.size()) == 0) {
+            id = classOf_.at(other.data());
+            break;
+          }
+        }
+        if (id == next_) same.push_back(run);
+      }
+      if (id == next_) ++next_;
+      classOf_[run.data()] = id;
+    }
+  }
+  std::uint32_t Of(std::span<const Byte> run) const { return classOf_.at(run.data()); }
+
+ private:
+  std::unordered_map<const Byte*, std::uint32_t> classOf_;
+  std::uint32_t next_ = 0;
+};
+
+}  // namespace
+
+FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefusal(doc.image, doc.index)) {
+  if (!refusal_.empty()) return;
+  const PaneIndex& index = doc.index;
+  planner_.emplace(doc.image, index);
+  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index);
+  const std::vector<WaveRemoval> perEntry = planner_->PerEntry();
+  perVoice_.reserve(index.VoiceCount());
+  for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
+    const std::size_t k = entries[n - 1];
+    std::size_t freed = VoiceSpan(index, n);
+    if (k != 0) freed += static_cast<std::size_t>(planner_->Shrink(1, index.VprmEntrySize[k - 1], perEntry[k - 1]));
+    perVoice_.push_back(freed);
+  }
+  const WaveRemoval& unplayed = planner_->Unplayed();
+  if (unplayed.waves > 0) unplayed_ = static_cast<std::size_t>(planner_->Shrink(0, 0, unplayed));
+}
+
+std::size_t FreedSizes::Selection(std::span<const std::size_t> voices) const {
+  if (!planner_) return 0;
+  const PaneIndex& index = doc_.index;
+  std::size_t freed = 0;
+  for (std::size_t n : voices) freed += VoiceSpan(index, n);
+  const std::vector<std::size_t> entries = EntriesGoingWithAll(doc_.image, index, voices);
+  if (entries.empty()) return freed;
+  std::uint64_t entryBytes = 0;
+  for (std::size_t k : entries) entryBytes += index.VprmEntrySize[k - 1];
+  return freed + static_cast<std::size_t>(planner_->Shrink(entries.size(), entryBytes, planner_->Plan(entries)));
+}
+
+std::vector<std::size_t> FreedPerVoice(const Document& doc) {
+  const FreedSizes sizes(doc);
+  if (!sizes.Refusal().empty()) throw std::invalid_argument(sizes.Refusal());
+  return sizes.PerVoice();
+}
+
+std::vector<Added> AddedPerVoice(const Document& source, const Document& target) {
+  const std::size_t voices = source.index.VoiceCount();
+  if (const std::string refusal = CopyRefusal(source, target); !refusal.empty()) {
+    std::vector<Added> out(voices, Added{std::nullopt, refusal, 0});
+    for (std::size_t n = 1; n <= voices; ++n) out[n - 1].voice = n;
+    return out;
+  }
+  const HeaderList sourceList = BuildHeaderList(source.image, source.index);
+  const HeaderList targetList = BuildHeaderList(target.image, target.index);
+  // One index of the target's blocks for every block of the source.
+  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(sourceList.blocks.size());
+  for (std::size_t b = 0; b < sourceList.blocks.size(); ++b) {
+    const std::uint64_t end = b + 1 < sourceList.blocks.size() ? sourceList.blocks[b + 1] : source.index.VwdtSize;
+    runs.push_back(sourceData.subspan(sourceList.blocks[b], end - sourceList.blocks[b]));
+  }
+  const auto targetData = target.image.Take(target.index.VwdtData(), target.index.VwdtSize);
+  const BlockReuse reuse(targetData, targetList, runs);
+  const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
+
+  const CopySource from(source, &sourceList);
+  CopyTarget into = CopyTarget::Of(target, targetList);
+  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  std::vector<Added> out;
+  out.reserve(voices);
+  CopyPlan plan;
+  for (std::size_t n = 1; n <= voices; ++n) {
+    plan = CopyPlan();
+    const Status s = PlanCopy(from, n, into, plan);
+    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
+  }
+  return out;
+}
+
+Added AddedBySelection(const Document& source, std::span<const std::size_t> voices, const Document& target) {
+  if (const std::string refusal = CopyRefusal(source, target); !refusal.empty()) {
+    return {std::nullopt, refusal, voices.empty() ? 0 : voices.front()};
+  }
+  const HeaderList sourceList = BuildHeaderList(source.image, source.index);
+  const HeaderList targetList = BuildHeaderList(target.image, target.index);
+  const std::vector<std::span<const Byte>> runs = WantedRuns(source, sourceList, voices);
+  const auto targetData = target.image.Take(target.index.VwdtData(), target.index.VwdtSize);
+  const BlockReuse reuse(targetData, targetList, runs);
+  // Blocks that an earlier copy of the selection appended: found by content from then on.
+  const ContentClasses classes(runs);
+  std::unordered_map<std::uint32_t, std::uint64_t> appended;
+  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
+    if (const auto address = reuse.Find(block)) return address;
+    const auto at = appended.find(classes.Of(block));
+    if (at == appended.end()) return std::nullopt;
+    return at->second;
+  };
+
+  const CopySource from(source, &sourceList);
+  CopyTarget into = CopyTarget::Of(target, targetList);
+  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  std::size_t total = 0;
+  for (std::size_t n : voices) {
+    CopyPlan plan;
+    if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return {std::nullopt, s.message(), n};
+    total += static_cast<std::size_t>(plan.Growth(into));
+    std::uint64_t address = into.vwdtSize;
+    for (const auto& block : plan.waves.blocks) {
+      appended.try_emplace(classes.Of(block), address);
+      address += block.size();
+    }
+    TakeCopy(into, plan);
+  }
+  return {total, {}, 0};
+}
+
+}  // namespace quorvan
