@@ -283,6 +283,41 @@ TEST_F(Cli, EveryWriteAppliesTheSizeLimit) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out.yep"));
 }
 
+// Each figure is the length change of the command it speaks of; a copy that would be
+// refused shows "-", and a damaged file refuses the whole command.
+TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
+  test::TestFile f = Voices();
+  f.voices.push_back({"Lone", 1, 2, 3});  // no entry has its codes: its copy is refused
+  const std::string file = Fixture("voices.yep", test::BuildFile(f));
+  const std::string target = Fixture("target.yep", test::BuildFile(Voices()));
+  const auto length = [&](const std::string& p) { return std::filesystem::file_size(p); };
+  std::string expectedAlone, expectedWithTarget;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    const std::string number = std::to_string(n);
+    ASSERT_EQ(Run({"delete", file, number, "-o", Path("deleted.yep")}).exit, 0);
+    const std::string freed = number + ' ' + std::to_string(length(file) - length(Path("deleted.yep")));
+    const bool copied = Run({"copy", file, number, target, "-o", Path("copied.yep")}).exit == 0;
+    const std::string added = copied ? std::to_string(length(Path("copied.yep")) - length(target)) : "-";
+    expectedAlone += freed + '\n';
+    expectedWithTarget += freed + ' ' + added + '\n';
+  }
+  EXPECT_NE(expectedWithTarget.find(" -\n"), std::string::npos);
+  Result r = Run({"sizes", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, expectedAlone);
+  r = Run({"sizes", file, target});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, expectedWithTarget);
+
+  Document damaged = test::BuildDocument(f);
+  damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);
+  r = Run({"sizes", Fixture("damaged.yep", damaged.image.Bytes())});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+  EXPECT_EQ(Run({"sizes"}).exit, 2);
+}
+
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {
   Result r = Run({"--help"});
   EXPECT_EQ(r.exit, 0);
