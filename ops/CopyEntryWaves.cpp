@@ -1,6 +1,7 @@
 #include "CopyEntryWaves.h"
 
 #include <optional>
+#include <unordered_map>
 
 #include "CopyPlan.h"
 #include "HeaderList.h"
@@ -26,7 +27,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
   const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
   if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
 
-  std::vector<std::int32_t> newNumber(source.waveCount, -1);
+  std::unordered_map<std::uint32_t, std::uint32_t> newNumber;  // per source wave copied: its target number
   std::vector<bool> mapped(size, false);  // per entry offset: an item rewritten already
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
@@ -40,7 +41,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       return Status::Fail(kDamagedEntry);
     }
     const std::uint32_t w = ref - kWaveRefBase;
-    if (newNumber[w] < 0) {
+    if (!newNumber.contains(w)) {
       const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
       if (number >= kMaxWaves) {
         return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
@@ -55,10 +56,10 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
       plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
       headerCount = newLast + 1;
-      newNumber[w] = static_cast<std::int32_t>(number);
+      newNumber[w] = static_cast<std::uint32_t>(number);
       copied.push_back(w);
     }
-    const std::uint32_t newRef = kWaveRefBase + static_cast<std::uint32_t>(newNumber[w]);
+    const std::uint32_t newRef = kWaveRefBase + newNumber[w];
     entry[item] = static_cast<Byte>(newRef >> 8);
     entry[item + 1] = static_cast<Byte>(newRef);
   }

@@ -35,7 +35,9 @@ std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
 }  // namespace
 
 CopySource::CopySource(const Document& source, const HeaderList* wholeList)
-    : doc(source), section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {}
+    : doc(source), section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {
+  if (list) entryOfVoice = EntryOfEachVoice(source.image, source.index);
+}
 
 CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   CopyTarget t;
@@ -77,7 +79,12 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   if (!program) {
     return Status::Fail("The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.");
   }
-  const std::optional<std::size_t> ks = FirstEntryCarrying(source.doc.image, from, {msb, lsb, pc});
+  std::optional<std::size_t> ks;
+  if (source.entryOfVoice.empty()) {
+    ks = FirstEntryCarrying(source.doc.image, from, {msb, lsb, pc});
+  } else if (source.entryOfVoice[n - 1] != 0) {
+    ks = source.entryOfVoice[n - 1];
+  }
   if (!ks) return Status::Fail("The voice cannot be copied: no parameter entry of the source file has its codes.");
 
   if (const auto conversion = CopyConversion(source.doc.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);

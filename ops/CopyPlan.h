@@ -23,11 +23,13 @@ namespace quorvan {
 using FindBlock = std::function<std::optional<std::uint64_t>(std::span<const Byte> block)>;
 
 // The source of copies. With `list` (the source's whole HeaderList) the copied headers are
-// taken from it; without, only they are read from the image.
+// taken from it, and each voice's entry is looked up once for all; without, only the copied
+// headers are read from the image, and the entry of the one voice is searched.
 struct CopySource {
   const Document& doc;
   WaveSection section;
   const HeaderList* list = nullptr;
+  std::vector<std::size_t> entryOfVoice;  // with `list`: EntryOfEachVoice
 
   explicit CopySource(const Document& source, const HeaderList* wholeList = nullptr);
 };

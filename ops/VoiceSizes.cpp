@@ -1,6 +1,5 @@
 #include "VoiceSizes.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -59,38 +58,6 @@ std::vector<std::span<const Byte>> WantedRuns(const Document& source, const Head
   return runs;
 }
 
-// Which of some runs hold equal bytes: a class per content. Only runs whose length a run
-// elsewhere in memory shares are hashed and compared.
-class ContentClasses {
- public:
-  explicit ContentClasses(std::span<const std::span<const Byte>> runs) {
-    std::unordered_map<std::uint64_t, std::unordered_set<const Byte*>> places;  // per length
-    for (const auto& run : runs) places[run.size()].insert(run.data());
-    std::unordered_map<std::uint64_t, std::vector<std::span<const Byte>>> byHash;  // a run per class
-    for (const auto& run : runs) {
-      if (classOf_.contains(run.data())) continue;
-      std::uint32_t id = next_;
-      if (places[run.size()].size() > 1) {
-        auto& same = byHash[ContentHash(run)];
-        for (const auto& other : same) {
-          if (other.size() == run.size() && std::memcmp(other.data(), run.data(), run.size()) == 0) {
-            id = classOf_.at(other.data());
-            break;
-          }
-        }
-        if (id == next_) same.push_back(run);
-      }
-      if (id == next_) ++next_;
-      classOf_[run.data()] = id;
-    }
-  }
-  std::uint32_t Of(std::span<const Byte> run) const { return classOf_.at(run.data()); }
-
- private:
-  std::unordered_map<const Byte*, std::uint32_t> classOf_;
-  std::uint32_t next_ = 0;
-};
-
 }  // namespace
 
 FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefusal(doc.image, doc.index)) {
@@ -128,62 +95,63 @@ std::vector<std::size_t> FreedPerVoice(const Document& doc) {
   return sizes.PerVoice();
 }
 
-std::vector<Added> AddedPerVoice(const Document& source, const Document& target) {
-  const std::size_t voices = source.index.VoiceCount();
-  if (const std::string refusal = CopyRefusal(source, target); !refusal.empty()) {
-    std::vector<Added> out(voices, Added{std::nullopt, refusal, 0});
-    for (std::size_t n = 1; n <= voices; ++n) out[n - 1].voice = n;
-    return out;
-  }
-  const HeaderList sourceList = BuildHeaderList(source.image, source.index);
-  const HeaderList targetList = BuildHeaderList(target.image, target.index);
-  // One index of the target's blocks for every block of the source.
-  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
-  std::vector<std::span<const Byte>> runs;
-  runs.reserve(sourceList.blocks.size());
-  for (std::size_t b = 0; b < sourceList.blocks.size(); ++b) {
-    const std::uint64_t end = b + 1 < sourceList.blocks.size() ? sourceList.blocks[b + 1] : source.index.VwdtSize;
-    runs.push_back(sourceData.subspan(sourceList.blocks[b], end - sourceList.blocks[b]));
-  }
-  const auto targetData = target.image.Take(target.index.VwdtData(), target.index.VwdtSize);
-  const BlockReuse reuse(targetData, targetList, runs);
-  const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
+AddedSizes::AddedSizes(const Document& source, const Document& target)
+    : source_(source), target_(target), refusal_(CopyRefusal(source, target)) {
+  if (!refusal_.empty()) return;
+  sourceList_.emplace(BuildHeaderList(source.image, source.index));
+  targetList_.emplace(BuildHeaderList(target.image, target.index));
+}
 
-  const CopySource from(source, &sourceList);
-  CopyTarget into = CopyTarget::Of(target, targetList);
-  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+std::vector<Added> AddedSizes::PerVoice() const {
+  const std::size_t voices = source_.index.VoiceCount();
   std::vector<Added> out;
   out.reserve(voices);
-  CopyPlan plan;
+  if (!refusal_.empty()) {
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
+    return out;
+  }
+  // One index of the target's blocks for every block of the source.
+  const HeaderList& list = *sourceList_;
+  const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(list.blocks.size());
+  for (std::size_t b = 0; b < list.blocks.size(); ++b) {
+    const std::uint64_t end = b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize;
+    runs.push_back(sourceData.subspan(list.blocks[b], end - list.blocks[b]));
+  }
+  const auto targetData = target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize);
+  const BlockReuse reuse(targetData, *targetList_, runs);
+  const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
+
+  const CopySource from(source_, &list);
+  CopyTarget into = CopyTarget::Of(target_, *targetList_);
+  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   for (std::size_t n = 1; n <= voices; ++n) {
-    plan = CopyPlan();
+    CopyPlan plan;
     const Status s = PlanCopy(from, n, into, plan);
     out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
   }
   return out;
 }
 
-Added AddedBySelection(const Document& source, std::span<const std::size_t> voices, const Document& target) {
-  if (const std::string refusal = CopyRefusal(source, target); !refusal.empty()) {
-    return {std::nullopt, refusal, voices.empty() ? 0 : voices.front()};
-  }
-  const HeaderList sourceList = BuildHeaderList(source.image, source.index);
-  const HeaderList targetList = BuildHeaderList(target.image, target.index);
-  const std::vector<std::span<const Byte>> runs = WantedRuns(source, sourceList, voices);
-  const auto targetData = target.image.Take(target.index.VwdtData(), target.index.VwdtSize);
-  const BlockReuse reuse(targetData, targetList, runs);
-  // Blocks that an earlier copy of the selection appended: found by content from then on.
-  const ContentClasses classes(runs);
-  std::unordered_map<std::uint32_t, std::uint64_t> appended;
+Added AddedSizes::Selection(std::span<const std::size_t> voices) const {
+  if (!refusal_.empty()) return {std::nullopt, refusal_, voices.empty() ? 0 : voices.front()};
+  const std::vector<std::span<const Byte>> runs = WantedRuns(source_, *sourceList_, voices);
+  const auto targetData = target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize);
+  const BlockReuse reuse(targetData, *targetList_, runs);
+  // Blocks that an earlier copy of the selection appended: found by their bytes from then on.
+  EqualRuns classes;
+  for (const auto& run : runs) classes.Add(run);
+  std::unordered_map<std::size_t, std::uint64_t> appended;  // per group of equal runs
   const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
     if (const auto address = reuse.Find(block)) return address;
-    const auto at = appended.find(classes.Of(block));
+    const auto at = appended.find(*classes.Of(block));
     if (at == appended.end()) return std::nullopt;
     return at->second;
   };
 
-  const CopySource from(source, &sourceList);
-  CopyTarget into = CopyTarget::Of(target, targetList);
+  const CopySource from(source_, &*sourceList_);
+  CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   std::size_t total = 0;
   for (std::size_t n : voices) {
@@ -192,12 +160,20 @@ Added AddedBySelection(const Document& source, std::span<const std::size_t> voic
     total += static_cast<std::size_t>(plan.Growth(into));
     std::uint64_t address = into.vwdtSize;
     for (const auto& block : plan.waves.blocks) {
-      appended.try_emplace(classes.Of(block), address);
+      appended.try_emplace(*classes.Of(block), address);
       address += block.size();
     }
     TakeCopy(into, plan);
   }
   return {total, {}, 0};
+}
+
+std::vector<Added> AddedPerVoice(const Document& source, const Document& target) {
+  return AddedSizes(source, target).PerVoice();
+}
+
+Added AddedBySelection(const Document& source, std::span<const std::size_t> voices, const Document& target) {
+  return AddedSizes(source, target).Selection(voices);
 }
 
 }  // namespace quorvan

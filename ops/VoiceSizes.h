@@ -62,6 +62,26 @@ struct Added {
   std::size_t voice = 0;
 };
 
+// The added figures of copies from one document into another: per voice, and for any
+// selection. Keeps references to both documents, which must not change while this lives;
+// the header lists of both are read once, here.
+class AddedSizes {
+ public:
+  AddedSizes(const Document& source, const Document& target);
+
+  // Per voice of the source in list order, copying it alone.
+  std::vector<Added> PerVoice() const;
+  // Copying `voices` (from 1) one after the other in that order: the total, or the first
+  // refusal.
+  Added Selection(std::span<const std::size_t> voices) const;
+
+ private:
+  const Document& source_;
+  const Document& target_;
+  std::string refusal_;  // what every copy between the two files gives, if anything
+  std::optional<HeaderList> sourceList_, targetList_;
+};
+
 // Per voice of `source` in list order, copying it alone into `target`.
 std::vector<Added> AddedPerVoice(const Document& source, const Document& target);
 

@@ -30,7 +30,7 @@ Document RandomDocument(std::mt19937& rng, const std::string& model) {
   }
   for (int v = 0, voices = 1 + pick(6); v < voices; ++v) {
     const auto& c = codes[pick(4)];
-    f.voices.push_back({"V" + std::to_string(v), c[0], c[1], c[2]});
+    f.voices.push_back({std::string(1, 'V').append(std::to_string(v)), c[0], c[1], c[2]});
   }
   for (int e = 0, count = pick(6); e < count; ++e) {
     const auto& c = codes[pick(4)];
