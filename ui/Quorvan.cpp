@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "Controls.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
+#include "PaneView.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
@@ -22,48 +22,11 @@
 #include "app/Startup.h"
 #include "app/VoiceList.h"
 #include "editors/EditVoiceSet.h"
-#include "format/ParsePane.h"
-#include "format/SizeGauge.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
-namespace {
-
-// Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
-QString NameText(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(x, y, w, h);
-  return button;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(x, y, w, h);
-  return label;
-}
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w, int h) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setGeometry(x, y, w, h);
-  return box;
-}
-
-QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(p); }
-
-}  // namespace
 
 Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
     : QWidget(parent), dialogs_(dialogs), history_(historyBudget) {
@@ -81,23 +44,7 @@ Quorvan::~Quorvan() = default;
 
 void Quorvan::BuildControls() {
   for (int p = 0; p < 2; ++p) {
-    const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
-    OpBut[p] = Button(this, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
-    SavBut[p] = Button(this, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
-    Label(this, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
-          48, 57, 17);
-    filename[p] = ReadOnlyBox(this, Indexed("filename", p), 80 + dx, 44, 233, 19);
-    Label(this, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
-          16 + dx, 80, 81, 17);
-    KbType[p] = ReadOnlyBox(this, Indexed("KbType", p), 104 + dx, 76, 105, 19);
-    ChanBtn[p] = Button(this, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
-    List1[p] = new PaneList(this);
-    List1[p]->setObjectName(Indexed("List1", p));
-    List1[p]->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
-    SizeLabel[p] = Label(this, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
-    SizeLabel[p]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SizeLabel[p]->setAlignment(Qt::AlignCenter);
-    SizeLabel[p]->setAutoFillBackground(true);
+    view_[p] = new PaneView(this, p, pane_[p]);
     WirePane(p);
   }
   HLPBtn = Button(this, QStringLiteral("HLPBtn"), QStringLiteral("Help [F1]"), 96, 544, 65, 25);
@@ -124,16 +71,14 @@ void Quorvan::BuildControls() {
 }
 
 void Quorvan::WirePane(int p) {
-  connect(OpBut[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Open(p); }); });
-  connect(SavBut[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
-  connect(ChanBtn[p], &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
-  PaneList* list = List1[p];
-  connect(list, &PaneList::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
-  connect(list, &PaneList::FocusLost, this, [this, p] { rememberedIndex_[p] = List1[p]->SelectedIndex(); });
-  connect(list, &PaneList::Pressed, this, [this, p](bool gaveFocus) { ListPressed(p, gaveFocus); });
-  connect(list, &PaneList::Released, this, [this, p] { Run([this, p] { MoveVoiceOnRelease(p); }); });
-  connect(list, &PaneList::KeyReleased, this, [this](int key) { FunctionKey(key); });
-  connect(list, &PaneList::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
+  PaneView* view = view_[p];
+  connect(view->OpBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Open(p); }); });
+  connect(view->SavBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
+  connect(view->ChanBtn, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
+  connect(view, &PaneView::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
+  connect(view, &PaneView::Released, this, [this, p] { Run([this, p] { MoveVoiceOnRelease(p); }); });
+  connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
+  connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {
@@ -143,12 +88,12 @@ void Quorvan::Run(const std::function<void()>& command) {
   busy_ = false;
 }
 
-void Quorvan::Edit(int p, const std::function<void()>& edit) { Edit(p, List1[p]->SelectedIndex(), edit); }
+void Quorvan::Edit(int p, const std::function<void()>& edit) { Edit(p, view_[p]->SelectedIndex(), edit); }
 
 void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit) {
   history_.Begin(pane_[p].doc);
   edit();
-  history_.Commit(p, pane_[p].doc, rowBefore, List1[p]->SelectedIndex());
+  history_.Commit(p, pane_[p].doc, rowBefore, view_[p]->SelectedIndex());
 }
 
 void Quorvan::Undo() {
@@ -163,15 +108,10 @@ void Quorvan::Redo() {
 // a step without one (the target of a copy, a pane converted while the other was active)
 // leaves the focus where it is.
 void Quorvan::ShowStep(int p, int row) {
-  KbType[p]->setText(Q(pane_[p].doc.model));
-  FillRows(p);
-  UpdateSizeGauge(p);
-  PaneList* list = List1[p];
-  list->SelectIndex(row);
-  if (row < 0) return;
-  rememberedIndex_[p] = row;
-  restoreOnFocus_[p] = true;
-  list->setFocus();
+  PaneView* view = view_[p];
+  view->ShowDocument();
+  view->RestoreRow(row);
+  if (row >= 0) view->List1->setFocus();
 }
 
 bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
@@ -211,24 +151,16 @@ void Quorvan::FunctionKey(int key) {
 // The focus rule. A press that gives the list the focus keeps the pressed item: it counts as
 // having cleared RestoreOnFocus before the focus arrived.
 void Quorvan::ListFocusGained(int p, bool byMouse) {
-  if (byMouse) restoreOnFocus_[p] = false;
   activePane_ = p;
-  List1[1 - p]->SelectIndex(-1);
-  PaneList* list = List1[p];
-  if (restoreOnFocus_[p] && rememberedIndex_[p] < list->count()) list->SelectIndex(rememberedIndex_[p]);
-  if (list->SelectedIndex() < 0 && list->count() > 0) list->SelectIndex(0);
-  restoreOnFocus_ = {true, true};
-}
-
-void Quorvan::ListPressed(int p, bool gaveFocus) {
-  if (!gaveFocus) restoreOnFocus_[p] = false;
-  dragSource_ = List1[p]->SelectedIndex();
+  view_[1 - p]->SelectIndex(-1);
+  view_[p]->ApplyFocusRule(byMouse);
+  for (PaneView* view : view_) view->SetRestoreOnFocus(true);
 }
 
 void Quorvan::Refuse(const QString& text) { dialogs_.Message(this, text, MessageIcon::Warning); }
 
 std::size_t Quorvan::SelectedVoice(const QString& refusal) {
-  const int row = List1[activePane_]->SelectedIndex();
+  const int row = view_[activePane_]->SelectedIndex();
   if (row < 0) {
     Refuse(refusal);
     return 0;
@@ -245,9 +177,9 @@ void Quorvan::Rename() {
   const std::size_t n = SelectedVoice(QStringLiteral("Nothing to rename."));
   if (n == 0) return;
   const int p = activePane_;
-  PaneList* list = List1[p];
+  PaneView* view = view_[p];
   const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
-                                            list->item(static_cast<int>(n) - 1)->text());
+                                            view->List1->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();
   Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); });
@@ -256,8 +188,8 @@ void Quorvan::Rename() {
     return;
   }
   if (!changed) return;
-  list->item(static_cast<int>(n) - 1)->setText(NameText(VoiceName(pane_[p].doc.image, pane_[p].doc.index, n)));
-  list->setFocus();
+  view->ShowName(static_cast<int>(n) - 1);
+  view->List1->setFocus();
 }
 
 void Quorvan::Copy() {
@@ -273,8 +205,8 @@ void Quorvan::Copy() {
       Refuse(Q(status.message()));
       return;
     }
-    List1[t]->addItem(List1[s]->item(static_cast<int>(n) - 1)->text());
-    UpdateSizeGauge(t);
+    view_[t]->ShowAddedVoices();
+    view_[t]->ShowGauge();
   });
 }
 
@@ -290,32 +222,27 @@ void Quorvan::Delete() {
       Refuse(Q(status.message()));
       return;
     }
-    PaneList* list = List1[p];
-    delete list->takeItem(static_cast<int>(n) - 1);
-    list->SelectIndex(SelectedRowAfterDelete(n - 1, static_cast<std::size_t>(list->count())));
-    list->setFocus();
-    UpdateSizeGauge(p);
+    view_[p]->RemoveRow(static_cast<int>(n) - 1);
+    view_[p]->List1->setFocus();
+    view_[p]->ShowGauge();
   });
 }
 
 void Quorvan::MoveVoiceOnRelease(int p) {
-  PaneList* list = List1[p];
-  if (list->count() == 0) return;
-  const int s = dragSource_;
-  const int t = list->SelectedIndex();
+  PaneView* view = view_[p];
+  if (view->List1->count() == 0) return;
+  const int s = view->DragSource();
+  const int t = view->SelectedIndex();
   if (t == s || s < 0 || t < 0) return;
   // The press and the drag have already selected row t: the step starts from row s.
   Edit(p, s, [&] {
     const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
     if (!status.ok()) {
-      list->SelectIndex(s);
-      dragSource_ = s;
+      view->CancelMove(s);
       Refuse(Q(status.message()));
       return;
     }
-    list->insertItem(t, list->takeItem(s));
-    list->SelectIndex(t);
-    dragSource_ = t;
+    view->MoveRow(s, t);
   });
 }
 
@@ -326,8 +253,7 @@ void Quorvan::Change(int p) {
       Refuse(Q(status.message()));
       return;
     }
-    KbType[p]->setText(Q(pane_[p].doc.model));
-    UpdateSizeGauge(p);
+    view_[p]->ShowModel();
   });
 }
 
@@ -353,41 +279,17 @@ void Quorvan::Open(int p) {
   }
 }
 
-void Quorvan::ShowPane(int p) {
-  filename[p]->setText(Q(pane_[p].FileName));
-  KbType[p]->setText(Q(pane_[p].doc.model));
-  FillList(p);
-  UpdateSizeGauge(p);
-}
-
-void Quorvan::FillList(int p) {
-  FillRows(p);
-  rememberedIndex_[p] = 0;
-  if (List1[p]->count() > 0) List1[p]->SelectIndex(0);
-}
-
-void Quorvan::FillRows(int p) {
-  PaneList* list = List1[p];
-  list->clear();
-  QStringList names;
-  for (const std::string& name : VoiceNames(pane_[p].doc.image, pane_[p].doc.index)) names.push_back(NameText(name));
-  list->addItems(names);
-}
-
 void Quorvan::StartUp(const QString& programFolder) {
   StartupState state = quorvan::StartUp(std::filesystem::path(S(programFolder)));
   lastPath_ = std::move(state.LastPath);
   for (int p = 0; p < 2; ++p) {
     pane_[p] = std::move(state.panes[p]);
-    ShowPane(p);
+    view_[p]->Show();
   }
 }
 
 void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
-  rememberedIndex_[p] = -1;
-  List1[p]->clear();
-  List1[p]->setFocus();
-  filename[p]->setText(Q(FileBoxText(pane_[p].PanePath)));
+  view_[p]->StartLoad(Q(FileBoxText(pane_[p].PanePath)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // A refused file leaves the pane as it was, its path and name box included.
@@ -401,7 +303,7 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
     pane_[p].FileName = previousName;
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
   }
-  ShowPane(p);
+  view_[p]->Show();
 }
 
 void Quorvan::Save(int p) {
@@ -420,7 +322,7 @@ void Quorvan::Save(int p) {
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
   if (next == SaveNext::Write) WritePaneFile(p);
-  List1[p]->setFocus();
+  view_[p]->List1->setFocus();
 }
 
 void Quorvan::WritePaneFile(int p) {
@@ -435,20 +337,11 @@ void Quorvan::WritePaneFile(int p) {
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
 }
 
-void Quorvan::UpdateSizeGauge(int p) {
-  const Document& doc = pane_[p].doc;
-  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(locale().decimalPoint()));
-  SizeLabel[p]->setText(Q(gauge.text));
-  QPalette palette = SizeLabel[p]->palette();
-  palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
-  SizeLabel[p]->setPalette(palette);
-}
-
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
   // it, the rest (voice names as bytes) decoded on its own.
-  VoiceListFrm frm(filename[p]->text() + NameText(VoiceListText("", pane_[p].doc)), this);
+  VoiceListFrm frm(view_[p]->filename->text() + NameText(VoiceListText("", pane_[p].doc)), this);
   frm.exec();
 }
 
@@ -478,7 +371,7 @@ void Quorvan::EditVoiceCodes() {
     Status status = Status::Ok();
     Edit(p, [&] { status = ApplyVoiceCodes(doc, n, texts); });
     if (status.ok()) {
-      UpdateSizeGauge(p);  // a voice leaving a shared entry gets its own copy
+      view_[p]->ShowGauge();  // a voice leaving a shared entry gets its own copy
       return;
     }
     Refuse(Q(status.message()));

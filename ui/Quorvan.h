@@ -1,7 +1,8 @@
 #pragma once
-// The main window: two panes side by side, each with its file, keyboard model, voice list and
-// size gauge, and the command buttons that act on the selected voice of the active pane.
-// The window shows and wires; every change of a file is made by the core.
+// The main window: two pane views side by side (each with its file, keyboard model, voice list
+// and size gauge), and the command buttons that act on the selected voice of the active pane.
+// The window runs the commands, the flows between the panes and the edit history; every change
+// of a file is made by the core.
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -13,13 +14,11 @@
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace quorvan::ui {
 
-class PaneList;
+class PaneView;
 
 class Quorvan final : public QWidget {
   Q_OBJECT
@@ -33,18 +32,12 @@ class Quorvan final : public QWidget {
   // Opens `path` into pane p as the open button does once a file is chosen.
   void OpenFile(int p, const QString& path);
 
-  // Controls, per pane (index = pane) and once.
-  std::array<QPushButton*, 2> OpBut{}, SavBut{}, ChanBtn{};
-  std::array<QLineEdit*, 2> filename{}, KbType{};
-  std::array<PaneList*, 2> List1{};
-  std::array<QLabel*, 2> SizeLabel{};
+  // The view of pane p (0 left, 1 right) with its controls, and the command buttons.
+  PaneView& View(int p) const { return *view_[p]; }
   QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn;
 
   // Window state, readable by tests.
   int ActivePane() const { return activePane_; }
-  int RememberedIndex(int p) const { return rememberedIndex_[p]; }
-  bool RestoreOnFocus(int p) const { return restoreOnFocus_[p]; }
-  int DragSource() const { return dragSource_; }
   bool Busy() const { return busy_; }
   const Document& PaneDocument(int p) const { return pane_[p].doc; }
   const std::string& PanePath(int p) const { return pane_[p].PanePath; }
@@ -88,17 +81,12 @@ class Quorvan final : public QWidget {
   bool MayDiscard(std::initializer_list<int> panes);
 
   void ListFocusGained(int p, bool byMouse);
-  void ListPressed(int p, bool gaveFocus);
   void MoveVoiceOnRelease(int p);
 
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
   void WritePaneFile(int p);
-  void FillList(int p);
-  void FillRows(int p);
-  void UpdateSizeGauge(int p);
-  void ShowPane(int p);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The selected voice (from 1) of the active pane, or 0 after showing `refusal`.
@@ -106,13 +94,11 @@ class Quorvan final : public QWidget {
 
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
+  std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
   EditHistory history_;
   std::string lastPath_;
 
   int activePane_ = 0;
-  std::array<int, 2> rememberedIndex_{-1, -1};
-  std::array<bool, 2> restoreOnFocus_{true, false};
-  int dragSource_ = 0;
   bool busy_ = false;  // the KeyBusy flag, held by every command
 };
 

@@ -8,6 +8,7 @@
 
 #include "LargeFile.h"
 #include "PaneList.h"
+#include "PaneView.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
 
@@ -24,7 +25,7 @@ void BM_WindowOpen64MiB(benchmark::State& state) {
   for (auto _ : state) {
     window.OpenFile(0, path);
     window.repaint();
-    if (window.List1[0]->count() != 1000) state.SkipWithError("the list is not filled");
+    if (window.View(0).List1->count() != 1000) state.SkipWithError("the list is not filled");
   }
 }
 BENCHMARK(BM_WindowOpen64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();

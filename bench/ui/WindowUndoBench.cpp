@@ -8,6 +8,7 @@
 
 #include "LargeFile.h"
 #include "PaneList.h"
+#include "PaneView.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
 
@@ -22,12 +23,12 @@ void BM_WindowUndoRedoDelete64MiB(benchmark::State& state) {
   ui::Quorvan window(dialogs, QString::fromStdString(file.parent_path().string()));
   window.show();
   window.OpenFile(0, QString::fromStdString(file.string()));
-  window.List1[0]->SelectIndex(1);
+  window.View(0).List1->SelectIndex(1);
   const auto d0 = std::chrono::steady_clock::now();
   window.Delete();
   window.repaint();
   const double deleteMs = Ms(std::chrono::steady_clock::now() - d0);
-  if (window.List1[0]->count() != 999) state.SkipWithError("the delete did not happen");
+  if (window.View(0).List1->count() != 999) state.SkipWithError("the delete did not happen");
   std::chrono::steady_clock::duration undo{}, redo{};
   for (auto _ : state) {
     const auto u0 = std::chrono::steady_clock::now();
@@ -39,7 +40,7 @@ void BM_WindowUndoRedoDelete64MiB(benchmark::State& state) {
     redo += std::chrono::steady_clock::now() - u1;
     undo += u1 - u0;
   }
-  if (window.List1[0]->count() != 999 || window.History().UndoSteps() != 1) state.SkipWithError("undo/redo lost the step");
+  if (window.View(0).List1->count() != 999 || window.History().UndoSteps() != 1) state.SkipWithError("undo/redo lost the step");
   const double n = static_cast<double>(state.iterations());
   state.counters["delete_ms"] = deleteMs;
   state.counters["undo_ms"] = Ms(undo) / n;

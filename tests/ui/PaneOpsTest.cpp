@@ -71,7 +71,7 @@ void PaneOpsTest::renameTrimsAndCuts() {
     QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 3), c.fourthByte);
   }
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
-  QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("0.05 MB"));
+  QCOMPARE(win.w->View(0).SizeLabel->text(), QStringLiteral("0.05 MB"));
   QVERIFY(win.dialogs.messages.empty());
 }
 
@@ -116,7 +116,7 @@ void PaneOpsTest::clickWithoutMoveChangesNothing() {
   win.open(0, VoicesFile(kThree));
   const Document before = win.w->PaneDocument(0);
   Click(win.list(0), 1);
-  QCOMPARE(win.w->DragSource(), 1);
+  QCOMPARE(win.w->View(0).DragSource(), 1);
   QVERIFY(win.w->PaneDocument(0) == before);
   // A release in an empty list.
   QTest::mouseClick(win.list(1)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -140,7 +140,7 @@ void PaneOpsTest::deleteKeyAndButtonDeleteTheSelectedVoice() {
   QCOMPARE(Rows(win.list(1)), QStringList({"Three"}));
   QVERIFY(IndexInStep(win.w->PaneDocument(1)));
   QVERIFY(win.w->PaneDocument(0) == left);
-  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("0.05 MB"));
   QVERIFY(win.dialogs.messages.empty());
 }
 
@@ -191,7 +191,7 @@ void PaneOpsTest::copyKeyAndButtonCopyToTheOtherPane() {
   QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three", "One"}));
   QCOMPARE(win.list(1)->SelectedIndex(), -1);
-  QCOMPARE(win.w->RememberedIndex(1), 0);
+  QCOMPARE(win.w->View(1).RememberedIndex(), 0);
   QVERIFY(win.w->PaneDocument(0) == source);
   QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
   QVERIFY(IndexInStep(win.w->PaneDocument(1)));
@@ -207,15 +207,15 @@ void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
   big.waves.push_back({{{{quorvan::test::AddBlock(big, 16777216, 1)}}}});
   Window win;
   win.open(0, quorvan::test::BuildFile(big), QStringLiteral("big.yep"));
-  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
   Click(win.list(0), 0);
   QTest::keyRelease(win.list(0), Qt::Key_F5);
   QCOMPARE(Rows(win.list(1)), QStringList({"Huge"}));
   QVERIFY(win.w->PaneDocument(1).image.Length() > 16777216);
-  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-S650"));
-  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->SizeLabel[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
-  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-S650"));
+  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(1).SizeLabel->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
   QVERIFY(win.dialogs.savesProposed.empty());
 }

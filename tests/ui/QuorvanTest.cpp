@@ -45,19 +45,19 @@ void QuorvanTest::startsWithBothPanesBlank() {
   QCOMPARE(win.w->size(), QSize(747, 575));
   QCOMPARE(win.w->windowTitle(), QStringLiteral("Quorvan"));
   for (int p = 0; p < 2; ++p) {
-    QCOMPARE(win.w->filename[p]->text(), QStringLiteral("No name.yep"));
-    QVERIFY(win.w->filename[p]->isReadOnly());
-    QCOMPARE(win.w->KbType[p]->text(), QStringLiteral("PSR-S650"));
-    QCOMPARE(win.w->SizeLabel[p]->text(), QStringLiteral("0.05 MB"));
-    QCOMPARE(win.w->SizeLabel[p]->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
+    QVERIFY(win.w->View(p).filename->isReadOnly());
+    QCOMPARE(win.w->View(p).KbType->text(), QStringLiteral("PSR-S650"));
+    QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
+    QCOMPARE(win.w->View(p).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
     QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});
-    QCOMPARE(win.w->RememberedIndex(p), 0);  // set by the parse of the blank file
+    QCOMPARE(win.w->View(p).RememberedIndex(), 0);  // set by the parse of the blank file
     QVERIFY(!win.list(p)->hasFocus());
   }
-  QVERIFY(win.w->RestoreOnFocus(0));
-  QVERIFY(!win.w->RestoreOnFocus(1));
+  QVERIFY(win.w->View(0).RestoreOnFocus());
+  QVERIFY(!win.w->View(1).RestoreOnFocus());
   QCOMPARE(win.w->ActivePane(), 0);
 }
 
@@ -91,7 +91,7 @@ void QuorvanTest::controlsSitWhereTheTablePutsThem() {
     if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), QString::fromLatin1(c.caption));
     if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
   }
-  QCOMPARE(win.w->SizeLabel[0]->alignment(), Qt::AlignCenter);
+  QCOMPARE(win.w->View(0).SizeLabel->alignment(), Qt::AlignCenter);
   QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
@@ -206,7 +206,7 @@ void QuorvanTest::clickingTheOtherListClearsThisSelection() {
   QCOMPARE(win.w->ActivePane(), 1);
   QCOMPARE(win.list(1)->SelectedIndex(), 1);
   QCOMPARE(win.list(0)->SelectedIndex(), -1);
-  QCOMPARE(win.w->RememberedIndex(0), 2);
+  QCOMPARE(win.w->View(0).RememberedIndex(), 2);
   // A button keeps the list's selection and acts on the active pane.
   QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
   QCOMPARE(win.dialogs.inputs.size(), std::size_t{1});
@@ -238,7 +238,7 @@ void QuorvanTest::keyboardFocusRestoresTheRememberedVoice() {
   win.open(1, VoicesFile(kThree), QStringLiteral("d.yep"));
   win.list(1)->SelectIndex(0);
   win.list(0)->setFocus(Qt::TabFocusReason);
-  QCOMPARE(win.w->RememberedIndex(1), 0);
+  QCOMPARE(win.w->View(1).RememberedIndex(), 0);
   Click(win.list(1), 2);
   QCOMPARE(win.list(1)->SelectedIndex(), 2);
 }
@@ -247,7 +247,7 @@ void QuorvanTest::pressRecordsTheDragSource() {
   Window win;
   win.open(0, VoicesFile(kThree));
   QTest::mousePress(win.list(0)->viewport(), Qt::LeftButton, {}, RowCentre(win.list(0), 1));
-  QCOMPARE(win.w->DragSource(), 1);
+  QCOMPARE(win.w->View(0).DragSource(), 1);
   QCOMPARE(win.w->ActivePane(), 0);
   QTest::mouseRelease(win.list(0)->viewport(), Qt::LeftButton, {}, RowCentre(win.list(0), 1));
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
@@ -258,19 +258,19 @@ void QuorvanTest::cancelledOpenThenSaveSaysNothingToSave() {
   Window win;
   win.open(0, VoicesFile(kThree));
   win.dialogs.openNames.push_back(QString());
-  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
   QCOMPARE(win.w->PanePath(0), std::string());
-  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("f.yep"));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("f.yep"));
   QCOMPARE(win.list(0)->count(), 3);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to save."));
   QVERIFY(win.dialogs.savesProposed.empty());
   // Change is refused the same way.
-  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
-  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-S650"));
+  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-S650"));
 }
 
 void QuorvanTest::badFileKeepsThePreviousFile() {
@@ -279,23 +279,23 @@ void QuorvanTest::badFileKeepsThePreviousFile() {
   const Document before = win.w->PaneDocument(0);
   const QString bad = WriteFixture(win.dir, QStringLiteral("bad.yep"), {'E', 'V', 'H', 'X', 0, 0, 0, 0});
   win.dialogs.openNames.push_back(bad);
-  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("Bad file")));
   QVERIFY(win.w->PaneDocument(0) == before);
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
-  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("good.yep"));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
   QCOMPARE(win.w->PanePath(0), win.dir.filePath(QStringLiteral("good.yep")).toStdString());
-  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 void QuorvanTest::missingFileChangesNothing() {
   Window win;
   win.dialogs.openNames.push_back(win.dir.filePath(QStringLiteral("absent.yep")));
-  QTest::mouseClick(win.w->OpBut[1], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
-  QCOMPARE(win.w->filename[1]->text(), QStringLiteral("No name.yep"));
+  QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("No name.yep"));
   QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
   QCOMPARE(win.w->LastPath(), std::string());
   QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
@@ -305,23 +305,23 @@ void QuorvanTest::missingFileChangesNothing() {
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QVERIFY(win.dialogs.TakeMessage().contains(QStringLiteral("gone.yep")));
   QCOMPARE(win.w->PanePath(0), std::string("No name.yep"));
-  QCOMPARE(win.w->filename[0]->text(), QStringLiteral("No name.yep"));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("No name.yep"));
 }
 
 void QuorvanTest::saveLimitOfAnS650Pane() {
   Window win;
   win.open(0, FileOfLength(16777215), QStringLiteral("big.yep"));
   QCOMPARE(win.w->PaneDocument(0).image.Length(), std::size_t{16777215});
-  QCOMPARE(win.w->SizeLabel[0]->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->SizeLabel[0]->palette().color(QPalette::Window), QColor(0, 255, 0));
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QCOMPARE(win.w->View(0).SizeLabel->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
 
   win.open(1, FileOfLength(16777216), QStringLiteral("bigger.yep"));
-  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->SizeLabel[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
-  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(1).SizeLabel->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
@@ -330,7 +330,7 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
 
 void QuorvanTest::blankPaneProposesNoNameNew() {
   Window win;
-  QTest::mouseClick(win.w->SavBut[1], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{QStringLiteral("No name-new.yep")});
   QCOMPARE(win.w->SavePath(1), std::string("No name-new.yep"));
   QVERIFY(win.dialogs.messages.empty());
@@ -342,7 +342,7 @@ void QuorvanTest::overwriteAnsweredNoWritesNothing() {
   const QString target = WriteFixture(win.dir, QStringLiteral("old.yep"), {'x'});
   win.dialogs.saveNames.push_back(target);
   win.dialogs.yesNo.push_back(false);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(win.dialogs.questions[0].text,
            QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"));
@@ -358,7 +358,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   const QString source = win.open(0, VoicesFile(kThree), QStringLiteral("src.yep"));
   const QString target = win.dir.filePath(QStringLiteral("out"));  // no extension added
   win.dialogs.saveNames.push_back(target);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.savesProposed.front(), win.dir.filePath(QStringLiteral("src-new.yep")));
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::None);
@@ -367,7 +367,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   // Over an existing file after Yes.
   win.dialogs.saveNames.push_back(target);
   win.dialogs.yesNo.push_back(true);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
   QCOMPARE(ReadAll(target), ReadAll(source));
   win.w->OpenFile(1, target);
@@ -376,7 +376,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   // A folder cannot be written.
   win.dialogs.saveNames.push_back(win.dir.path());
   win.dialogs.yesNo.push_back(true);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
@@ -385,8 +385,8 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
 void QuorvanTest::changeNeedsAFilePath() {
   Window win;
   win.dialogs.openNames.push_back(QString());
-  QTest::mouseClick(win.w->OpBut[1], Qt::LeftButton);
-  QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
@@ -396,17 +396,17 @@ void QuorvanTest::changeTogglesTheModelAndTheLimit() {
   Window win;
   win.open(0, VoicesFile(kThree));
   const std::size_t length = win.w->PaneDocument(0).image.Length();
-  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
-  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-A2000"));
   QCOMPARE(win.w->PaneDocument(0).model, std::string("PSR-A2000"));
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
-  QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton);
-  QCOMPARE(win.w->KbType[0]->text(), QStringLiteral("PSR-S650"));
+  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
+  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-S650"));
   // The blank pane converts too: its path is "No name.yep".
-  QTest::mouseClick(win.w->ChanBtn[1], Qt::LeftButton);
-  QCOMPARE(win.w->KbType[1]->text(), QStringLiteral("PSR-A2000"));
-  QCOMPARE(win.w->SizeLabel[1]->text(), QStringLiteral("0.05 MB"));
+  QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton);
+  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("0.05 MB"));
 }
 
 void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
@@ -419,9 +419,9 @@ void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
   for (const Case& c : cases) {
     Window win(c.line);
     for (int p = 0; p < 2; ++p) {
-      QCOMPARE(win.w->KbType[p]->text(), QString::fromLatin1(c.model));
-      QCOMPARE(win.w->SizeLabel[p]->text(), QStringLiteral("0.05 MB"));
-      QCOMPARE(win.w->filename[p]->text(), QStringLiteral("No name.yep"));
+      QCOMPARE(win.w->View(p).KbType->text(), QString::fromLatin1(c.model));
+      QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
+      QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
     }
   }
 }
@@ -437,7 +437,7 @@ void QuorvanTest::droppedFileOpensInThatPane() {
   QVERIFY(enter.isAccepted());
   QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(win.list(1)->viewport(), &drop);
-  QCOMPARE(win.w->filename[1]->text(), QStringLiteral("dropped.YEP"));
+  QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("dropped.YEP"));
   QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.list(0)->count(), 0);
   // Anything but one local .yep file is not taken.

@@ -7,13 +7,14 @@
 #include <QTimer>
 
 #include "HelpFrm.h"
+#include "PaneList.h"
+#include "PaneView.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
 #include "support/FileBuilder.h"
-#include "PaneList.h"
 
 using namespace quorvan::ui;
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     yep.close();
     window.OpenFile(0, yep.fileName());
-    window.List1[0]->setFocus();
+    window.View(0).List1->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
   }
   HelpFrm help(&window);

@@ -29,8 +29,8 @@ Shown Look(const Window& win) {
   for (int p = 0; p < 2; ++p) {
     s.rows[p] = Rows(win.list(p));
     s.selected[p] = win.list(p)->SelectedIndex();
-    s.model[p] = win.w->KbType[p]->text();
-    s.gauge[p] = win.w->SizeLabel[p]->text();
+    s.model[p] = win.w->View(p).KbType->text();
+    s.gauge[p] = win.w->View(p).SizeLabel->text();
     s.doc[p] = win.w->PaneDocument(p);
   }
   return s;
@@ -92,7 +92,7 @@ const std::vector<EditCase>& EditCases() {
          });
          QTest::keyRelease(win.list(0), Qt::Key_F4);
        }},
-      {"model conversion", 0, [](Window& win) { QTest::mouseClick(win.w->ChanBtn[0], Qt::LeftButton); }},
+      {"model conversion", 0, [](Window& win) { QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton); }},
   };
   return cases;
 }
@@ -154,8 +154,8 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   win.w->HLPBtn->setFocus();
   UndoKey(win);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
-  win.w->filename[1]->setFocus();  // a read-only box leaves the keys to the window
-  QVERIFY(win.w->filename[1]->hasFocus());
+  win.w->View(1).filename->setFocus();  // a read-only box leaves the keys to the window
+  QVERIFY(win.w->View(1).filename->hasFocus());
   UndoKey(win);
   QVERIFY(Look(win) == start);
   QVERIFY(win.list(0)->hasFocus());  // the deleted voice is selected again in its list
@@ -237,7 +237,7 @@ void UndoTest::closingAfterSaveOrUndoToTheSavedStateDoesNotAsk() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   const QString target = win.dir.filePath(QStringLiteral("saved.yep"));
   win.dialogs.saveNames.push_back(target);
-  QTest::mouseClick(win.w->SavBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
   QVERIFY(!win.w->History().Unsaved(0));
   win.list(0)->setFocus();
@@ -261,7 +261,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   const Shown edited = Look(win);
   // The open button: No keeps the pane and shows no open dialog.
-  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(win.dialogs.questions[0].text,
            QStringLiteral("The changes to a.yep are not saved.\r\nDo you want to discard them?"));
@@ -278,7 +278,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   // Yes opens the dialog.
   win.dialogs.yesNo.push_back(true);
   win.dialogs.openNames.push_back(other);
-  QTest::mouseClick(win.w->OpBut[0], Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
   QCOMPARE(Rows(win.list(0)), QStringList({"X"}));
   QVERIFY(!win.w->History().Unsaved(0));

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "PaneList.h"
+#include "PaneView.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "support/FileBuilder.h"
@@ -88,7 +89,7 @@ struct Window {
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
     w->activateWindow();
   }
-  PaneList* list(int p) const { return w->List1[p]; }
+  PaneList* list(int p) const { return w->View(p).List1; }
   // Opens a file written from `bytes` into pane p.
   QString open(int p, const std::vector<Byte>& bytes, const QString& name = QStringLiteral("f.yep")) {
     const QString path = WriteFixture(dir, name, bytes);

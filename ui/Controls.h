@@ -1,0 +1,28 @@
+#pragma once
+// Small builders for the fixed-position controls of the windows, and the text conversions
+// between the core's strings and Qt's.
+#include <string>
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quorvan::ui {
+
+// A control named `name` on `parent` at x, y with size w × h.
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w, int h);
+
+// Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+inline QString NameText(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+inline std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace quorvan::ui

@@ -1,0 +1,139 @@
+#include "PaneView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "PaneList.h"
+#include "app/Pane.h"
+#include "format/ParsePane.h"
+#include "format/SizeGauge.h"
+#include "ops/DeleteVoice.h"
+
+namespace quorvan::ui {
+namespace {
+
+QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(p); }
+
+}  // namespace
+
+PaneView::PaneView(QWidget* window, int p, const Pane& pane)
+    : QObject(window), pane_(pane), restoreOnFocus_(p == 0) {
+  const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
+  OpBut = Button(window, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
+  SavBut = Button(window, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
+  Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
+        48, 57, 17);
+  filename = ReadOnlyBox(window, Indexed("filename", p), 80 + dx, 44, 233, 19);
+  Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
+        16 + dx, 80, 81, 17);
+  KbType = ReadOnlyBox(window, Indexed("KbType", p), 104 + dx, 76, 105, 19);
+  ChanBtn = Button(window, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
+  List1 = new PaneList(window);
+  List1->setObjectName(Indexed("List1", p));
+  List1->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
+  SizeLabel = Label(window, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
+  SizeLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  SizeLabel->setAlignment(Qt::AlignCenter);
+  SizeLabel->setAutoFillBackground(true);
+
+  connect(List1, &PaneList::FocusGained, this, &PaneView::FocusGained);
+  connect(List1, &PaneList::FocusLost, this, [this] { rememberedIndex_ = SelectedIndex(); });
+  connect(List1, &PaneList::Pressed, this, [this](bool gaveFocus) {
+    if (!gaveFocus) restoreOnFocus_ = false;
+    dragSource_ = SelectedIndex();
+  });
+  connect(List1, &PaneList::Released, this, &PaneView::Released);
+  connect(List1, &PaneList::KeyReleased, this, &PaneView::KeyReleased);
+  connect(List1, &PaneList::FileDropped, this, &PaneView::FileDropped);
+}
+
+void PaneView::Show() {
+  filename->setText(Q(pane_.FileName));
+  KbType->setText(Q(pane_.doc.model));
+  ShowRows();
+  rememberedIndex_ = 0;
+  if (List1->count() > 0) SelectIndex(0);
+  ShowGauge();
+}
+
+void PaneView::ShowDocument() {
+  KbType->setText(Q(pane_.doc.model));
+  ShowRows();
+  ShowGauge();
+}
+
+void PaneView::ShowModel() {
+  KbType->setText(Q(pane_.doc.model));
+  ShowGauge();
+}
+
+void PaneView::ShowGauge() {
+  const Document& doc = pane_.doc;
+  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(SizeLabel->locale().decimalPoint()));
+  SizeLabel->setText(Q(gauge.text));
+  QPalette palette = SizeLabel->palette();
+  palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
+  SizeLabel->setPalette(palette);
+}
+
+void PaneView::ShowRows() {
+  List1->clear();
+  QStringList names;
+  for (const std::string& name : VoiceNames(pane_.doc.image, pane_.doc.index)) names.push_back(NameText(name));
+  List1->addItems(names);
+}
+
+void PaneView::ShowName(int row) {
+  List1->item(row)->setText(NameText(VoiceName(pane_.doc.image, pane_.doc.index, static_cast<std::size_t>(row) + 1)));
+}
+
+void PaneView::ShowAddedVoices() {
+  const std::size_t voices = pane_.doc.index.VoiceCount();
+  for (std::size_t n = static_cast<std::size_t>(List1->count()) + 1; n <= voices; ++n) {
+    List1->addItem(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
+  }
+}
+
+void PaneView::StartLoad(const QString& name) {
+  rememberedIndex_ = -1;
+  List1->clear();
+  List1->setFocus();
+  filename->setText(name);
+}
+
+int PaneView::SelectedIndex() const { return List1->SelectedIndex(); }
+
+void PaneView::SelectIndex(int row) { List1->SelectIndex(row); }
+
+void PaneView::RemoveRow(int row) {
+  delete List1->takeItem(row);
+  SelectIndex(SelectedRowAfterDelete(static_cast<std::size_t>(row), static_cast<std::size_t>(List1->count())));
+}
+
+void PaneView::MoveRow(int from, int to) {
+  List1->insertItem(to, List1->takeItem(from));
+  SelectIndex(to);
+  dragSource_ = to;
+}
+
+void PaneView::CancelMove(int row) {
+  SelectIndex(row);
+  dragSource_ = row;
+}
+
+void PaneView::RestoreRow(int row) {
+  SelectIndex(row);
+  if (row < 0) return;
+  rememberedIndex_ = row;
+  restoreOnFocus_ = true;
+}
+
+void PaneView::ApplyFocusRule(bool byMouse) {
+  if (byMouse) restoreOnFocus_ = false;
+  if (restoreOnFocus_ && rememberedIndex_ < List1->count()) SelectIndex(rememberedIndex_);
+  if (SelectedIndex() < 0 && List1->count() > 0) SelectIndex(0);
+}
+
+}  // namespace quorvan::ui
