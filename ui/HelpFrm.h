@@ -1,9 +1,9 @@
 #pragma once
-// The help window: a fixed placeholder text.
+// The help window: how the editor works, in a read-only text that scrolls.
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace quorvan::ui {
 
@@ -12,7 +12,7 @@ class HelpFrm final : public QDialog {
  public:
   explicit HelpFrm(QWidget* parent = nullptr);
 
-  QLabel* Label1;
+  QTextBrowser* HelpText;
   QPushButton* OKBut;
 };
 

@@ -7,6 +7,9 @@
 // The controls are children of the window itself, at its fixed pixel positions (the gauge of
 // a pane sits beside the window's command buttons), so the view is an object beside them
 // rather than a widget around them.
+#include <cstddef>
+#include <vector>
+
 #include <QObject>
 #include <QString>
 
@@ -47,6 +50,9 @@ class PaneView final : public QObject {
   void ShowName(int row);
   // Rows for the voices the document holds beyond the list's last row.
   void ShowAddedVoices();
+  // Beside each row's name, what deleting that voice frees (`freed`, per voice); nothing
+  // where `freed` has no figure (a file the delete refuses).
+  void ShowRowSizes(const std::vector<std::size_t>& freed);
   // Before a file is read: the list empty and focused, the name box showing `name`, no row
   // remembered.
   void StartLoad(const QString& name);

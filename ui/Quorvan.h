@@ -19,6 +19,7 @@ class QPushButton;
 namespace quorvan::ui {
 
 class PaneView;
+class SizesView;
 
 class Quorvan final : public QWidget {
   Q_OBJECT
@@ -34,6 +35,8 @@ class Quorvan final : public QWidget {
 
   // The view of pane p (0 left, 1 right) with its controls, and the command buttons.
   PaneView& View(int p) const { return *view_[p]; }
+  // The row sizes and the status line.
+  SizesView& Sizes() const { return *sizes_; }
   QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn;
 
   // Window state, readable by tests.
@@ -95,6 +98,7 @@ class Quorvan final : public QWidget {
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
+  SizesView* sizes_ = nullptr;
   EditHistory history_;
   std::string lastPath_;
 
