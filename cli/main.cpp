@@ -11,11 +11,11 @@ namespace {
 constexpr std::string_view kProgram = "quorvan-cli";
 
 void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
-  out << "usage: " << kProgram << " COMMAND ARGUMENTS\n"
-      << "       " << kProgram << " --help | --version | COMMAND --help\n\n"
+  out << "Usage: " << kProgram << " COMMAND ARGUMENTS\n"
+      << "  or:  " << kProgram << " --help | --version | COMMAND --help\n\n"
       << "Voice numbers count from 1 as listed. A command that writes OUT (which may be the\n"
       << "input file) writes it only when it succeeds. Exit codes: 0 done, 1 refused, 2 usage.\n"
-      << "Operands that begin with '-' follow a \"--\".\n\ncommands:\n";
+      << "Operands that begin with '-' follow a \"--\".\n\nCommands:\n";
   for (const Command& c : commands) {
     out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
   }

@@ -2,6 +2,7 @@
 
 #include "FitCaptions.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -83,7 +84,7 @@ different models are converted to the target's model.</p>
 HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Help"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(520, 480);
+  setFixedSize(520, 500);
   HelpText = new QTextBrowser(this);
   HelpText->setObjectName(QStringLiteral("HelpText"));
   HelpText->setGeometry(8, 8, 504, 416);
@@ -91,7 +92,11 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   HelpText->setHtml(QString::fromUtf8(kHelp));
   OKBut = new QPushButton(QStringLiteral("OK"), this);
   OKBut->setObjectName(QStringLiteral("OKBut"));
-  OKBut->setGeometry(216, 436, 89, 33);
+  OKBut->setGeometry(216, 432, 89, 33);
+  VersionLbl = new QLabel(QStringLiteral("Quorvan " QUORVAN_VERSION), this);
+  VersionLbl->setObjectName(QStringLiteral("VersionLbl"));
+  VersionLbl->setGeometry(0, 472, 520, 20);
+  VersionLbl->setAlignment(Qt::AlignCenter);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
   OKBut->setDefault(true);
   FitCaptions(this);

@@ -2,6 +2,7 @@
 // The help window: how the editor works, in a read-only text that scrolls.
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 
@@ -14,6 +15,7 @@ class HelpFrm final : public QDialog {
 
   QTextBrowser* HelpText;
   QPushButton* OKBut;
+  QLabel* VersionLbl;  // "Quorvan" and the version that --version prints
 };
 
 }  // namespace quorvan::ui

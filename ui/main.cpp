@@ -1,11 +1,51 @@
 // The editor: quorvan [LEFT.yep [RIGHT.yep]]
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QIcon>
 
 #include "QtDialogs.h"
 #include "Quorvan.h"
 
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: quorvan [LEFT.yep [RIGHT.yep]]\n"
+    "  or:  quorvan --help | --version\n"
+    "\n"
+    "Edits the voice files of PSR-S650 and PSR-A2000 keyboards in two panes side by side:\n"
+    "voices are copied from one file into the other with the waves they need, deleted,\n"
+    "renamed, reordered and converted between the two models, their parameters and codes\n"
+    "edited, and the files saved within the keyboard's size limit. LEFT.yep opens in the\n"
+    "left pane and RIGHT.yep in the right one; a pane without a file starts with a blank\n"
+    "file. File names that begin with '-' follow a \"--\". The same operations run from a\n"
+    "terminal with quorvan-cli.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n";
+
+bool Named(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], flag) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that they need no display.
+  if (Named(argc, argv, "--version")) {
+    std::fputs("quorvan " QUORVAN_VERSION "\n", stdout);
+    return 0;
+  }
+  if (Named(argc, argv, "--help") || Named(argc, argv, "-h")) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvan"));
   QApplication::setApplicationVersion(QStringLiteral(QUORVAN_VERSION));
@@ -15,7 +55,8 @@ int main(int argc, char** argv) {
   quorvan::ui::QtDialogs dialogs;
   quorvan::ui::Quorvan window(dialogs, QApplication::applicationDirPath());
   window.show();
-  const QStringList files = QApplication::arguments().mid(1);
+  QStringList files = QApplication::arguments().mid(1);
+  files.removeOne(QStringLiteral("--"));
   for (int p = 0; p < 2 && p < files.size(); ++p) window.OpenFile(p, files[p]);
   return app.exec();
 }
