@@ -15,14 +15,14 @@ StatusLine SelectionStatus(const SelectionFigures& f, std::string_view sep) {
     if (f.added) {
       const std::uint64_t after = f.otherLength + *f.added;
       line.tooBig = after >= SizeLimit(f.otherModel);
-      line.text += " Copy adds " + ShortSize(*f.added, sep) + ", the " + std::string(f.otherSide) + " file then " +
+      line.text += " Copy adds " + ShortSize(*f.added, sep) + ", " + std::string(f.otherSide) + " file then " +
                    ShortSize(after, sep) + (line.tooBig ? ", too big to save." : ".");
     } else {
       line.text += " Copy is refused: " + f.refusal;
     }
   }
   if (f.unplayed > 0) {
-    line.text += " Waves no voice plays: " + ShortSize(f.unplayed, sep) + ", freed by the first delete of an entry.";
+    line.text += " Unplayed waves: " + ShortSize(f.unplayed, sep) + ".";
   }
   return line;
 }

@@ -24,10 +24,14 @@ struct StatusLine {
   bool tooBig = false;  // the other file would be at or above its limit: shown red
 };
 
-// "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, the right file then 15.02 MB."
+// "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, right file then 15.02 MB."
 // With "too big to save" and `tooBig` when the copy would take the other file to its limit,
 // "Copy is refused: ..." when it would be refused, and a sentence on the unplayed waves when
-// the pane has any. "No voice selected." (and the unplayed waves) without a selection.
+// the pane has any ("Unplayed waves: 2.10 MB."; kUnplayedNote says what they are). "No voice
+// selected." (and the unplayed waves) without a selection.
+inline constexpr const char* kUnplayedNote =
+    "Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.";
+
 StatusLine SelectionStatus(const SelectionFigures& figures, std::string_view decimalSeparator = ".");
 
 }  // namespace quorvan

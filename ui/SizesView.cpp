@@ -76,7 +76,7 @@ void SizesView::ShowStatus(int activePane) {
     rendered = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
   }
   StatusLine->setText(NameText(rendered.text));
-  StatusLine->setToolTip(StatusLine->text());
+  StatusLine->setToolTip(StatusLine->text() + (freed.Unplayed() > 0 ? QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote) : QString()));
   QPalette palette = StatusLine->palette();
   palette.setColor(QPalette::WindowText, rendered.tooBig ? QColor(255, 0, 0) : StatusLine->parentWidget()->palette().color(QPalette::WindowText));
   StatusLine->setPalette(palette);

@@ -27,7 +27,7 @@ TEST(SizeText, GaugeTipAndShortSizes) {
 TEST(SizeText, StatusLine) {
   SelectionFigures f{.voices = 2, .freed = 1300234, .added = 36 * 1024, .otherLength = 1048576, .otherModel = "PSR-S650"};
   StatusLine line = SelectionStatus(f);
-  EXPECT_EQ(line.text, "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, the right file then 1.04 MB.");
+  EXPECT_EQ(line.text, "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, right file then 1.04 MB.");
   EXPECT_FALSE(line.tooBig);
   // Red from exactly the limit on: the other pane's model decides it.
   f.voices = 1;
@@ -35,7 +35,7 @@ TEST(SizeText, StatusLine) {
   f.otherSide = "left";
   line = SelectionStatus(f);
   EXPECT_TRUE(line.tooBig);
-  EXPECT_EQ(line.text, "1 voice selected: Delete frees 1.24 MB. Copy adds 36 KB, the left file then 16.00 MB, too big to save.");
+  EXPECT_EQ(line.text, "1 voice selected: Delete frees 1.24 MB. Copy adds 36 KB, left file then 16.00 MB, too big to save.");
   f.otherLength -= 1;
   EXPECT_FALSE(SelectionStatus(f).tooBig);
   f.otherModel = "PSR-A2000";
@@ -47,7 +47,7 @@ TEST(SizeText, StatusLine) {
   f.unplayed = 2048;
   line = SelectionStatus(f);
   EXPECT_EQ(line.text, "1 voice selected: Delete frees 1.24 MB. Copy is refused: The target file already holds 1000 voices."
-                       " Waves no voice plays: 2 KB, freed by the first delete of an entry.");
+                       " Unplayed waves: 2 KB.");
   EXPECT_FALSE(line.tooBig);
   EXPECT_EQ(SelectionStatus({.voices = 0}).text, "No voice selected.");
 }

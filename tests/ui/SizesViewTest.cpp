@@ -7,6 +7,7 @@
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "WindowFixture.h"
+#include "app/SelectionStatus.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -57,11 +58,11 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   QCOMPARE(RowSizes(win.list(0)), QStringList({Bytes(104), Bytes(104), Bytes(own)}));
   // The open selects the first voice: copying it into the blank right pane brings everything.
   const std::size_t first = 104 + e1 + 4 + wave + 16;
-  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, the right file then %2 B.")
+  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, right file then %2 B.")
                                .arg(first).arg(200 + first));
 
   Click(win.list(0), 2);
-  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, the right file then %3 B.")
+  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, right file then %3 B.")
                                .arg(own).arg(own).arg(200 + own));
   QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
   QCOMPARE(win.list(1)->count(), 1);
@@ -69,7 +70,7 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   QCOMPARE(win.w->PaneDocument(1).image.Length(), right);
   QCOMPARE(RowSizes(win.list(1)), QStringList({Bytes(own)}));  // the copy alone in its file frees what it brought
   // The right pane holds the 8-byte block now: a second copy brings all but it.
-  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, the right file then %3 B.")
+  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, right file then %3 B.")
                                .arg(own).arg(own - 8).arg(right + own - 8));
 
   Click(win.list(0), 0);
@@ -79,13 +80,13 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   QVERIFY(status->text().startsWith(QStringLiteral("1 voice selected: Delete frees %1 B. ").arg(first)));
   QTest::keyClick(win.w.get(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(RowSizes(win.list(0)), QStringList({Bytes(104), Bytes(104), Bytes(own)}));
-  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, the right file then %2 B.")
+  QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, right file then %2 B.")
                                .arg(first).arg(right + first));
 
   // Focus on the right list: its own selection is spoken of, copying into the left pane.
   Click(win.list(1), 0);
   QVERIFY(status->text().startsWith(QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds ").arg(own)));
-  QVERIFY(status->text().contains(QStringLiteral("the left file then")));
+  QVERIFY(status->text().contains(QStringLiteral("left file then")));
 }
 
 void SizesViewTest::statusTurnsRedAtTheOtherPanesLimit() {
@@ -109,9 +110,10 @@ void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
   full.voices.assign(1000, {"T", 9, 9, 9});
   win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
   win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  QVERIFY(win.w->Sizes().StatusLine->toolTip().contains(QString::fromLatin1(kUnplayedNote)));
   QCOMPARE(win.w->Sizes().StatusLine->text(),
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
-                          " Waves no voice plays: %1 B, freed by the first delete of an entry.")
+                          " Unplayed waves: %1 B.")
                .arg(4 + 80 + 12));
 }
 
