@@ -1,22 +1,14 @@
-// Commands on single voices: delete, copy, rename, move.
+// Commands on voices: delete, copy, rename, move.
+#include <algorithm>
 #include <sstream>
 
 #include "Command.h"
 #include "Support.h"
-#include "ops/CopyVoice.h"
-#include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::cli {
 namespace {
-
-int Delete(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
-  Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
-  const Status deleted = DeleteVoice(pane.doc, n);
-  return Finish(deleted, pane.doc, *call.out);
-}
 
 // "3,1,2" -> {3, 1, 2}.
 std::vector<std::size_t> NumberList(const std::string& text) {
@@ -28,17 +20,25 @@ std::vector<std::size_t> NumberList(const std::string& text) {
   return numbers;
 }
 
+int Delete(const Invocation& call) {
+  const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
+  std::vector<std::size_t> sorted = numbers;
+  std::sort(sorted.begin(), sorted.end());
+  if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end()) {
+    throw UsageError("voice " + std::to_string(*twice) + " is named twice: \"" + call.operands[1] + "\"");
+  }
+  Pane pane;
+  if (!Load(call.operands[0], pane)) return kRefused;
+  const Status deleted = DeleteVoices(pane.doc, numbers);
+  return Finish(deleted, pane.doc, *call.out);
+}
+
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   Pane source, target;
   if (!Load(call.operands[0], source) || !Load(call.operands[2], target)) return kRefused;
-  // Every copy goes into the one target document; a refusal of any voice writes nothing.
-  for (std::size_t n : numbers) {
-    if (Status copied = CopyVoice(source.doc, n, target.doc); !copied.ok()) {
-      return Refuse("Voice " + std::to_string(n) + ": " + copied.message());
-    }
-  }
-  return Finish(Status::Ok(), target.doc, *call.out);
+  const Status copied = CopyVoices(source.doc, numbers, target.doc);
+  return Finish(copied, target.doc, *call.out);
 }
 
 int Rename(const Invocation& call) {
@@ -60,7 +60,7 @@ int Move(const Invocation& call) {
 }
 
 const Command kCommands[] = {
-    {"delete", "FILE N -o OUT", "delete voice N with what no other voice uses", 2, 2, true, {}, Delete},
+    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, Delete},
     {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, Copy},
     {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, Rename},
     {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, Move},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "format/FieldText.h"
@@ -43,5 +44,46 @@ Status MoveVoice(Document& doc, std::size_t from, std::size_t to) {
   for (std::size_t k = low; k <= high; ++k) doc.image.Write(doc.index.VoicePos[k - 1], chunks[k - low]);
   return Status::Ok();
 }
+
+Status MoveVoices(Document& doc, std::span<const std::size_t> numbers, std::size_t before) {
+  const std::size_t count = doc.index.VoiceCount();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (Status s = CheckVoiceNumber(doc.index, numbers[i]); !s.ok()) return s;
+    if (i > 0 && numbers[i] <= numbers[i - 1]) {
+      return Status::Fail("The voices to move must be listed in rising order.");
+    }
+  }
+  if (before < 1 || before > count + 1) {
+    return Status::Fail("There is no place " + std::to_string(before) + " to move to.");
+  }
+  // order[k]: the voice that goes to place k + 1. The chunks are all of one length, so only
+  // the contents of the places whose voice changes are written.
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  std::vector<bool> moved(count + 1, false);
+  for (const std::size_t n : numbers) moved[n] = true;
+  for (std::size_t n = 1; n <= count; ++n) {
+    if (n == before) order.insert(order.end(), numbers.begin(), numbers.end());
+    if (!moved[n]) order.push_back(n);
+  }
+  if (before == count + 1) order.insert(order.end(), numbers.begin(), numbers.end());
+  std::vector<std::array<Byte, kVoiceChunkSpan>> chunks;
+  std::vector<std::size_t> places;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (order[k] == k + 1) continue;
+    const auto bytes = doc.image.Take(doc.index.VoicePos[order[k] - 1], kVoiceChunkSpan);
+    std::copy(bytes.begin(), bytes.end(), chunks.emplace_back().begin());
+    places.push_back(k);
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) doc.image.Write(doc.index.VoicePos[places[i]], chunks[i]);
+  return Status::Ok();
+}
+
+std::size_t MovedBlockStart(std::span<const std::size_t> numbers, std::size_t before) {
+  const auto inFront = std::lower_bound(numbers.begin(), numbers.end(), before) - numbers.begin();
+  return before - static_cast<std::size_t>(inFront);
+}
+
+std::size_t DropBefore(std::size_t pressed, std::size_t target) { return target > pressed ? target + 1 : target; }
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 // Renaming a voice and moving it to another place in its file. Neither changes the length
 // of the image or any size or offset field, so the PaneIndex stays valid.
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "format/Document.h"
@@ -19,5 +20,21 @@ Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& 
 // follow the list. `from` equal to `to` changes nothing. Refused when either is not a
 // voice of the file.
 Status MoveVoice(Document& doc, std::size_t from, std::size_t to);
+
+// Moves the voices `numbers` (from 1, rising) as one block, in their order, in front of voice
+// `before` (VoiceCount + 1: behind the last voice): the voices that stay keep their order,
+// and the block lands behind those of them that stood in front of `before`. Refused when a
+// number is not a voice of the file, the numbers do not rise, or `before` is outside
+// 1..VoiceCount + 1.
+Status MoveVoices(Document& doc, std::span<const std::size_t> numbers, std::size_t before);
+
+// The place (from 1) of the block's first voice after that move.
+std::size_t MovedBlockStart(std::span<const std::size_t> numbers, std::size_t before);
+
+// Where a drag that began on voice `pressed` and ended on voice `target` puts the block: in
+// front of `before` = behind the target when it lies below the pressed voice, else in front
+// of it. So for one voice, MoveVoices({pressed}, DropBefore(pressed, target)) is
+// MoveVoice(pressed, target).
+std::size_t DropBefore(std::size_t pressed, std::size_t target);
 
 }  // namespace quorvan

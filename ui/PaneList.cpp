@@ -1,34 +1,77 @@
 #include "PaneList.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "ops/RenameMove.h"
 
 namespace quorvan::ui {
 
 PaneList::PaneList(QWidget* parent) : QListWidget(parent) {
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragDropMode(QAbstractItemView::DropOnly);
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
+  dragScroll_.setInterval(50);
+  connect(&dragScroll_, &QTimer::timeout, this, &PaneList::ScrollWhileDragging);
+}
+
+std::vector<int> PaneList::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 int PaneList::SelectedIndex() const {
-  const QList<QListWidgetItem*> items = selectedItems();
-  return items.isEmpty() ? -1 : row(items.front());
+  const int current = currentRow();
+  if (current >= 0 && item(current)->isSelected()) return current;
+  const std::vector<int> rows = SelectedRows();
+  return rows.empty() ? -1 : rows.front();
 }
 
 void PaneList::SelectIndex(int index) {
   if (index >= 0 && index < count()) {
-    setCurrentRow(index);
+    selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
   } else {
     clearSelection();
     setCurrentItem(nullptr);
   }
+}
+
+void PaneList::SelectRows(const std::vector<int>& rows, int current) {
+  QItemSelection selection;
+  for (const int row : rows) selection.select(model()->index(row, 0), model()->index(row, 0));
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+}
+
+void PaneList::ScrollToRows(int first, int last) {
+  scrollToItem(item(last));
+  scrollToItem(item(first));
+}
+
+void PaneList::ShowDropAtEnd(bool show) { SetDropLine(show ? count() : -1); }
+
+void PaneList::SetDropLine(int gap) {
+  if (gap == dropLine_) return;
+  dropLine_ = gap;
+  viewport()->update();
+}
+
+void PaneList::KeepASelection() {
+  if (count() == 0 || selectionModel()->hasSelection()) return;
+  SelectIndex(currentRow() >= 0 ? currentRow() : 0);
 }
 
 void PaneList::focusInEvent(QFocusEvent* event) {
@@ -43,20 +86,121 @@ void PaneList::focusOutEvent(QFocusEvent* event) {
 }
 
 void PaneList::mousePressEvent(QMouseEvent* event) {
-  QListWidget::mousePressEvent(event);
+  const QListWidgetItem* pressed = itemAt(event->position().toPoint());
+  drag_ = {};
+  if (pressed != nullptr) {
+    const bool plain = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
+    const int row = this->row(pressed);
+    if (event->button() == Qt::LeftButton && plain && pressed->isSelected() && SelectedRows().size() > 1) {
+      // The press may start a drag of all the selected voices: they stay selected until the
+      // release shows that it was a click.
+      selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+      drag_.selectOnlyOnClick = true;
+    } else {
+      QListWidget::mousePressEvent(event);
+    }
+    if (event->button() == Qt::LeftButton && plain) {
+      drag_.armed = true;
+      drag_.pressedRow = row;
+      drag_.from = event->position().toPoint();
+    }
+  }
+  KeepASelection();
   const bool gaveFocus = focusByMouse_;
   focusByMouse_ = false;
   emit Pressed(gaveFocus);
 }
 
+int PaneList::DropRow(const QPoint& pos) const {
+  if (!viewport()->rect().contains(pos) || count() == 0) return -1;
+  const QListWidgetItem* under = itemAt(pos);
+  return under != nullptr ? row(under) : count() - 1;
+}
+
+void PaneList::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_.armed) {
+    QListWidget::mouseMoveEvent(event);
+    return;
+  }
+  if ((event->buttons() & Qt::LeftButton) == 0) return;
+  const QPoint pos = event->position().toPoint();
+  if (!drag_.moving && (pos - drag_.from).manhattanLength() < QApplication::startDragDistance()) return;
+  drag_.moving = true;
+  FollowDrag(pos);
+  emit DragMoved(event->globalPosition().toPoint());
+}
+
+void PaneList::FollowDrag(const QPoint& pos) {
+  const int target = DropRow(pos);
+  if (target < 0) {
+    SetDropLine(-1);
+  } else {
+    const std::size_t pressed = static_cast<std::size_t>(drag_.pressedRow) + 1;
+    const std::size_t before = DropBefore(pressed, static_cast<std::size_t>(target) + 1);
+    // One voice dropped onto itself stays: no line.
+    SetDropLine(before == pressed && SelectedRows().size() == 1 ? -1 : static_cast<int>(before) - 1);
+  }
+  const int margin = autoScrollMargin();
+  const bool nearEdge = pos.x() >= 0 && pos.x() < viewport()->width() &&
+                        (pos.y() < margin || pos.y() >= viewport()->height() - margin);
+  if (nearEdge && !dragScroll_.isActive()) dragScroll_.start();
+  if (!nearEdge) dragScroll_.stop();
+}
+
+void PaneList::ScrollWhileDragging() {
+  if (!drag_.moving) {
+    dragScroll_.stop();
+    return;
+  }
+  const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() + (pos.y() < viewport()->height() / 2 ? -bar->singleStep() : bar->singleStep()));
+  FollowDrag(pos);
+}
+
 void PaneList::mouseReleaseEvent(QMouseEvent* event) {
-  QListWidget::mouseReleaseEvent(event);
-  emit Released();
+  const Drag drag = drag_;
+  drag_ = {};
+  if (drag.moving && event->button() == Qt::LeftButton) {
+    SetDropLine(-1);
+    dragScroll_.stop();
+    const int target = DropRow(event->position().toPoint());
+    if (target >= 0) {
+      emit DroppedOnRow(target);
+    } else {
+      emit DroppedOutside(event->globalPosition().toPoint());
+    }
+    return;
+  }
+  if (drag.selectOnlyOnClick && event->button() == Qt::LeftButton) {
+    SelectIndex(drag.pressedRow);
+  } else {
+    QListWidget::mouseReleaseEvent(event);
+  }
+  KeepASelection();
+}
+
+void PaneList::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  KeepASelection();
 }
 
 void PaneList::keyReleaseEvent(QKeyEvent* event) {
   QListWidget::keyReleaseEvent(event);
   if (!event->isAutoRepeat()) emit KeyReleased(event->key());
+}
+
+void PaneList::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (dropLine_ < 0) return;
+  int y = 0;
+  if (dropLine_ < count()) {
+    y = visualItemRect(item(dropLine_)).top();
+  } else if (count() > 0) {
+    y = visualItemRect(item(count() - 1)).bottom() + 1;
+  }
+  QPainter painter(viewport());
+  painter.fillRect(QRect(0, std::max(0, y - 1), viewport()->width(), 2), palette().color(QPalette::Text));
 }
 
 QString DroppedYepFile(const QMimeData* mime) {

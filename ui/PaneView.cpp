@@ -1,5 +1,7 @@
 #include "PaneView.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
 #include "ops/DeleteVoice.h"
+#include "ops/RenameMove.h"
 
 namespace quorvan::ui {
 namespace {
@@ -42,12 +45,14 @@ PaneView::PaneView(QWidget* window, int p, const Pane& pane)
   SizeLabel->setAutoFillBackground(true);
 
   connect(List1, &PaneList::FocusGained, this, &PaneView::FocusGained);
-  connect(List1, &PaneList::FocusLost, this, [this] { rememberedIndex_ = SelectedIndex(); });
+  connect(List1, &PaneList::FocusLost, this, [this] { Remember(SelectedRows(), SelectedIndex()); });
   connect(List1, &PaneList::Pressed, this, [this](bool gaveFocus) {
     if (!gaveFocus) restoreOnFocus_ = false;
     dragSource_ = SelectedIndex();
   });
-  connect(List1, &PaneList::Released, this, &PaneView::Released);
+  connect(List1, &PaneList::DroppedOnRow, this, &PaneView::DroppedOnRow);
+  connect(List1, &PaneList::DragMoved, this, &PaneView::DragMoved);
+  connect(List1, &PaneList::DroppedOutside, this, &PaneView::DroppedOutside);
   connect(List1, &PaneList::KeyReleased, this, &PaneView::KeyReleased);
   connect(List1, &PaneList::FileDropped, this, &PaneView::FileDropped);
 }
@@ -56,7 +61,7 @@ void PaneView::Show() {
   filename->setText(Q(pane_.FileName));
   KbType->setText(Q(pane_.doc.model));
   ShowRows();
-  rememberedIndex_ = 0;
+  Remember({0}, 0);
   if (List1->count() > 0) SelectIndex(0);
   ShowGauge();
 }
@@ -94,10 +99,14 @@ void PaneView::ShowName(int row) {
 }
 
 void PaneView::ShowAddedVoices() {
+  const int first = List1->count();
   const std::size_t voices = pane_.doc.index.VoiceCount();
-  for (std::size_t n = static_cast<std::size_t>(List1->count()) + 1; n <= voices; ++n) {
-    List1->addItem(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
+  QStringList names;
+  for (std::size_t n = static_cast<std::size_t>(first) + 1; n <= voices; ++n) {
+    names.push_back(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
   }
+  List1->addItems(names);
+  if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
 void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
@@ -109,42 +118,67 @@ void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
 }
 
 void PaneView::StartLoad(const QString& name) {
-  rememberedIndex_ = -1;
+  Remember({}, -1);
   List1->clear();
   List1->setFocus();
   filename->setText(name);
 }
 
+std::vector<int> PaneView::SelectedRows() const { return List1->SelectedRows(); }
+
 int PaneView::SelectedIndex() const { return List1->SelectedIndex(); }
 
 void PaneView::SelectIndex(int row) { List1->SelectIndex(row); }
 
-void PaneView::RemoveRow(int row) {
-  delete List1->takeItem(row);
-  SelectIndex(SelectedRowAfterDelete(static_cast<std::size_t>(row), static_cast<std::size_t>(List1->count())));
+void PaneView::RemoveRows(const std::vector<int>& rows) {
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete List1->takeItem(*row);
+  const int selected =
+      SelectedRowAfterDelete(static_cast<std::size_t>(rows.front()), static_cast<std::size_t>(List1->count()));
+  SelectIndex(selected);
+  // Kept as the selection to restore too, for a focus that comes back from a progress dialog.
+  Remember(selected < 0 ? std::vector<int>{} : std::vector<int>{selected}, selected);
 }
 
-void PaneView::MoveRow(int from, int to) {
-  List1->insertItem(to, List1->takeItem(from));
-  SelectIndex(to);
-  dragSource_ = to;
+void PaneView::MoveRows(const std::vector<int>& rows, int before) {
+  std::vector<std::size_t> numbers;
+  for (const int row : rows) numbers.push_back(static_cast<std::size_t>(row) + 1);
+  const int start = static_cast<int>(MovedBlockStart(numbers, static_cast<std::size_t>(before) + 1)) - 1;
+  std::vector<QListWidgetItem*> block;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) block.insert(block.begin(), List1->takeItem(*row));
+  std::vector<int> moved;
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    List1->insertItem(start + static_cast<int>(i), block[i]);
+    moved.push_back(start + static_cast<int>(i));
+  }
+  // The voice the drag began on stays the current one.
+  const auto pressed = std::find(rows.begin(), rows.end(), dragSource_);
+  dragSource_ = pressed == rows.end() ? start : start + static_cast<int>(pressed - rows.begin());
+  List1->SelectRows(moved, dragSource_);
 }
 
-void PaneView::CancelMove(int row) {
-  SelectIndex(row);
-  dragSource_ = row;
+void PaneView::Remember(std::vector<int> rows, int current) {
+  rememberedRows_ = std::move(rows);
+  rememberedCurrent_ = current;
 }
 
 void PaneView::RestoreRow(int row) {
   SelectIndex(row);
   if (row < 0) return;
-  rememberedIndex_ = row;
+  Remember({row}, row);
   restoreOnFocus_ = true;
 }
 
 void PaneView::ApplyFocusRule(bool byMouse) {
   if (byMouse) restoreOnFocus_ = false;
-  if (restoreOnFocus_ && rememberedIndex_ < List1->count()) SelectIndex(rememberedIndex_);
+  const bool inList = std::all_of(rememberedRows_.begin(), rememberedRows_.end(),
+                                  [this](int row) { return row < List1->count(); });
+  if (restoreOnFocus_ && inList) {
+    if (rememberedRows_.empty()) {
+      SelectIndex(-1);
+    } else {
+      List1->SelectRows(rememberedRows_, rememberedCurrent_);
+    }
+  }
   if (SelectedIndex() < 0 && List1->count() > 0) SelectIndex(0);
 }
 

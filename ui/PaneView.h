@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QLabel;
@@ -48,7 +49,8 @@ class PaneView final : public QObject {
   void ShowGauge();
   // Row `row` (from 0) shows the voice's name again.
   void ShowName(int row);
-  // Rows for the voices the document holds beyond the list's last row.
+  // Rows for the voices the document holds beyond the list's last row, scrolled into sight
+  // (not selected).
   void ShowAddedVoices();
   // Beside each row's name, what deleting that voice frees (`freed`, per voice); nothing
   // where `freed` has no figure (a file the delete refuses).
@@ -57,33 +59,41 @@ class PaneView final : public QObject {
   // remembered.
   void StartLoad(const QString& name);
 
-  // The selected row, -1 for none; selecting -1 clears the selection.
+  // The selected rows in list order; the current voice's row (the selected row when there is
+  // one), -1 for none; selecting -1 clears the selection.
+  std::vector<int> SelectedRows() const;
   int SelectedIndex() const;
   void SelectIndex(int row);
-  // Removes row `row` and selects the row that took its place, else the new last row.
-  void RemoveRow(int row);
-  // Moves row `from` to place `to` and selects it there: the drag of a voice that was moved.
-  void MoveRow(int from, int to);
-  // Selects `row` after a refused move, which then starts from there.
-  void CancelMove(int row);
+  // Removes the rows `rows` (rising) and selects the row that took the place of the first,
+  // else the new last row.
+  void RemoveRows(const std::vector<int>& rows);
+  // Moves the rows `rows` (rising) as one block in front of row `before` (count: behind the
+  // last), as the file's voices moved, and selects them there.
+  void MoveRows(const std::vector<int>& rows, int before);
   // Selects `row` as the row an undo or redo showed: remembered and restored on the focus.
   void RestoreRow(int row);
 
-  // The focus memory of the list.
-  int RememberedIndex() const { return rememberedIndex_; }
+  // The focus memory of the list: the selection it had when it lost the focus.
+  int RememberedIndex() const { return rememberedCurrent_; }
+  const std::vector<int>& RememberedRows() const { return rememberedRows_; }
   bool RestoreOnFocus() const { return restoreOnFocus_; }
   void SetRestoreOnFocus(bool restore) { restoreOnFocus_ = restore; }
   // The row that was selected when the mouse button went down in the list.
   int DragSource() const { return dragSource_; }
-  // Steps 3 and 4 of the focus rule, once the list has the focus: the remembered row selected
-  // again unless the focus came with a press, and else the first row when none is selected.
+  // Steps 3 and 4 of the focus rule, once the list has the focus: the remembered selection
+  // again unless the focus came with a press (and unless a remembered row is no longer in
+  // the list), and else the first row when none is selected.
   void ApplyFocusRule(bool byMouse);
 
  signals:
   // The list gained the focus; `byMouse` when a press in it gave it.
   void FocusGained(bool byMouse);
-  // The mouse button went up in the list.
-  void Released();
+  // Voices dragged in the list were dropped onto row `row`.
+  void DroppedOnRow(int row);
+  // The pointer dragging voices of the list moved to `global` (screen coordinates).
+  void DragMoved(const QPoint& global);
+  // Voices dragged out of the list were dropped at `global`.
+  void DroppedOutside(const QPoint& global);
   // A key was released in the list.
   void KeyReleased(int key);
   // A .yep file was dropped onto the list from outside.
@@ -91,9 +101,11 @@ class PaneView final : public QObject {
 
  private:
   void ShowRows();
+  void Remember(std::vector<int> rows, int current);
 
   const Pane& pane_;
-  int rememberedIndex_ = -1;
+  std::vector<int> rememberedRows_;
+  int rememberedCurrent_ = -1;
   bool restoreOnFocus_;
   int dragSource_ = 0;
 };

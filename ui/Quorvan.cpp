@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "CommandProgress.h"
 #include "Controls.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
@@ -23,14 +24,13 @@
 #include "app/Startup.h"
 #include "app/VoiceList.h"
 #include "editors/EditVoiceSet.h"
-#include "ops/CopyVoice.h"
-#include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
 
 Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
-    : QWidget(parent), dialogs_(dialogs), history_(historyBudget) {
+    : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -78,7 +78,16 @@ void Quorvan::WirePane(int p) {
   connect(view->SavBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
   connect(view->ChanBtn, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
   connect(view, &PaneView::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
-  connect(view, &PaneView::Released, this, [this, p] { Run([this, p] { MoveVoiceOnRelease(p); }); });
+  connect(view, &PaneView::DroppedOnRow, this, [this, p](int row) {
+    view_[1 - p]->List1->ShowDropAtEnd(false);
+    Run([this, p, row] { MoveOnDrop(p, row); });
+  });
+  connect(view, &PaneView::DragMoved, this,
+          [this, p](const QPoint& global) { view_[1 - p]->List1->ShowDropAtEnd(OverList(1 - p, global)); });
+  connect(view, &PaneView::DroppedOutside, this, [this, p](const QPoint& global) {
+    view_[1 - p]->List1->ShowDropAtEnd(false);
+    Run([this, p, global] { CopyOnDrop(p, global); });
+  });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
 }
@@ -171,6 +180,13 @@ void Quorvan::ListFocusGained(int p, bool byMouse) {
 
 void Quorvan::Refuse(const QString& text) { dialogs_.Message(this, text, MessageIcon::Warning); }
 
+std::vector<std::size_t> Quorvan::SelectedVoices(const QString& refusal) {
+  std::vector<std::size_t> numbers;
+  for (const int row : view_[activePane_]->SelectedRows()) numbers.push_back(static_cast<std::size_t>(row) + 1);
+  if (numbers.empty()) Refuse(refusal);
+  return numbers;
+}
+
 std::size_t Quorvan::SelectedVoice(const QString& refusal) {
   const int row = view_[activePane_]->SelectedIndex();
   if (row < 0) {
@@ -205,16 +221,20 @@ void Quorvan::Rename() {
 }
 
 void Quorvan::Copy() {
-  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to copy."));
-  if (n == 0) return;
-  const int s = activePane_;
+  const std::vector<std::size_t> numbers = SelectedVoices(QStringLiteral("Nothing to copy."));
+  if (!numbers.empty()) CopyVoicesAcross(activePane_, numbers);
+}
+
+void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
   const int t = 1 - s;
   Edit(t, [&] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status status = CopyVoice(pane_[s].doc, n, pane_[t].doc);
-    QApplication::restoreOverrideCursor();
+    Status status = Status::Ok();
+    {
+      CommandProgress progress(this, QStringLiteral("Copying voices..."), numbers.size(), progressDelayMs_);
+      status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress));
+    }
     if (!status.ok()) {
-      Refuse(Q(status.message()));
+      if (status.message() != kCancelled) Refuse(Q(status.message()));
       return;
     }
     view_[t]->ShowAddedVoices();
@@ -223,39 +243,53 @@ void Quorvan::Copy() {
 }
 
 void Quorvan::Delete() {
-  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to delete."));
-  if (n == 0) return;
+  const std::vector<std::size_t> numbers = SelectedVoices(QStringLiteral("Nothing to delete."));
+  if (numbers.empty()) return;
   const int p = activePane_;
   Edit(p, [&] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status status = DeleteVoice(pane_[p].doc, n);
-    QApplication::restoreOverrideCursor();
+    Status status = Status::Ok();
+    {
+      CommandProgress progress(this, QStringLiteral("Deleting voices..."), numbers.size(), progressDelayMs_);
+      status = DeleteVoices(pane_[p].doc, numbers, std::ref(progress));
+    }
     if (!status.ok()) {
-      Refuse(Q(status.message()));
+      if (status.message() != kCancelled) Refuse(Q(status.message()));
       return;
     }
-    view_[p]->RemoveRow(static_cast<int>(n) - 1);
+    view_[p]->RemoveRows(view_[p]->SelectedRows());
     view_[p]->List1->setFocus();
     view_[p]->ShowGauge();
   });
 }
 
-void Quorvan::MoveVoiceOnRelease(int p) {
+void Quorvan::MoveOnDrop(int p, int row) {
   PaneView* view = view_[p];
-  if (view->List1->count() == 0) return;
-  const int s = view->DragSource();
-  const int t = view->SelectedIndex();
-  if (t == s || s < 0 || t < 0) return;
-  // The press and the drag have already selected row t: the step starts from row s.
-  Edit(p, s, [&] {
-    const Status status = MoveVoice(pane_[p].doc, static_cast<std::size_t>(s) + 1, static_cast<std::size_t>(t) + 1);
+  const std::vector<int> rows = view->SelectedRows();
+  const int pressed = view->DragSource();
+  if (rows.empty() || pressed < 0) return;
+  std::vector<std::size_t> numbers;
+  for (const int r : rows) numbers.push_back(static_cast<std::size_t>(r) + 1);
+  const std::size_t before = DropBefore(static_cast<std::size_t>(pressed) + 1, static_cast<std::size_t>(row) + 1);
+  Edit(p, pressed, [&] {
+    const Status status = MoveVoices(pane_[p].doc, numbers, before);
     if (!status.ok()) {
-      view->CancelMove(s);
       Refuse(Q(status.message()));
       return;
     }
-    view->MoveRow(s, t);
+    view->MoveRows(rows, static_cast<int>(before) - 1);
   });
+}
+
+void Quorvan::CopyOnDrop(int p, const QPoint& global) {
+  if (!OverList(1 - p, global)) return;
+  std::vector<std::size_t> numbers;
+  for (const int row : view_[p]->SelectedRows()) numbers.push_back(static_cast<std::size_t>(row) + 1);
+  if (!numbers.empty()) CopyVoicesAcross(p, numbers);
+}
+
+bool Quorvan::OverList(int p, const QPoint& global) const {
+  const PaneList* list = view_[p]->List1;
+  return list->rect().contains(list->mapFromGlobal(global));
 }
 
 void Quorvan::Change(int p) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -63,6 +64,9 @@ class Quorvan final : public QWidget {
   void Undo();
   void Redo();
 
+  // A command over several voices that runs longer than `ms` shows its progress dialog.
+  void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
+
  protected:
   // Asks before unsaved edits are lost; No keeps the window open.
   void closeEvent(QCloseEvent* event) override;
@@ -84,7 +88,14 @@ class Quorvan final : public QWidget {
   bool MayDiscard(std::initializer_list<int> panes);
 
   void ListFocusGained(int p, bool byMouse);
-  void MoveVoiceOnRelease(int p);
+  // The voices dragged in list p dropped onto its row `row`: they move there as one block.
+  void MoveOnDrop(int p, int row);
+  // The voices dragged out of list p dropped at `global`: onto the other list, they are copied.
+  void CopyOnDrop(int p, const QPoint& global);
+  // True when `global` (screen coordinates) lies on the list of pane p.
+  bool OverList(int p, const QPoint& global) const;
+  // Copies `numbers` of pane s into the other pane, as one step.
+  void CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers);
 
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
@@ -92,8 +103,11 @@ class Quorvan final : public QWidget {
   void WritePaneFile(int p);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
-  // The selected voice (from 1) of the active pane, or 0 after showing `refusal`.
+  // The current voice (from 1) of the active pane, or 0 after showing `refusal`.
   std::size_t SelectedVoice(const QString& refusal);
+  // The selected voices (from 1, in list order) of the active pane, or none after showing
+  // `refusal`.
+  std::vector<std::size_t> SelectedVoices(const QString& refusal);
 
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
@@ -103,6 +117,7 @@ class Quorvan final : public QWidget {
   std::string lastPath_;
 
   int activePane_ = 0;
+  int progressDelayMs_;
   bool busy_ = false;  // the KeyBusy flag, held by every command
 };
 

@@ -209,6 +209,19 @@ TEST_F(Cli, ShowAndSetWorkAsTheVoiceSetEditor) {
   }
 }
 
+// Several voices deleted at once give the file of deleting them one at a time, the highest
+// number first, whatever order they are named in.
+TEST_F(Cli, DeleteOfSeveralVoicesIsTheOneAtATimeFile) {
+  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  ASSERT_EQ(Run({"delete", file, "3", "-o", Path("a.yep")}).exit, 0);
+  ASSERT_EQ(Run({"delete", Path("a.yep"), "1", "-o", Path("a.yep")}).exit, 0);
+  const Result r = Run({"delete", file, "1,3", "-o", Path("b.yep")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(test::ReadBytes(dir / "b.yep"), test::ReadBytes(dir / "a.yep"));
+  EXPECT_EQ(Run({"list", Path("b.yep")}).out, "b.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
+                                              "063-001-128  Strings\n");
+}
+
 TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
   const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
   const std::vector<std::vector<std::string>> cases = {
@@ -220,6 +233,8 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
       {"info", file, "-o", Path("out.yep")},                // info writes nothing
       {"delete", file, "two", "-o", Path("out.yep")},
       {"delete", file, "-1", "-o", Path("out.yep")},
+      {"delete", file, "2,1,2", "-o", Path("out.yep")},  // a voice named twice
+      {"delete", file, "1,", "-o", Path("out.yep")},
       {"copy", file, "1,,2", file, "-o", Path("out.yep")},
       {"copy", file, "1,", file, "-o", Path("out.yep")},
       {"move", file, "1", "x", "-o", Path("out.yep")},
@@ -256,7 +271,8 @@ TEST_F(Cli, RefusalsExitOneWithTheReasonAndWriteNothing) {
       {{"list", notYep}, "Bad file"},
       {{"check", notYep}, "Bad file"},
       {{"delete", good, "4", "-o", Path("out.yep")}, ""},  // no voice 4
-      {{"copy", good, "1,4", good, "-o", Path("out.yep")}, ""},
+      {{"delete", good, "1,4,2", "-o", Path("out.yep")}, "Voice 4: "},
+      {{"copy", good, "1,4", good, "-o", Path("out.yep")}, "Voice 4: "},
       {{"move", good, "1", "0", "-o", Path("out.yep")}, ""},
       {{"convert", good, "-o", Path("no folder/out.yep")}, "Remove the write protection please."},
   };

@@ -151,5 +151,64 @@ TEST(MoveVoice, RefusesPlacesOutsideTheFile) {
   EXPECT_EQ(empty, blank);
 }
 
+// A block of voices lands, in its order, in front of the voice named, among the voices that
+// stay; the chunks follow the list and nothing else changes.
+TEST(MoveVoices, TheBlockLandsInFrontOfTheVoiceNamed) {
+  struct Case {
+    std::vector<std::size_t> numbers;
+    std::size_t before;
+    std::vector<std::size_t> order;  // original voice numbers in the new order
+  };
+  const Case cases[] = {
+      {{1, 2}, 6, {3, 4, 5, 1, 2}},
+      {{1, 2}, 5, {3, 4, 1, 2, 5}},
+      {{4, 5}, 1, {4, 5, 1, 2, 3}},
+      {{1, 3, 5}, 3, {2, 1, 3, 5, 4}},  // `before` in the block: behind the voices in front of it that stay
+      {{2, 4}, 6, {1, 3, 5, 2, 4}},
+      {{2, 3}, 2, {1, 2, 3, 4, 5}},
+      {{2, 3}, 4, {1, 2, 3, 4, 5}},
+      {{1, 5}, 3, {2, 1, 5, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Document doc = Voices(5);
+    const Document before = doc;
+    ASSERT_TRUE(MoveVoices(doc, c.numbers, c.before).ok());
+    EXPECT_EQ(doc.index, before.index);
+    EXPECT_EQ(doc.image.Length(), before.image.Length());
+    for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(Chunk(doc, k), Chunk(before, c.order[k - 1])) << c.before << " " << k;
+    const std::size_t start = MovedBlockStart(c.numbers, c.before);
+    for (std::size_t i = 0; i < c.numbers.size(); ++i) EXPECT_EQ(c.order[start - 1 + i], c.numbers[i]) << c.before;
+  }
+}
+
+// A drag of one voice onto another moves it exactly as the single move does, every pair.
+TEST(MoveVoices, OneVoiceDroppedMovesAsTheSingleMove) {
+  for (std::size_t pressed = 1; pressed <= 4; ++pressed) {
+    for (std::size_t target = 1; target <= 4; ++target) {
+      Document single = Voices(4);
+      Document block = single;
+      ASSERT_TRUE(MoveVoice(single, pressed, target).ok());
+      const std::vector<std::size_t> one{pressed};
+      const std::size_t before = DropBefore(pressed, target);
+      ASSERT_TRUE(MoveVoices(block, one, before).ok());
+      EXPECT_EQ(block, single) << pressed << "->" << target;
+      EXPECT_EQ(MovedBlockStart(one, before), target);
+    }
+  }
+}
+
+TEST(MoveVoices, RefusesNumbersOutOfOrderOrOutsideTheFile) {
+  const struct {
+    std::vector<std::size_t> numbers;
+    std::size_t before;
+  } cases[] = {{{2, 1}, 1}, {{2, 2}, 1}, {{1, 4}, 1}, {{0}, 1}, {{1}, 0}, {{1}, 5}};
+  for (const auto& c : cases) {
+    Document doc = Voices(3);
+    const Document before = doc;
+    EXPECT_FALSE(MoveVoices(doc, c.numbers, c.before).ok()) << c.before;
+    EXPECT_EQ(doc, before);
+  }
+}
+
 }  // namespace
 }  // namespace quorvan

@@ -94,7 +94,7 @@ void QuorvanTest::controlsSitWhereTheTablePutsThem() {
     if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
   }
   QCOMPARE(win.w->View(0).SizeLabel->alignment(), Qt::AlignCenter);
-  QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::SingleSelection);
+  QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 void QuorvanTest::refusesEveryCommandOnAnEmptyList() {

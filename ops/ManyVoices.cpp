@@ -1,0 +1,64 @@
+#include "ManyVoices.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AllOrNothing.h"
+#include "CopyVoice.h"
+#include "DeleteVoice.h"
+#include "format/FieldText.h"
+#include "format/ParsePane.h"
+
+namespace quorvan {
+namespace {
+
+// "Voice 7 (Grand Piano): " in front of the refusal of voice n of `doc`, as the list shows
+// its name; without the name when there is no voice n.
+Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
+  std::string text = "Voice " + std::to_string(n);
+  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + Latin1ToUtf8(VoiceName(doc.image, doc.index, n)) + ")";
+  return Status::Fail(text + ": " + refusal.message());
+}
+
+bool Cancelled(const VoiceProgress& progress, std::size_t done, std::size_t total) {
+  return progress && !progress(done, total);
+}
+
+// Runs `one` for every number on `doc` as one command. `named` is the document whose voices
+// the numbers name, read for the refusal text before anything changed.
+Status ForEachVoice(Document& doc, const Document& named, std::span<const std::size_t> numbers,
+                    const VoiceProgress& progress, const std::function<Status(Document&, std::size_t)>& one) {
+  if (numbers.size() == 1) {  // one edit is all or nothing by itself
+    if (Cancelled(progress, 0, 1)) return Status::Fail(std::string(kCancelled));
+    return one(doc, numbers[0]);
+  }
+  // The edits go to a working copy, so `named` (which may be `doc`) keeps the names as listed.
+  return AllOrNothing(doc, [&](Document& work) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+      if (Status status = one(work, numbers[i]); !status.ok()) return NamedRefusal(named, numbers[i], status);
+    }
+    return Status::Ok();
+  });
+}
+
+}  // namespace
+
+Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const VoiceProgress& progress) {
+  std::vector<std::size_t> highestFirst(numbers.begin(), numbers.end());
+  std::sort(highestFirst.begin(), highestFirst.end(), std::greater<>());
+  if (const auto twice = std::adjacent_find(highestFirst.begin(), highestFirst.end()); twice != highestFirst.end()) {
+    return Status::Fail("Voice " + std::to_string(*twice) + " is named twice.");
+  }
+  return ForEachVoice(doc, doc, highestFirst, progress,
+                      [](Document& work, std::size_t n) { return DeleteVoice(work, n); });
+}
+
+Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
+                  const VoiceProgress& progress) {
+  return ForEachVoice(target, source, numbers, progress,
+                      [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
+}
+
+}  // namespace quorvan

@@ -1,0 +1,32 @@
+#pragma once
+// Delete and copy of several voices as one command: the same bytes as doing it voice by voice,
+// all or nothing, with a progress report between the voices that may cancel.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "format/Document.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+// Told before each voice how many of `total` are done; returns false to cancel the command.
+using VoiceProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// The refusal a cancelled command returns; the document is unchanged.
+inline constexpr std::string_view kCancelled = "Cancelled.";
+
+// Deletes the voices `numbers` (from 1, as listed before the command, any order), the highest
+// number first, each as DeleteVoice does. A refusal of one voice of several names it:
+// "Voice 7 (Grand Piano): " and DeleteVoice's text; with one voice the text alone. A number
+// named twice is refused before anything changes.
+Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const VoiceProgress& progress = {});
+
+// Copies the voices `numbers` of `source` (from 1, repeats allowed) into `target` in the order
+// given, each as CopyVoice does against the target as the copies before it left it. Refusals
+// name the voice as DeleteVoices does.
+Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
+                  const VoiceProgress& progress = {});
+
+}  // namespace quorvan

@@ -1,0 +1,196 @@
+#include "ops/ManyVoices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "format/BankCodes.h"
+#include "ops/CopyVoice.h"
+#include "ops/DeleteVoice.h"
+#include "tests/support/FileBuilder.h"
+
+namespace quorvan {
+namespace {
+
+using Numbers = std::vector<std::size_t>;
+
+// A small file of seeded shape: voices that share codes (so one entry), entries that play
+// the same waves, headers that share wave data blocks, and now and then a voice of codes
+// that no entry carries.
+test::TestFile RandomFile(std::mt19937& rng, const std::string& model) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  test::TestFile f;
+  f.model = model;
+  std::vector<std::uint32_t> blocks;
+  for (int b = pick(1, 4); b > 0; --b) {
+    blocks.push_back(test::AddBlock(f, 2 * static_cast<std::size_t>(pick(1, 8)), static_cast<Byte>(b)));
+  }
+  auto anyBlock = [&] { return blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]; };
+  const int waves = pick(1, 5);
+  for (int w = 0; w < waves; ++w) {
+    test::TestWave wave;
+    for (int h = pick(1, 2); h > 0; --h) wave.headers.push_back({{anyBlock()}});
+    f.waves.push_back(wave);
+  }
+  for (int v = 0, count = pick(3, 7); v < count; ++v) {
+    const Byte pc = static_cast<Byte>(pick(0, 3));
+    f.voices.push_back({"V" + std::to_string(v), 0, 112, pc});
+    const bool carried = std::any_of(f.entries.begin(), f.entries.end(), [&](const auto& e) { return e.pc == pc; });
+    if (carried || pc == 3) continue;  // codes 0-112-3 have no entry
+    test::TestEntry e{0, 112, pc};
+    for (int i = pick(0, 3); i > 0; --i) e.waves.push_back(static_cast<std::uint16_t>(pick(0, waves - 1)));
+    f.entries.push_back(e);
+  }
+  return f;
+}
+
+// `count` distinct voice numbers of 1..voices in a random order.
+Numbers Distinct(std::mt19937& rng, std::size_t voices, std::size_t count) {
+  Numbers all(voices);
+  for (std::size_t n = 1; n <= voices; ++n) all[n - 1] = n;
+  std::shuffle(all.begin(), all.end(), rng);
+  all.resize(count);
+  return all;
+}
+
+// Deleting several voices gives the bytes of deleting them one at a time, highest first;
+// a refusal of any of them (a voice whose delete the file refuses) leaves the document as it
+// was, and so does the one-at-a-time reference.
+TEST(ManyVoices, DeleteMatchesOneVoiceAtATimeHighestFirst) {
+  int compared = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    std::mt19937 rng(seed);
+    const Document original = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const std::size_t voices = original.index.VoiceCount();
+    const Numbers numbers = Distinct(rng, voices, std::uniform_int_distribution<std::size_t>(2, voices)(rng));
+    Numbers highestFirst = numbers;
+    std::sort(highestFirst.rbegin(), highestFirst.rend());
+    Document expected = original;
+    for (const std::size_t n : highestFirst) ASSERT_TRUE(DeleteVoice(expected, n).ok()) << "seed " << seed;
+    Document doc = original;
+    const Status status = DeleteVoices(doc, numbers);
+    ASSERT_TRUE(status.ok()) << status.message();
+    ASSERT_EQ(doc, expected) << "seed " << seed;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 60);
+}
+
+// Copying several voices gives the bytes of copying them one at a time in the order given,
+// into a target of either model (codes settled against the copies before), repeats included.
+TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
+  int compared = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    std::mt19937 rng(seed);
+    const Document source = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const Document original = test::BuildDocument(RandomFile(rng, seed % 3 ? "PSR-A2000" : "PSR-S650"));
+    Numbers numbers;
+    for (int k = std::uniform_int_distribution<int>(2, 6)(rng); k > 0; --k) {
+      const std::size_t n = std::uniform_int_distribution<std::size_t>(1, source.index.VoiceCount())(rng);
+      // A voice whose codes no source entry carries is refused; the refusal test covers it.
+      if (source.image.At(source.index.VoiceData(n) + kVoiceCodesOffset + 2) != 3) numbers.push_back(n);
+    }
+    if (numbers.size() < 2) continue;
+    Document expected = original;
+    for (const std::size_t n : numbers) ASSERT_TRUE(CopyVoice(source, n, expected).ok()) << "seed " << seed;
+    Document target = original;
+    const Status status = CopyVoices(source, numbers, target);
+    ASSERT_TRUE(status.ok()) << status.message();
+    ASSERT_EQ(target, expected) << "seed " << seed;
+    ++compared;
+  }
+  EXPECT_GT(compared, 40);
+}
+
+// Three voices, the second of codes that no entry carries (so its copy is refused) and named
+// with a Latin-1 letter. `damaged`: the first entry plays a wave the file does not hold.
+Document SourceWithAnOrphan(bool damaged = false) {
+  test::TestFile f;
+  f.voices = {{"Grand Piano", 0, 112, 0}, {"Fl\xFBte", 0, 112, 7}, {"Pad", 0, 112, 1}};
+  f.entries = {{0, 112, 0, {}}, {0, 112, 1, {}}};
+  if (damaged) f.entries[0].waves = {9};
+  return test::BuildDocument(f);
+}
+
+// The refused voice is named as the list shows it, in the UTF-8 of the messages, when the
+// command has several; with one voice the refusal is the single edit's own text.
+TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
+  const Document source = SourceWithAnOrphan();
+  std::mt19937 rng(7);
+  const Document original = test::BuildDocument(RandomFile(rng, "PSR-S650"));
+  Document lone = original;
+  const std::string own = CopyVoice(source, 2, lone).message();
+  ASSERT_FALSE(own.empty());
+  struct Case {
+    Numbers numbers;
+    std::string message;
+  };
+  const Case copies[] = {
+      {{1, 2, 3}, "Voice 2 (Fl\xC3\xBBte): " + own},  // refused after a voice was copied
+      {{2}, own},
+      {{3, 9}, "Voice 9: There is no voice 9 to copy."},
+  };
+  for (const Case& c : copies) {
+    Document target = original;
+    EXPECT_EQ(CopyVoices(source, c.numbers, target).message(), c.message);
+    EXPECT_EQ(target, original);
+  }
+  // A delete meets any refused voice first, the highest; a repeat is refused before all.
+  const Document damaged = SourceWithAnOrphan(true);
+  Document one = damaged;
+  const std::string own1 = DeleteVoice(one, 1).message();
+  ASSERT_FALSE(own1.empty());
+  const struct {
+    const Document& doc;
+    Numbers numbers;
+    std::string message;
+  } deletes[] = {
+      {source, {1, 3, 4}, "Voice 4: There is no voice 4 to delete."},
+      {source, {4}, "There is no voice 4 to delete."},
+      {source, {2, 1, 2}, "Voice 2 is named twice."},
+      {damaged, {1, 3}, "Voice 3 (Pad): " + own1},
+      {damaged, {1}, own1},
+  };
+  for (const auto& c : deletes) {
+    Document doc = c.doc;
+    EXPECT_EQ(DeleteVoices(doc, c.numbers).message(), c.message);
+    EXPECT_EQ(doc, c.doc);
+  }
+}
+
+// The progress is told before every voice; a cancel before any of them leaves the
+// document as it was, whatever was done before it.
+TEST(ManyVoices, ProgressCountsTheVoicesAndCancelChangesNothing) {
+  const Document source = SourceWithAnOrphan();
+  for (std::size_t cancelAt = 0; cancelAt <= 2; ++cancelAt) {
+    Document target = test::BlankDocument();
+    Document doc = source;
+    Numbers told;
+    const auto progress = [&](std::size_t done, std::size_t total) {
+      EXPECT_EQ(total, 2u);
+      told.push_back(done);
+      return done < cancelAt;
+    };
+    const Status copied = CopyVoices(source, Numbers{3, 1}, target, progress);
+    const Status deleted = DeleteVoices(doc, Numbers{1, 3}, progress);
+    if (cancelAt == 2) {
+      EXPECT_TRUE(copied.ok()) << copied.message();
+      EXPECT_TRUE(deleted.ok()) << deleted.message();
+      EXPECT_EQ(told, (Numbers{0, 1, 0, 1}));
+      continue;
+    }
+    EXPECT_EQ(copied.message(), kCancelled);
+    EXPECT_EQ(deleted.message(), kCancelled);
+    EXPECT_EQ(target, test::BlankDocument());
+    EXPECT_EQ(doc, source);
+  }
+  Document doc = source;
+  EXPECT_EQ(DeleteVoices(doc, Numbers{1}, [](std::size_t, std::size_t) { return false; }).message(), kCancelled);
+  EXPECT_EQ(doc, source);
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,32 @@
+#pragma once
+// The progress of a command over several voices: a wait cursor, and a progress dialog with a
+// Cancel button once the command looks like it takes longer than `delayMs`. Between the
+// voices the windows are painted; the dialog is window-modal, so the only input it lets
+// through while it shows is its own Cancel.
+#include <cstddef>
+
+#include <QProgressDialog>
+
+namespace quorvan::ui {
+
+inline constexpr int kProgressDelayMs = 500;
+
+class CommandProgress {
+ public:
+  CommandProgress(QWidget* window, const QString& label, std::size_t total, int delayMs);
+  ~CommandProgress();
+  CommandProgress(const CommandProgress&) = delete;
+  CommandProgress& operator=(const CommandProgress&) = delete;
+
+  // Told before each voice how many are done: shows it and lets the windows paint; false
+  // once Cancel was pressed.
+  bool operator()(std::size_t done, std::size_t total);
+
+ private:
+  void RestoreCursor();
+
+  QProgressDialog dialog_;
+  bool waitCursor_ = true;
+};
+
+}  // namespace quorvan::ui
