@@ -8,6 +8,8 @@
 #include "CopyPlan.h"
 #include "format/BankCodes.h"
 #include "format/Chunk.h"
+#include "format/FieldText.h"
+#include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan {
@@ -135,7 +137,17 @@ std::vector<Added> AddedSizes::PerVoice() const {
 }
 
 Added AddedSizes::Selection(std::span<const std::size_t> voices) const {
-  if (!refusal_.empty()) return {std::nullopt, refusal_, voices.empty() ? 0 : voices.front()};
+  // A refusal of one voice of several names it, as the command's own message does.
+  const auto refused = [&](std::size_t n, const std::string& text) -> Added {
+    if (voices.size() < 2) return {std::nullopt, text, n};
+    std::string named = "Voice " + std::to_string(n);
+    if (n >= 1 && n <= source_.index.VoiceCount()) {
+      named += " (" + Latin1ToUtf8(VoiceName(source_.image, source_.index, n)) + ")";
+    }
+    return {std::nullopt, named + ": " + text, n};
+  };
+  if (voices.empty()) return {0, {}, 0};
+  if (!refusal_.empty()) return refused(voices.front(), refusal_);
   const std::vector<std::span<const Byte>> runs = WantedRuns(source_, *sourceList_, voices);
   const auto targetData = target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize);
   const BlockReuse reuse(targetData, *targetList_, runs);
@@ -156,7 +168,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices) const {
   std::size_t total = 0;
   for (std::size_t n : voices) {
     CopyPlan plan;
-    if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return {std::nullopt, s.message(), n};
+    if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));
     std::uint64_t address = into.vwdtSize;
     for (const auto& block : plan.waves.blocks) {

@@ -72,7 +72,7 @@ class AddedSizes {
   // Per voice of the source in list order, copying it alone.
   std::vector<Added> PerVoice() const;
   // Copying `voices` (from 1) one after the other in that order: the total, or the first
-  // refusal.
+  // refusal, which names the voice ("Voice 7 (Grand Piano): ...") when there are several.
   Added Selection(std::span<const std::size_t> voices) const;
 
  private:

@@ -68,14 +68,10 @@ void SizesView::ShowStatus(int activePane) {
       const Added added = added_[p]->Selection(voices);
       figures.added = added.bytes;
       figures.refusal = added.refusal;
-      if (!added.bytes && voices.size() > 1 && added.voice >= 1 && added.voice <= voices.back()) {
-        figures.refusal = "Voice " + std::to_string(added.voice) + " (" +
-                          NameBytes(list->item(static_cast<int>(added.voice) - 1)->text()) + "): " + added.refusal;
-      }
     }
     rendered = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
   }
-  StatusLine->setText(NameText(rendered.text));
+  StatusLine->setText(Q(rendered.text));
   StatusLine->setToolTip(StatusLine->text() + (freed.Unplayed() > 0 ? QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote) : QString()));
   QPalette palette = StatusLine->palette();
   palette.setColor(QPalette::WindowText, rendered.tooBig ? QColor(255, 0, 0) : StatusLine->parentWidget()->palette().color(QPalette::WindowText));

@@ -6,6 +6,7 @@
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RandomFile.h"
@@ -15,30 +16,28 @@ namespace {
 
 using test::TestFile;
 
-// The bytes deleting `voices` one by one, the highest number first, takes off the file.
-std::size_t DeletedBytes(Document doc, std::vector<std::size_t> voices) {
+// The bytes the delete of `voices` takes off the file: DeleteVoice for one, the command on
+// several (DeleteVoices, the highest number first) for more.
+std::size_t DeletedBytes(Document doc, const std::vector<std::size_t>& voices) {
   const std::size_t before = doc.image.Length();
-  std::sort(voices.rbegin(), voices.rend());
-  for (std::size_t n : voices) {
-    const Status s = DeleteVoice(doc, n);
-    EXPECT_TRUE(s.ok()) << s.message();
-  }
+  const Status s = voices.size() == 1 ? DeleteVoice(doc, voices[0]) : DeleteVoices(doc, voices);
+  EXPECT_TRUE(s.ok()) << s.message();
   return before - doc.image.Length();
 }
 
-// What copying `voices` one by one in that order adds to the target, or the first refusal.
+// What the copy of `voices` adds to the target (CopyVoice for one, CopyVoices in that order
+// for more), or its refusal; `voice` is not compared for a refusal of several.
 Added CopiedBytes(const Document& source, const std::vector<std::size_t>& voices, Document target) {
   const std::size_t before = target.image.Length();
-  for (std::size_t n : voices) {
-    if (const Status s = CopyVoice(source, n, target); !s.ok()) return {std::nullopt, s.message(), n};
-  }
+  const Status s = voices.size() == 1 ? CopyVoice(source, voices[0], target) : CopyVoices(source, voices, target);
+  if (!s.ok()) return {std::nullopt, s.message(), voices.size() == 1 ? voices[0] : 0};
   return {target.image.Length() - before, {}, 0};
 }
 
 void ExpectSame(const Added& figure, const Added& real, const std::string& what) {
   EXPECT_EQ(figure.bytes, real.bytes) << what;
   EXPECT_EQ(figure.refusal, real.refusal) << what;
-  if (!real.bytes) {
+  if (!real.bytes && real.voice != 0) {
     EXPECT_EQ(figure.voice, real.voice) << what;
   }
 }
@@ -184,7 +183,7 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const Added selection = AddedBySelection(source, two, test::BuildDocument(nearly));
   EXPECT_FALSE(selection.bytes);
   EXPECT_EQ(selection.voice, 1u);
-  EXPECT_EQ(selection.refusal, "The target file already holds 999 parameter entries.");
+  EXPECT_EQ(selection.refusal, "Voice 1 (One): The target file already holds 999 parameter entries.");
 
   Document damaged = source;
   damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);  // header table offset out of place

@@ -45,6 +45,7 @@ class SizesViewTest : public QObject {
   void rowSizesAndStatusFollowEveryEdit();
   void statusTurnsRedAtTheOtherPanesLimit();
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
+  void severalSelectedVoicesCountTheirSharedPartsOnce();
 };
 
 void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
@@ -115,6 +116,29 @@ void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
                           " Unplayed waves: %1 B.")
                .arg(4 + 80 + 12));
+}
+
+// Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying
+// all three into a file with room for one more entry names the voice that does not fit.
+void SizesViewTest::severalSelectedVoicesCountTheirSharedPartsOnce() {
+  Window win;
+  const Document source = quorvan::test::BuildDocument(SharedEntryFile());
+  const std::size_t e1 = source.index.VprmEntrySize[0];
+  quorvan::test::TestFile nearly;
+  for (int i = 0; i < 998; ++i) nearly.entries.push_back({9, static_cast<Byte>(i / 128), static_cast<Byte>(i % 128)});
+  win.open(1, quorvan::test::BuildFile(nearly), QStringLiteral("nearly.yep"));
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile()));
+  QListWidget* list = win.list(0);
+  Click(list, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 1));
+  QLabel* status = win.w->Sizes().StatusLine;
+  const std::size_t both = 2 * 104 + e1 + 4 + 4 + 80 + 16;
+  QVERIFY2(status->text().startsWith(QStringLiteral("2 voices selected: Delete frees %1 B. Copy is refused: Voice 2 (Two): "
+                                                    "The target file already holds 999 parameter entries.")
+                                         .arg(both)),
+           qPrintable(status->text()));
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QVERIFY2(status->text().startsWith(QStringLiteral("3 voices selected: ")), qPrintable(status->text()));
 }
 
 QTEST_MAIN(SizesViewTest)
