@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
     window.OpenFile(0, demo);
     window.View(0).List1->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
+    window.View(0).List1->SelectRows({1, 2, 3}, 3);  // a selection that shares an entry
+    Shoot(window, out + QStringLiteral("/quorvan-main-selection.png"));
+    window.View(0).List1->SelectIndex(0);
     // The right pane a PSR-S650 file that the piano would take past its limit.
     std::vector<quorvan::Byte> big = qt::BuildFile({});
     const std::size_t length = 16777216 - 1000 * 1024;
