@@ -12,7 +12,9 @@ StatusLine SelectionStatus(const SelectionFigures& f, std::string_view sep) {
   } else {
     line.text = std::to_string(f.voices) + (f.voices == 1 ? " voice" : " voices") + " selected: Delete frees " +
                 ShortSize(f.freed, sep) + ".";
-    if (f.added) {
+    if (f.addedPending) {
+      line.text += " Copy adds ...";
+    } else if (f.added) {
       const std::uint64_t after = f.otherLength + *f.added;
       line.tooBig = after >= SizeLimit(f.otherModel);
       line.text += " Copy adds " + ShortSize(*f.added, sep) + ", " + std::string(f.otherSide) + " file then " +

@@ -136,7 +136,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   return out;
 }
 
-Added AddedSizes::Selection(std::span<const std::size_t> voices) const {
+Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop) const {
   // A refusal of one voice of several names it, as the command's own message does.
   const auto refused = [&](std::size_t n, const std::string& text) -> Added {
     if (voices.size() < 2) return {std::nullopt, text, n};
@@ -167,6 +167,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices) const {
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   std::size_t total = 0;
   for (std::size_t n : voices) {
+    if (stop && stop->load(std::memory_order_relaxed)) return {};
     CopyPlan plan;
     if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));

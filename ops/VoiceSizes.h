@@ -11,6 +11,7 @@
 // all of them (one by one in the order given, each against the target as the copies before
 // it left it): waves shared inside the selection count once, blocks the target holds or
 // an earlier copy brought are not added again.
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -73,7 +74,9 @@ class AddedSizes {
   std::vector<Added> PerVoice() const;
   // Copying `voices` (from 1) one after the other in that order: the total, or the first
   // refusal, which names the voice ("Voice 7 (Grand Piano): ...") when there are several.
-  Added Selection(std::span<const std::size_t> voices) const;
+  // Only reads, so it may run on another thread while the documents stay unchanged; when
+  // `stop` turns true it gives up between two voices (the result then means nothing).
+  Added Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop = nullptr) const;
 
  private:
   const Document& source_;

@@ -41,7 +41,8 @@ Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent
   StartUp(programFolder);
 }
 
-Quorvan::~Quorvan() = default;
+// The sizes' thread reads the documents, which go before the child objects do.
+Quorvan::~Quorvan() { sizes_->Stale(); }
 
 void Quorvan::BuildControls() {
   for (int p = 0; p < 2; ++p) {

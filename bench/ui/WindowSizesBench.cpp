@@ -1,7 +1,11 @@
 // The row sizes and the status line in the main window on the 64 MiB file (left) beside the
-// PSR-S650 file near its limit (right): the figures made again after an edit of the left
-// pane (both panes' freed figures, the left pane's rows, the copy figures and the status
-// line), and the status line after a click on another voice.
+// PSR-S650 file near its limit with room for 100 voices (right): the figures made again after
+// an edit of the left pane (its freed figures and rows, the copy figures and the status
+// line), and the status line after a click on another voice; and, with all 1000 voices
+// selected, against that file (the copy refused at voice 101) and against the blank file
+// (the copy figure then worked out on a thread of its own): the selection changes from one
+// voice to all and back (one_voice_ms, all_voices_ms: Qt's work and the status line's), and
+// the status line alone for all of them (status_ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,6 +50,37 @@ void BM_WindowSizes64MiB(benchmark::State& state) {
   state.counters["after_click_ms"] = std::chrono::duration<double, std::milli>(clicked).count() / n;
 }
 BENCHMARK(BM_WindowSizes64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowSizesSelectAll64MiB(benchmark::State& state) {
+  const std::filesystem::path& left = LargeFilePath(SixtyFourMiB);
+  ui::QtDialogs dialogs;
+  ui::Quorvan window(dialogs, QString::fromStdString(left.parent_path().string()));
+  window.show();
+  if (state.range(0) == 1) window.OpenFile(1, QString::fromStdString(LargeFilePath(S650WithRoom).string()));
+  window.OpenFile(0, QString::fromStdString(left.string()));
+  ui::PaneList* list = window.View(0).List1;
+  std::vector<int> all(static_cast<std::size_t>(list->count()));
+  for (int row = 0; row < list->count(); ++row) all[static_cast<std::size_t>(row)] = row;
+  std::chrono::steady_clock::duration one{}, every{}, status{};
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    list->SelectIndex(0);
+    const auto t1 = std::chrono::steady_clock::now();
+    list->SelectRows(all, 0);
+    const auto t2 = std::chrono::steady_clock::now();
+    window.Sizes().ShowStatus(0);
+    status += std::chrono::steady_clock::now() - t2;
+    every += t2 - t1;
+    one += t1 - t0;
+  }
+  state.counters["status_ms"] = std::chrono::duration<double, std::milli>(status).count() / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["one_voice_ms"] = std::chrono::duration<double, std::milli>(one).count() / n;
+  state.counters["all_voices_ms"] = std::chrono::duration<double, std::milli>(every).count() / n;
+  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("1000 voices selected"))) state.SkipWithError("no figures");
+  state.SetLabel(window.Sizes().StatusLine->text().left(90).toStdString());
+}
+BENCHMARK(BM_WindowSizesSelectAll64MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quorvan::bench

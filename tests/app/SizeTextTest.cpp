@@ -50,6 +50,8 @@ TEST(SizeText, StatusLine) {
                        " Unplayed waves: 2 KB.");
   EXPECT_FALSE(line.tooBig);
   EXPECT_EQ(SelectionStatus({.voices = 0}).text, "No voice selected.");
+  EXPECT_EQ(SelectionStatus({.voices = 3, .freed = 104, .addedPending = true}).text,
+            "3 voices selected: Delete frees 104 B. Copy adds ...");
 }
 
 }  // namespace

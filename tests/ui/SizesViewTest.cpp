@@ -7,7 +7,9 @@
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "WindowFixture.h"
+#include "Controls.h"
 #include "app/SelectionStatus.h"
+#include "app/SizeText.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -46,6 +48,7 @@ class SizesViewTest : public QObject {
   void statusTurnsRedAtTheOtherPanesLimit();
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
   void severalSelectedVoicesCountTheirSharedPartsOnce();
+  void aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick();
 };
 
 void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
@@ -139,6 +142,41 @@ void SizesViewTest::severalSelectedVoicesCountTheirSharedPartsOnce() {
            qPrintable(status->text()));
   QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
   QVERIFY2(status->text().startsWith(QStringLiteral("3 voices selected: ")), qPrintable(status->text()));
+}
+
+// More voices than are worked out at once: the status line says "Copy adds ..." at once and
+// the figure follows; a delete meanwhile drops the figure of the selection that is gone.
+void SizesViewTest::aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick() {
+  quorvan::test::TestFile f;
+  for (std::size_t v = 0; v <= kVoicesWorkedOutAtOnce; ++v) {
+    const Byte pc = static_cast<Byte>(v);
+    f.waves.push_back({{{{quorvan::test::AddBlock(f, 64 + 2 * v, pc)}}}});
+    f.voices.push_back({"V" + std::to_string(v), 0, 0, pc});
+    f.entries.push_back({0, 0, pc, {static_cast<std::uint16_t>(v)}});
+  }
+  Window win;
+  win.open(0, quorvan::test::BuildFile(f));
+  QListWidget* list = win.list(0);
+  QLabel* status = win.w->Sizes().StatusLine;
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  // No event has run since the click: the figure cannot have arrived yet.
+  QVERIFY2(status->text().endsWith(QStringLiteral("Copy adds ...")), qPrintable(status->text()));
+  const Document source = quorvan::test::BuildDocument(f);
+  std::vector<std::size_t> all;
+  for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) all.push_back(n);
+  const std::size_t added = *AddedBySelection(source, all, quorvan::test::BlankDocument()).bytes;
+  QTRY_COMPARE(status->text(), QStringLiteral("%1 voices selected: Delete frees %2. Copy adds %3, right file then %4.")
+                                   .arg(all.size())
+                                   .arg(Q(ShortSize(FreedSizes(source).Selection(all))))
+                                   .arg(Q(ShortSize(added)))
+                                   .arg(Q(ShortSize(200 + added))));
+
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(status->text(), QStringLiteral("No voice selected."));
+  QTest::qWait(100);  // a figure of the deleted selection, had it been let through, would land by now
+  QCOMPARE(status->text(), QStringLiteral("No voice selected."));
 }
 
 QTEST_MAIN(SizesViewTest)
