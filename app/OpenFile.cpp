@@ -38,10 +38,14 @@ std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byt
 
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen) {
   pane.PanePath = chosen.value_or(std::string());
-  if (!chosen) return false;
-  lastPath.clear();
   std::error_code ec;
-  return !pane.PanePath.empty() && std::filesystem::exists(pane.PanePath, ec);
+  if (pane.PanePath.empty() || !std::filesystem::exists(pane.PanePath, ec)) return false;
+  lastPath = pane.PanePath;
+  return true;
+}
+
+std::string OpenDialogFolder(const std::string& lastPath) {
+  return lastPath.substr(0, lastPath.size() - FileBoxText(lastPath).size());
 }
 
 Status LoadPaneFile(Pane& pane) {

@@ -16,9 +16,14 @@ namespace quorvan {
 std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byte>& bytes);
 
 // After the open dialog (`chosen` is nullopt when it was cancelled or failed): PanePath
-// becomes the chosen name (empty on cancel); a successful dialog empties LastPath. True when
-// the chosen file exists and the window should go on with LoadPaneFile.
+// becomes the chosen name (empty on cancel). True when the chosen file exists and the window
+// should go on with LoadPaneFile; that file then becomes LastPath, so that the next open
+// dialog starts in its folder. A cancelled dialog or a name of no file leaves LastPath.
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
+
+// The folder the open dialog starts in: LastPath up to and including its last separator
+// (LastPath names a file, or the program folder with its trailing separator).
+std::string OpenDialogFolder(const std::string& lastPath);
 
 // Reads PanePath into the pane and parses it; the file name box shows the path's last part
 // either way. A file that cannot be read or parsed is refused: the message is "Bad file" on

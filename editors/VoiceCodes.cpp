@@ -47,6 +47,14 @@ unsigned CodeTextValue(std::string_view text) {
   return value;
 }
 
+std::string CodeBoxPasted(std::string_view pasted) {
+  std::string digits;
+  for (const char c : pasted) {
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  return digits;
+}
+
 std::string CodeRangeMessage(CodeBox box, unsigned value) {
   const bool bad = box == CodeBox::Pc ? (value < 1 || value > 128) : value > 127;
   return bad ? RangeMessage(box) : "";

@@ -38,6 +38,10 @@ unsigned CodeTextValue(std::string_view text);
 // Only digits and Backspace reach a box; Enter moves the focus on and is not inserted.
 constexpr bool CodeBoxAcceptsChar(char c) { return (c >= '0' && c <= '9') || c == '\b'; }
 
+// Pasted text reaches a box as typing it would: its digits, every other character dropped
+// ("9x" -> "9"). The box's three-character limit then applies as it does to typing.
+std::string CodeBoxPasted(std::string_view pasted);
+
 // The range test of a box's value: empty when it passes (MSB and LSB 0..127, PC 1..128),
 // otherwise "MSB must be in range 0 to 127", "LSB must be in range 0 to 127" or
 // "PC must be in range 1 to 128".

@@ -165,6 +165,23 @@ bool AcceptsTypedChar(std::string_view text, std::size_t selStart, std::size_t s
   return InRange(ReadDecimal(candidate), row);
 }
 
+std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength,
+                          std::string_view pasted, const VoiceSetRow& row) {
+  selStart = std::min(selStart, text.size());
+  selLength = std::min(selLength, text.size() - selStart);
+  std::string now(text);
+  std::string typed;
+  for (const char ch : pasted) {
+    if (ch == '\b' || ch == '\t') continue;  // keys when typed, not text
+    if (!AcceptsTypedChar(now, selStart, selLength, ch, row)) continue;
+    now.replace(selStart, selLength, 1, ch);
+    ++selStart;
+    selLength = 0;
+    typed.push_back(ch);
+  }
+  return typed;
+}
+
 bool ArrowStep(VoiceSetState& state, std::size_t row, int direction) {
   const int now = state.value.at(row);
   const int next = now + (direction > 0 ? 1 : -1);

@@ -85,6 +85,14 @@ bool TextChanged(VoiceSetState& state, std::size_t row, std::string_view text);
 bool AcceptsTypedChar(std::string_view text, std::size_t selStart, std::size_t selLength, char ch,
                       const VoiceSetRow& row);
 
+// Text pasted into a box holding `text` with the selection [selStart, selStart + selLength):
+// the characters of `pasted` that typing them one after the other would let through, in
+// order. They replace the selection together ("12abc" into a selected vibrato box gives
+// "12"); none means the paste changes nothing. Characters other than digits and "-" are
+// dropped, as typing drops them.
+std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength,
+                          std::string_view pasted, const VoiceSetRow& row);
+
 // Up arrow (+1) or down arrow (-1) in a row's text box: the slider moves by one unless it
 // is already at that end of its range. True when it moved.
 bool ArrowStep(VoiceSetState& state, std::size_t row, int direction);

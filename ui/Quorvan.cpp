@@ -310,6 +310,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
       if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
+      lastPath_ = S(QFileInfo(path).absoluteFilePath());  // the open dialog starts beside it
       LoadPaneFile(p, previous);
     } else {
       dialogs_.Message(this, QStringLiteral("The file %1 does not exist.").arg(path), MessageIcon::Error);
@@ -320,7 +321,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
 void Quorvan::Open(int p) {
   if (!MayDiscard({p})) return;
   const std::string previous = pane_[p].PanePath;
-  const std::optional<QString> name = dialogs_.OpenName(this, Q(lastPath_));
+  const std::optional<QString> name = dialogs_.OpenName(this, Q(OpenDialogFolder(lastPath_)));
   if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
     LoadPaneFile(p, previous);
   }
@@ -363,6 +364,7 @@ void Quorvan::Save(int p) {
     Refuse(Q(checked.message()));
     return;
   }
+  const std::string lastPath = lastPath_;
   const std::optional<QString> name = dialogs_.SaveName(this, Q(pane.SavePath));
   SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt);
   if (next == SaveNext::AskOverwrite) {
@@ -371,20 +373,22 @@ void Quorvan::Save(int p) {
         QStringLiteral("Save As"), MessageIcon::Warning);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
-  if (next == SaveNext::Write) WritePaneFile(p);
+  // A save that failed leaves the open dialog's folder where it was.
+  if (next == SaveNext::Write && !WritePaneFile(p)) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
 }
 
-void Quorvan::WritePaneFile(int p) {
+bool Quorvan::WritePaneFile(int p) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Status status = quorvan::WritePaneFile(pane_[p]);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
-    return;
+    return false;
   }
   history_.Saved(p);
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
+  return true;
 }
 
 void Quorvan::ShowVoiceList() {

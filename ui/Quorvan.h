@@ -100,7 +100,8 @@ class Quorvan final : public QWidget {
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
-  void WritePaneFile(int p);
+  // False when the file could not be written (the message is shown).
+  bool WritePaneFile(int p);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "FitCaptions.h"
+#include "PasteRule.h"
 
 namespace quorvan::ui {
 namespace {
@@ -21,6 +22,9 @@ CodeBoxEdit::CodeBoxEdit(CodeBox box, Dialogs& dialogs, QWidget* parent)
     : QLineEdit(parent), box_(box), dialogs_(dialogs) {
   setMaxLength(3);
   setAlignment(Qt::AlignCenter);
+  RoutePastes(this, [](const QString& pasted) {
+    return QString::fromStdString(CodeBoxPasted(pasted.toStdString()));
+  });
 }
 
 void CodeBoxEdit::focusInEvent(QFocusEvent* event) {
@@ -44,7 +48,10 @@ void CodeBoxEdit::focusOutEvent(QFocusEvent* event) {
 
 void CodeBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (next != nullptr) next->setFocus(Qt::TabFocusReason);
+    if (next == nullptr) return;
+    // A move by key, as Tab makes one: the focus is drawn where it lands.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus(Qt::TabFocusReason);
     return;
   }
   const QString typed = event->text();
@@ -80,6 +87,8 @@ VoiceCodesFrm::VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* 
   OKbut = new QPushButton(QStringLiteral("OK"), this);
   OKbut->setObjectName(QStringLiteral("OKbut"));
   OKbut->setGeometry(224, 96, 97, 33);
+  // No default button: one would be drawn as such all the time, and the focus could not be
+  // told from it. Enter on a button presses it (keyPressEvent); in a box, Enter moves on.
   for (QPushButton* b : {STRNbut, OKbut}) {
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -107,6 +116,15 @@ VoiceCodesFrm::VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* 
 
 CodeTexts VoiceCodesFrm::Texts() const {
   return {MSBtxt->text().toStdString(), LSBtxt->text().toStdString(), PCtxt->text().toStdString()};
+}
+
+void VoiceCodesFrm::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr) {
+    button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void VoiceCodesFrm::done(int result) {

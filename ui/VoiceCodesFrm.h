@@ -13,8 +13,9 @@ class QPushButton;
 
 namespace quorvan::ui {
 
-// One of the three boxes: its whole text selected on entry, digits and Backspace only, Enter
-// moving the focus on, the three-digit form and the range test when the focus leaves it.
+// One of the three boxes: its whole text selected on entry, digits and Backspace only (a paste
+// keeps its digits), Enter moving the focus on, the three-digit form and the range test when
+// the focus leaves it.
 class CodeBoxEdit final : public QLineEdit {
   Q_OBJECT
  public:
@@ -46,6 +47,10 @@ class VoiceCodesFrm final : public QDialog {
   QPushButton *STRNbut, *OKbut;
 
   void done(int result) override;
+
+ protected:
+  // Enter on OK or Storno presses it, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool cancelled_ = true;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -57,6 +58,14 @@ void VoiceListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+// What the box's own copying (Ctrl+Insert, the context menu, a drag, the X11 selection) puts
+// on the clipboard.
+QMimeData* VoiceListBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
 }
 
 VoiceListFrm::VoiceListFrm(const QString& text, QWidget* parent) : QDialog(parent) {

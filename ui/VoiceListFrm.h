@@ -8,6 +8,8 @@ class QPushButton;
 namespace quorvan::ui {
 
 // The read-only text box: A (with any modifiers) selects all, Ctrl+C copies the selection.
+// Every other way of copying (Ctrl+Insert, the context menu, dragging, the X11 selection)
+// gives the same text, with its CR LF line ends.
 class VoiceListBox final : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -17,6 +19,7 @@ class VoiceListBox final : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   QString text_;

@@ -1,5 +1,7 @@
 #include "VoiceSetFrm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,9 +9,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "FitCaptions.h"
+#include "PasteRule.h"
 #include "editors/DspTypeTable.h"
 
 namespace quorvan::ui {
@@ -18,6 +22,11 @@ namespace {
 constexpr int kRowHeight = 21;  // 315 twips
 constexpr int kRowPitch = 24;
 constexpr int kLabelWidth = 100;
+constexpr int kSliderWidth = 133;
+constexpr int kRowRight = 305;  // inside the frames, clear of their right edge
+// The widest text a value box must show whole: "0000", which typing into an empty box
+// accepts as 0; three-digit values and "-64" are narrower.
+constexpr const char* kWidestValue = "0000";
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -38,7 +47,28 @@ std::array<QRadioButton*, 2> OptionPair(QWidget* parent, int y, const QString& l
 }  // namespace
 
 VoiceSetValueEdit::VoiceSetValueEdit(VoiceSetState& state, std::size_t row, QWidget* parent)
-    : QLineEdit(parent), state_(state), row_(row) {}
+    : QLineEdit(parent), state_(state), row_(row) {
+  RoutePastes(this, [this](const QString& pasted) {
+    const auto [start, length] = Selection();
+    return QString::fromStdString(
+        PastedAsTyped(text().toStdString(), start, length, pasted.toStdString(), VoiceSetRows()[row_]));
+  });
+}
+
+int VoiceSetValueEdit::WidthFor(const QString& shown) const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The text, the box's inner margin of 2 pixels a side, the caret and a pixel of air a side.
+  const QMargins margins = textMargins();
+  const QSize contents(fontMetrics().horizontalAdvance(shown) + 2 * 2 + 1 + 2 + margins.left() + margins.right(),
+                       fontMetrics().height());
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this).width();
+}
+
+std::pair<std::size_t, std::size_t> VoiceSetValueEdit::Selection() const {
+  if (!hasSelectedText()) return {static_cast<std::size_t>(cursorPosition()), 0};
+  return {static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectedText().size())};
+}
 
 void VoiceSetValueEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
@@ -58,13 +88,8 @@ void VoiceSetValueEdit::keyPressEvent(QKeyEvent* event) {
     const char ch = typed[0].toLatin1();
     const bool ruled = (ch >= '0' && ch <= '9') || ch == '-';
     if (!ruled) return;
-    const QString current = text();
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-    if (!AcceptsTypedChar(current.toStdString(), static_cast<std::size_t>(start), static_cast<std::size_t>(length),
-                          ch, VoiceSetRows()[row_])) {
-      return;
-    }
+    const auto [start, length] = Selection();
+    if (!AcceptsTypedChar(text().toStdString(), start, length, ch, VoiceSetRows()[row_])) return;
   }
   QLineEdit::keyPressEvent(event);
 }
@@ -91,6 +116,9 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
   DSPT = new QComboBox(this);
   DSPT->setObjectName(QStringLiteral("DSPT"));
   DSPT->setEditable(false);
+  // A list of 20 rows with a scroll bar, not a popup the height of the screen.
+  DSPT->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  DSPT->setMaxVisibleItems(20);
   for (const DspType& type : DspTypes()) DSPT->addItem(Q(type.name));
   DSPT->setGeometry(112, y, 177, 23);
   y += 28;
@@ -139,7 +167,10 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
 
   auto* text = new VoiceSetValueEdit(state_, row, parent);
   text->setObjectName(QStringLiteral("VSvalT_%1").arg(row));
-  text->setGeometry(108, y, 25, kRowHeight);
+  const int boxWidth = std::max(25, text->WidthFor(QString::fromLatin1(kWidestValue)));
+  text->setGeometry(108, y, boxWidth, kRowHeight);
+  const int spinX = 108 + boxWidth;
+  const int sliderX = spinX + 13 + 6;
   // The spin button: a small vertical scroll bar over the negated range, so that its upper
   // arrow (which lowers a scroll bar's value) raises the row's value.
   auto* spin = new QScrollBar(Qt::Vertical, parent);
@@ -147,14 +178,14 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
   spin->setRange(-rowInfo.max, -rowInfo.min);
   spin->setSingleStep(1);
   spin->setPageStep(1);
-  spin->setGeometry(133, y, 13, kRowHeight);
+  spin->setGeometry(spinX, y, 13, kRowHeight);
   auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(QStringLiteral("VSvalSl_%1").arg(row));
   slider->setRange(rowInfo.min, rowInfo.max);
   slider->setSingleStep(1);
   slider->setPageStep(5);
   slider->setTracking(true);
-  slider->setGeometry(152, y, 133, kRowHeight);
+  slider->setGeometry(sliderX, y, std::min(kSliderWidth, kRowRight - sliderX), kRowHeight);
   VSvalT[row] = text;
   VSvalSp[row] = spin;
   VSvalSl[row] = slider;

@@ -4,6 +4,7 @@
 // every change to the core's rules (editors/VoiceSetRules); closing it in any way keeps the
 // edits, which the caller then writes back.
 #include <array>
+#include <utility>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -18,11 +19,13 @@ class QSlider;
 namespace quorvan::ui {
 
 // A row's text box: whole text selected on entry and after an arrow key, arrows stepping the
-// slider, typed characters filtered by the row's rule.
+// slider, typed and pasted characters filtered by the row's rule.
 class VoiceSetValueEdit final : public QLineEdit {
   Q_OBJECT
  public:
   VoiceSetValueEdit(VoiceSetState& state, std::size_t row, QWidget* parent);
+  // The width at which `text` shows whole, clear of the frame, in this box's font and style.
+  int WidthFor(const QString& text) const;
 
  signals:
   void Stepped();  // an arrow key moved the row's value in the state
@@ -33,6 +36,9 @@ class VoiceSetValueEdit final : public QLineEdit {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  // The selection's start and length, or the caret and 0.
+  std::pair<std::size_t, std::size_t> Selection() const;
+
   VoiceSetState& state_;
   std::size_t row_;
 };

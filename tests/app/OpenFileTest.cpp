@@ -36,11 +36,26 @@ TEST(OpenDialog, ChosenFileIsLoadedOnlyWhenItExists) {
   const std::string missing = (dir / "missing.yep").string();
   EXPECT_FALSE(AfterOpenDialog(pane, lastPath, missing));
   EXPECT_EQ(pane.PanePath, missing);
-  EXPECT_EQ(lastPath, "");
+  EXPECT_EQ(lastPath, "/programs/");
 
-  lastPath = "/programs/";
-  EXPECT_TRUE(AfterOpenDialog(pane, lastPath, (dir / "there.yep").string()));
-  EXPECT_EQ(lastPath, "");
+  const std::string there = (dir / "there.yep").string();
+  EXPECT_TRUE(AfterOpenDialog(pane, lastPath, there));
+  EXPECT_EQ(lastPath, there);
+}
+
+// The open dialog starts in the folder of LastPath, with no file name in it.
+TEST(OpenDialog, StartsInTheFolderOfLastPath) {
+  const struct {
+    const char* lastPath;
+    const char* folder;
+  } cases[] = {
+      {"/programs/", "/programs/"},                   // the program folder from start-up
+      {"/home/me/My voices.yep", "/home/me/"},        // a file opened or saved
+      {"/home/me/a2000a-new.yep", "/home/me/"},
+      {"/x.yep", "/"},
+      {"plain.yep", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpenDialogFolder(c.lastPath), c.folder) << c.lastPath;
 }
 
 TEST(LoadPaneFile, ReadsEveryByteAndParses) {

@@ -78,6 +78,13 @@ TEST(VoiceCodes, LeavingABox) {
   EXPECT_FALSE(CodeBoxAcceptsChar('\r'));
 }
 
+TEST(VoiceCodes, PastedTextKeepsItsDigits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"9x", "9"}, {"x9", "9"}, {" 1 2 ", "12"}, {"-5", "5"}, {"abc", ""}, {"", ""}, {"1234", "1234"},
+  };
+  for (const auto& [pasted, digits] : cases) EXPECT_EQ(CodeBoxPasted(pasted), digits) << '"' << pasted << '"';
+}
+
 TEST(VoiceCodes, ThreeDigitForm) {
   const std::pair<const char*, const char*> cases[] = {
       {"5", "005"}, {"12", "012"}, {"127", "127"}, {"", "000"}, {"   ", "000"},

@@ -188,6 +188,34 @@ TEST(VoiceSetRules, TypedCharacterTestUsesTheSelection) {
   EXPECT_FALSE(AcceptsTypedChar("5", 1, 0, '-', vibrato));  // "5-"
 }
 
+// A paste lets through exactly what typing its characters one by one would.
+TEST(VoiceSetRules, PasteFollowsTheTypingRule) {
+  struct Case {
+    std::size_t row;
+    const char* text;
+    std::size_t selStart, selLength;
+    const char* pasted;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {kVibratoDepthRow, "-4", 0, 2, "12abc", "12"},    // the letters are dropped
+      {kVibratoDepthRow, "-4", 0, 2, "-12", "-12"},
+      {kVibratoDepthRow, "-4", 0, 2, "-0", "-"},        // "-0" is refused, a lone "-" is not
+      {kVibratoDepthRow, "-4", 0, 2, "99", "9"},        // 99 is out of range, 9 is not
+      {kMainVolumeRow, "100", 0, 3, "128", "12"},       // the "8" is refused after "12"
+      {kMainVolumeRow, "100", 0, 3, "-5", "5"},         // no "-" in a row from 0
+      {kMainVolumeRow, "100", 0, 3, "0000", "0000"},
+      {kMainVolumeRow, "100", 0, 3, "x y\tz\b", ""},  // nothing: the selection stays
+      {kMainVolumeRow, "12", 1, 0, "05", "0"},          // "102", then "1052" is out of range
+      {kMainVolumeRow, "12", 2, 0, "7", "7"},           // after the text: "127"
+      {kDspDepthRow, "64", 0, 2, "0", ""},              // 0 is below DSP Depth's minimum
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PastedAsTyped(c.text, c.selStart, c.selLength, c.pasted, VoiceSetRows()[c.row]), c.typed)
+        << c.text << " + " << c.pasted;
+  }
+}
+
 TEST(VoiceSetRules, TextChangedRule) {
   struct Case {
     std::size_t row;

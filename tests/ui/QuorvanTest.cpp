@@ -31,6 +31,7 @@ class QuorvanTest : public QObject {
   void cancelledOpenThenSaveSaysNothingToSave();
   void badFileKeepsThePreviousFile();
   void missingFileChangesNothing();
+  void openDialogStartsWhereTheLastFileWas();
   void saveLimitOfAnS650Pane();
   void blankPaneProposesNoNameNew();
   void overwriteAnsweredNoWritesNothing();
@@ -305,7 +306,7 @@ void QuorvanTest::missingFileChangesNothing() {
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("No name.yep"));
   QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
-  QCOMPARE(win.w->LastPath(), std::string());
+  QCOMPARE(win.w->LastPath(), (win.dir.path() + QLatin1Char('/')).toStdString());  // no file: the folder stays
   QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
   // A file named on the command line that is not there is reported; the pane stays.
   win.w->OpenFile(0, win.dir.filePath(QStringLiteral("gone.yep")));
@@ -314,6 +315,55 @@ void QuorvanTest::missingFileChangesNothing() {
   QVERIFY(win.dialogs.TakeMessage().contains(QStringLiteral("gone.yep")));
   QCOMPARE(win.w->PanePath(0), std::string("No name.yep"));
   QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("No name.yep"));
+}
+
+// Each step, then the folder the next open dialog starts in: the folder of the file last
+// opened or saved; a save that fails, or a name of no file, leaves it.
+void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
+  Window win;
+  const QString program = win.dir.path() + QLatin1Char('/');
+  QVERIFY(QDir(win.dir.path()).mkpath(QStringLiteral("in/out")));
+  const QString in = win.dir.filePath(QStringLiteral("in/a.yep"));
+  WriteFixture(win.dir, QStringLiteral("in/a.yep"), VoicesFile(kThree));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString folder;
+  };
+  const auto open = [&](const QString& name) {
+    return [&win, name] {
+      win.dialogs.openNames.push_back(name);
+      QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+    };
+  };
+  const auto save = [&](const QString& name) {
+    return [&win, name] {
+      win.dialogs.saveNames.push_back(name);
+      QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    };
+  };
+  const Step steps[] = {
+      {"start-up", [] {}, program},
+      {"opened by its full path", open(in), win.dir.filePath(QStringLiteral("in/"))},
+      {"saved", save(win.dir.filePath(QStringLiteral("in/out/a-new.yep"))),
+       win.dir.filePath(QStringLiteral("in/out/"))},
+      {"a save that cannot be written", save(win.dir.filePath(QStringLiteral("gone/x.yep"))),
+       win.dir.filePath(QStringLiteral("in/out/"))},
+      {"a name of no file", open(win.dir.filePath(QStringLiteral("gone/y.yep"))),
+       win.dir.filePath(QStringLiteral("in/out/"))},
+      {"cancelled", open(QString()), win.dir.filePath(QStringLiteral("in/out/"))},
+      {"dropped, or named on the command line", [&] { win.w->OpenFile(0, in); },
+       win.dir.filePath(QStringLiteral("in/"))},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    win.dialogs.openNames.push_back(QString());  // the next open dialog, cancelled at once
+    win.dialogs.openFolders.clear();
+    QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+    QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
+    QVERIFY2(win.dialogs.openFolders.front() == step.folder,
+             qPrintable(QStringLiteral("%1: %2").arg(step.what, win.dialogs.openFolders.front())));
+  }
 }
 
 void QuorvanTest::saveLimitOfAnS650Pane() {

@@ -1,14 +1,22 @@
 // Writes PNG pictures of the windows for looking at: ui_screenshots OUTDIR [LEFT.yep [RIGHT.yep]]
-// Run it under a real display server (for instance xvfb-run), not the offscreen platform.
+// Run it under a real display server (for instance xvfb-run), not the offscreen platform. The
+// pictures named "-screen" are taken from the screen, with the window manager's frame (when
+// one runs) and any popup open.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "PaneView.h"
+#include "QtDialogs.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "VoiceCodesFrm.h"
@@ -30,6 +38,32 @@ QString WriteYep(const QString& path, const std::vector<quorvan::Byte>& bytes) {
   QFile yep(path);
   if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   return path;
+}
+
+// Lets the window manager map and frame what was just shown.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(400, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The screen around `window`'s frame (and `extra`, say an open popup).
+void ShootScreen(const QWidget& window, const QString& path, const QRect& extra = {}) {
+  // The title bar above the window, also when the frame's size is not known yet.
+  const QRect titled = window.geometry().adjusted(0, -32, 0, 0);
+  const QRect area = window.frameGeometry().united(titled).united(extra).adjusted(-8, -8, 8, 8);
+  QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+}
+
+// Takes the next modal message box from the screen and closes it.
+void ShootNextBox(const QString& path) {
+  QTimer::singleShot(0, [path] {
+    Settle();
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ShootScreen(*box, path);
+      box->close();
+    }
+  });
 }
 
 }  // namespace
@@ -89,7 +123,41 @@ int main(int argc, char** argv) {
   quorvan::VoiceSetState state = quorvan::OpenVoiceSet(block);
   VoiceSetFrm set(state, &window);
   Shoot(set, out + QStringLiteral("/quorvan-voiceset.png"));
+  set.VSvalT[0]->setText(QStringLiteral("0000"));  // as typed: four digits
+  set.VSvalSl[1]->setValue(127);
+  Shoot(set, out + QStringLiteral("/quorvan-voiceset-values.png"));
+  set.activateWindow();
+  Settle();
+  set.DSPT->showPopup();
+  Settle();
+  const QWidget* popup = set.DSPT->view()->window();
+  ShootScreen(set, out + QStringLiteral("/quorvan-voiceset-dsp-screen.png"), popup->frameGeometry());
+  set.DSPT->hidePopup();
+  set.hide();
   VoiceCodesFrm codes({"063", "000", "001"}, dialogs, &window);
   Shoot(codes, out + QStringLiteral("/quorvan-voicecodes.png"));
+  codes.activateWindow();
+  Settle();
+  codes.PCtxt->setFocus(Qt::MouseFocusReason);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {  // Enter moves the focus to OK
+    QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(codes.PCtxt, &enter);
+  }
+  Settle();
+  ShootScreen(codes, out + QStringLiteral("/quorvan-voicecodes-ok-screen.png"));
+  codes.hide();
+  // The message boxes as the window shows them, framed by the window manager.
+  QtDialogs boxes;
+  const struct {
+    const char* name;
+    const char* text;
+    MessageIcon icon;
+  } messages[] = {{"saved", "YEP file is saved", MessageIcon::None},
+                  {"used", "Already Used.", MessageIcon::Warning},
+                  {"toobig", "File is too big.", MessageIcon::Warning}};
+  for (const auto& m : messages) {
+    ShootNextBox(out + QStringLiteral("/quorvan-message-%1-screen.png").arg(QLatin1String(m.name)));
+    boxes.Message(&window, QString::fromLatin1(m.text), m.icon, kAppTitle);
+  }
   return 0;
 }

@@ -37,6 +37,8 @@ class VoiceCodesFrmTest : public QObject {
   void opensWithTheTextsAndTheFocusInMsb();
   void enterMovesOnInThreeDigitForm();
   void onlyDigitsAreTyped();
+  void pastedTextKeepsItsDigits();
+  void enterPressesTheFocusedButtonAndTheFocusShows();
   void leavingABoxOutOfRangeShowsItsMessage();
   void okStornoAndCloseBox();
   void alreadyUsedReopensWithTheTextsJustEntered();
@@ -95,6 +97,67 @@ void VoiceCodesFrmTest::onlyDigitsAreTyped() {
   QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("12"));
   QTest::keyClicks(d.frm.MSBtxt, "45");  // three characters at most
   QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("124"));
+}
+
+void VoiceCodesFrmTest::pastedTextKeepsItsDigits() {
+  struct Case {
+    const char* pasted;
+    const char* text;  // right after the paste into the selected "063"
+    const char* left;  // after leaving the box
+  };
+  const Case cases[] = {
+      {"9x", "9", "009"},
+      {"x12345", "123", "123"},  // its digits, then the three-character limit
+      {"abc", "063", "063"},     // nothing to take: the box stays as it was
+  };
+  for (const PasteWay way : kPasteWays) {
+    for (const Case& c : cases) {
+      Dialog d;
+      QVERIFY(d.frm.MSBtxt->hasFocus());
+      QVERIFY2(Paste(d.frm.MSBtxt, way, QString::fromLatin1(c.pasted)), Name(way));
+      QVERIFY2(d.frm.MSBtxt->text() == QString::fromLatin1(c.text), qPrintable(QStringLiteral("%1, %2: %3").arg(
+                                                                       Name(way), c.pasted, d.frm.MSBtxt->text())));
+      QVERIFY2(d.frm.MSBtxt->hasFocus(), Name(way));
+      QTest::keyClick(d.frm.MSBtxt, Qt::Key_Tab);
+      QCOMPARE(d.frm.MSBtxt->text(), QString::fromLatin1(c.left));
+      QVERIFY(d.dialogs.messages.empty());
+    }
+  }
+}
+
+// Enter moves the focus on to OK as Tab would, drawn as Tab draws it; Enter on a button
+// presses it.
+void VoiceCodesFrmTest::enterPressesTheFocusedButtonAndTheFocusShows() {
+  struct Case {
+    Qt::Key key;
+    bool toStorno;  // Tab on from OK to Storno before the key
+    bool cancelled;
+  };
+  const Case cases[] = {{Qt::Key_Return, false, false},
+                        {Qt::Key_Enter, false, false},
+                        {Qt::Key_Return, true, true},
+                        {Qt::Key_Enter, true, true}};
+  for (const Case& c : cases) {
+    Dialog d;
+    QTest::keyClicks(d.frm.MSBtxt, "5");
+    QTest::keyClick(d.frm.MSBtxt, Qt::Key_Return);
+    QTest::keyClick(d.frm.LSBtxt, Qt::Key_Return);
+    const QImage before = d.frm.OKbut->grab().toImage();
+    QTest::keyClick(d.frm.PCtxt, Qt::Key_Return);
+    QVERIFY(d.frm.OKbut->hasFocus());
+    QVERIFY(d.frm.isVisible());
+    QVERIFY(d.frm.OKbut->grab().toImage() != before);  // the focus is drawn on OK
+    QPushButton* pressed = d.frm.OKbut;
+    if (c.toStorno) {
+      QTest::keyClick(d.frm.OKbut, Qt::Key_Tab);
+      pressed = d.frm.STRNbut;
+      QVERIFY(pressed->hasFocus());
+    }
+    QTest::keyClick(pressed, c.key);
+    QVERIFY(!d.frm.isVisible());
+    QCOMPARE(d.frm.CodesCancelled(), c.cancelled);
+    if (!c.cancelled) QCOMPARE(d.frm.Texts(), (CodeTexts{"005", "000", "001"}));
+  }
 }
 
 void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {

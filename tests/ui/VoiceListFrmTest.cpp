@@ -19,6 +19,7 @@ class VoiceListFrmTest : public QObject {
  private slots:
   void listsTheActivePane();
   void aSelectsAllAndCtrlCCopies();
+  void everyWayOfCopyingGivesTheSameText();
   void typingNeverChangesTheText();
   void okClosesBothWindows();
 };
@@ -71,6 +72,31 @@ void VoiceListFrmTest::aSelectsAllAndCtrlCCopies() {
   frm.vl->setTextCursor(cursor);
   QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("yep\r\n\r\nM"));
+}
+
+void VoiceListFrmTest::everyWayOfCopyingGivesTheSameText() {
+  const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+                                      "063-000-001  Grand Piano\r\n");
+  const struct {
+    const char* way;
+    std::function<bool(VoiceListBox*)> copy;
+  } ways[] = {
+      {"Ctrl+C", [](VoiceListBox* vl) { QTest::keyClick(vl, Qt::Key_C, Qt::ControlModifier); return true; }},
+      {"Ctrl+Insert", [](VoiceListBox* vl) { QTest::keyClick(vl, Qt::Key_Insert, Qt::ControlModifier); return true; }},
+      {"context menu",
+       [](VoiceListBox* vl) {
+         return ContextMenuAction(vl->viewport(), QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+       }},
+  };
+  for (const auto& w : ways) {
+    VoiceListFrm frm(text);
+    frm.show();
+    QVERIFY(Activate(&frm));
+    QTest::keyClick(frm.vl, Qt::Key_A);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QVERIFY2(w.copy(frm.vl), w.way);
+    QVERIFY2(QGuiApplication::clipboard()->text() == text, w.way);
+  }
 }
 
 void VoiceListFrmTest::typingNeverChangesTheText() {

@@ -1,4 +1,7 @@
 // The voice set editor through its real controls, and its command in the main window.
+#include <cstring>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -83,6 +86,9 @@ class VoiceSetFrmTest : public QObject {
   void vibratoBoxTakesALoneMinus();
   void mainVolumeBoxRefusesWhatCannotBeAValue();
   void emptiedBoxFollowsTheRowRange();
+  void valueBoxesShowTheirTextWhole();
+  void pastedTextFollowsTheTypingRules();
+  void dspTypeListShowsTwentyRowsAndScrolls();
   void arrowKeysStepInsideTheRange();
   void spinButtonAndSliderKeepTheRowInStep();
   void pickedDspTypeAndOptionsAreWrittenOnClose();
@@ -195,6 +201,84 @@ void VoiceSetFrmTest::emptiedBoxFollowsTheRowRange() {
   QTest::keyClick(e.frm.VSvalT[kDspDepth], Qt::Key_Delete);
   QCOMPARE(e.text(kDspDepth), QString());
   QCOMPARE(e.slider(kDspDepth), 64);
+}
+
+// Qt scrolls a box's text to keep the caret in sight: the text shows whole when the box
+// looks the same with the caret at either end, and it is clear of the frame when its dark
+// pixels keep away from the box's edges.
+void VoiceSetFrmTest::valueBoxesShowTheirTextWhole() {
+  Editor e;
+  for (const char* text : {"0000", "127", "-64"}) {
+    for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
+      QLineEdit* box = e.frm.VSvalT[i];
+      box->clearFocus();
+      box->setText(QString());
+      const QImage empty = box->grab().toImage();
+      box->setText(QString::fromLatin1(text));
+      box->setCursorPosition(0);
+      const QImage atStart = box->grab().toImage();
+      box->setCursorPosition(static_cast<int>(std::strlen(text)));
+      const QImage atEnd = box->grab().toImage();
+      QVERIFY(atStart != empty);
+      QVERIFY2(atEnd == atStart, qPrintable(QStringLiteral("row %1 scrolls \"%2\"").arg(i).arg(text)));
+      int left = atEnd.width(), right = -1;
+      for (int y = 0; y < atEnd.height(); ++y) {
+        for (int x = 0; x < atEnd.width(); ++x) {
+          if (qGray(atEnd.pixel(x, y)) >= 96) continue;  // the frame is lighter than the digits
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      QVERIFY2(left >= 4 && right <= atEnd.width() - 5,
+               qPrintable(QStringLiteral("row %1, \"%2\": ink %3..%4 of %5").arg(i).arg(text).arg(left).arg(right).arg(
+                   atEnd.width())));
+    }
+  }
+}
+
+// A paste lets through what typing its characters one by one would, and moves the slider.
+void VoiceSetFrmTest::pastedTextFollowsTheTypingRules() {
+  struct Case {
+    std::size_t row;
+    const char* pasted;
+    const char* text;  // after the paste over the selected text
+    int slider;
+  };
+  const Case cases[] = {
+      {kVibratoDepth, "12abc", "12", 12},
+      {kVibratoDepth, "-0", "-", -4},  // "-" stands, the slider keeps its value
+      {kMainVolume, "128", "12", 12},
+      {kMainVolume, "abc", "100", 100},  // nothing taken: the text and the slider stay
+  };
+  for (const PasteWay way : kPasteWays) {
+    for (const Case& c : cases) {
+      Editor e;
+      QLineEdit* box = e.frm.VSvalT[c.row];
+      box->setFocus(Qt::TabFocusReason);
+      QVERIFY(box->hasSelectedText());
+      QVERIFY2(Paste(box, way, QString::fromLatin1(c.pasted)), Name(way));
+      QVERIFY2(box->text() == QString::fromLatin1(c.text),
+               qPrintable(QStringLiteral("%1, %2: %3").arg(Name(way), c.pasted, box->text())));
+      QCOMPARE(e.slider(c.row), c.slider);
+      QCOMPARE(e.spin(c.row), c.slider);
+    }
+  }
+}
+
+void VoiceSetFrmTest::dspTypeListShowsTwentyRowsAndScrolls() {
+  Editor e;
+  e.frm.DSPT->setFocus();
+  QTest::keyClick(e.frm.DSPT, Qt::Key_F4);  // opens the list
+  QAbstractItemView* view = e.frm.DSPT->view();
+  QVERIFY(view->isVisible());
+  const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+  QVERIFY2(rows >= 18 && rows <= 20, qPrintable(QString::number(rows)));
+  QVERIFY(view->verticalScrollBar()->isVisible());
+  QVERIFY(view->window()->height() < e.frm.height());
+  // The selected type, the last of the list, is in sight.
+  QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+  QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("THRU"));
+  e.frm.DSPT->hidePopup();
 }
 
 void VoiceSetFrmTest::arrowKeysStepInsideTheRange() {

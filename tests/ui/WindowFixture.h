@@ -8,7 +8,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +137,51 @@ inline QString WhileModal(const std::function<void(QWidget*)>& inside, const std
   open();
   QCoreApplication::processEvents();  // a timer that found no modal window fires here
   return title;
+}
+
+// Opens `target`'s context menu as a right click does and triggers its enabled entry whose
+// caption begins with `caption`; false when the menu had no such entry.
+inline bool ContextMenuAction(QWidget* target, const QString& caption) {
+  bool found = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (!a->text().startsWith(caption) || !a->isEnabled()) continue;
+      found = true;
+      a->trigger();
+    }
+    menu->close();
+  });
+  const QPoint at(2, 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+  QCoreApplication::processEvents();  // a menu that was only popped up is found here
+  // The offscreen platform leaves the window inactive once the popup is gone; a window
+  // manager gives it back its activation, and the box its focus.
+  QApplication::setActiveWindow(target->window());
+  return found;
+}
+
+// The ways of pasting into a text box, each putting `text` on the clipboard first.
+enum class PasteWay { CtrlV, ShiftInsert, ContextMenu };
+inline const PasteWay kPasteWays[] = {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu};
+inline const char* Name(PasteWay way) {
+  switch (way) {
+    case PasteWay::CtrlV: return "Ctrl+V";
+    case PasteWay::ShiftInsert: return "Shift+Insert";
+    case PasteWay::ContextMenu: break;
+  }
+  return "context menu";
+}
+inline bool Paste(QWidget* box, PasteWay way, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  switch (way) {
+    case PasteWay::CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); return true;
+    case PasteWay::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); return true;
+    case PasteWay::ContextMenu: break;
+  }
+  return ContextMenuAction(box, QCoreApplication::translate("QLineEdit", "&Paste"));
 }
 
 }  // namespace quorvan::ui::test
