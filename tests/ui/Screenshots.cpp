@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     window.OpenFile(0, demo);
     window.View(0).List1->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
+    Settle();
+    ShootScreen(window, out + QStringLiteral("/quorvan-main-voices-screen.png"));
     window.View(0).List1->SelectRows({1, 2, 3}, 3);  // a selection that shares an entry
     Shoot(window, out + QStringLiteral("/quorvan-main-selection.png"));
     window.View(0).List1->SelectIndex(0);
@@ -106,9 +108,14 @@ int main(int argc, char** argv) {
     window.OpenFile(1, WriteYep(out + QStringLiteral("/quorvan-big.yep"), big));
     window.View(0).List1->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-red.png"));
+    Settle();
+    ShootScreen(window, out + QStringLiteral("/quorvan-main-red-screen.png"));
   }
   HelpFrm help(&window);
   Shoot(help, out + QStringLiteral("/quorvan-help.png"));
+  Settle();
+  ShootScreen(help, out + QStringLiteral("/quorvan-help-screen.png"));
+  help.hide();
   VoiceListFrm list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
                                    "063-000-001  Grand Piano\r\n"),
                     &window);
