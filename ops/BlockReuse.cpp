@@ -50,6 +50,7 @@ std::size_t EqualRuns::Add(std::span<const Byte> run) {
   const std::size_t group = match ? *match : groups_.size();
   if (!match) {
     groups_.push_back(run);
+    lengths_.insert(run.size());
     byFingerprint_[Fingerprint(run)].push_back(group);
   }
   byPlace_[run.data()].push_back(group);
@@ -66,12 +67,31 @@ std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
 }
 
 std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
+  if (!lengths_.contains(run.size())) return std::nullopt;
   const auto bucket = byFingerprint_.find(Fingerprint(run));
   if (bucket == byFingerprint_.end()) return std::nullopt;
   for (std::size_t g : bucket->second) {
     if (SameBytes(groups_[g], run)) return g;
   }
   return std::nullopt;
+}
+
+BlockIndex::BlockIndex(std::span<const Byte> waveData, const HeaderList& list,
+                       const std::unordered_set<std::uint64_t>& lengths) {
+  std::unordered_set<std::uint64_t> seen;  // block addresses already read
+  for (auto r = list.headers.rbegin(); r != list.headers.rend(); ++r) {
+    for (int b = r->blockCount - 1; b >= 0; --b) {
+      if (!lengths.contains(r->length[b]) || !seen.insert(r->address[b]).second) continue;
+      const std::size_t groups = blocks_.Count();
+      blocks_.Add(waveData.subspan(r->address[b], r->length[b]));
+      if (blocks_.Count() > groups) address_.push_back(r->address[b]);  // walked from the last back
+    }
+  }
+}
+
+std::optional<std::uint64_t> BlockIndex::Find(std::span<const Byte> run) const {
+  const auto group = blocks_.Matching(run);
+  return group ? std::optional<std::uint64_t>(address_[*group]) : std::nullopt;
 }
 
 BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "HeaderList.h"
@@ -30,15 +31,34 @@ class EqualRuns {
   std::size_t Add(std::span<const Byte> run);
   // The group of a run that Add has seen (the same place in memory).
   std::optional<std::size_t> Of(std::span<const Byte> run) const;
-  // The group of any run of equal bytes, if one was added; reads `run` only when a group
-  // has its fingerprint.
+  // The group of any run of equal bytes, if one was added; reads nothing of `run` when no
+  // group has its length, and all of it only when a group has its fingerprint.
   std::optional<std::size_t> Matching(std::span<const Byte> run) const;
   std::size_t Count() const { return groups_.size(); }
 
  private:
   std::vector<std::span<const Byte>> groups_;  // a run of each group
+  std::unordered_set<std::uint64_t> lengths_;
   std::unordered_map<const Byte*, std::vector<std::size_t>> byPlace_;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> byFingerprint_;
+};
+
+// Every distinct block of a file whose length is among `lengths`, grouped by equal bytes:
+// for many lookups against one file, each a fingerprint and a comparison with the blocks of
+// that fingerprint. Building it fingerprints those blocks and compares in full only blocks
+// of one fingerprint.
+class BlockIndex {
+ public:
+  // `waveData` is the file's VWDT data and `list` its HeaderList.
+  BlockIndex(std::span<const Byte> waveData, const HeaderList& list, const std::unordered_set<std::uint64_t>& lengths);
+
+  // Byte address of the last block (in header order, then block order) with the bytes of
+  // `run`, if any. A run of a length no indexed block has is not read.
+  std::optional<std::uint64_t> Find(std::span<const Byte> run) const;
+
+ private:
+  EqualRuns blocks_;
+  std::vector<std::uint64_t> address_;  // per group: the last block with those bytes
 };
 
 class BlockReuse {

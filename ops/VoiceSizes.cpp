@@ -1,6 +1,7 @@
 #include "VoiceSizes.h"
 
 #include <stdexcept>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,8 +16,6 @@
 namespace quorvan {
 namespace {
 
-constexpr std::size_t kEntryItemTable = 4;
-
 std::size_t VoiceSpan(const PaneIndex& index, std::size_t n) {
   return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
 }
@@ -26,38 +25,6 @@ std::string CopyRefusal(const Document& source, const Document& target) {
   if (std::string r = StructureRefusal(source.image, source.index); !r.empty()) return "Source file: " + r;
   if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) return "Target file: " + r;
   return {};
-}
-
-// The runs of source wave data that copying `voices` can need: every block of every wave
-// that the entry of each voice's codes plays.
-std::vector<std::span<const Byte>> WantedRuns(const Document& source, const HeaderList& list,
-                                              std::span<const std::size_t> voices) {
-  const FileImage& image = source.image;
-  const PaneIndex& index = source.index;
-  const auto data = image.Take(index.VwdtData(), index.VwdtSize);
-  std::vector<std::span<const Byte>> runs;
-  std::unordered_set<std::size_t> entries;
-  std::vector<bool> waveSeen(list.section.waveCount, false);
-  for (std::size_t n : voices) {
-    if (n < 1 || n > index.VoiceCount()) continue;
-    const auto k = FirstEntryCarrying(image, index, VoiceBankCodes(image, index, n));
-    if (!k || !entries.insert(*k).second) continue;
-    const Pos entry = index.EntryPos(*k);
-    const std::uint32_t table = image.Read32(entry + kEntryItemTable);
-    const std::uint32_t tableEnd = image.Read32(entry + table);
-    for (std::uint32_t slot = table; slot < tableEnd; slot += 4) {
-      const std::uint32_t w = image.Read16(entry + image.Read32(entry + slot)) - kWaveRefBase;
-      if (waveSeen[w]) continue;
-      waveSeen[w] = true;
-      const std::uint32_t first = image.Read16(list.section.WaveRecord(w));
-      const std::uint32_t last = image.Read16(list.section.WaveRecord(w) + 2);
-      for (std::uint32_t h = first; h <= last; ++h) {
-        const HeaderRecord& r = list.headers[h];
-        for (Byte b = 0; b < r.blockCount; ++b) runs.push_back(data.subspan(r.address[b], r.length[b]));
-      }
-    }
-  }
-  return runs;
 }
 
 }  // namespace
@@ -104,6 +71,20 @@ AddedSizes::AddedSizes(const Document& source, const Document& target)
   targetList_.emplace(BuildHeaderList(target.image, target.index));
 }
 
+AddedSizes::~AddedSizes() = default;
+
+const BlockIndex& AddedSizes::TargetBlocks() const {
+  std::call_once(indexed_, [this] {
+    std::unordered_set<std::uint64_t> lengths;  // the source's block lengths
+    for (const HeaderRecord& r : sourceList_->headers) {
+      for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+    }
+    index_ = std::make_unique<BlockIndex>(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize),
+                                          *targetList_, lengths);
+  });
+  return *index_;
+}
+
 std::vector<Added> AddedSizes::PerVoice() const {
   const std::size_t voices = source_.index.VoiceCount();
   std::vector<Added> out;
@@ -112,7 +93,8 @@ std::vector<Added> AddedSizes::PerVoice() const {
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
     return out;
   }
-  // One index of the target's blocks for every block of the source.
+  // One index of the target's blocks for every block of the source, each block of either
+  // read at most once.
   const HeaderList& list = *sourceList_;
   const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
   std::vector<std::span<const Byte>> runs;
@@ -121,11 +103,9 @@ std::vector<Added> AddedSizes::PerVoice() const {
     const std::uint64_t end = b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize;
     runs.push_back(sourceData.subspan(list.blocks[b], end - list.blocks[b]));
   }
-  const auto targetData = target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize);
-  const BlockReuse reuse(targetData, *targetList_, runs);
+  const BlockReuse reuse(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize), *targetList_, runs);
   const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
-
-  const CopySource from(source_, &list);
+  const CopySource from(source_, &*sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   for (std::size_t n = 1; n <= voices; ++n) {
@@ -148,18 +128,14 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   };
   if (voices.empty()) return {0, {}, 0};
   if (!refusal_.empty()) return refused(voices.front(), refusal_);
-  const std::vector<std::span<const Byte>> runs = WantedRuns(source_, *sourceList_, voices);
-  const auto targetData = target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize);
-  const BlockReuse reuse(targetData, *targetList_, runs);
-  // Blocks that an earlier copy of the selection appended: found by their bytes from then on.
-  EqualRuns classes;
-  for (const auto& run : runs) classes.Add(run);
-  std::unordered_map<std::size_t, std::uint64_t> appended;  // per group of equal runs
+  // A block is found in the target as it was, or among the blocks that the copies before
+  // this one appended (by their bytes); what the copy being planned appends is not searched.
+  const BlockIndex& index = TargetBlocks();
+  EqualRuns appended;
   const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (const auto address = reuse.Find(block)) return address;
-    const auto at = appended.find(*classes.Of(block));
-    if (at == appended.end()) return std::nullopt;
-    return at->second;
+    if (const auto address = index.Find(block)) return address;
+    if (appended.Matching(block)) return 0;  // the figure needs no address
+    return std::nullopt;
   };
 
   const CopySource from(source_, &*sourceList_);
@@ -171,11 +147,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
     CopyPlan plan;
     if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));
-    std::uint64_t address = into.vwdtSize;
-    for (const auto& block : plan.waves.blocks) {
-      appended.try_emplace(*classes.Of(block), address);
-      address += block.size();
-    }
+    for (const auto& block : plan.waves.blocks) appended.Add(block);
     TakeCopy(into, plan);
   }
   return {total, {}, 0};

@@ -13,6 +13,8 @@
 // an earlier copy brought are not added again.
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,10 +67,14 @@ struct Added {
 
 // The added figures of copies from one document into another: per voice, and for any
 // selection. Keeps references to both documents, which must not change while this lives;
-// the header lists of both are read once, here.
+// the header lists of both are read once, here, and the target's blocks indexed once, at
+// the first selection figure.
+class BlockIndex;
+
 class AddedSizes {
  public:
   AddedSizes(const Document& source, const Document& target);
+  ~AddedSizes();
 
   // Per voice of the source in list order, copying it alone.
   std::vector<Added> PerVoice() const;
@@ -83,6 +89,11 @@ class AddedSizes {
   const Document& target_;
   std::string refusal_;  // what every copy between the two files gives, if anything
   std::optional<HeaderList> sourceList_, targetList_;
+  // The target's blocks of the source's block lengths, for the selections; made at the
+  // first use.
+  const BlockIndex& TargetBlocks() const;
+  mutable std::once_flag indexed_;
+  mutable std::unique_ptr<BlockIndex> index_;
 };
 
 // Per voice of `source` in list order, copying it alone into `target`.
