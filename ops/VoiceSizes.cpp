@@ -1,13 +1,11 @@
 #include "VoiceSizes.h"
 
-#include <stdexcept>
 #include <mutex>
-#include <unordered_map>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "BlockReuse.h"
 #include "CopyPlan.h"
-#include "format/BankCodes.h"
 #include "format/Chunk.h"
 #include "format/FieldText.h"
 #include "format/ParsePane.h"
