@@ -1,23 +1,42 @@
 #include "EditHistory.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace quorvan {
 
-// The copy reuses the storage of the last one (or of a dropped step), with the room the pane's
-// storage has, so that an undo that swaps it in leaves the pane its room to grow.
-void EditHistory::Begin(const Document& doc) {
-  begun_.image.Reserve(doc.image.Bytes().capacity());
-  begun_ = doc;
+std::size_t EditHistory::Side::Bytes() const {
+  return sizeof(Step) + changes.Bytes() + model.capacity() + index.VoicePos.capacity() * sizeof(Pos) +
+         (index.VoiceSize.capacity() + index.VprmEntryOffset.capacity() + index.VprmEntrySize.capacity()) *
+             sizeof(std::uint32_t);
 }
 
-bool EditHistory::Commit(int p, const Document& doc, int rowBefore, int rowAfter) {
-  if (Unchanged(begun_, doc)) return false;
-  Step step{p, current_[p], ++lastState_, rowBefore, rowAfter, Difference(std::move(begun_), doc)};
+void EditHistory::Begin(Document& doc) {
+  if (doc.image.Journal() != nullptr) throw std::logic_error("EditHistory: a step begun on a document already recorded");
+  begun_.index = doc.index;
+  begun_.model = doc.model;
+  doc.image.Attach(&begun_.changes);
+}
+
+bool EditHistory::Commit(int p, Document& doc, int rowBefore, int rowAfter) {
+  doc.image.Attach(nullptr);
+  if (begun_.changes.Empty() && doc.index == begun_.index && doc.model == begun_.model) return false;
+  Step step{p, current_[p], ++lastState_, rowBefore, rowAfter, std::exchange(begun_, Side{})};
+  step.other.changes.Shrink();
   while (!redo_.empty()) Drop(redo_, redo_.end() - 1);
   bytes_ += step.other.Bytes();
   undo_.push_back(std::move(step));
   current_[p] = lastState_;
   KeepWithinBudget();
   return true;
+}
+
+void EditHistory::Abort(Document& doc) {
+  doc.image.Attach(nullptr);
+  begun_.changes.RollBack(doc.image);
+  doc.index = std::move(begun_.index);
+  doc.model = std::move(begun_.model);
+  begun_ = Side{};
 }
 
 std::optional<int> EditHistory::UndoPane() const {
@@ -33,11 +52,17 @@ std::optional<int> EditHistory::RedoPane() const {
 int EditHistory::Undo(Document& doc) { return Move(undo_, redo_, doc, true); }
 int EditHistory::Redo(Document& doc) { return Move(redo_, undo_, doc, false); }
 
+// The step's records, rolled back, give the records that lead back again.
 int EditHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo) {
   Step step = std::move(from.back());
   from.pop_back();
   bytes_ -= step.other.Bytes();
-  SwapSides(doc, step.other);
+  ImageJournal back;
+  step.other.changes.RollBack(doc.image, &back);
+  back.Shrink();
+  step.other.changes = std::move(back);
+  std::swap(doc.index, step.other.index);
+  std::swap(doc.model, step.other.model);
   bytes_ += step.other.Bytes();
   current_[step.pane] = undo ? step.before : step.after;
   const int row = undo ? step.rowBefore : step.rowAfter;
@@ -53,12 +78,8 @@ void EditHistory::Opened(int p) {
   current_[p] = saved_[p] = ++lastState_;
 }
 
-// A whole document that a dropped step held becomes the storage of the next copy.
 std::deque<EditHistory::Step>::iterator EditHistory::Drop(std::deque<Step>& steps, std::deque<Step>::iterator step) {
   bytes_ -= step->other.Bytes();
-  if (step->other.whole && begun_.image.Bytes().capacity() < step->other.kept.image.Bytes().capacity()) {
-    begun_ = std::move(step->other.kept);
-  }
   return steps.erase(step);
 }
 

@@ -5,11 +5,29 @@
 #include <stdexcept>
 #include <string>
 
+#include "ImageJournal.h"
+
 namespace quorvan {
 
 void FileImage::OutOfRange(Pos p, std::size_t n) const {
   throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
                           " outside an image of " + std::to_string(bytes_.size()));
+}
+
+FileImage::FileImage(FileImage&& other) : bytes_(other.journal_ ? other.bytes_ : std::move(other.bytes_)) {}
+
+FileImage& FileImage::operator=(const FileImage& other) {
+  if (this == &other) return *this;
+  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
+  bytes_ = other.bytes_;
+  return *this;
+}
+
+FileImage& FileImage::operator=(FileImage&& other) {
+  if (this == &other) return *this;
+  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
+  bytes_ = other.journal_ ? other.bytes_ : std::move(other.bytes_);
+  return *this;
 }
 
 void FileImage::Write16(Pos p, std::uint32_t v) { Write(p, EncodeBE16(v)); }
@@ -18,7 +36,9 @@ void FileImage::Write32(Pos p, std::int64_t v) { Write(p, EncodeBE32(v)); }
 
 void FileImage::Write(Pos p, std::span<const Byte> src) {
   if (src.empty()) return;
-  std::copy(src.begin(), src.end(), Ptr(p, src.size()));
+  Byte* const at = Ptr(p, src.size());
+  if (journal_) journal_->Writing(bytes_, p - 1, src);
+  std::copy(src.begin(), src.end(), at);
 }
 
 std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
@@ -29,6 +49,10 @@ std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
 void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
   if (p < 1 || p - 1 > bytes_.size() || cut > bytes_.size() - (p - 1)) {
     throw std::out_of_range("FileImage: splice at position " + std::to_string(p) + " outside the image");
+  }
+  if (journal_) {
+    const Replacement place{p - 1, cut, insert.size()};
+    journal_->Replacing(bytes_, std::span(&place, 1));
   }
   const auto at = bytes_.begin() + static_cast<std::ptrdiff_t>(p - 1);
   const std::size_t common = std::min(cut, insert.size());
@@ -51,6 +75,12 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
     }
     from = c.at - 1 + c.length;
     removed = removed + c.length - c.zeros;
+  }
+  if (journal_) {
+    std::vector<Replacement> places;
+    places.reserve(cuts.size());
+    for (const Cut& c : cuts) places.push_back({c.at - 1, c.length, c.zeros});
+    journal_->Replacing(bytes_, places);
   }
   Byte* const base = bytes_.data();
   std::size_t read = 0;

@@ -14,6 +14,7 @@ namespace quorvan {
 using Pos = std::size_t;
 
 class ImageBuilder;
+class ImageJournal;
 
 // One piece of a many-place edit: `length` bytes at `at` give way to `zeros` zero bytes.
 struct Cut {
@@ -26,6 +27,19 @@ class FileImage {
  public:
   FileImage() = default;
   explicit FileImage(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
+  // A copy or a move is not recorded by the journal of its source, and a move out of an image
+  // with a journal copies, so that the image does not change unrecorded. Assigning to an
+  // image with a journal records the whole of its old bytes, unless the new ones are the same.
+  FileImage(const FileImage& other) : bytes_(other.bytes_) {}
+  FileImage(FileImage&& other);
+  FileImage& operator=(const FileImage& other);
+  FileImage& operator=(FileImage&& other);
+  ~FileImage() = default;
+
+  // While a journal is attached, every change is recorded in it before it happens (null:
+  // none). The journal outlives its attachment.
+  void Attach(ImageJournal* journal) { journal_ = journal; }
+  ImageJournal* Journal() const { return journal_; }
 
   std::size_t Length() const { return bytes_.size(); }
   // Storage for n bytes, so that growing up to n bytes moves nothing.
@@ -36,7 +50,7 @@ class FileImage {
   bool Has(Pos p, std::size_t n) const { return p >= 1 && n <= bytes_.size() && p - 1 <= bytes_.size() - n; }
 
   Byte At(Pos p) const { return *Ptr(p, 1); }
-  void Set(Pos p, Byte v) { *Ptr(p, 1) = v; }
+  void Set(Pos p, Byte v) { Write(p, std::span<const Byte>(&v, 1)); }
   std::uint16_t Read16(Pos p) const { return ReadBE16(Ptr(p, 2)); }
   std::uint32_t Read32(Pos p) const { return ReadBE32(Ptr(p, 4)); }
   void Write16(Pos p, std::uint32_t v);
@@ -55,10 +69,11 @@ class FileImage {
   // changes a byte: a bad list throws std::out_of_range and leaves the image as it was.
   void CutMany(std::span<const Cut> cuts);
 
-  bool operator==(const FileImage&) const = default;
+  bool operator==(const FileImage& other) const { return bytes_ == other.bytes_; }
 
  private:
   friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
+  friend class ImageJournal;  // puts recorded bytes back
   // Checked inline, since every field access passes here; the throw stays out of line.
   const Byte* Ptr(Pos p, std::size_t n) const {
     if (!Has(p, n)) OutOfRange(p, n);
@@ -67,6 +82,7 @@ class FileImage {
   Byte* Ptr(Pos p, std::size_t n) { return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n)); }
   [[noreturn]] void OutOfRange(Pos p, std::size_t n) const;
   std::vector<Byte> bytes_;
+  ImageJournal* journal_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ImageJournal.h"
+
 namespace quorvan {
 
 void ImageBuilder::Add(std::span<const Byte> bytes) {
@@ -49,8 +51,27 @@ bool ImageBuilder::FitsInPlace() const {
   return true;
 }
 
+void ImageBuilder::Record(ImageJournal& journal) const {
+  std::vector<Replacement> places;
+  std::size_t read = 0;  // old bytes up to here are kept or replaced
+  std::size_t put = 0;   // new bytes since the last kept range
+  for (const Piece& p : pieces_) {
+    if (!p.old) {
+      put += p.size;
+      continue;
+    }
+    if (p.from < read) return journal.ReplacingWhole(ImageJournal::ImageStorage(base_.bytes_));
+    places.push_back({read, p.from - read, put});
+    read = p.from + p.size;
+    put = 0;
+  }
+  places.push_back({read, base_.Length() - read, put});
+  journal.Replacing(base_.bytes_, places);
+}
+
 void ImageBuilder::BuildInto(FileImage& image) const {
   if (&image != &base_) throw std::logic_error("ImageBuilder: built into an image other than its base");
+  if (image.journal_) Record(*image.journal_);
   std::vector<Byte>& bytes = image.bytes_;
   if (size_ <= bytes.capacity() && FitsInPlace()) {
     bytes.resize(std::max(size_, bytes.size()));

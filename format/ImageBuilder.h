@@ -42,6 +42,9 @@ class ImageBuilder {
   // Whether the pieces can be put in place back to front: no piece lands on old bytes that
   // an earlier piece has yet to take, and no new bytes lie inside the base's storage.
   bool FitsInPlace() const;
+  // Tells the base's journal what the rebuild replaces: the old bytes between the ranges it
+  // keeps, with the bytes put in their place; the whole image when the ranges are out of order.
+  void Record(ImageJournal& journal) const;
 
   const FileImage& base_;
   std::vector<Piece> pieces_;

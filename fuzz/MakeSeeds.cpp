@@ -88,11 +88,11 @@ int main(int argc, char** argv) {
     files.push_back(BuildFile(Shared(model)));
     files.push_back(BuildFile(Clashing(model)));
   }
-  for (const char* h : {"parse", "delete", "copy", "convert", "renamemove", "codes", "voiceset"}) {
+  for (const char* h : {"parse", "delete", "copy", "convert", "renamemove", "codes", "voiceset", "undo"}) {
     fs::create_directories(root / h);
   }
 
-  int parse = 0, del = 0, copy = 0, convert = 0, rename = 0, codes = 0, voiceset = 0;
+  int parse = 0, del = 0, copy = 0, convert = 0, rename = 0, codes = 0, voiceset = 0, undo = 0;
   for (const Bytes& f : files) {
     std::ofstream(root / "parse" / std::to_string(parse++), std::ios::binary)
         .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
@@ -123,6 +123,20 @@ int main(int argc, char** argv) {
       const std::size_t len = files[i].size();
       Write(root / "copy", copy, {Byte(i == j ? 2 : 0), 0, Byte(1 + j % 2), Byte(j % 3), Byte(len >> 16), Byte(len >> 8), Byte(len)},
             pair);
+    }
+  }
+  // undo: a script of actions (what | pane << 3 | number << 4) in front of two files: every
+  // kind of edit on both panes, undone and redone, and the commands taken back.
+  const Bytes script = {0x10, 0x09, 0x06, 0x0E, 0x22, 0x2A, 0x04, 0x06, 0x06, 0x0E, 0x15, 0x13, 0x01,
+                        0x07, 0x17, 0x27, 0x37, 0x06, 0x06, 0x06, 0x0E, 0x0E, 0x18, 0x0C, 0x06};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const Bytes& second = files[(i + 3) % files.size()];
+    for (const Byte budget : {0, 2}) {
+      Bytes input = script;
+      input.insert(input.end(), files[i].begin(), files[i].end());
+      input.insert(input.end(), second.begin(), second.end());
+      const std::size_t len = files[i].size();
+      Write(root / "undo", undo, {Byte(len >> 16), Byte(len >> 8), Byte(len), Byte(script.size()), budget}, input);
     }
   }
   return 0;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "AllOrNothing.h"
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
+#include "format/Checkpoint.h"
 #include "format/FieldText.h"
 #include "format/ParsePane.h"
 
@@ -26,21 +26,25 @@ bool Cancelled(const VoiceProgress& progress, std::size_t done, std::size_t tota
 }
 
 // Runs `one` for every number on `doc` as one command. `named` is the document whose voices
-// the numbers name, read for the refusal text before anything changed.
+// the numbers name (it may be `doc`), read for the refusal text once `doc` is put back.
 Status ForEachVoice(Document& doc, const Document& named, std::span<const std::size_t> numbers,
                     const VoiceProgress& progress, const std::function<Status(Document&, std::size_t)>& one) {
   if (numbers.size() == 1) {  // one edit is all or nothing by itself
     if (Cancelled(progress, 0, 1)) return Status::Fail(std::string(kCancelled));
     return one(doc, numbers[0]);
   }
-  // The edits go to a working copy, so `named` (which may be `doc`) keeps the names as listed.
-  return AllOrNothing(doc, [&](Document& work) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
-      if (Status status = one(work, numbers[i]); !status.ok()) return NamedRefusal(named, numbers[i], status);
+  Checkpoint checkpoint(doc);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (Cancelled(progress, i, numbers.size())) {
+      checkpoint.RollBack();
+      return Status::Fail(std::string(kCancelled));
     }
-    return Status::Ok();
-  });
+    if (Status status = one(doc, numbers[i]); !status.ok()) {
+      checkpoint.RollBack();
+      return NamedRefusal(named, numbers[i], status);
+    }
+  }
+  return Status::Ok();
 }
 
 }  // namespace

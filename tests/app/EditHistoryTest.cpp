@@ -1,10 +1,12 @@
-// The history of edits: the kept side of a step as a delta, undo and redo over two panes,
-// the unsaved-edits flag and the memory budget.
+// The history of edits: undo and redo over two panes, what a step keeps, a step abandoned
+// half way, the unsaved-edits flag and the memory budget.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/EditHistory.h"
+#include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
 #include "tests/support/FileBuilder.h"
@@ -12,70 +14,15 @@
 namespace quorvan {
 namespace {
 
-Document Doc(const std::string& bytes, const std::string& model = "PSR-S650", std::vector<Pos> voices = {}) {
-  Document doc;
-  doc.image = FileImage(std::vector<Byte>(bytes.begin(), bytes.end()));
-  doc.model = model;
-  doc.index.VoicePos = std::move(voices);
-  return doc;
-}
-
-std::string Text(const Document& doc) { return {doc.image.Bytes().begin(), doc.image.Bytes().end()}; }
-
-TEST(DocumentDelta, KeepsTheBytesBetweenTheSharedEndsOrTheWholeDocumentAndSwapsBothWays) {
-  struct Case {
-    const char* name;
-    std::string kept, shown;
-    bool whole;          // most of the kept bytes differ: the document is kept whole
-    std::size_t middle;  // otherwise the bytes the delta keeps
-  } cases[] = {
-      {"one byte changed", "abcdefgh", "abcXefgh", false, 1},
-      {"bytes inserted", "abcdefgh", "abcd1234efgh", false, 0},
-      {"bytes removed", "abcd1234efgh", "abcdefgh", false, 4},
-      {"grown at the end", "abcd", "abcdef", false, 0},
-      {"cut at the start", "xyabcd", "abcd", false, 2},
-      {"repeated bytes around the change", "aaaa", "aaaaaa", false, 0},
-      {"half changed", "abcdefgh", "abcdWXYZ", false, 4},
-      {"all different", "abcd", "wxyz", true, 0},
-      {"to empty", "abcd", "", true, 0},
-      {"from empty", "", "abcd", false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Document kept = Doc(c.kept, "PSR-S650", {9});
-    Document shown = Doc(c.shown, "PSR-A2000", {9, 113});
-    Document taken = kept;
-    DocumentDelta delta = Difference(std::move(taken), shown);
-    EXPECT_EQ(delta.whole, c.whole);
-    if (!c.whole) {
-      EXPECT_EQ(delta.kept.image.Length(), c.middle);
-      EXPECT_EQ(taken, kept);  // the bytes between were copied, the document left alone
-    }
-    EXPECT_LE(delta.prefix + delta.suffix, std::min(c.kept.size(), c.shown.size()));
-    SwapSides(shown, delta);
-    EXPECT_EQ(shown, kept);
-    SwapSides(shown, delta);
-    EXPECT_EQ(Text(shown), c.shown);
-    EXPECT_EQ(shown.model, "PSR-A2000");
-    EXPECT_EQ(shown.index.VoicePos, (std::vector<Pos>{9, 113}));
-  }
-}
-
-TEST(DocumentDelta, SwapAgainstAnotherDocumentThrowsAndLeavesItAlone) {
-  DocumentDelta delta = Difference(Doc("abcdefgh"), Doc("abcXefgh"));
-  Document other = Doc("ab");
-  EXPECT_THROW(SwapSides(other, delta), std::logic_error);
-  EXPECT_EQ(Text(other), "ab");
-}
-
-// A file of three voices, each on its own entry playing its own wave.
-Document ThreeVoices() {
+// A file of three voices, each on its own entry playing its own wave of `blockBytes`, on
+// program numbers from `firstProgram`.
+Document ThreeVoices(std::uint32_t blockBytes = 64, Byte firstProgram = 0) {
   test::TestFile f;
   for (int v = 0; v < 3; ++v) {
-    const Byte pc = static_cast<Byte>(v);
+    const Byte pc = static_cast<Byte>(firstProgram + v);
     f.voices.push_back({"Voice " + std::to_string(v + 1), 0, 0, pc});
     f.entries.push_back({0, 0, pc, {static_cast<std::uint16_t>(v)}});
-    f.waves.push_back({{test::TestHeader{{test::AddBlock(f, 64, pc)}}}});
+    f.waves.push_back({{test::TestHeader{{test::AddBlock(f, blockBytes, pc)}}}});
   }
   return test::BuildDocument(f);
 }
@@ -117,6 +64,64 @@ TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
   history.Redo(pane[1]);
   EXPECT_EQ(pane[1], renamed);
   EXPECT_FALSE(history.RedoPane());
+}
+
+// A step keeps what its edit changed, either way: a delete the bytes it removed, a copy the
+// bytes it inserted once undone, a rename its few bytes; never the image.
+TEST(EditHistory, AStepKeepsAboutWhatItsEditChangedGoingEitherWay) {
+  constexpr std::size_t kBlock = 16384;
+  constexpr std::size_t kSmall = 4096;  // a step's records, index and model text
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> edit;
+    std::size_t keptAfterEdit, keptAfterUndo;  // at least these, and less than kSmall more
+  } cases[] = {
+      {"delete", [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 2).ok()); }, kBlock, 0},
+      {"copy", [](Document& d) { ASSERT_TRUE(CopyVoice(ThreeVoices(kBlock, 10), 1, d).ok()); }, 0, kBlock},
+      {"rename",
+       [](Document& d) {
+         bool changed = false;
+         ASSERT_TRUE(RenameVoice(d, 1, "Renamed", changed).ok());
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditHistory history;
+    Document doc = ThreeVoices(kBlock);
+    ASSERT_GT(doc.image.Length(), 3 * kBlock);
+    const Document before = doc;
+    ASSERT_TRUE(Record(history, 0, doc, 0, 0, c.edit));
+    const Document after = doc;
+    EXPECT_GE(history.Bytes(), c.keptAfterEdit);
+    EXPECT_LT(history.Bytes(), c.keptAfterEdit + kSmall);
+    history.Undo(doc);
+    EXPECT_EQ(doc, before);
+    EXPECT_GE(history.Bytes(), c.keptAfterUndo);
+    EXPECT_LT(history.Bytes(), c.keptAfterUndo + kSmall);
+    history.Redo(doc);
+    EXPECT_EQ(doc, after);
+  }
+}
+
+TEST(EditHistory, AnAbortedStepPutsTheDocumentBackAndRecordsNothing) {
+  EditHistory history;
+  Document doc = ThreeVoices();
+  const Document start = doc;
+  history.Begin(doc);
+  ASSERT_TRUE(DeleteVoice(doc, 1).ok());
+  ASSERT_TRUE(CopyVoice(start, 3, doc).ok());
+  doc.model = "PSR-A2000";
+  history.Abort(doc);
+  EXPECT_EQ(doc, start);
+  EXPECT_EQ(doc.image.Journal(), nullptr);
+  EXPECT_EQ(history.UndoSteps(), 0u);
+  EXPECT_FALSE(history.Unsaved(0));
+
+  // The next step records from the state put back.
+  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 3).ok()); }));
+  history.Undo(doc);
+  EXPECT_EQ(doc, start);
 }
 
 TEST(EditHistory, AnEditWithoutChangeIsNoStepAndANewEditEndsTheRedoSteps) {

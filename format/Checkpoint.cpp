@@ -1,0 +1,24 @@
+#include "Checkpoint.h"
+
+namespace quorvan {
+
+Checkpoint::Checkpoint(Document& doc)
+    : doc_(doc), journal_(doc.image.Journal()), index_(doc.index), model_(doc.model) {
+  if (journal_ == nullptr) {
+    journal_ = &own_;
+    doc_.image.Attach(journal_);
+  }
+  mark_ = journal_->Here();
+}
+
+Checkpoint::~Checkpoint() {
+  if (journal_ == &own_) doc_.image.Attach(nullptr);
+}
+
+void Checkpoint::RollBack() {
+  journal_->RollBack(doc_.image, mark_);
+  doc_.index = index_;
+  doc_.model = model_;
+}
+
+}  // namespace quorvan
