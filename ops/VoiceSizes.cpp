@@ -65,8 +65,17 @@ std::vector<std::size_t> FreedPerVoice(const Document& doc) {
 AddedSizes::AddedSizes(const Document& source, const Document& target)
     : source_(source), target_(target), refusal_(CopyRefusal(source, target)) {
   if (!refusal_.empty()) return;
-  sourceList_.emplace(BuildHeaderList(source.image, source.index));
-  targetList_.emplace(BuildHeaderList(target.image, target.index));
+  sourceList_ = &ownSource_.emplace(BuildHeaderList(source.image, source.index));
+  targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
+}
+
+AddedSizes::AddedSizes(const FreedSizes& source, const FreedSizes& target)
+    : source_(source.Doc()), target_(target.Doc()), sourceList_(source.List()), targetList_(target.List()) {
+  if (!source.Refusal().empty()) {
+    refusal_ = "Source file: " + source.Refusal();
+  } else if (!target.Refusal().empty()) {
+    refusal_ = "Target file: " + target.Refusal();
+  }
 }
 
 AddedSizes::~AddedSizes() = default;
@@ -103,7 +112,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   }
   const BlockReuse reuse(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize), *targetList_, runs);
   const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
-  const CopySource from(source_, &*sourceList_);
+  const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   for (std::size_t n = 1; n <= voices; ++n) {
@@ -136,7 +145,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
     return std::nullopt;
   };
 
-  const CopySource from(source_, &*sourceList_);
+  const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   std::size_t total = 0;

@@ -49,6 +49,10 @@ class FreedSizes {
   // they use): any delete that takes an entry takes them too. 0 when there are none.
   std::size_t Unplayed() const { return unplayed_; }
 
+  const Document& Doc() const { return doc_; }
+  // The document's HeaderList; null when refused.
+  const HeaderList* List() const { return planner_ ? &planner_->List() : nullptr; }
+
  private:
   const Document& doc_;
   std::string refusal_;
@@ -74,6 +78,9 @@ class BlockIndex;
 class AddedSizes {
  public:
   AddedSizes(const Document& source, const Document& target);
+  // The same from the freed figures of both documents, whose structure checks and header
+  // lists it takes over; both must outlive this.
+  AddedSizes(const FreedSizes& source, const FreedSizes& target);
   ~AddedSizes();
 
   // Per voice of the source in list order, copying it alone.
@@ -88,7 +95,9 @@ class AddedSizes {
   const Document& source_;
   const Document& target_;
   std::string refusal_;  // what every copy between the two files gives, if anything
-  std::optional<HeaderList> sourceList_, targetList_;
+  std::optional<HeaderList> ownSource_, ownTarget_;    // when not taken over
+  const HeaderList* sourceList_ = nullptr;
+  const HeaderList* targetList_ = nullptr;
   // The target's blocks of the source's block lengths, for the selections; made at the
   // first use.
   const BlockIndex& TargetBlocks() const;

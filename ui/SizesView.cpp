@@ -79,7 +79,7 @@ void SizesView::ShowStatus(int activePane) {
   figures.otherModel = panes_[other].doc.model;
   figures.otherSide = other == 1 ? "right" : "left";
   if (!voices.empty()) {
-    if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(doc, panes_[other].doc);
+    if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(*freed_[p], *freed_[other]);
     const auto take = [&figures](const Added& added) {
       figures.added = added.bytes;
       figures.refusal = added.refusal;

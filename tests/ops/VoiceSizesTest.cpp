@@ -92,6 +92,9 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
       if (round == 2) voices.insert(voices.end(), voices.begin(), voices.end());  // every voice twice
       const Added figure = AddedBySelection(source, voices, target);
       ExpectSame(figure, CopiedBytes(source, voices, target), "seed " + std::to_string(seed) + " round " + std::to_string(round));
+      // The same from the freed figures' structure checks and header lists.
+      const FreedSizes fromFreed(source), intoFreed(target);
+      ExpectSame(AddedSizes(fromFreed, intoFreed).Selection(voices), figure, "taken over, seed " + std::to_string(seed));
       if (round == 2 && figure.bytes && !voices.empty()) {
         // The second copy of each voice finds every block that the first brought.
         const std::vector<std::size_t> once(voices.begin(), voices.begin() + static_cast<std::ptrdiff_t>(voices.size() / 2));
@@ -190,6 +193,10 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   EXPECT_THROW(FreedPerVoice(damaged), std::invalid_argument);
   EXPECT_NE(FreedSizes(damaged).Refusal(), "");
   EXPECT_EQ(AddedPerVoice(damaged, test::BlankDocument())[1].refusal.rfind("Source file: ", 0), 0u);
+  const Document blank = test::BlankDocument();
+  const FreedSizes damagedSizes(damaged), blankSizes(blank);
+  EXPECT_EQ(AddedSizes(damagedSizes, blankSizes).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
+  EXPECT_EQ(AddedSizes(blankSizes, damagedSizes).Selection(std::vector<std::size_t>{}).bytes, 0u);
 }
 
 }  // namespace
