@@ -20,7 +20,8 @@ int Sizes(const Invocation& call) {
   if (call.operands.size() == 2) {
     Pane target;
     if (!Load(call.operands[1], target)) return kRefused;
-    added = AddedPerVoice(file.doc, target.doc);
+    const FreedSizes into(target.doc);  // its structure check and header list serve the copies
+    added = AddedSizes(freed, into).PerVoice();
   }
   std::string out;
   for (std::size_t n = 1; n <= freed.PerVoice().size(); ++n) {
