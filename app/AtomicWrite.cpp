@@ -1,6 +1,8 @@
 #include "AtomicWrite.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quorvan {
 namespace {
@@ -19,9 +21,9 @@ Status Failed(const std::error_code& ec) {
   return Status::Fail("The file could not be saved: " + ec.message() + ".\nThe file on disk is unchanged.");
 }
 
-}  // namespace
-
-Status WriteFileAtomically(const std::filesystem::path& requested, std::span<const Byte> bytes, SaveSteps& steps) {
+// The steps of one safe write around `write`, which puts the bytes into the created file.
+Status WriteAtomically(const std::filesystem::path& requested, SaveSteps& steps,
+                       const std::function<std::error_code()>& write) {
   // Saving through a link replaces the file it points at, not the link.
   std::error_code ec;
   std::filesystem::path target = requested;
@@ -41,7 +43,7 @@ Status WriteFileAtomically(const std::filesystem::path& requested, std::span<con
   }
   if (created) return Status::Fail(kWriteProtected);
 
-  std::error_code failed = steps.Write(bytes);
+  std::error_code failed = write();
   if (!failed) failed = steps.Sync();
   const std::error_code closed = steps.Close();
   if (!failed) failed = closed;
@@ -51,6 +53,39 @@ Status WriteFileAtomically(const std::filesystem::path& requested, std::span<con
     return Failed(failed);
   }
   return Status::Ok();
+}
+
+}  // namespace
+
+std::error_code SaveSteps::WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length) {
+  std::vector<Byte> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, 1 << 20)));
+  while (length != 0) {
+    const std::span<Byte> piece(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size())));
+    if (std::error_code e = source.ReadAt(offset, piece)) return e;
+    if (std::error_code e = Write(piece)) return e;
+    offset += piece.size();
+    length -= piece.size();
+  }
+  return {};
+}
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes, SaveSteps& steps) {
+  return WriteAtomically(target, steps, [&] { return steps.Write(bytes); });
+}
+
+Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image, SaveSteps& steps) {
+  return WriteAtomically(target, steps, [&]() -> std::error_code {
+    const std::span<const Byte> bytes(image.Bytes());
+    std::size_t from = 0;
+    for (const UnreadPart& part : image.Unread()) {
+      if (std::error_code e = steps.Write(bytes.subspan(from, part.at - 1 - from))) return e;
+      if (std::error_code e = steps.WriteFrom(*image.Source(), part.offset, part.length)) return e;
+      from = part.at - 1 + part.length;
+    }
+    if (std::error_code e = steps.Write(bytes.subspan(from))) return e;
+    // Bytes taken from a file that changed meanwhile may be a mix of old and new.
+    return image.Source() ? image.Source()->Unchanged() : std::error_code();
+  });
 }
 
 }  // namespace quorvan

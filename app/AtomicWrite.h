@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "format/Codecs.h"
+#include "format/FileImage.h"
 #include "format/Status.h"
 
 namespace quorvan {
@@ -24,6 +25,9 @@ class SaveSteps {
   // when that exists.
   virtual std::error_code Create(const std::filesystem::path& temp, const std::filesystem::path& target) = 0;
   virtual std::error_code Write(std::span<const Byte> bytes) = 0;
+  // Appends `length` bytes of `source` from file offset `offset`; by default read through
+  // a buffer and written with Write.
+  virtual std::error_code WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length);
   virtual std::error_code Sync() = 0;   // the written bytes reach the disk
   virtual std::error_code Close() = 0;  // also called after a failed Write or Sync
   virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
@@ -37,6 +41,12 @@ SaveSteps& SystemSaveSteps();
 // when the target is write-protected or no file can be created beside it; any later
 // failure is reported with its cause, the old file being unchanged.
 Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes,
+                           SaveSteps& steps = SystemSaveSteps());
+
+// The same for the bytes of an image in one pass: what it holds from memory, its unread parts
+// from the file it was read from. When that file changed since it was read, nothing is
+// replaced and the reason is "File changed while it was read".
+Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image,
                            SaveSteps& steps = SystemSaveSteps());
 
 }  // namespace quorvan

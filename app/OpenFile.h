@@ -4,16 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "Pane.h"
 #include "format/Status.h"
 
 namespace quorvan {
-
-// Reads every byte of a file. On failure `bytes` is left empty.
-std::error_code ReadWholeFile(const std::filesystem::path& file, std::vector<Byte>& bytes);
 
 // After the open dialog (`chosen` is nullopt when it was cancelled or failed): PanePath
 // becomes the chosen name (empty on cancel). True when the chosen file exists and the window

@@ -31,7 +31,7 @@ SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<
 }
 
 Status WritePaneFile(const Pane& pane, SaveSteps& steps) {
-  return WriteFileAtomically(pane.SavePath, pane.doc.image.Bytes(), steps);
+  return WriteFileAtomically(pane.SavePath, pane.doc.image, steps);
 }
 
 }  // namespace quorvan

@@ -13,11 +13,11 @@ namespace quorvan::bench {
 // copy meets no page fault.
 class ImageMemcpy {
  public:
-  explicit ImageMemcpy(const std::vector<Byte>& bytes) : from_(bytes), into_(bytes.size(), 1) {}
+  explicit ImageMemcpy(std::span<const Byte> bytes) : from_(bytes), into_(bytes.size(), 1) {}
   void operator()();
 
  private:
-  const std::vector<Byte>& from_;
+  std::span<const Byte> from_;
   std::vector<Byte> into_;
 };
 

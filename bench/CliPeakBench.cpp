@@ -1,5 +1,5 @@
-// Peak memory of `quorvan-cli copy` from one 60 MiB file into another: the command run as a
-// child process (through quorvan-peak-rss, which reports the child's peak resident set
+// Peak memory of `quorvan-cli copy` into a 60 MiB file, from another 60 MiB file or from an
+// 8 MiB one: the command run as a child process (through quorvan-peak-rss, which reports the child's peak resident set
 // size), its peak against the two files' sizes (x_files). Copying holds both files and
 // grows the target in place, so the peak should stay close to the two files.
 #include <benchmark/benchmark.h>
@@ -14,9 +14,7 @@
 namespace quorvan::bench {
 namespace {
 
-constexpr std::size_t kRoom = 100;
-
-LargeFileShape SixtyMiBWithRoom() { return WithRoomFor(SixtyMiB(), kRoom); }
+constexpr std::size_t kRoom = 100;  // voices the target has room for
 
 std::filesystem::path BesideThisProgram(const char* name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -52,9 +50,10 @@ long CopyPeakKiB(const std::filesystem::path& source, std::size_t count, const s
   return pclose(pipe) == 0 ? kib : -1;
 }
 
-void BM_CliCopyPeakMemory(benchmark::State& state) {
+// The first `count` voices of the source.
+void BM_CliCopyPeakMemory(benchmark::State& state, ShapeOf sourceShape) {
   const std::size_t count = static_cast<std::size_t>(state.range(0));
-  const auto& source = LargeFilePath(SixtyMiB);
+  const auto& source = LargeFilePath(sourceShape);
   const auto& target = LargeFilePath(SixtyMiBWithRoom);
   const std::filesystem::path out = target.string() + ".copied";
   long peak = 0;
@@ -72,7 +71,10 @@ void BM_CliCopyPeakMemory(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove(out, ec);
 }
-BENCHMARK(BM_CliCopyPeakMemory)->Arg(1)->Arg(kRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_60MiB, SixtyMiB)
+    ->Arg(1)->Arg(kRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_8MiB, EightMiB)
+    ->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace
 }  // namespace quorvan::bench

@@ -64,8 +64,8 @@ BENCHMARK_CAPTURE(BM_MemcpyTargetImage, a2000_60MiB, SixtyMiB)->Unit(benchmark::
 
 // The same bytes into a fresh buffer, as a rebuild without room must write them, and the
 // buffer freed again.
-void CopyIntoNewBuffer(const std::vector<Byte>& bytes) {
-  std::vector<Byte> copy(bytes);
+void CopyIntoNewBuffer(const ImageBytes& bytes) {
+  ImageBytes copy(bytes);
   benchmark::DoNotOptimize(copy.data());
 }
 

@@ -23,6 +23,25 @@ LargeFileShape S650NearLimit() {
   return shape;
 }
 
+LargeFileShape A2000FifteenMiB() {
+  LargeFileShape shape = S650NearLimit();
+  shape.model = "PSR-A2000";
+  shape.blockBytes = 2048;
+  return shape;
+}
+
+LargeFileShape EightMiB() {
+  LargeFileShape shape;
+  shape.voices = 100;
+  shape.entries = 99;
+  shape.waves = 800;
+  shape.blocks = 3000;
+  shape.blockBytes = 2700;
+  return shape;
+}
+
+LargeFileShape SixtyMiBWithRoom() { return WithRoomFor(SixtyMiB(), 100); }
+
 LargeFileShape WithRoomFor(LargeFileShape shape, std::size_t voices) {
   shape.voices -= voices;
   shape.entries -= voices;

@@ -30,6 +30,14 @@ LargeFileShape SixtyFourMiB();
 // 16777215 that a PSR-S650 save accepts.
 LargeFileShape S650NearLimit();
 
+// A PSR-A2000 file of about 15 MiB with the counts of the PSR-S650 one, which converts into
+// a PSR-S650 file below that model's limit.
+LargeFileShape A2000FifteenMiB();
+// About 8 MiB: 100 voices, 99 entries, 800 waves, 4000 headers.
+LargeFileShape EightMiB();
+// The 60 MiB file with room for 100 more voices and entries.
+LargeFileShape SixtyMiBWithRoom();
+
 // The shape with `voices` fewer voices and as many fewer entries, so that as many can be
 // copied into it.
 LargeFileShape WithRoomFor(LargeFileShape shape, std::size_t voices);

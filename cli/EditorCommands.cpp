@@ -33,7 +33,7 @@ int Codes(const Invocation& call) {
     if (!c.message.empty()) return Refuse(c.message);
   }
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const CodeTexts texts{ThreeDigitNumber(codes[0].value), ThreeDigitNumber(codes[1].value),
                         ThreeDigitNumber(codes[2].value)};
   return Finish(ApplyVoiceCodes(pane.doc, n, texts), pane.doc, *call.out);
@@ -42,7 +42,7 @@ int Codes(const Invocation& call) {
 int Show(const Invocation& call) {
   const std::size_t n = Number(call.operands[1], "N");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   if (Status s = CheckVoiceNumber(pane.doc.index, n); !s.ok()) return Refuse(s.message());
   std::cout << VoiceSetLines(OpenVoiceSet(ReadVoiceSetBlock(pane.doc, n)));
   return kOk;
@@ -59,7 +59,7 @@ int Set(const Invocation& call) {
     if (r.fault == SettingFault::OutOfRange) return Refuse(r.message);
   }
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status edited = EditVoiceSet(pane.doc, n, [&](VoiceSetState& state) {
     for (const std::string& setting : settings) (void)ApplySetting(state, setting);
   });

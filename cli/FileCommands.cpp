@@ -24,7 +24,7 @@ int New(const Invocation& call) {
 
 int Info(const Invocation& call) {
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Document& doc = pane.doc;
   // The wave and header counts come from the wave section, which must be sound to be read.
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
@@ -41,14 +41,14 @@ int Info(const Invocation& call) {
 
 int List(const Invocation& call) {
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   std::cout << VoiceListText(pane.FileName, pane.doc, "\n");
   return kOk;
 }
 
 int Check(const Invocation& call) {
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const auto problems = CheckStructure(pane.doc.image, pane.doc.index);
   if (problems.empty()) {
     std::cout << "ok\n";
@@ -60,7 +60,7 @@ int Check(const Invocation& call) {
 
 int Convert(const Invocation& call) {
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status converted = ConvertModel(pane.doc);
   return Finish(converted, pane.doc, *call.out);
 }

@@ -11,15 +11,18 @@ namespace {
 
 // One line per voice: "N FREED", or "N FREED ADDED" with a TARGET, ADDED "-" where the
 // copy would be refused.
+// The freed figures need no wave data; the copy figures need the source's (the blocks it
+// brings) and take the target's from its file where a block has a length the source has.
 int Sizes(const Invocation& call) {
+  const bool withTarget = call.operands.size() == 2;
   Pane file;
-  if (!Load(call.operands[0], file)) return kRefused;
+  if (!Load(call.operands[0], file, withTarget ? WaveData::Read : WaveData::Skip)) return kRefused;
   const FreedSizes freed(file.doc);
   if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
   std::vector<Added> added;
-  if (call.operands.size() == 2) {
+  if (withTarget) {
     Pane target;
-    if (!Load(call.operands[1], target)) return kRefused;
+    if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
     const FreedSizes into(target.doc);  // its structure check and header list serve the copies
     added = AddedSizes(freed, into).PerVoice();
   }

@@ -5,7 +5,6 @@
 
 #include "Command.h"
 #include "app/AtomicWrite.h"
-#include "app/OpenFile.h"
 #include "app/SaveFile.h"
 
 namespace quorvan::cli {
@@ -15,9 +14,10 @@ int Refuse(std::string_view message) {
   return kRefused;
 }
 
-bool Load(const std::string& file, Pane& pane) {
+bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
-  const Status loaded = LoadPaneFile(pane);
+  pane.FileName = FileBoxText(file);
+  const Status loaded = ReadYepFile(file, waveData, pane.doc);
   if (!loaded.ok()) Refuse(file + ": " + loaded.message());
   return loaded.ok();
 }
@@ -38,7 +38,7 @@ std::size_t Number(const std::string& text, std::string_view what) {
 int Finish(const Status& status, const Document& doc, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(out, doc.image.Bytes()); !written.ok()) {
+  if (Status written = WriteFileAtomically(out, doc.image); !written.ok()) {
     return Refuse(out + ": " + written.message());
   }
   return kOk;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Pane.h"
+#include "app/ReadYepFile.h"
 #include "format/Status.h"
 
 namespace quorvan::cli {
@@ -12,8 +13,9 @@ namespace quorvan::cli {
 // Prints a refusal on stderr and gives exit code 1.
 int Refuse(std::string_view message);
 
-// Reads and parses FILE into `pane`; false after printing why it was refused.
-bool Load(const std::string& file, Pane& pane);
+// Reads and parses FILE into `pane`, without its wave data unless the command needs it;
+// false after printing why it was refused.
+bool Load(const std::string& file, Pane& pane, WaveData waveData);
 
 // A voice number or other whole number from the command line; UsageError when the text is
 // not a decimal number. A number too large for any file stays too large.

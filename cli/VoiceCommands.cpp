@@ -28,7 +28,7 @@ int Delete(const Invocation& call) {
     throw UsageError("voice " + std::to_string(*twice) + " is named twice: \"" + call.operands[1] + "\"");
   }
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoices(pane.doc, numbers);
   return Finish(deleted, pane.doc, *call.out);
 }
@@ -36,7 +36,11 @@ int Delete(const Invocation& call) {
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   Pane source, target;
-  if (!Load(call.operands[0], source) || !Load(call.operands[2], target)) return kRefused;
+  // The copied waves come out of the source's memory; the target's wave data is looked at
+  // only where a copied block may match one of its own.
+  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
+    return kRefused;
+  }
   const Status copied = CopyVoices(source.doc, numbers, target.doc);
   return Finish(copied, target.doc, *call.out);
 }
@@ -44,7 +48,7 @@ int Copy(const Invocation& call) {
 int Rename(const Invocation& call) {
   const std::size_t n = Number(call.operands[1], "N");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
   return Finish(renamed, pane.doc, *call.out);
@@ -54,7 +58,7 @@ int Move(const Invocation& call) {
   const std::size_t from = Number(call.operands[1], "FROM");
   const std::size_t to = Number(call.operands[2], "TO");
   Pane pane;
-  if (!Load(call.operands[0], pane)) return kRefused;
+  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
   return Finish(moved, pane.doc, *call.out);
 }

@@ -3,7 +3,12 @@
 namespace quorvan {
 
 Checkpoint::Checkpoint(Document& doc)
-    : doc_(doc), journal_(doc.image.Journal()), index_(doc.index), model_(doc.model) {
+    : doc_(doc),
+      journal_(doc.image.Journal()),
+      index_(doc.index),
+      model_(doc.model),
+      unread_(doc.image.unread_),
+      source_(doc.image.source_) {
   if (journal_ == nullptr) {
     journal_ = &own_;
     doc_.image.Attach(journal_);
@@ -17,6 +22,8 @@ Checkpoint::~Checkpoint() {
 
 void Checkpoint::RollBack() {
   journal_->RollBack(doc_.image, mark_);
+  doc_.image.unread_ = unread_;
+  doc_.image.source_ = source_;
   doc_.index = index_;
   doc_.model = model_;
 }

@@ -30,6 +30,9 @@ class Checkpoint {
   ImageJournal::Mark mark_;
   PaneIndex index_;
   std::string model_;
+  // Where the image's unread parts stood: the journal puts back bytes, not the parts.
+  std::vector<UnreadPart> unread_;
+  std::shared_ptr<const ImageSource> source_;
 };
 
 }  // namespace quorvan

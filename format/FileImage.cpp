@@ -9,24 +9,85 @@
 
 namespace quorvan {
 
+FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread)
+    : bytes_(std::move(bytes)), source_(std::move(source)), unread_(std::move(unread)) {
+  std::erase_if(unread_, [](const UnreadPart& u) { return u.length == 0; });
+  Pos from = 1;
+  for (const UnreadPart& u : unread_) {
+    if (u.at < from || !Has(u.at, u.length)) throw std::out_of_range("FileImage: unread part out of order or place");
+    from = u.at + u.length;
+  }
+  if (unread_.empty()) source_.reset();
+  else if (!source_) throw std::logic_error("FileImage: unread parts without their file");
+}
+
+void FileImage::CopyReadBytes(const FileImage& other) {
+  source_ = other.source_;
+  unread_ = other.unread_;
+  if (unread_.empty()) {
+    bytes_ = other.bytes_;
+    return;
+  }
+  if (bytes_.capacity() < other.bytes_.size()) {
+    ImageBytes fresh;  // new zero pages, touched only where bytes are copied
+    fresh.reserve(other.bytes_.size());
+    bytes_ = std::move(fresh);
+  }
+  bytes_.resize(other.bytes_.size());  // growth writes nothing
+  std::size_t from = 0;
+  for (const UnreadPart& u : unread_) {
+    std::copy(other.bytes_.begin() + from, other.bytes_.begin() + (u.at - 1), bytes_.begin() + from);
+    from = u.at - 1 + u.length;
+  }
+  std::copy(other.bytes_.begin() + from, other.bytes_.end(), bytes_.begin() + from);
+}
+
+bool FileImage::operator==(const FileImage& other) const {
+  if (bytes_.size() != other.bytes_.size() || unread_ != other.unread_) return false;
+  std::size_t from = 0;
+  for (const UnreadPart& u : unread_) {
+    if (!std::equal(bytes_.begin() + from, bytes_.begin() + (u.at - 1), other.bytes_.begin() + from)) return false;
+    from = u.at - 1 + u.length;
+  }
+  return std::equal(bytes_.begin() + from, bytes_.end(), other.bytes_.begin() + from);
+}
+
+void FileImage::RequireAllRead(const char* edit) const {
+  if (!unread_.empty()) throw std::logic_error(std::string("FileImage: ") + edit + " on an image with unread parts");
+}
+
 void FileImage::OutOfRange(Pos p, std::size_t n) const {
   throw std::out_of_range("FileImage: " + std::to_string(n) + " bytes at position " + std::to_string(p) +
                           " outside an image of " + std::to_string(bytes_.size()));
 }
 
-FileImage::FileImage(FileImage&& other) : bytes_(other.journal_ ? other.bytes_ : std::move(other.bytes_)) {}
+FileImage::FileImage(FileImage&& other) {
+  if (other.journal_) {
+    CopyReadBytes(other);
+  } else {
+    bytes_ = std::move(other.bytes_);
+    source_ = std::move(other.source_);
+    unread_ = std::move(other.unread_);
+  }
+}
 
 FileImage& FileImage::operator=(const FileImage& other) {
   if (this == &other) return *this;
-  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
-  bytes_ = other.bytes_;
+  if (journal_ && *this != other) journal_->ReplacingWhole(std::move(bytes_));
+  CopyReadBytes(other);
   return *this;
 }
 
 FileImage& FileImage::operator=(FileImage&& other) {
   if (this == &other) return *this;
-  if (journal_ && bytes_ != other.bytes_) journal_->ReplacingWhole(std::move(bytes_));
-  bytes_ = other.journal_ ? other.bytes_ : std::move(other.bytes_);
+  if (journal_ && *this != other) journal_->ReplacingWhole(std::move(bytes_));
+  if (other.journal_) {
+    CopyReadBytes(other);
+  } else {
+    bytes_ = std::move(other.bytes_);
+    source_ = std::move(other.source_);
+    unread_ = std::move(other.unread_);
+  }
   return *this;
 }
 
@@ -47,6 +108,7 @@ std::span<const Byte> FileImage::Take(Pos p, std::size_t n) const {
 }
 
 void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
+  RequireAllRead("splice");
   if (p < 1 || p - 1 > bytes_.size() || cut > bytes_.size() - (p - 1)) {
     throw std::out_of_range("FileImage: splice at position " + std::to_string(p) + " outside the image");
   }
@@ -83,18 +145,47 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
     journal_->Replacing(bytes_, places);
   }
   Byte* const base = bytes_.data();
+  std::vector<UnreadPart> moved;
+  std::size_t next = 0;  // the first unread part not yet passed
+  // Moves n kept bytes from offset `from` down to offset `to`; unread bytes are not touched,
+  // their part moves instead.
+  const auto keep = [&](std::size_t from, std::size_t to, std::size_t n) {
+    while (n != 0) {
+      while (next < unread_.size() && unread_[next].at - 1 + unread_[next].length <= from) ++next;
+      std::size_t loaded = n;
+      if (next < unread_.size()) {
+        const UnreadPart& u = unread_[next];
+        const std::size_t start = u.at - 1;
+        if (start <= from) {
+          const std::size_t take = std::min(n, start + u.length - from);
+          moved.push_back({to + 1, take, u.offset + (from - start)});
+          from += take;
+          to += take;
+          n -= take;
+          continue;
+        }
+        loaded = std::min(n, start - from);
+      }
+      if (to != from) std::memmove(base + to, base + from, loaded);
+      from += loaded;
+      to += loaded;
+      n -= loaded;
+    }
+  };
   std::size_t read = 0;
   std::size_t write = 0;
   for (const Cut& c : cuts) {
-    const std::size_t keep = c.at - 1 - read;
-    if (write != read && keep != 0) std::memmove(base + write, base + read, keep);
-    write += keep;
+    const std::size_t kept = c.at - 1 - read;
+    keep(read, write, kept);
+    write += kept;
     if (c.zeros != 0) std::memset(base + write, 0, c.zeros);
     write += c.zeros;
     read = c.at - 1 + c.length;
   }
   const std::size_t rest = bytes_.size() - read;
-  if (write != read && rest != 0) std::memmove(base + write, base + read, rest);
+  keep(read, write, rest);
+  unread_ = std::move(moved);
+  if (unread_.empty()) source_.reset();
   bytes_.resize(write + rest);
 }
 

@@ -2,18 +2,28 @@
 // The bytes of one YEP file. Positions count from 1: position p is file offset p - 1.
 // Every access is checked; a position outside the image is a programming error and throws
 // std::out_of_range instead of reading or writing past the end.
+//
+// An image read without its wave data keeps those bytes in the file it was read from: they
+// are the image's unread parts, their bytes in memory are unspecified, and nothing may read
+// or write them (StretchReader reads them from the file). Cuts and rebuilds (ImageBuilder)
+// move the unread parts with the bytes around them, without touching them; a write of the
+// image takes them from the file (ImageSource).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "Codecs.h"
+#include "ImageBytes.h"
+#include "ImageSource.h"
 
 namespace quorvan {
 
 using Pos = std::size_t;
 
 class ImageBuilder;
+class Checkpoint;
 class ImageJournal;
 
 // One piece of a many-place edit: `length` bytes at `at` give way to `zeros` zero bytes.
@@ -23,14 +33,29 @@ struct Cut {
   std::size_t zeros = 0;
 };
 
+// `length` bytes from position `at` that stayed in the source file, from offset `offset`.
+struct UnreadPart {
+  Pos at = 1;
+  std::size_t length = 0;
+  std::uint64_t offset = 0;
+
+  bool operator==(const UnreadPart&) const = default;
+};
+
 class FileImage {
  public:
   FileImage() = default;
-  explicit FileImage(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
+  explicit FileImage(const std::vector<Byte>& bytes) : bytes_(bytes.begin(), bytes.end()) {}
+  explicit FileImage(ImageBytes bytes) : bytes_(std::move(bytes)) {}
+  // Bytes read from `source`, but for the unread parts (rising, apart), which `source` holds.
+  FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread);
   // A copy or a move is not recorded by the journal of its source, and a move out of an image
   // with a journal copies, so that the image does not change unrecorded. Assigning to an
   // image with a journal records the whole of its old bytes, unless the new ones are the same.
-  FileImage(const FileImage& other) : bytes_(other.bytes_) {}
+  // A copy writes only the bytes that were read: the memory of unread parts stays untouched
+  // (copying an image of which most was left in its file costs what was read); copied into
+  // storage with room, the storage is kept.
+  FileImage(const FileImage& other) { CopyReadBytes(other); }
   FileImage(FileImage&& other);
   FileImage& operator=(const FileImage& other);
   FileImage& operator=(FileImage&& other);
@@ -44,7 +69,13 @@ class FileImage {
   std::size_t Length() const { return bytes_.size(); }
   // Storage for n bytes, so that growing up to n bytes moves nothing.
   void Reserve(std::size_t n) { bytes_.reserve(n); }
-  const std::vector<Byte>& Bytes() const { return bytes_; }
+  // Every byte; those of the unread parts are unspecified.
+  const ImageBytes& Bytes() const { return bytes_; }
+
+  // Where the bytes left in the source file now stand, rising; empty when every byte is read.
+  const std::vector<UnreadPart>& Unread() const { return unread_; }
+  // The file that holds the unread parts; null when there are none.
+  const ImageSource* Source() const { return source_.get(); }
 
   // True when the n bytes p .. p+n-1 all exist.
   bool Has(Pos p, std::size_t n) const { return p >= 1 && n <= bytes_.size() && p - 1 <= bytes_.size() - n; }
@@ -60,20 +91,27 @@ class FileImage {
   // The n bytes from p; a range that runs past the end yields only the bytes that exist.
   std::span<const Byte> Take(Pos p, std::size_t n) const;
 
-  // The bytes before p, then `insert`, then the bytes from p + cut on.
+  // The bytes before p, then `insert`, then the bytes from p + cut on. Only on an image
+  // without unread parts (std::logic_error otherwise).
   void Splice(Pos p, std::size_t cut, std::span<const Byte> insert = {});
 
   // Applies cuts that stand in rising, non-overlapping order, moving every byte at most once
   // (one forward pass, in place). Zero bytes put in may not outgrow the bytes removed up to
   // and including their cut, so nothing ever moves backwards. Checks every cut before it
   // changes a byte: a bad list throws std::out_of_range and leaves the image as it was.
+  // Unread parts move with the bytes around them and lose the bytes cut from them.
   void CutMany(std::span<const Cut> cuts);
 
-  bool operator==(const FileImage& other) const { return bytes_ == other.bytes_; }
+  // std::logic_error unless every byte is read: for edits that cannot carry unread parts.
+  void RequireAllRead(const char* edit) const;
+
+  // The same bytes, and the same bytes left unread (the unspecified ones aside).
+  bool operator==(const FileImage& other) const;
 
  private:
   friend class ImageBuilder;  // rebuilds the bytes, in place when their storage has room
   friend class ImageJournal;  // puts recorded bytes back
+  friend class Checkpoint;    // puts the unread parts back with them
   // Checked inline, since every field access passes here; the throw stays out of line.
   const Byte* Ptr(Pos p, std::size_t n) const {
     if (!Has(p, n)) OutOfRange(p, n);
@@ -81,7 +119,11 @@ class FileImage {
   }
   Byte* Ptr(Pos p, std::size_t n) { return const_cast<Byte*>(static_cast<const FileImage*>(this)->Ptr(p, n)); }
   [[noreturn]] void OutOfRange(Pos p, std::size_t n) const;
-  std::vector<Byte> bytes_;
+  // The read bytes and the unread parts of `other`, in this image's storage when it has room.
+  void CopyReadBytes(const FileImage& other);
+  ImageBytes bytes_;
+  std::shared_ptr<const ImageSource> source_;
+  std::vector<UnreadPart> unread_;
   ImageJournal* journal_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // bytes, zero fill) and put in place in one pass, so that an edit inserting bytes in several
 // places moves every byte of the file once. When the image's storage has room, the old
 // bytes are moved within it; otherwise they go into new storage that keeps room for the
-// edits that follow.
+// edits that follow. Unread parts of the image (FileImage::Unread) move along untouched.
 #include <span>
 #include <vector>
 
@@ -39,6 +39,14 @@ class ImageBuilder {
     bool old;          // a range of the base, from file offset `from`
     std::size_t from;
   };
+  // A stretch of the base's bytes, in memory or (part set) inside that unread part.
+  struct Stretch {
+    std::size_t from;
+    std::size_t size;
+    const UnreadPart* part;
+  };
+  // The base's bytes from file offset `from` on, cut where unread parts begin and end.
+  std::vector<Stretch> Split(std::size_t from, std::size_t size) const;
   // Whether the pieces can be put in place back to front: no piece lands on old bytes that
   // an earlier piece has yet to take, and no new bytes lie inside the base's storage.
   bool FitsInPlace() const;

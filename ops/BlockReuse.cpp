@@ -94,7 +94,7 @@ std::optional<std::uint64_t> BlockIndex::Find(std::span<const Byte> run) const {
   return group ? std::optional<std::uint64_t>(address_[*group]) : std::nullopt;
 }
 
-BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,
+BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
                        std::span<const std::span<const Byte>> wanted) {
   std::unordered_set<std::uint64_t> fileLengths;
   for (const HeaderRecord& r : list.headers) {
@@ -112,7 +112,7 @@ BlockReuse::BlockReuse(std::span<const Byte> waveData, const HeaderList& list,
   for (auto r = list.headers.rbegin(); r != list.headers.rend() && open > 0; ++r) {
     for (int b = r->blockCount - 1; b >= 0 && open > 0; --b) {
       if (!runLengths.contains(r->length[b]) || !seen.insert(r->address[b]).second) continue;
-      const auto group = runs_.Matching(waveData.subspan(r->address[b], r->length[b]));
+      const auto group = runs_.Matching(waveData.Bytes(r->address[b], static_cast<std::size_t>(r->length[b])));
       if (group && !address_[*group]) {
         address_[*group] = r->address[b];
         --open;

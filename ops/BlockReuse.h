@@ -7,7 +7,8 @@
 // are walked from the last one back, each distinct block fingerprinted once and compared
 // in full only with the groups of its fingerprint, and the walk ends as soon as every
 // group has found its block. So the bytes read beyond a few samples per block are those of
-// blocks that turn out equal, or nearly.
+// blocks that turn out equal, or nearly. The file's wave data may be in memory or left in
+// its file (StretchReader).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "HeaderList.h"
+#include "format/StretchReader.h"
 
 namespace quorvan {
 
@@ -49,7 +51,7 @@ class EqualRuns {
 // of one fingerprint.
 class BlockIndex {
  public:
-  // `waveData` is the file's VWDT data and `list` its HeaderList.
+  // `waveData` is the file's VWDT data, in memory, and `list` its HeaderList.
   BlockIndex(std::span<const Byte> waveData, const HeaderList& list, const std::unordered_set<std::uint64_t>& lengths);
 
   // Byte address of the last block (in header order, then block order) with the bytes of
@@ -63,8 +65,9 @@ class BlockIndex {
 
 class BlockReuse {
  public:
-  // `waveData` is the file's VWDT data and `list` its HeaderList.
-  BlockReuse(std::span<const Byte> waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted);
+  // `waveData` reads the file's VWDT data and `list` is its HeaderList. Throws what the
+  // reader throws.
+  BlockReuse(StretchReader& waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted);
 
   // Byte address of the last block equal to `block`, one of the wanted runs (the same
   // bytes in memory, not a copy of them), if any.

@@ -1,6 +1,7 @@
 #include "CopyEntryWaves.h"
 
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 #include "CopyPlan.h"
@@ -74,6 +75,7 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 }
 
 Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
+  source.doc.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
   const WaveSection& from = source.section;
   plan.prior = target.section;
   std::vector<std::uint32_t> copied;
@@ -98,7 +100,13 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
   for (const HeaderRecord& r : headers) {
     for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
   }
-  const FindBlock find = target.reuse(wanted);
+  // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+  FindBlock find;
+  try {
+    find = target.reuse(wanted);
+  } catch (const std::system_error& e) {
+    return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+  }
   const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
 
   std::uint64_t waveDataEnd = target.vwdtSize;

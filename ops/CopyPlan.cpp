@@ -50,9 +50,12 @@ CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   t.vprmSize = target.index.VprmSize;
   t.vprmFillPresent = target.image.Take(target.index.VprmData() + target.index.VprmSize, Fill(target.index.VprmSize)).size();
   t.model = target.model;
-  const auto data = target.image.Take(target.index.VwdtData(), target.index.VwdtSize);
-  t.reuse = [data, &list](std::span<const std::span<const Byte>> wanted) -> FindBlock {
-    auto reuse = std::make_shared<const BlockReuse>(data, list, wanted);
+  const FileImage& image = target.image;
+  const Pos data = target.index.VwdtData();
+  const std::size_t size = target.index.VwdtSize;
+  t.reuse = [&image, data, size, &list](std::span<const std::span<const Byte>> wanted) -> FindBlock {
+    StretchReader waveData(image, data, size);
+    auto reuse = std::make_shared<const BlockReuse>(waveData, list, wanted);
     return [reuse](std::span<const Byte> block) { return reuse->Find(block); };
   };
   return t;

@@ -44,11 +44,12 @@ struct CopyTarget {
   std::uint32_t vprmSize = 0;
   std::size_t vprmFillPresent = 0;  // the VPRM fill bytes the image holds
   std::string model;
-  // Given every run of source wave data the copy needs, how to find each in the target.
+  // Given every run of source wave data the copy needs, how to find each in the target; may
+  // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
 
-  // The target as it stands, its blocks found through BlockReuse over `list`, its
-  // HeaderList, which must outlive the plans.
+  // The target as it stands (its wave data in memory or left in its file), its blocks found
+  // through BlockReuse over `list`, its HeaderList; both must outlive the plans.
   static CopyTarget Of(const Document& target, const HeaderList& list);
 };
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_set>
 
 #include "BlockReuse.h"
@@ -82,6 +83,7 @@ AddedSizes::~AddedSizes() = default;
 
 const BlockIndex& AddedSizes::TargetBlocks() const {
   std::call_once(indexed_, [this] {
+    target_.image.RequireAllRead("the target of a selection's copy figure");
     std::unordered_set<std::uint64_t> lengths;  // the source's block lengths
     for (const HeaderRecord& r : sourceList_->headers) {
       for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
@@ -110,7 +112,16 @@ std::vector<Added> AddedSizes::PerVoice() const {
     const std::uint64_t end = b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize;
     runs.push_back(sourceData.subspan(list.blocks[b], end - list.blocks[b]));
   }
-  const BlockReuse reuse(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize), *targetList_, runs);
+  std::optional<BlockReuse> found;
+  try {
+    StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
+    found.emplace(targetData, *targetList_, runs);
+  } catch (const std::system_error& e) {
+    const std::string refusal = "The file cannot be read.\n" + e.code().message() + ".";
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
+    return out;
+  }
+  const BlockReuse& reuse = *found;
   const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);

@@ -70,7 +70,9 @@ struct Added {
 };
 
 // The added figures of copies from one document into another: per voice, and for any
-// selection. Keeps references to both documents, which must not change while this lives;
+// selection. The source must be read whole, and for selections the target too (PerVoice
+// takes a target's wave data left in its file from there, and a file that cannot supply it
+// refuses every copy). Keeps references to both documents, which must not change while this lives;
 // the header lists of both are read once, here, and the target's blocks indexed once, at
 // the first selection figure.
 class BlockIndex;

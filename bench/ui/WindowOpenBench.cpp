@@ -1,16 +1,19 @@
 // The main window opening a 64 MiB file: from the open call to the filled voice list, with
-// the window painted once afterwards. Runs on the offscreen platform unless another is set.
+// the window painted once afterwards, beside a plain read of the file in the same iterations
+// (x_read). Runs on the offscreen platform unless another is set.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include <QApplication>
 
+#include "Baselines.h"
 #include "LargeFile.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
+#include "SideBySide.h"
 
 namespace quorvan::bench {
 namespace {
@@ -22,13 +25,21 @@ void BM_WindowOpen64MiB(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   const QString path = QString::fromStdString(file.string());
+  SideBySide timing;
   for (auto _ : state) {
-    window.OpenFile(0, path);
-    window.repaint();
+    std::vector<Byte> read;  // freed outside the timing
+    timing.Baseline("read", [&] { read = PlainRead(file); });
+    if (read.empty()) state.SkipWithError("short read");
+    timing.Operation([&] {
+      window.OpenFile(0, path);
+      window.repaint();
+    });
     if (window.View(0).List1->count() != 1000) state.SkipWithError("the list is not filled");
+    timing.EndIteration(state);
   }
+  timing.Report(state);
 }
-BENCHMARK(BM_WindowOpen64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowOpen64MiB)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace quorvan::bench

@@ -123,12 +123,12 @@ std::vector<BadFile> BadFiles() {
     for (const std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFEu}) {
       FileImage bad = good.image;
       bad.Write32(pos, value);
-      files.push_back({name + " = " + std::to_string(value), bad.Bytes()});
+      files.push_back({name + " = " + std::to_string(value), test::BytesOf(bad)});
     }
   }
   FileImage blocks = good.image;
   blocks.Set(header0 + 76 + 19, 200);  // a block count of 200
-  files.push_back({"block count 200", blocks.Bytes()});
+  files.push_back({"block count 200", test::BytesOf(blocks)});
   return files;
 }
 

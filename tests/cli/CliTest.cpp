@@ -327,7 +327,7 @@ TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
 
   Document damaged = test::BuildDocument(f);
   damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);
-  r = Run({"sizes", Fixture("damaged.yep", damaged.image.Bytes())});
+  r = Run({"sizes", Fixture("damaged.yep", {damaged.image.Bytes().begin(), damaged.image.Bytes().end()})});
   EXPECT_EQ(r.exit, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;

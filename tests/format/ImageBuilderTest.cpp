@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "format/ImageBuilder.h"
+#include "tests/support/MemorySource.h"
 
 namespace quorvan {
 namespace {
@@ -8,7 +11,7 @@ namespace {
 using Bytes = std::vector<Byte>;
 
 FileImage WithRoom(const Bytes& bytes, std::size_t room) {
-  Bytes b;
+  ImageBytes b;
   b.reserve(bytes.size() + room);
   b.assign(bytes.begin(), bytes.end());
   return FileImage(std::move(b));
@@ -72,6 +75,66 @@ TEST(ImageBuilder, NewStorageWhenPiecesCannotMoveInPlace) {
     EXPECT_THROW(out.AddRange(image, 5, 9), std::out_of_range);
     EXPECT_THROW(out.BuildInto(other), std::logic_error);
   }
+}
+
+// Positions 5..14 of 20 counted bytes stay in the source: in place or in new storage, the
+// rebuild gives the bytes it gives on the whole image, the unread parts moving with the
+// ranges that hold them (new storage leaves them untouched, fresh).
+TEST(ImageBuilder, UnreadPartsMoveWithTheirRanges) {
+  Bytes file;
+  for (Byte b = 1; b <= 20; ++b) file.push_back(b);
+  const Bytes fresh = {0xA, 0xB, 0xC};
+  struct Case {
+    const char* name;
+    std::function<void(ImageBuilder&, const FileImage&)> pieces;
+    std::vector<UnreadPart> expect;
+  };
+  const Case cases[] = {
+      {"bytes in front: the part moves up",
+       [&](ImageBuilder& out, const FileImage& image) {
+         out.AddRange(image, 1, 3);
+         out.Add(fresh);
+         out.AddRange(image, 3, 21);
+       },
+       {{8, 10, 4}}},
+      {"bytes inside: the part splits",
+       [&](ImageBuilder& out, const FileImage& image) {
+         out.AddRange(image, 1, 9);
+         out.AddZeros(2);
+         out.AddRange(image, 9, 21);
+       },
+       {{5, 4, 4}, {11, 6, 8}}},
+      {"a range of it dropped, the rest moved down",
+       [&](ImageBuilder& out, const FileImage& image) {
+         out.AddRange(image, 1, 4);
+         out.AddRange(image, 10, 21);
+         out.Add(fresh);
+       },
+       {{4, 5, 9}}},
+      {"the part dropped", [&](ImageBuilder& out, const FileImage& image) { out.AddRange(image, 15, 21); }, {}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{16}}) {
+      FileImage image = test::WithUnread(file, {{5, 10, 4}}, nullptr, room);
+      FileImage whole = WithRoom(file, room);
+      ImageBuilder out(image), plain(whole);
+      c.pieces(out, image);
+      c.pieces(plain, whole);
+      out.BuildInto(image);
+      plain.BuildInto(whole);
+      EXPECT_EQ(image.Unread(), c.expect) << c.name << ", room " << room;
+      EXPECT_EQ(test::Whole(image), whole.Bytes()) << c.name << ", room " << room;
+    }
+  }
+}
+
+// Bytes of another image are taken only when that image holds them all.
+TEST(ImageBuilder, RangesOfAnotherImageMustBeRead) {
+  const Bytes file = {1, 2, 3, 4, 5, 6};
+  const FileImage other = test::WithUnread(file, {{3, 2, 2}});
+  FileImage image(file);
+  ImageBuilder out(image);
+  EXPECT_THROW(out.AddRange(other, 1, 3), std::logic_error);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::uint16_t WaveRef(const Document& d, std::size_t i, std::size_t j) {
 // The document with its bytes in storage of exactly their size, or with room to grow, so
 // that copies run both through new storage and in place.
 void GiveStorage(Document& d, std::size_t room) {
-  std::vector<Byte> bytes;
+  ImageBytes bytes;
   bytes.reserve(d.image.Length() + room);
   bytes.assign(d.image.Bytes().begin(), d.image.Bytes().end());
   d.image = FileImage(std::move(bytes));

@@ -69,7 +69,7 @@ TEST(DeleteVoice, SharedCodesRemoveOnlyTheVoiceThenTheSecondDeleteTakesEntryAndW
   f.voices = {{"A", 1, 2, 3}, {"B", 4, 5, 6}, {"C", 1, 2, 3}};
   f.entries = {{4, 5, 6, {0}}, {1, 2, 3, {1}}};
   Document doc = test::BuildDocument(f);
-  const std::vector<Byte> before = doc.image.Bytes();
+  const std::vector<Byte> before = test::BytesOf(doc.image);
 
   Delete(doc, 1);
   EXPECT_EQ(doc.image.Bytes(), Without(before, 1 + 152, kVoiceChunkSpan));
@@ -136,7 +136,7 @@ TEST(DeleteVoice, UnplayedWavesGoOnlyWithAnEntry) {
   f.voices = {{"X", 1, 1, 1}, {"Y", 2, 2, 2}, {"Z", 9, 9, 9}};
   f.entries = {{1, 1, 1, {}}, {2, 2, 2, {1}}};
   Document doc = test::BuildDocument(f);
-  const std::vector<Byte> before = doc.image.Bytes();
+  const std::vector<Byte> before = test::BytesOf(doc.image);
   const Pos z = doc.index.VoicePos[2];
 
   Delete(doc, 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "app/ReadYepFile.h"
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
@@ -10,6 +11,7 @@
 #include "ops/VoiceSizes.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RandomFile.h"
+#include "tests/support/TempDir.h"
 
 namespace quorvan {
 namespace {
@@ -106,14 +108,27 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
   EXPECT_GT(refused, 20);  // voices whose codes no entry carries
 }
 
-// The freed figures come from the tables alone: other wave data bytes give the same.
+// The freed figures come from the tables alone: other wave data bytes, or none read at all
+// (the file read without its wave data), give the same; so do the copy figures into a
+// target read without its wave data.
 TEST(VoiceSizes, FreedReadsNoWaveData) {
+  test::TempDir dir;
   for (unsigned seed = 1; seed <= 50; ++seed) {
     std::mt19937 rng(seed);
     const Document doc = test::RandomDocument(rng);
     Document other = doc;
     for (Pos p = other.index.VwdtData(); p < other.index.VwdtData() + other.index.VwdtSize; ++p) other.image.Set(p, 0xEE);
     EXPECT_EQ(FreedPerVoice(other), FreedPerVoice(doc)) << seed;
+
+    const auto file = dir.path() / ("f" + std::to_string(seed) + ".yep");
+    test::WriteBytes(file, {doc.image.Bytes().begin(), doc.image.Bytes().end()});
+    Document skipped;
+    ASSERT_TRUE(ReadYepFile(file, WaveData::Skip, skipped).ok());
+    EXPECT_EQ(FreedPerVoice(skipped), FreedPerVoice(doc)) << seed;
+    const Document source = test::RandomDocument(rng);
+    const std::vector<Added> whole = AddedPerVoice(source, doc), fromFile = AddedPerVoice(source, skipped);
+    ASSERT_EQ(fromFile.size(), whole.size());
+    for (std::size_t n = 0; n < whole.size(); ++n) ExpectSame(fromFile[n], whole[n], "seed " + std::to_string(seed));
   }
 }
 

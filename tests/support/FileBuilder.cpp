@@ -170,9 +170,9 @@ std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks
   return bytes;
 }
 
-Document ParseDocument(std::vector<Byte> bytes) {
+Document ParseDocument(std::span<const Byte> bytes) {
   Document doc;
-  doc.image = FileImage(std::move(bytes));
+  doc.image = FileImage(ImageBytes(bytes.begin(), bytes.end()));
   ParseResult parsed = ParsePane(doc.image);
   if (!parsed.index) throw std::runtime_error("test file does not parse: " + parsed.error);
   doc.index = *parsed.index;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,9 @@ struct ForeignChunks {
 std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks& where);
 
 // Parses bytes that must parse; throws std::runtime_error otherwise.
-Document ParseDocument(std::vector<Byte> bytes);
+Document ParseDocument(std::span<const Byte> bytes);
+// The image's bytes as a plain vector.
+inline std::vector<Byte> BytesOf(const FileImage& image) { return {image.Bytes().begin(), image.Bytes().end()}; }
 inline Document BuildDocument(const TestFile& file) { return ParseDocument(BuildFile(file)); }
 
 // A document of the blank file.

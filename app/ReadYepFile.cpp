@@ -1,0 +1,102 @@
+#include "ReadYepFile.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "SourceFile.h"
+#include "format/Chunk.h"
+#include "format/ImageBuilder.h"
+#include "format/ParsePane.h"
+
+namespace quorvan {
+namespace {
+
+// Reads a file front to back into `bytes`, leaving out what it is told to skip. The bytes
+// from 0 up to `done` are read or skipped.
+class FrontToBack {
+ public:
+  FrontToBack(const SourceFile& file, ImageBytes& bytes) : file_(file), bytes_(bytes) {}
+
+  // Reads up to offset `end` (at most the file's end), and some way beyond, so that small
+  // chunks one behind the other cost one read.
+  std::error_code ReadTo(std::uint64_t end) {
+    const std::uint64_t size = bytes_.size();
+    if (std::min(end, size) <= done_) return {};
+    const std::uint64_t to = std::min(size, std::max(end, done_ + kReadAhead));
+    const std::error_code error = file_.ReadAt(done_, std::span<Byte>(bytes_).subspan(done_, to - done_));
+    done_ = to;
+    return error;
+  }
+
+  // Leaves the bytes up to `end` unread (those not read already): the part they make.
+  UnreadPart SkipTo(std::uint64_t end) {
+    if (end <= done_) return {};
+    const UnreadPart part{static_cast<Pos>(done_ + 1), static_cast<std::size_t>(end - done_), done_};
+    done_ = end;
+    return part;
+  }
+
+ private:
+  static constexpr std::uint64_t kReadAhead = 64 * 1024;
+  const SourceFile& file_;
+  ImageBytes& bytes_;
+  std::uint64_t done_ = 0;
+};
+
+bool IdIs(const ImageBytes& bytes, std::uint64_t at, std::string_view id) {
+  return std::equal(id.begin(), id.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Walks the chunks as the parse does, reading each one but for the wave data's. Whatever
+// the parse would refuse (a cut-short header, a chunk past the end) ends the walk with the
+// rest of the file read, so that the parse sees the same bytes it would see in the whole file.
+std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes, std::vector<UnreadPart>& unread) {
+  const std::uint64_t length = bytes.size();
+  if (std::error_code e = reader.ReadTo(kChunkHeaderSize)) return e;
+  if (length < kChunkHeaderSize || !IdIs(bytes, 0, "EVHD")) return reader.ReadTo(length);
+  std::uint64_t w = ChunkSpan(ReadBE32(bytes.data() + 4));
+  while (w < length) {
+    if (std::error_code e = reader.ReadTo(w + kChunkHeaderSize)) return e;
+    if (w + kChunkHeaderSize > length) break;
+    const std::uint32_t size = ReadBE32(bytes.data() + w + 4);
+    if (w + kChunkHeaderSize + size > length) break;
+    if (unread.empty() && IdIs(bytes, w, "VWDT")) {
+      const UnreadPart part = reader.SkipTo(w + kChunkHeaderSize + size);
+      if (part.length != 0) unread.push_back(part);
+    }
+    if (std::error_code e = reader.ReadTo(w + ChunkSpan(size))) return e;
+    w += ChunkSpan(size);
+  }
+  return reader.ReadTo(length);
+}
+
+}  // namespace
+
+Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc) {
+  const auto cannot = [](const std::error_code& e) { return Status::Fail("The file cannot be read.\n" + e.message() + "."); };
+  std::error_code error;
+  std::shared_ptr<SourceFile> source = SourceFile::Open(file, error);
+  if (!source) return cannot(error);
+  const std::size_t size = static_cast<std::size_t>(source->Size());
+  ImageBytes bytes;
+  bytes.reserve(size + GrowthRoom(size));  // copies grow in place
+  bytes.resize(size);                      // fresh storage: nothing is written yet
+  std::vector<UnreadPart> unread;
+  if (waveData == WaveData::Read) {
+    error = source->ReadAt(0, bytes);
+  } else {
+    FrontToBack reader(*source, bytes);
+    error = ReadAllButWaveData(reader, bytes, unread);
+  }
+  if (!error) error = source->Unchanged();
+  if (error) return cannot(error);
+
+  if (unread.empty()) source.reset();  // the file closes when nothing is left in it
+  FileImage image(std::move(bytes), std::move(source), std::move(unread));
+  ParseResult parsed = ParsePane(image);
+  if (!parsed.index) return Status::Fail(parsed.error);
+  doc = Document{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
+  return Status::Ok();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,28 @@
+#pragma once
+// Reading a YEP file into a document, whole or without its wave data.
+//
+// A command that never looks at the wave data (the VWDT chunk's data, most of a large file)
+// reads the file with WaveData::Skip: every other byte is read, the wave data stays in the
+// file, and the image marks it as its unread part (FileImage::Unread). Such a document
+// answers everything but the wave data's bytes: the voice list, the parameters, the
+// structure check, the wave and header tables, the sizes of edits. Every edit but a copy's
+// source works on it too (a copy reads the target's blocks it compares through
+// StretchReader); writing it (WriteFileAtomically with the image) takes the wave data from
+// the file, which stays open for that as long as the image needs it. The source of a copy
+// is read whole: the copied blocks come out of its memory.
+#include <filesystem>
+
+#include "format/Document.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+enum class WaveData { Read, Skip };
+
+// Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
+// cannot be read." and the reason on a second line, a file that changes or shrinks while it
+// is read with the reason "File changed while it was read.", a file that does not parse with
+// the parse's "Bad file" message; `doc` is then left as it was.
+Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc);
+
+}  // namespace quorvan

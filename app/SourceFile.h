@@ -1,0 +1,37 @@
+#pragma once
+// A file open for reading at any offset, which notices when it changes: the source of an
+// image that leaves bytes unread. Reads are unbuffered; one file serves one thread.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "format/ImageSource.h"
+
+namespace quorvan {
+
+class SourceFile final : public ImageSource {
+ public:
+  // The file opened for reading, its length and modification time taken; null with `error`
+  // set when it cannot be opened (a folder gives is_a_directory).
+  static std::shared_ptr<SourceFile> Open(const std::filesystem::path& file, std::error_code& error);
+
+  std::uint64_t Size() const { return size_; }
+  std::error_code ReadAt(std::uint64_t offset, std::span<Byte> bytes) const override;
+  std::error_code Unchanged() const override;
+  // The open stream, for the system's own ways of copying from it.
+  std::FILE* Stream() const { return stream_.get(); }
+
+ private:
+  struct Close {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  SourceFile(std::filesystem::path path, std::FILE* stream) : path_(std::move(path)), stream_(stream) {}
+
+  std::filesystem::path path_;
+  std::unique_ptr<std::FILE, Close> stream_;
+  std::uint64_t size_ = 0;
+  std::filesystem::file_time_type time_{};
+};
+
+}  // namespace quorvan

@@ -1,0 +1,331 @@
+// Reading a file without its wave data, and writing such a document back: the same answers
+// and the same bytes as with the whole file read, and a clear refusal when the file changes
+// under the reader or the writer.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/AtomicWrite.h"
+#include "app/ReadYepFile.h"
+#include "app/SourceFile.h"
+#include "format/BlankTemplate.h"
+#include "format/StructureCheck.h"
+#include "ops/ConvertModel.h"
+#include "ops/CopyVoice.h"
+#include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
+#include "ops/RenameMove.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+// Wave data well beyond what a reader takes in one go: voice 1 plays blocks 0 and 2, voice 2
+// block 1, voice 3 shares the codes of voice 1. The wave data's length leaves fill bytes.
+std::vector<Byte> ThreeVoices(test::ForeignChunks foreign = {}) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t b0 = test::AddBlock(f, 70000, 1);
+  const std::uint32_t b1 = test::AddBlock(f, 30000, 2);
+  const std::uint32_t b2 = test::AddBlock(f, 40002, 3);
+  f.waves = {{{{.blocks = {b0}, .kind = 8}}}, {{{.blocks = {b1}, .kind = 8}}}, {{{.blocks = {b2}, .kind = 8}}}};
+  f.voices = {{"Piano", 63, 0, 0}, {"Strings", 63, 1, 5}, {"Piano 2", 63, 0, 0}};
+  f.entries = {{63, 0, 0, {0, 2}}, {63, 1, 5, {1}}};
+  return test::WithForeignChunks(test::BuildFile(f), foreign);
+}
+
+constexpr test::ForeignChunks kEverywhere{.behindFirstVoice = true, .beforeVwdt = true, .beforeVprm = true, .atEnd = true};
+
+Document Read(const std::filesystem::path& file, WaveData waveData) {
+  Document doc;
+  const Status status = ReadYepFile(file, waveData, doc);
+  EXPECT_TRUE(status.ok()) << status.message();
+  return doc;
+}
+
+// Every byte outside the unread parts, as the file holds it.
+void ExpectSameOutsideUnread(const FileImage& image, const std::vector<Byte>& file, const char* name) {
+  ASSERT_EQ(image.Length(), file.size()) << name;
+  std::size_t from = 0;
+  for (const UnreadPart& u : image.Unread()) {
+    EXPECT_EQ(u.offset, u.at - 1) << name;
+    EXPECT_TRUE(std::equal(file.begin() + from, file.begin() + (u.at - 1), image.Bytes().begin() + from)) << name;
+    from = u.at - 1 + u.length;
+  }
+  EXPECT_TRUE(std::equal(file.begin() + from, file.end(), image.Bytes().begin() + from)) << name;
+}
+
+TEST(ReadYepFile, WithoutWaveDataEverythingElseIsAsInTheWholeFile) {
+  struct Case {
+    const char* name;
+    std::vector<Byte> bytes;
+    bool leavesSomeUnread;
+  };
+  const Case cases[] = {
+      {"blank file", BlankTemplate(), false},
+      {"small wave data, read in passing", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), false},
+      {"large wave data", ThreeVoices(), true},
+      {"foreign chunks everywhere", ThreeVoices(kEverywhere), true},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.yep", c.bytes);
+    const Document whole = Read(dir / "f.yep", WaveData::Read);
+    const Document skipped = Read(dir / "f.yep", WaveData::Skip);
+    EXPECT_TRUE(whole.image.Unread().empty()) << c.name;
+    EXPECT_EQ(whole.image.Bytes(), c.bytes) << c.name;
+    EXPECT_EQ(skipped.index, whole.index) << c.name;
+    EXPECT_EQ(skipped.model, whole.model) << c.name;
+    EXPECT_EQ(CheckStructure(skipped.image, skipped.index), CheckStructure(whole.image, whole.index)) << c.name;
+    ExpectSameOutsideUnread(skipped.image, c.bytes, c.name);
+    ASSERT_EQ(skipped.image.Unread().size(), c.leavesSomeUnread ? 1u : 0u) << c.name;
+    if (!c.leavesSomeUnread) continue;
+    // The part left unread is wave data and ends where the wave data ends.
+    const UnreadPart& u = skipped.image.Unread()[0];
+    EXPECT_GE(u.at, whole.index.VwdtData()) << c.name;
+    EXPECT_EQ(u.at + u.length, whole.index.VwdtData() + whole.index.VwdtSize) << c.name;
+    EXPECT_NE(skipped.image.Source(), nullptr) << c.name;
+  }
+}
+
+// Whatever the parse refuses (or lets pass) in the whole file, it refuses (or lets pass)
+// with the same words when the wave data is skipped: a file cut anywhere, a trailing byte.
+TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
+  const std::vector<Byte> good = ThreeVoices(kEverywhere);
+  const Document doc = test::ParseDocument(good);
+  struct Case {
+    const char* name;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"inside EVHD's ID", 3},
+      {"inside a voice chunk", doc.index.VoicePos[1] + 20},
+      {"inside the VWDT header", doc.index.VwdtPos + 5},
+      {"inside the wave data", doc.index.VwdtData() + 90000},
+      {"inside VPRM", doc.index.VprmData() + 30},
+      {"one byte short", good.size() - 1},
+      {"one byte more", good.size() + 1},
+      {"a chunk's worth more", good.size() + 8},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // And every length within 9 bytes of a chunk's start, its data's end or the file's end.
+  std::vector<std::size_t> edges = {doc.index.VwdtPos - 1, doc.index.VwdtData() - 1 + doc.index.VwdtSize,
+                                    doc.index.VprmPos - 1, good.size()};
+  for (Pos p : doc.index.VoicePos) edges.push_back(p - 1);
+  for (std::size_t edge : edges) {
+    for (std::size_t d = 0; d <= 18; ++d) {
+      if (edge + d >= 9) all.push_back({"near a chunk edge", edge + d - 9});
+    }
+  }
+  for (const auto& c : all) {
+    test::TempDir dir;
+    std::vector<Byte> bytes = good;
+    bytes.resize(c.length, 0);
+    test::WriteBytes(dir / "f.yep", bytes);
+    Document whole, skipped;
+    const Status a = ReadYepFile(dir / "f.yep", WaveData::Read, whole);
+    const Status b = ReadYepFile(dir / "f.yep", WaveData::Skip, skipped);
+    EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
+    EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
+    if (a.ok()) {
+      EXPECT_EQ(skipped.index, whole.index) << c.name;
+    }
+  }
+}
+
+// A change of the file after it was opened: shorter, longer, or rewritten later with the
+// same length. Reading the rest, or checking it, says so.
+struct Change {
+  const char* name;
+  std::function<void(const std::filesystem::path&, std::vector<Byte>)> make;
+};
+
+std::vector<Change> Changes() {
+  return {
+      {"shorter", [](const std::filesystem::path& p, std::vector<Byte> b) {
+         b.resize(b.size() / 2);
+         test::WriteBytes(p, b);
+       }},
+      {"longer", [](const std::filesystem::path& p, std::vector<Byte> b) {
+         b.resize(b.size() + 4, 0);
+         test::WriteBytes(p, b);
+       }},
+      {"rewritten later", [](const std::filesystem::path& p, std::vector<Byte> b) {
+         const auto time = std::filesystem::last_write_time(p);
+         b[b.size() / 2] ^= 0xFF;
+         test::WriteBytes(p, b);
+         std::filesystem::last_write_time(p, time + std::chrono::seconds(2));
+       }},
+  };
+}
+
+TEST(SourceFile, NoticesAFileThatChangedAfterItWasOpened) {
+  const std::vector<Byte> bytes = ThreeVoices();
+  for (const Change& c : Changes()) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.yep", bytes);
+    std::error_code error;
+    const auto file = SourceFile::Open(dir / "f.yep", error);
+    ASSERT_NE(file, nullptr) << c.name;
+    EXPECT_EQ(file->Size(), bytes.size());
+    EXPECT_FALSE(file->Unchanged()) << c.name;
+    c.make(dir / "f.yep", bytes);
+    EXPECT_EQ(file->Unchanged(), SourceChanged()) << c.name;
+    std::vector<Byte> tail(100);
+    if (std::string(c.name) == "shorter") {
+      EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), SourceChanged());
+    }
+  }
+}
+
+// An edit of the document read without its wave data, written back, gives exactly the bytes
+// of the same edit on the whole file.
+TEST(ReadYepFile, EditsWrittenWithoutWaveDataGiveTheSameBytes) {
+  struct Case {
+    const char* name;
+    std::function<Status(Document&)> edit;
+  };
+  bool changed = false;
+  const Case cases[] = {
+      {"no edit", [](Document&) { return Status::Ok(); }},
+      {"rename", [&](Document& d) { return RenameVoice(d, 2, "Violins", changed); }},
+      {"move", [](Document& d) { return MoveVoice(d, 1, 3); }},
+      {"convert", [](Document& d) { return ConvertModel(d); }},
+      {"delete, wave data cut inside and at the end", [](Document& d) {
+         const Status first = DeleteVoice(d, 3);
+         return first.ok() ? DeleteVoice(d, 1) : first;
+       }},
+      {"delete, the unread part splits", [](Document& d) { return DeleteVoice(d, 2); }},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.yep", ThreeVoices(kEverywhere));
+    Document whole = Read(dir / "f.yep", WaveData::Read);
+    Document skipped = Read(dir / "f.yep", WaveData::Skip);
+    ASSERT_TRUE(c.edit(whole).ok()) << c.name;
+    ASSERT_TRUE(c.edit(skipped).ok()) << c.name;
+    EXPECT_EQ(skipped.index, whole.index) << c.name;
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", skipped.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), whole.image.Bytes()) << c.name;
+    // Written over the file it was read from, too.
+    ASSERT_TRUE(WriteFileAtomically(dir / "f.yep", skipped.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "f.yep"), whole.image.Bytes()) << c.name;
+  }
+}
+
+// A copy into a target read without its wave data gives the bytes of the copy into the whole
+// target: blocks the target holds are found in its file and reused, new ones appended.
+TEST(ReadYepFile, CopiesIntoATargetWithoutWaveDataGiveTheSameBytes) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t same = test::AddBlock(f, 30000, 2);  // as block 1 of ThreeVoices
+  const std::uint32_t other = test::AddBlock(f, 30000, 9);
+  f.waves = {{{{.blocks = {same}, .kind = 8}}}, {{{.blocks = {other}, .kind = 8}}}};
+  f.voices = {{"Reused", 10, 0, 0}, {"New", 11, 0, 0}};
+  f.entries = {{10, 0, 0, {0}}, {11, 0, 0, {1}}};
+  struct Case {
+    const char* name;
+    std::size_t voice;
+    std::uint32_t waveDataGrowth;
+  };
+  const Case cases[] = {{"a block the target holds", 1, 0}, {"a new block", 2, 30000}};
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "source.yep", test::BuildFile(f));
+    test::WriteBytes(dir / "target.yep", ThreeVoices(kEverywhere));
+    const Document source = Read(dir / "source.yep", WaveData::Read);
+    Document whole = Read(dir / "target.yep", WaveData::Read);
+    Document skipped = Read(dir / "target.yep", WaveData::Skip);
+    ASSERT_FALSE(skipped.image.Unread().empty());
+    ASSERT_TRUE(CopyVoice(source, c.voice, whole).ok()) << c.name;
+    ASSERT_TRUE(CopyVoice(source, c.voice, skipped).ok()) << c.name;
+    EXPECT_EQ(whole.index.VwdtSize, test::ParseDocument(ThreeVoices()).index.VwdtSize + c.waveDataGrowth) << c.name;
+    EXPECT_EQ(skipped.index, whole.index) << c.name;
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", skipped.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), whole.image.Bytes()) << c.name;
+  }
+}
+
+// A target that changed before its blocks are compared refuses the copy.
+TEST(ReadYepFile, CopyRefusesATargetThatChanged) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t block = test::AddBlock(f, 30000, 2);
+  f.waves = {{{{.blocks = {block}, .kind = 8}}}};
+  f.voices = {{"Reused", 10, 0, 0}};
+  f.entries = {{10, 0, 0, {0}}};
+  test::TempDir dir;
+  test::WriteBytes(dir / "target.yep", ThreeVoices());
+  const Document source = test::BuildDocument(f);
+  Document target = Read(dir / "target.yep", WaveData::Skip);
+  test::WriteBytes(dir / "target.yep", std::vector<Byte>(1000, 0));
+  const Status status = CopyVoice(source, 1, target);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.message(), "The file cannot be read.\nFile changed while it was read.");
+}
+
+// A copy takes the copied blocks from its source's memory: a source without its wave data is
+// a mistake of the caller, and nothing is copied.
+TEST(ReadYepFile, ACopysSourceMustBeReadWhole) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "source.yep", ThreeVoices());
+  const Document source = Read(dir / "source.yep", WaveData::Skip);
+  Document target = test::BlankDocument();
+  const Document before = target;
+  EXPECT_THROW((void)CopyVoice(source, 2, target), std::logic_error);
+  EXPECT_EQ(target, before);
+}
+
+// A command of several voices taken back half way (refused or cancelled) leaves a document
+// without its wave data as it was: its unread parts where they stood, its file's bytes
+// written back unchanged.
+TEST(ReadYepFile, SeveralVoicesTakenBackLeaveTheUnreadPartsInPlace) {
+  struct Case {
+    const char* name;
+    std::function<Status(Document&, const Document&)> command;
+  };
+  const std::size_t deleteTwo[] = {3, 1};
+  const std::size_t copyTwo[] = {1, 99};
+  const Case cases[] = {
+      {"delete cancelled after the first voice",
+       [&](Document& d, const Document&) {
+         return DeleteVoices(d, deleteTwo, [](std::size_t done, std::size_t) { return done == 0; });
+       }},
+      {"copy refused at the second voice",
+       [&](Document& d, const Document& source) { return CopyVoices(source, copyTwo, d); }},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const std::vector<Byte> bytes = ThreeVoices(kEverywhere);
+    test::WriteBytes(dir / "f.yep", bytes);
+    const Document source = Read(dir / "f.yep", WaveData::Read);
+    Document doc = Read(dir / "f.yep", WaveData::Skip);
+    const Document before = doc;
+    ASSERT_FALSE(c.command(doc, source).ok()) << c.name;
+    EXPECT_EQ(doc, before) << c.name;
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", doc.image).ok()) << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), bytes) << c.name;
+  }
+}
+
+// Once the file changed, its unread bytes are refused: nothing is written, an old target
+// stays as it was.
+TEST(ReadYepFile, WriteRefusesWaveDataOfAFileThatChanged) {
+  const std::vector<Byte> bytes = ThreeVoices();
+  for (const Change& c : Changes()) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.yep", bytes);
+    test::WriteText(dir / "out.yep", "old");
+    const Document doc = Read(dir / "f.yep", WaveData::Skip);
+    c.make(dir / "f.yep", bytes);
+    const Status status = WriteFileAtomically(dir / "out.yep", doc.image);
+    ASSERT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find("File changed while it was read"), std::string::npos) << status.message();
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), (std::vector<Byte>{'o', 'l', 'd'})) << c.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << c.name << ": no file left behind";
+  }
+}
+
+}  // namespace
+}  // namespace quorvan
