@@ -1,5 +1,6 @@
 // What each voice costs: sizes.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "Command.h"
@@ -11,24 +12,32 @@ namespace {
 
 // One line per voice: "N FREED", or "N FREED ADDED" with a TARGET, ADDED "-" where the
 // copy would be refused.
-// The freed figures need no wave data; the copy figures need the source's (the blocks it
-// brings) and take the target's from its file where a block has a length the source has.
+// No wave data is read, but where the copy figures compare blocks: then the target's come
+// from its file, and FILE is read again whole when one of its blocks has the length of one
+// of the target's.
 int Sizes(const Invocation& call) {
-  const bool withTarget = call.operands.size() == 2;
   Pane file;
-  if (!Load(call.operands[0], file, withTarget ? WaveData::Read : WaveData::Skip)) return kRefused;
-  const FreedSizes freed(file.doc);
-  if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
+  if (!Load(call.operands[0], file, WaveData::Skip)) return kRefused;
+  std::optional<FreedSizes> freed(file.doc);
+  if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
+  std::vector<std::size_t> perVoice = freed->PerVoice();
   std::vector<Added> added;
-  if (withTarget) {
+  if (call.operands.size() == 2) {
     Pane target;
     if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
     const FreedSizes into(target.doc);  // its structure check and header list serve the copies
-    added = AddedSizes(freed, into).PerVoice();
+    if (AddedSizes(*freed, into).NeedsSourceWaveData()) {
+      freed.reset();
+      if (!Load(call.operands[0], file, WaveData::Read)) return kRefused;
+      freed.emplace(file.doc);
+      if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
+      perVoice = freed->PerVoice();
+    }
+    added = AddedSizes(*freed, into).PerVoice();
   }
   std::string out;
-  for (std::size_t n = 1; n <= freed.PerVoice().size(); ++n) {
-    out += std::to_string(n) + ' ' + std::to_string(freed.PerVoice()[n - 1]);
+  for (std::size_t n = 1; n <= perVoice.size(); ++n) {
+    out += std::to_string(n) + ' ' + std::to_string(perVoice[n - 1]);
     if (!added.empty()) out += ' ' + (added[n - 1].bytes ? std::to_string(*added[n - 1].bytes) : std::string("-"));
     out += '\n';
   }

@@ -75,7 +75,6 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 }
 
 Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
-  source.doc.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
   const WaveSection& from = source.section;
   plan.prior = target.section;
   std::vector<std::uint32_t> copied;

@@ -12,6 +12,7 @@
 namespace quorvan {
 
 Status CopyVoice(const Document& source, std::size_t n, Document& target) {
+  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
   if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
     return Status::Fail("Source file: " + refusal);
   }

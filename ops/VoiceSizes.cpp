@@ -83,6 +83,7 @@ AddedSizes::~AddedSizes() = default;
 
 const BlockIndex& AddedSizes::TargetBlocks() const {
   std::call_once(indexed_, [this] {
+    source_.image.RequireAllRead("the source of a selection's copy figure");
     target_.image.RequireAllRead("the target of a selection's copy figure");
     std::unordered_set<std::uint64_t> lengths;  // the source's block lengths
     for (const HeaderRecord& r : sourceList_->headers) {
@@ -94,6 +95,20 @@ const BlockIndex& AddedSizes::TargetBlocks() const {
   return *index_;
 }
 
+bool AddedSizes::NeedsSourceWaveData() const {
+  if (!refusal_.empty() || source_.image.Unread().empty()) return false;
+  std::unordered_set<std::uint64_t> lengths;
+  for (const HeaderRecord& r : targetList_->headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+  }
+  for (const HeaderRecord& r : sourceList_->headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      if (lengths.contains(r.length[b])) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Added> AddedSizes::PerVoice() const {
   const std::size_t voices = source_.index.VoiceCount();
   std::vector<Added> out;
@@ -102,6 +117,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
     return out;
   }
+  if (NeedsSourceWaveData()) source_.image.RequireAllRead("the source of copy figures");
   // One index of the target's blocks for every block of the source, each block of either
   // read at most once.
   const HeaderList& list = *sourceList_;

@@ -129,6 +129,21 @@ TEST(VoiceSizes, FreedReadsNoWaveData) {
     const std::vector<Added> whole = AddedPerVoice(source, doc), fromFile = AddedPerVoice(source, skipped);
     ASSERT_EQ(fromFile.size(), whole.size());
     for (std::size_t n = 0; n < whole.size(); ++n) ExpectSame(fromFile[n], whole[n], "seed " + std::to_string(seed));
+
+    // A source read without its wave data serves as long as no block has to be compared.
+    const FreedSizes from(skipped), into(source), blank(test::BlankDocument());
+    const AddedSizes intoBlank(from, blank);
+    ASSERT_FALSE(intoBlank.NeedsSourceWaveData());
+    const std::vector<Added> intoBlankWhole = AddedPerVoice(doc, test::BlankDocument());
+    const std::vector<Added> intoBlankSkipped = intoBlank.PerVoice();
+    for (std::size_t n = 0; n < intoBlankWhole.size(); ++n) ExpectSame(intoBlankSkipped[n], intoBlankWhole[n], "blank");
+    const AddedSizes intoSource(from, into);
+    if (intoSource.NeedsSourceWaveData()) {
+      EXPECT_THROW(intoSource.PerVoice(), std::logic_error);
+    } else {
+      const std::vector<Added> skippedFigures = intoSource.PerVoice(), wholeFigures = AddedPerVoice(doc, source);
+      for (std::size_t n = 0; n < wholeFigures.size(); ++n) ExpectSame(skippedFigures[n], wholeFigures[n], "other");
+    }
   }
 }
 
