@@ -116,20 +116,23 @@ bool Run(std::vector<std::string> args) {
 
 void BM_CliSizes(benchmark::State& state, ShapeOf targetShape) {
   const std::string file = LargeFilePath(SixtyFourMiB).string();
-  const std::string target = LargeFilePath(targetShape).string();
+  const std::string target = targetShape ? LargeFilePath(targetShape).string() : std::string();
   SideBySide timing;
   for (auto _ : state) {
     timing.Baseline("cat", [&] {
       if (!Run({"cat", file})) state.SkipWithError("cat failed");
     });
     timing.Operation([&] {
-      if (!Run({BesideThisProgram("quorvan-cli"), "sizes", file, target})) state.SkipWithError("sizes failed");
+      std::vector<std::string> command = {BesideThisProgram("quorvan-cli"), "sizes", file};
+      if (!target.empty()) command.push_back(target);
+      if (!Run(command)) state.SkipWithError("sizes failed");
     });
     timing.EndIteration(state);
   }
   timing.Report(state);
-  state.counters["target_MiB"] = static_cast<double>(std::filesystem::file_size(target)) / 1048576.0;
+  if (!target.empty()) state.counters["target_MiB"] = static_cast<double>(std::filesystem::file_size(target)) / 1048576.0;
 }
+BENCHMARK_CAPTURE(BM_CliSizes, no_target, nullptr)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
 BENCHMARK_CAPTURE(BM_CliSizes, fifteen_mib_target, S650FifteenMiB)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
 
 }  // namespace
