@@ -131,10 +131,11 @@ TEST(VoiceSizes, FreedReadsNoWaveData) {
     for (std::size_t n = 0; n < whole.size(); ++n) ExpectSame(fromFile[n], whole[n], "seed " + std::to_string(seed));
 
     // A source read without its wave data serves as long as no block has to be compared.
-    const FreedSizes from(skipped), into(source), blank(test::BlankDocument());
+    const Document blankDoc = test::BlankDocument();
+    const FreedSizes from(skipped), into(source), blank(blankDoc);
     const AddedSizes intoBlank(from, blank);
     ASSERT_FALSE(intoBlank.NeedsSourceWaveData());
-    const std::vector<Added> intoBlankWhole = AddedPerVoice(doc, test::BlankDocument());
+    const std::vector<Added> intoBlankWhole = AddedPerVoice(doc, blankDoc);
     const std::vector<Added> intoBlankSkipped = intoBlank.PerVoice();
     for (std::size_t n = 0; n < intoBlankWhole.size(); ++n) ExpectSame(intoBlankSkipped[n], intoBlankWhole[n], "blank");
     const AddedSizes intoSource(from, into);
