@@ -36,8 +36,9 @@ std::vector<std::size_t> FreedPerVoice(const Document& doc);
 // The freed figures of one document: per voice, and for any selection of its voices.
 class FreedSizes {
  public:
-  // Keeps a reference to `doc`, which must not change while this lives.
+  // Keeps a reference to `doc`, which must not change while this lives (so not a temporary).
   explicit FreedSizes(const Document& doc);
+  explicit FreedSizes(const Document&& doc) = delete;
 
   // The delete's refusal for this file (a damaged structure), or empty.
   const std::string& Refusal() const { return refusal_; }
@@ -82,8 +83,10 @@ class AddedSizes {
  public:
   AddedSizes(const Document& source, const Document& target);
   // The same from the freed figures of both documents, whose structure checks and header
-  // lists it takes over; both must outlive this.
+  // lists it takes over; both must outlive this (so neither is a temporary).
   AddedSizes(const FreedSizes& source, const FreedSizes& target);
+  AddedSizes(const FreedSizes&& source, const FreedSizes& target) = delete;
+  AddedSizes(const FreedSizes& source, const FreedSizes&& target) = delete;
   ~AddedSizes();
 
   // Whether the figures must compare bytes of a source read without its wave data: then
