@@ -9,11 +9,9 @@ namespace {
 
 // A name beside the target that no other file has: ".NAME.N.tmp".
 std::filesystem::path TempName(const std::filesystem::path& target, unsigned attempt) {
-  std::string name = ".";
-  name += target.filename().string();
-  name += '.';
-  name += std::to_string(attempt);
-  name += ".tmp";
+  std::filesystem::path name = ".";
+  name += target.filename();
+  name += "." + std::to_string(attempt) + ".tmp";
   return target.parent_path() / name;
 }
 

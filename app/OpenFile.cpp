@@ -1,13 +1,14 @@
 #include "OpenFile.h"
 
 #include "ReadYepFile.h"
+#include "Utf8Path.h"
 
 namespace quorvan {
 
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen) {
   pane.PanePath = chosen.value_or(std::string());
   std::error_code ec;
-  if (pane.PanePath.empty() || !std::filesystem::exists(pane.PanePath, ec)) return false;
+  if (pane.PanePath.empty() || !std::filesystem::exists(Utf8Path(pane.PanePath), ec)) return false;
   lastPath = pane.PanePath;
   return true;
 }
@@ -18,7 +19,7 @@ std::string OpenDialogFolder(const std::string& lastPath) {
 
 Status LoadPaneFile(Pane& pane) {
   pane.FileName = FileBoxText(pane.PanePath);
-  return ReadYepFile(pane.PanePath, WaveData::Read, pane.doc);
+  return ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc);
 }
 
 }  // namespace quorvan

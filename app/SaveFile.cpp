@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Utf8Path.h"
 #include "format/Model.h"
 
 namespace quorvan {
@@ -27,11 +28,11 @@ SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<
   lastPath = *chosen;
   if (pane.SavePath.empty()) return SaveNext::Stop;
   std::error_code ec;
-  return std::filesystem::exists(pane.SavePath, ec) ? SaveNext::AskOverwrite : SaveNext::Write;
+  return std::filesystem::exists(Utf8Path(pane.SavePath), ec) ? SaveNext::AskOverwrite : SaveNext::Write;
 }
 
 Status WritePaneFile(const Pane& pane, SaveSteps& steps) {
-  return WriteFileAtomically(pane.SavePath, pane.doc.image, steps);
+  return WriteFileAtomically(Utf8Path(pane.SavePath), pane.doc.image, steps);
 }
 
 }  // namespace quorvan

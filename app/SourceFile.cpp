@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "SystemFiles.h"
+
 namespace quorvan {
 namespace {
 
@@ -17,7 +19,7 @@ std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, 
     return nullptr;
   }
   errno = 0;
-  std::FILE* stream = std::fopen(file.string().c_str(), "rb");  // a narrow name on every platform
+  std::FILE* stream = OpenForReading(file);  // the platform's own kind of name
   if (stream == nullptr) {
     error = LastError();
     return nullptr;

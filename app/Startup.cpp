@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/Model.h"
 #include "format/ParsePane.h"
@@ -45,9 +46,12 @@ Pane BlankPane(std::string_view model) {
 
 StartupState StartUp(const std::filesystem::path& programFolder) {
   StartupState state;
-  state.LastPath = programFolder.string();
+  state.LastPath = Utf8Text(programFolder);
+  // The platform's separator, unless the folder already ends with one ('/' counts on Windows too).
   constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
-  if (state.LastPath.empty() || state.LastPath.back() != kSeparator) state.LastPath += kSeparator;
+  if (state.LastPath.empty() || (state.LastPath.back() != kSeparator && state.LastPath.back() != '/')) {
+    state.LastPath += kSeparator;
+  }
   state.DefaultModel = DefaultModelFrom(ReadFirstLine(programFolder / kSettingsFile));
   for (Pane& pane : state.panes) pane = BlankPane(state.DefaultModel);
   return state;

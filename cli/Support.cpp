@@ -6,6 +6,7 @@
 #include "Command.h"
 #include "app/AtomicWrite.h"
 #include "app/SaveFile.h"
+#include "app/Utf8Path.h"
 
 namespace quorvan::cli {
 
@@ -17,7 +18,7 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
-  const Status loaded = ReadYepFile(file, waveData, pane.doc);
+  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
   if (!loaded.ok()) Refuse(file + ": " + loaded.message());
   return loaded.ok();
 }
@@ -38,7 +39,7 @@ std::size_t Number(const std::string& text, std::string_view what) {
 int Finish(const Status& status, const Document& doc, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(out, doc.image); !written.ok()) {
+  if (Status written = WriteFileAtomically(Utf8Path(out), doc.image); !written.ok()) {
     return Refuse(out + ": " + written.message());
   }
   return kOk;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Command.h"
+#include "Console.h"
 
 namespace quorvan::cli {
 namespace {
@@ -101,8 +102,9 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace quorvan::cli
 
 int main(int argc, char** argv) {
+  quorvan::cli::UseBinaryOutput();
   try {
-    return quorvan::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+    return quorvan::cli::Run(quorvan::cli::Arguments(argc, argv));
   } catch (const std::exception& e) {
     std::cerr << "quorvan-cli: " << e.what() << '\n';
     return quorvan::cli::kRefused;

@@ -328,7 +328,8 @@ void Quorvan::Open(int p) {
 }
 
 void Quorvan::StartUp(const QString& programFolder) {
-  StartupState state = quorvan::StartUp(std::filesystem::path(S(programFolder)));
+  // Qt's own conversion: UTF-16 as it is on Windows, UTF-8 elsewhere.
+  StartupState state = quorvan::StartUp(QFileInfo(programFolder).filesystemFilePath());
   lastPath_ = std::move(state.LastPath);
   for (int p = 0; p < 2; ++p) {
     pane_[p] = std::move(state.panes[p]);

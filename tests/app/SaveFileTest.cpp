@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
@@ -99,6 +97,7 @@ TEST(WritePaneFile, WritesExactlyTheImageAndReopensTheSame) {
   EXPECT_EQ(reopened.doc, pane.doc);
 }
 
+#ifndef _WIN32  // POSIX permission bits and symbolic links
 TEST(WritePaneFile, KeepsPermissionsAndWritesThroughLinks) {
   test::TempDir dir;
   test::WriteText(dir / "real.yep", "old");
@@ -111,6 +110,7 @@ TEST(WritePaneFile, KeepsPermissionsAndWritesThroughLinks) {
   EXPECT_EQ(test::ReadBytes(dir / "real.yep"), pane.doc.image.Bytes());
   EXPECT_EQ(std::filesystem::status(dir / "real.yep").permissions(), std::filesystem::perms(0640));
 }
+#endif
 
 TEST(WritePaneFile, CannotCreateGivesTheWriteProtectionMessage) {
   struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
+#include "app/Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/ParsePane.h"
 #include "ops/ConvertModel.h"
@@ -51,9 +52,14 @@ TEST(StartUp, SettingsSelectTheModelOfBothBlankPanes) {
 
 TEST(StartUp, LastPathIsTheProgramFolderWithOneTrailingSeparator) {
   test::TempDir dir;
-  const std::string folder = dir.path().string();
-  EXPECT_EQ(StartUp(folder).LastPath, folder + "/");
-  EXPECT_EQ(StartUp(folder + "/").LastPath, folder + "/");
+  const std::string folder = Utf8Text(dir.path());
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  const std::pair<std::string, std::string> cases[] = {
+      {folder, folder + separator},            // a backslash on Windows
+      {folder + separator, folder + separator},
+      {folder + "/", folder + "/"},            // Qt gives '/' on Windows too
+  };
+  for (const auto& [given, lastPath] : cases) EXPECT_EQ(StartUp(Utf8Path(given)).LastPath, lastPath) << given;
 }
 
 TEST(StartUp, UnreadableSettingsCountAsAbsent) {

@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 
 #include "format/BlankTemplate.h"
 #include "ops/ConvertModel.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
 namespace {
 
-struct Result {
-  int exit = -1;
-  std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using Result = test::ProgramResult;
 
 std::string ReadText(const std::filesystem::path& p) {
   const auto bytes = test::ReadBytes(p);
@@ -31,23 +21,8 @@ std::string ReadText(const std::filesystem::path& p) {
 
 class Cli : public ::testing::Test {
  protected:
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = Quote(QUORVAN_CLI);
-    for (const auto& a : args) {
-      command += ' ';
-      command += Quote(a);
-    }
-    command += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string());
-    const int status = std::system(command.c_str());
-    Result r;
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadText(dir / "stdout");
-    r.err = ReadText(dir / "stderr");
-    std::filesystem::remove(dir / "stdout");
-    std::filesystem::remove(dir / "stderr");
-    return r;
-  }
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  Result Run(const std::vector<std::string>& args) { return test::RunProgram(QUORVAN_CLI, args); }
+  std::string Path(const std::string& name) const { return Utf8Text(dir / name); }
   std::string Fixture(const std::string& name, const std::vector<Byte>& bytes) {
     test::WriteBytes(dir / name, bytes);
     return Path(name);
@@ -342,6 +317,78 @@ TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
   EXPECT_EQ(Run({"sizes"}).exit, 2);
+}
+
+// File names outside every 8-bit code page, in arguments, in opened and replaced files and in
+// messages: each command does with them exactly what it does with plain names.
+TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
+  const auto bytes = test::BuildFile(Voices());
+  struct Names {
+    std::string in, other, out;
+  };
+  const Names plain = {Fixture("in.yep", bytes), Fixture("other.yep", bytes), Path("out.yep")};
+  const Names unicode = {Fixture("Zkouška ň.yep", bytes), Fixture("音色.yep", bytes), Path("Výstup 音色.yep")};
+  const std::vector<std::vector<std::string>> commands = {
+      {"new", "-o", "OUT"},
+      {"info", "IN"},
+      {"list", "IN"},
+      {"check", "IN"},
+      {"show", "IN", "2"},
+      {"convert", "IN", "-o", "OUT"},  // OUT exists from here on: it is replaced
+      {"delete", "IN", "1", "-o", "OUT"},
+      {"copy", "IN", "1", "OTHER", "-o", "OUT"},
+      {"rename", "IN", "1", "Organ", "-o", "OUT"},
+      {"move", "IN", "3", "1", "-o", "OUT"},
+      {"codes", "IN", "2", "1", "2", "3", "-o", "OUT"},
+      {"set", "IN", "2", "ReverbDepth=9", "-o", "OUT"},
+      {"convert", "OUT", "-o", "OUT"},
+  };
+  for (const auto& command : commands) {
+    auto run = [&](const Names& names) {
+      std::vector<std::string> args;
+      for (const std::string& a : command) args.push_back(a == "IN" ? names.in : a == "OTHER" ? names.other : a == "OUT" ? names.out : a);
+      return Run(args);
+    };
+    const Result expected = run(plain);
+    const Result r = run(unicode);
+    ASSERT_EQ(expected.exit, 0) << command[0] << ": " << expected.err;
+    EXPECT_EQ(r.exit, 0) << command[0] << ": " << r.err;
+    EXPECT_EQ(r.err, "") << command[0];
+    if (command[0] == "list") {  // the first line is the file's name
+      EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Zkouška ň.yep");
+      EXPECT_EQ(r.out.substr(r.out.find('\n')), expected.out.substr(expected.out.find('\n')));
+    } else {
+      EXPECT_EQ(r.out, expected.out) << command[0];
+    }
+    if (command.back() == "OUT") {
+      EXPECT_EQ(test::ReadBytes(dir / "Výstup 音色.yep"), test::ReadBytes(dir / "out.yep")) << command[0];
+    }
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "Zkouška ň.yep"), bytes);
+  auto names = dir.Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Výstup 音色.yep", "Zkouška ň.yep", "in.yep", "other.yep", "out.yep", "音色.yep"}));
+
+  // Messages spell the name as it was given.
+  const std::string missing = Path("音色 chybí.yep");
+  const std::string unread = Run({"info", missing}).err;
+  EXPECT_TRUE(unread.starts_with(missing + ": The file cannot be read.\n")) << unread;
+  const std::string nowhere = Path("složka/音色.yep");
+  EXPECT_EQ(Run({"new", "-o", nowhere}).err, nowhere + ": Remove the write protection please.\n");
+}
+
+// Wave data beyond what a read takes ahead stays in the file while the command runs; the file
+// it stays in is the one the command then replaces.
+TEST_F(Cli, ACommandReplacesTheFileItLeftTheWaveDataIn) {
+  test::TestFile f = Voices();
+  f.waves[1].headers[0].blocks = {test::AddBlock(f, 200000, 7)};
+  const auto bytes = test::BuildFile(f);
+  const std::string file = Fixture("音色.yep", bytes);
+  ASSERT_EQ(Run({"rename", file, "1", "Organ", "-o", Path("expected.yep")}).exit, 0);
+  const Result r = Run({"rename", file, "1", "Organ", "-o", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(test::ReadBytes(dir / "音色.yep"), test::ReadBytes(dir / "expected.yep"));
+  EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file is left
 }
 
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {

@@ -8,33 +8,46 @@
 
 #include <unistd.h>
 
+#include "app/Utf8Path.h"
 #include "format/Codecs.h"
 
 namespace quorvan::test {
 
+// Everything under `path`, write-protected files too: Windows deletes none of those.
+inline void RemoveAll(const std::filesystem::path& path) {
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                 ignored);
+  }
+  std::filesystem::remove_all(path, ec);
+}
+
 class TempDir {
  public:
+  // A directory of its own even where process ids come back soon (Wine): one left behind by
+  // an earlier process with this id is removed, or passed over when that fails.
   TempDir() {
     static std::atomic<unsigned> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorvan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    do {
+      path_ = std::filesystem::temp_directory_path() /
+              ("quorvan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+      RemoveAll(path_);
+    } while (!std::filesystem::create_directories(path_));
   }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
+  ~TempDir() { RemoveAll(path_); }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // `name` is UTF-8, as file names are throughout the program.
+  std::filesystem::path operator/(const std::string& name) const { return path_ / Utf8Path(name); }
 
-  // Every entry in the directory, by name.
+  // Every entry in the directory, by name (UTF-8).
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(Utf8Text(e.path().filename()));
     return names;
   }
 
