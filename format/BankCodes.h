@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "FileImage.h"
 #include "PaneIndex.h"
@@ -34,5 +35,9 @@ bool OtherVoiceCarries(const FileImage& image, const PaneIndex& index, std::size
 
 // The first entry (from 1) that carries `codes`: the entry of every voice with them.
 std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const PaneIndex& index, const BankCodes& codes);
+
+// FirstEntryCarrying for every voice n at [n - 1] (0 where none does), in one pass over the
+// voices and entries.
+std::vector<std::size_t> EntryOfEachVoice(const FileImage& image, const PaneIndex& index);
 
 }  // namespace quorvan

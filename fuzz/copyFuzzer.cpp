@@ -4,7 +4,8 @@
 // After each copy the source is unchanged, the target's old voices play as before, the new
 // voice plays what the source voice plays (converted when the models differ), and the target
 // grew by exactly its VVST chunk, its entry and slot, 4 bytes per copied wave, 80 per copied
-// header and the blocks that no older header of the target holds already.
+// header and the blocks that no older header of the target holds already. What the sizes
+// say the copy adds (or why it is refused) is what it did.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "format/Model.h"
 #include "format/PaneIndex.h"
 #include "ops/CopyVoice.h"
+#include "ops/VoiceSizes.h"
 
 using namespace quorvan;
 using namespace quorvan::fuzz;
@@ -154,9 +156,15 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
 void Copy(const Document& source, std::size_t n, Document& target) {
   const Document sourceBefore = source;
   const Document before = target;
+  const std::vector<Added> figures = AddedPerVoice(source, before);
   const Status status = CopyVoice(source, n, target);
   Require(source == sourceBefore, "a copy changed its source");
   RequireRefusedUnchanged(status, before, target);
+  if (n >= 1 && n <= figures.size()) {
+    const Added& figure = figures[n - 1];
+    Require(status.ok() ? figure.bytes == target.image.Length() - before.image.Length() : figure.refusal == status.message(),
+            "the added figure is not what the copy did");
+  }
   if (!status.ok()) {
     if (!MustRefuse(source, n, before)) Fail("a copy was refused without cause: " + status.message());
     return;

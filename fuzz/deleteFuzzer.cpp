@@ -3,7 +3,7 @@
 // plays exactly as before, and the chunks shrank by exactly the parts that only the deleted
 // voice used: its VVST chunk, its entry and slot, the waves no remaining entry plays (4 bytes
 // of wave table and 80 bytes of header table and header per header) and the wave data
-// blocks no remaining header uses.
+// blocks no remaining header uses. What the sizes say the delete frees is what it took off.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +13,7 @@
 #include "VoiceSound.h"
 #include "format/Chunk.h"
 #include "ops/DeleteVoice.h"
+#include "ops/VoiceSizes.h"
 
 using namespace quorvan;
 using namespace quorvan::fuzz;
@@ -115,13 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Document before = *doc;
     const Status status = DeleteVoice(*doc, n);
     RequireRefusedUnchanged(status, before, *doc);
+    const FreedSizes sizes(before);
     if (!status.ok()) {
       Require(n < 1 || n > count || !Sound(before), "a delete was refused without cause");
+      Require(Sound(before) == sizes.Refusal().empty(), "the sizes and the delete disagree on refusing the file");
       return 0;
     }
     Require(n >= 1 && n <= count, "a delete of a voice that does not exist");
     Require(Sound(before), "a file that fails the structure check was edited by a delete");
     CheckDelete(before, n, *doc);
+    Require(sizes.PerVoice().at(n - 1) == before.image.Length() - doc->image.Length(),
+            "the freed figure is not what the delete took off");
   }
   return 0;
 }

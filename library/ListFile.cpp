@@ -7,7 +7,7 @@
 #include "editors/VoiceCodes.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
-#include "ops/DeleteVoice.h"
+#include "ops/VoiceSizes.h"
 
 namespace quorvan {
 namespace {
@@ -24,12 +24,6 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::uint64_t Freed(const Document& doc, std::size_t n) {
-  Document after = doc;
-  if (!DeleteVoice(after, n).ok()) return 0;
-  return doc.image.Length() - after.image.Length();
-}
-
 std::string Read(LibraryFile& file, WaveData waveData, Document& doc) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) return std::string(kCannotRead) + ec.message() + ".";
@@ -38,11 +32,12 @@ std::string Read(LibraryFile& file, WaveData waveData, Document& doc) {
   if (!std::filesystem::is_regular_file(file.path, ec)) return std::string(kCannotRead) + "not a regular file.";
   if (const Status read = ReadYepFile(file.path, waveData, doc); !read.ok()) return OneLine(read.message());
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return OneLine(refusal);
+  const std::vector<std::size_t> freed = FreedPerVoice(doc);  // from the tables, no wave data
   file.model = doc.model;
   file.voices.reserve(doc.index.VoiceCount());
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
     const CodeTexts codes = VoiceCodeTexts(doc, n);
-    file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), Freed(doc, n)});
+    file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), freed[n - 1]});
   }
   return {};
 }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace quorvan {
 namespace {
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
-constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ull;
-
-std::uint64_t Rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+constexpr std::size_t kSamples = 8;
 
 std::uint64_t Load64(const Byte* p) {
   std::uint64_t v;
@@ -18,79 +17,113 @@ std::uint64_t Load64(const Byte* p) {
   return v;
 }
 
-std::uint64_t Round(std::uint64_t acc, std::uint64_t input) { return Rotl(acc + input * kPrime2, 31) * kPrime1; }
-
-std::uint64_t Mix(std::uint64_t h) {
-  h ^= h >> 33;
-  h *= kPrime2;
-  h ^= h >> 29;
-  h *= kPrime3;
-  return h ^ (h >> 32);
+std::uint64_t Round(std::uint64_t acc, std::uint64_t input) {
+  acc += input * kPrime2;
+  acc = (acc << 31) | (acc >> 33);
+  return acc * kPrime1;
 }
 
 bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+  return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
-
-// A 64-bit hash of a run of bytes, four lanes of 8 bytes at a time.
-std::uint64_t ContentHash(std::span<const Byte> bytes) {
-  const Byte* p = bytes.data();
-  std::size_t n = bytes.size();
-  std::uint64_t lane[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
-  for (; n >= 32; n -= 32, p += 32) {
-    for (int i = 0; i < 4; ++i) lane[i] = Round(lane[i], Load64(p + 8 * i));
-  }
-  std::uint64_t h = Rotl(lane[0], 1) + Rotl(lane[1], 7) + Rotl(lane[2], 12) + Rotl(lane[3], 18) + bytes.size();
-  for (; n >= 8; n -= 8, p += 8) h = Round(h, Load64(p));
-  for (; n > 0; --n, ++p) h = Round(h, *p);
-  return Mix(h);
-}
-
-// Candidates are filtered by length and the hash of their first bytes before a whole
-// block is read.
-std::uint64_t PrefixHash(std::span<const Byte> bytes) { return ContentHash(bytes.first(std::min<std::size_t>(bytes.size(), 32))); }
 
 }  // namespace
 
+std::uint64_t Fingerprint(std::span<const Byte> bytes) {
+  const std::size_t n = bytes.size();
+  std::uint64_t h = Round(kPrime1, n);
+  if (n < 8 * kSamples) {
+    for (Byte b : bytes) h = Round(h, b);
+    return h;
+  }
+  // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.
+  const Byte* p = bytes.data();
+  for (std::size_t i = 0; i < kSamples - 2; ++i) h = Round(h, Load64(p + 8 * i));
+  h = Round(h, Load64(p + n / 2 - 4));
+  h = Round(h, Load64(p + n - 8));
+  return h ^ (h >> 29);
+}
+
+std::size_t EqualRuns::Add(std::span<const Byte> run) {
+  if (const auto known = Of(run)) return *known;
+  const auto match = Matching(run);
+  const std::size_t group = match ? *match : groups_.size();
+  if (!match) {
+    groups_.push_back(run);
+    lengths_.insert(run.size());
+    byFingerprint_[Fingerprint(run)].push_back(group);
+  }
+  byPlace_[run.data()].push_back(group);
+  return group;
+}
+
+std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
+  const auto here = byPlace_.find(run.data());
+  if (here == byPlace_.end()) return std::nullopt;
+  for (std::size_t g : here->second) {
+    if (groups_[g].size() == run.size()) return g;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
+  if (!lengths_.contains(run.size())) return std::nullopt;
+  const auto bucket = byFingerprint_.find(Fingerprint(run));
+  if (bucket == byFingerprint_.end()) return std::nullopt;
+  for (std::size_t g : bucket->second) {
+    if (SameBytes(groups_[g], run)) return g;
+  }
+  return std::nullopt;
+}
+
+BlockIndex::BlockIndex(std::span<const Byte> waveData, const HeaderList& list,
+                       const std::unordered_set<std::uint64_t>& lengths) {
+  std::unordered_set<std::uint64_t> seen;  // block addresses already read
+  for (auto r = list.headers.rbegin(); r != list.headers.rend(); ++r) {
+    for (int b = r->blockCount - 1; b >= 0; --b) {
+      if (!lengths.contains(r->length[b]) || !seen.insert(r->address[b]).second) continue;
+      const std::size_t groups = blocks_.Count();
+      blocks_.Add(waveData.subspan(r->address[b], r->length[b]));
+      if (blocks_.Count() > groups) address_.push_back(r->address[b]);  // walked from the last back
+    }
+  }
+}
+
+std::optional<std::uint64_t> BlockIndex::Find(std::span<const Byte> run) const {
+  const auto group = blocks_.Matching(run);
+  return group ? std::optional<std::uint64_t>(address_[*group]) : std::nullopt;
+}
+
 BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
                        std::span<const std::span<const Byte>> wanted) {
-  for (const auto& bytes : wanted) {
-    if (RunOf(bytes)) continue;
-    byContent_[Key{bytes.size(), ContentHash(bytes)}].push_back(runs_.size());
-    runs_.push_back({bytes, std::nullopt});
-    prefixes_.insert(Key{bytes.size(), PrefixHash(bytes)});
-    lengths_.insert(bytes.size());
+  std::unordered_set<std::uint64_t> fileLengths;
+  for (const HeaderRecord& r : list.headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) fileLengths.insert(r.length[b]);
   }
-  std::size_t open = runs_.size();
+  std::unordered_set<std::uint64_t> runLengths;
+  for (const auto& run : wanted) {
+    if (!fileLengths.contains(run.size())) continue;  // no block of the file can be equal
+    runs_.Add(run);
+    runLengths.insert(run.size());
+  }
+  address_.assign(runs_.Count(), std::nullopt);
+  std::size_t open = runs_.Count();
   std::unordered_set<std::uint64_t> seen;  // block addresses already read
   for (auto r = list.headers.rbegin(); r != list.headers.rend() && open > 0; ++r) {
     for (int b = r->blockCount - 1; b >= 0 && open > 0; --b) {
-      const std::uint64_t address = r->address[b];
-      const std::size_t length = static_cast<std::size_t>(r->length[b]);
-      if (!lengths_.contains(length)) continue;
-      if (!prefixes_.contains(Key{length, PrefixHash(waveData.Bytes(address, std::min<std::size_t>(length, 32)))})) continue;
-      if (!seen.insert(address).second) continue;
-      const auto run = RunOf(waveData.Bytes(address, length));
-      if (run && !runs_[*run].address) {
-        runs_[*run].address = address;
+      if (!runLengths.contains(r->length[b]) || !seen.insert(r->address[b]).second) continue;
+      const auto group = runs_.Matching(waveData.Bytes(r->address[b], static_cast<std::size_t>(r->length[b])));
+      if (group && !address_[*group]) {
+        address_[*group] = r->address[b];
         --open;
       }
     }
   }
 }
 
-std::optional<std::size_t> BlockReuse::RunOf(std::span<const Byte> bytes) const {
-  const auto bucket = byContent_.find(Key{bytes.size(), ContentHash(bytes)});
-  if (bucket == byContent_.end()) return std::nullopt;
-  for (std::size_t k : bucket->second) {
-    if (SameBytes(runs_[k].bytes, bytes)) return k;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
-  const auto run = RunOf(block);
-  return run ? runs_[*run].address : std::nullopt;
+  const auto group = runs_.Of(block);
+  return group ? address_[*group] : std::nullopt;
 }
 
 }  // namespace quorvan

@@ -1,12 +1,14 @@
 #pragma once
-// Finding wave data that a file already holds: for each of a few runs of bytes, the last
+// Finding wave data that a file already holds: for each of some runs of bytes, the last
 // block of the file's sample headers (in header order, then block order) with the same
-// length and the same bytes. The runs are indexed by length and content hash; the file's
-// blocks are walked from the last one back, each distinct block read at most once and only
-// when its length is one a run has (a short prefix first, the whole block only when length
-// and prefix fit a run), and the walk
-// ends as soon as every run has found its block. The file's wave data may be in memory or
-// left in its file (StretchReader).
+// length and the same bytes. A run of a length that no block of the file has is never
+// read. The others are grouped by equal bytes, each group under a fingerprint of its
+// length and a few samples of its bytes; the file's blocks of a length that some run has
+// are walked from the last one back, each distinct block fingerprinted once and compared
+// in full only with the groups of its fingerprint, and the walk ends as soon as every
+// group has found its block. So the bytes read beyond a few samples per block are those of
+// blocks that turn out equal, or nearly. The file's wave data may be in memory or left in
+// its file (StretchReader).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,38 +21,61 @@
 
 namespace quorvan {
 
+// A fingerprint of a run of bytes: its length and eight 8-byte samples (its start, middle
+// and end; the whole run when it is short). Equal runs have equal fingerprints.
+std::uint64_t Fingerprint(std::span<const Byte> bytes);
+
+// Groups runs by equal bytes: runs in one place in memory are one run; runs elsewhere are
+// compared in full only when length and fingerprint agree.
+class EqualRuns {
+ public:
+  // The group of `run` (a new one when no earlier run has its bytes), numbered from 0.
+  std::size_t Add(std::span<const Byte> run);
+  // The group of a run that Add has seen (the same place in memory).
+  std::optional<std::size_t> Of(std::span<const Byte> run) const;
+  // The group of any run of equal bytes, if one was added; reads nothing of `run` when no
+  // group has its length, and all of it only when a group has its fingerprint.
+  std::optional<std::size_t> Matching(std::span<const Byte> run) const;
+  std::size_t Count() const { return groups_.size(); }
+
+ private:
+  std::vector<std::span<const Byte>> groups_;  // a run of each group
+  std::unordered_set<std::uint64_t> lengths_;
+  std::unordered_map<const Byte*, std::vector<std::size_t>> byPlace_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> byFingerprint_;
+};
+
+// Every distinct block of a file whose length is among `lengths`, grouped by equal bytes:
+// for many lookups against one file, each a fingerprint and a comparison with the blocks of
+// that fingerprint. Building it fingerprints those blocks and compares in full only blocks
+// of one fingerprint.
+class BlockIndex {
+ public:
+  // `waveData` is the file's VWDT data, in memory, and `list` its HeaderList.
+  BlockIndex(std::span<const Byte> waveData, const HeaderList& list, const std::unordered_set<std::uint64_t>& lengths);
+
+  // Byte address of the last block (in header order, then block order) with the bytes of
+  // `run`, if any. A run of a length no indexed block has is not read.
+  std::optional<std::uint64_t> Find(std::span<const Byte> run) const;
+
+ private:
+  EqualRuns blocks_;
+  std::vector<std::uint64_t> address_;  // per group: the last block with those bytes
+};
+
 class BlockReuse {
  public:
   // `waveData` reads the file's VWDT data and `list` is its HeaderList. Throws what the
   // reader throws.
   BlockReuse(StretchReader& waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted);
 
-  // Byte address of the last block equal to `block`, one of the wanted runs, if any.
+  // Byte address of the last block equal to `block`, one of the wanted runs (the same
+  // bytes in memory, not a copy of them), if any.
   std::optional<std::uint64_t> Find(std::span<const Byte> block) const;
 
  private:
-  struct Key {
-    std::uint64_t length;
-    std::uint64_t hash;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return static_cast<std::size_t>(k.hash ^ (k.length * 0x9E3779B97F4A7C15ull));
-    }
-  };
-  struct Run {
-    std::span<const Byte> bytes;
-    std::optional<std::uint64_t> address;  // the last equal block
-  };
-
-  // The wanted run with these bytes, if any.
-  std::optional<std::size_t> RunOf(std::span<const Byte> bytes) const;
-
-  std::vector<Run> runs_;  // distinct contents
-  std::unordered_map<Key, std::vector<std::size_t>, KeyHash> byContent_;
-  std::unordered_set<Key, KeyHash> prefixes_;
-  std::unordered_set<std::uint64_t> lengths_;
+  EqualRuns runs_;
+  std::vector<std::optional<std::uint64_t>> address_;  // per group: the last equal block
 };
 
 }  // namespace quorvan

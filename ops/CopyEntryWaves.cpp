@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
-#include "BlockReuse.h"
+#include "CopyPlan.h"
 #include "HeaderList.h"
 #include "format/Chunk.h"
 #include "format/Model.h"
@@ -27,7 +28,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
   const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
   if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
 
-  std::vector<std::int32_t> newNumber(source.waveCount, -1);
+  std::unordered_map<std::uint32_t, std::uint32_t> newNumber;  // per source wave copied: its target number
   std::vector<bool> mapped(size, false);  // per entry offset: an item rewritten already
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
@@ -41,7 +42,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       return Status::Fail(kDamagedEntry);
     }
     const std::uint32_t w = ref - kWaveRefBase;
-    if (newNumber[w] < 0) {
+    if (!newNumber.contains(w)) {
       const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
       if (number >= kMaxWaves) {
         return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
@@ -56,10 +57,10 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
       plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
       headerCount = newLast + 1;
-      newNumber[w] = static_cast<std::int32_t>(number);
+      newNumber[w] = static_cast<std::uint32_t>(number);
       copied.push_back(w);
     }
-    const std::uint32_t newRef = kWaveRefBase + static_cast<std::uint32_t>(newNumber[w]);
+    const std::uint32_t newRef = kWaveRefBase + newNumber[w];
     entry[item] = static_cast<Byte>(newRef >> 8);
     entry[item + 1] = static_cast<Byte>(newRef);
   }
@@ -73,48 +74,50 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
   return ModelOf(targetModel);
 }
 
-Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan) {
-  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
-  const WaveSection from = ReadWaveSection(source.image, source.index);
-  const HeaderList to = BuildHeaderList(target.image, target.index);
-  plan.prior = to.section;
+Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
+  const WaveSection& from = source.section;
+  plan.prior = target.section;
   std::vector<std::uint32_t> copied;
-  if (Status mapped = MapWaves(entry, from, to.section, source.image, plan, copied); !mapped.ok()) return mapped;
+  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan, copied); !mapped.ok()) return mapped;
 
   // The copied waves' headers, wave after wave: only these of the source's headers are needed.
   std::vector<std::uint32_t> copiedHeaders;
   for (std::uint32_t w : copied) {
-    const std::uint32_t first = source.image.Read16(from.WaveRecord(w));
-    const std::uint32_t last = source.image.Read16(from.WaveRecord(w) + 2);
+    const std::uint32_t first = source.doc.image.Read16(from.WaveRecord(w));
+    const std::uint32_t last = source.doc.image.Read16(from.WaveRecord(w) + 2);
     for (std::uint32_t h = first; h <= last; ++h) copiedHeaders.push_back(h);
   }
-  const std::vector<HeaderRecord> headers = HeaderRecords(source.image, source.index, from, copiedHeaders);
-  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  std::vector<HeaderRecord> headers;
+  if (source.list) {
+    headers.reserve(copiedHeaders.size());
+    for (std::uint32_t h : copiedHeaders) headers.push_back(source.list->headers[h]);
+  } else {
+    headers = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
+  }
+  const auto sourceData = source.doc.image.Take(source.doc.index.VwdtData(), source.doc.index.VwdtSize);
   std::vector<std::span<const Byte>> wanted;
   for (const HeaderRecord& r : headers) {
     for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
   }
   // The target's wave data may be left in its file: a file that changed meanwhile is refused.
-  StretchReader targetData(target.image, target.index.VwdtData(), target.index.VwdtSize);
-  std::optional<BlockReuse> found;
+  FindBlock find;
   try {
-    found.emplace(targetData, to, wanted);
+    find = target.reuse(wanted);
   } catch (const std::system_error& e) {
     return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
   }
-  const BlockReuse& reuse = *found;
-  const std::optional<Model> conversion = CopyConversion(source.model, target.model);
+  const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
 
-  std::uint64_t waveDataEnd = target.index.VwdtSize;
+  std::uint64_t waveDataEnd = target.vwdtSize;
   for (const HeaderRecord& r : headers) {
-    const auto bytes = source.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
+    const auto bytes = source.doc.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
     const std::size_t at = plan.headers.size();
     plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
     const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
     if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
-      std::optional<std::uint64_t> address = reuse.Find(block);
+      std::optional<std::uint64_t> address = find(block);
       if (!address) {
         address = waveDataEnd;
         waveDataEnd += block.size();
@@ -123,7 +126,7 @@ Status PlanEntryWaves(const Document& source, const Document& target, std::span<
       StoreBE32(header, b == 0 ? kHeaderBlock1 : kHeaderBlock2, static_cast<std::int64_t>(*address / 2));
     }
   }
-  plan.blockBytes = waveDataEnd - target.index.VwdtSize;
+  plan.blockBytes = waveDataEnd - target.vwdtSize;
   return Status::Ok();
 }
 

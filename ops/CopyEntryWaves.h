@@ -36,13 +36,19 @@ struct EntryWaves {
 // name the two different models; none otherwise (same model, or a text that names neither).
 std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel);
 
+struct CopySource;
+struct CopyTarget;
+
 // Plans the waves of `entry`, the bytes of the target's new parameter entry, whose items
 // still play source wave numbers; they are rewritten in place to the target's numbers (an
-// item that several table slots name, once).
+// item that several table slots name, once). A block is appended unless the target, as
+// `target` describes it, already holds an equal one. The planned blocks are spans of the
+// source's wave data in memory: a source read without it serves only for figures whose
+// blocks `target` never compares (AddedSizes checks that).
 // Both files must have passed the structure check. Refuses, leaving `plan` to be dropped,
 // when the target would need more than 32768 waves or a header index above 65535, or when
 // an item of the entry names no source wave.
-Status PlanEntryWaves(const Document& source, const Document& target, std::span<Byte> entry, EntryWaves& plan);
+Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan);
 
 // Adds to `out` the target's VWDT chunk with the planned blocks behind its data, followed by
 // exactly the zero fill bytes of its new size.

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "format/BankCodes.h"
 #include "format/Chunk.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "ops/HeaderList.h"
+#include "ops/RemovalPlan.h"
 
 namespace quorvan {
 namespace {
-
-constexpr std::size_t kEntryItemTable = 4;
 
 // Adds a cut behind the last one, joining it to the last when the two touch.
 void AddCut(std::vector<Cut>& cuts, Pos at, std::size_t length, std::size_t zeros = 0) {
@@ -52,28 +50,11 @@ struct WavePlan {
 // from here on is a programming error.
 WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t k) {
   WavePlan plan;
-  const HeaderList list = BuildHeaderList(image, index);
+  const RemovalPlanner planner(image, index);
+  const HeaderList& list = planner.List();
   const WaveSection& s = list.section;
-
-  // The WaveRefs of the entries that stay, and the waves they play.
-  struct Ref {
-    Pos at;
-    std::uint32_t wave;
-  };
-  std::vector<Ref> refs;
-  std::vector<bool> inUse(s.waveCount, false);
-  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    if (i == k) continue;
-    const Pos entry = index.EntryPos(i);
-    const std::uint32_t table = image.Read32(entry + kEntryItemTable);
-    const std::uint32_t tableEnd = image.Read32(entry + table);
-    for (std::uint32_t slot = table; slot < tableEnd; slot += 4) {
-      const Pos at = entry + image.Read32(entry + slot);
-      const std::uint32_t wave = image.Read16(at) - kWaveRefBase;
-      refs.push_back({at, wave});
-      inUse[wave] = true;
-    }
-  }
+  const std::size_t entries[] = {k};
+  const Removal removal = planner.Plan(entries);
 
   // Waves: how many go below each one, and how many headers go before each one.
   std::vector<std::uint32_t> wavesGoneBelow(s.waveCount);
@@ -84,7 +65,7 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
     wavesGoneBelow[w] = removedWaves;
     const std::uint32_t first = image.Read16(s.WaveRecord(w));
     const std::uint32_t last = image.Read16(s.WaveRecord(w) + 2);
-    if (inUse[w]) {
+    if (!removal.waveGoes[w]) {
       plan.keptWaveShift.push_back(removedHeaders);
       continue;
     }
@@ -95,19 +76,12 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
   const std::uint32_t waveCount = s.waveCount - removedWaves;
   const std::uint32_t headerCount = s.headerCount - removedHeaders;
 
-  // Blocks: a block goes when every header that uses it goes. `dataGoneBelow` is the data
-  // cut below each block, by which its address drops.
+  // Blocks: `dataGoneBelow` is the data cut below each block, by which its address drops.
   const std::size_t blockCount = list.blocks.size();
-  std::vector<bool> blockKept(blockCount, false);
-  for (std::uint32_t h = 0; h < s.headerCount; ++h) {
-    if (headerGoes[h]) continue;
-    const HeaderRecord& r = list.headers[h];
-    for (Byte b = 0; b < r.blockCount; ++b) blockKept[r.block[b]] = true;
-  }
   std::vector<std::uint64_t> dataGoneBelow(blockCount);
   for (std::size_t i = 0; i < blockCount; ++i) {
     dataGoneBelow[i] = plan.removedData;
-    if (blockKept[i]) continue;
+    if (!removal.blockGoes[i]) continue;
     const std::uint64_t end = i + 1 < blockCount ? list.blocks[i + 1] : index.VwdtSize;
     AddCut(plan.cuts, index.VwdtData() + static_cast<Pos>(list.blocks[i]), static_cast<std::size_t>(end - list.blocks[i]));
     plan.removedData += end - list.blocks[i];
@@ -130,13 +104,15 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
 
   // The WaveRefs, each computed from its stored value, so an item that two table slots
   // name is renumbered once.
-  for (const Ref& ref : refs) image.Write16(ref.at, kWaveRefBase + ref.wave - wavesGoneBelow[ref.wave]);
+  for (const RemovalPlanner::Ref& ref : planner.Refs()) {
+    if (ref.entry != k) image.Write16(ref.at, kWaveRefBase + ref.wave - wavesGoneBelow[ref.wave]);
+  }
 
   // The wave table: remaining records renumbered in place, removed ones cut.
   image.Write32(s.pos + 4, 8 + 4 * std::int64_t{waveCount});
   for (std::uint32_t w = 0; w < s.waveCount; ++w) {
     const Pos record = s.WaveRecord(w);
-    if (!inUse[w]) {
+    if (removal.waveGoes[w]) {
       AddCut(plan.cuts, record, 4);
       continue;
     }
@@ -202,10 +178,7 @@ Status DeleteVoice(Document& doc, std::size_t n) {
   }
 
   // Only the voice chunk goes when another voice shares its codes or no entry has them.
-  const BankCodes codes = VoiceBankCodes(doc.image, index, n);
-  const std::size_t entry = OtherVoiceCarries(doc.image, index, n, codes)
-                                ? 0
-                                : FirstEntryCarrying(doc.image, index, codes).value_or(0);
+  const std::size_t entry = EntryGoingWith(doc.image, index, n);
   const std::size_t voiceSpan = static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
   std::vector<Cut> cuts = {{index.VoicePos[n - 1], voiceSpan, 0}};
   WavePlan plan;

@@ -4,24 +4,101 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 
 namespace quorvan::ui {
+namespace {
+
+const char* const kHelp = R"(<h3>Quorvan</h3>
+<p>Quorvan puts two voice files (.yep) of the PSR-S650 and PSR-A2000 keyboards side by side,
+one in each pane, so that you can copy voices from one to the other, delete, rename and
+reorder them, and change their sound and their codes.</p>
+
+<h4>The two panes</h4>
+<p>Each pane shows one file: its name, its keyboard model, its voices and a size gauge.
+A pane without a file holds an empty file, "No name.yep". The pane whose list you last
+clicked (or reached with Tab) is the <b>active pane</b>: the buttons along the bottom and
+the function keys act on its selected voices. Only the active pane's list shows a
+selection.</p>
+
+<h4>Buttons and keys</h4>
+<ul>
+<li><b>Open YEP file</b> reads a file into that pane; you can also drop a .yep file from
+the file manager onto a list.</li>
+<li><b>Save YEP file</b> writes the pane to a file; it proposes the name with "-new.yep"
+and asks before it replaces a file.</li>
+<li><b>Change</b> converts the pane's whole file to the other keyboard model
+(PSR-S650 &harr; PSR-A2000).</li>
+<li><b>Help [F1]</b>: this window.</li>
+<li><b>Rename [F2]</b>: a new name for the current voice (16 characters at most).</li>
+<li><b>Voice List [F3]</b>: the active pane's voices as text with their codes, to read or
+to copy (A selects all, Ctrl+C copies).</li>
+<li><b>Voice Set [F4]</b>: the current voice's sound: volume, effect depths, DSP effect,
+joystick assignments, vibrato, mono or poly.</li>
+<li><b>Copy [F5]</b>: the selected voices go into the other pane, as its last voices, with
+all the waves they need. A voice whose codes the other file uses already gets the next free
+program number.</li>
+<li><b>MSB LSB PC</b>: the current voice's bank and program codes, which select it on the
+keyboard.</li>
+<li><b>Delete [Del]</b>: the selected voices go, with the waves and wave data that no other
+voice uses.</li>
+<li><b>Ctrl+Z</b> undoes the last edit (of either pane), <b>Ctrl+Y</b> or
+<b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
+unsaved edits would be lost Quorvan asks.</li>
+</ul>
+<p>The function keys work while a list has the keyboard focus.</p>
+
+<h4>Several voices at once</h4>
+<p>Select several voices with Ctrl+click, Shift+click, Shift+arrow keys or Ctrl+A: Copy
+and Delete then act on all of them, in list order, as one edit that one Ctrl+Z undoes.
+Rename, Voice Set and MSB LSB PC act on the current voice. Drag voices within a list to
+move them to another place; drag them onto the other list to copy them there.</p>
+
+<h4>Sizes and the status line</h4>
+<p>Beside each voice, in grey, stands what deleting that voice alone frees (B, KB, MB).
+A voice that shares its codes with another voice frees only its own 104 bytes; a voice
+whose waves nobody else plays frees them too. The status line under the buttons speaks of
+the active pane's selection: how many voices, what deleting them frees, what copying them
+adds to the other pane and how large that file would then be. It turns red when that file
+would be too big to save, and says why when the copy would be refused. When a file holds
+waves that no voice plays, the status line says how much they take: the first delete that
+removes a parameter entry removes them too. The size gauge under each pane shows the file's
+size in MB; hold the pointer over it for the exact bytes and the limit.</p>
+
+<h4>The two models and their limits</h4>
+<p>A PSR-S650 file can be saved up to 16,777,215 bytes (just under 16 MB), a PSR-A2000 file
+up to 67,108,863 bytes (just under 64 MB). The gauge is green below the limit and red at or
+above it; a red pane cannot be saved ("File is too big."). Voices copied between files of
+different models are converted to the target's model.</p>
+
+<h4>On the command line</h4>
+<p><code>quorvan-cli</code> does the same from a terminal: <code>info</code>,
+<code>list</code>, <code>check</code>, <code>delete</code>, <code>copy</code>,
+<code>rename</code>, <code>move</code>, <code>codes</code>, <code>show</code>,
+<code>set</code>, <code>convert</code> and <code>sizes</code>; run
+<code>quorvan-cli --help</code> for the details.</p>
+)";
+
+}  // namespace
 
 HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Help"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(304, 202);
-  Label1 = new QLabel(QStringLiteral("There will be Help."), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(100, 60, 105, 25);
+  setFixedSize(520, 500);
+  HelpText = new QTextBrowser(this);
+  HelpText->setObjectName(QStringLiteral("HelpText"));
+  HelpText->setGeometry(8, 8, 504, 416);
+  HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  HelpText->setHtml(QString::fromUtf8(kHelp));
   OKBut = new QPushButton(QStringLiteral("OK"), this);
   OKBut->setObjectName(QStringLiteral("OKBut"));
-  OKBut->setGeometry(104, 140, 89, 33);
+  OKBut->setGeometry(216, 432, 89, 33);
   VersionLbl = new QLabel(QStringLiteral("Quorvan " QUORVAN_VERSION), this);
   VersionLbl->setObjectName(QStringLiteral("VersionLbl"));
-  VersionLbl->setGeometry(0, 178, 304, 20);
+  VersionLbl->setGeometry(0, 472, 520, 20);
   VersionLbl->setAlignment(Qt::AlignCenter);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
+  OKBut->setDefault(true);
   FitCaptions(this);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The help window: a fixed placeholder text.
+// The help window: how the editor works, in a read-only text that scrolls.
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace quorvan::ui {
 
@@ -12,7 +13,7 @@ class HelpFrm final : public QDialog {
  public:
   explicit HelpFrm(QWidget* parent = nullptr);
 
-  QLabel* Label1;
+  QTextBrowser* HelpText;
   QPushButton* OKBut;
   QLabel* VersionLbl;  // "Quorvan" and the version that --version prints
 };

@@ -2,19 +2,14 @@
 
 #include <unordered_map>
 
+#include <QLocale>
 #include <QMimeData>
 
 #include "Controls.h"
+#include "app/SizeText.h"
 #include "library/VoiceSearch.h"
 
 namespace quorvan::ui {
-
-QString SizeText(std::uint64_t bytes) {
-  if (bytes < 1024) return QStringLiteral("%1 B").arg(bytes);
-  const double kib = static_cast<double>(bytes) / 1024.0;
-  if (kib < 1024) return QStringLiteral("%1 KB").arg(kib, 0, 'f', kib < 10 ? 2 : 1);
-  return QStringLiteral("%1 MB").arg(kib / 1024.0, 0, 'f', 2);
-}
 
 int LibraryModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(shown_.size());
@@ -31,14 +26,14 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role == Qt::ToolTipRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
-    return QStringLiteral("%L1 bytes").arg(voice.freed);
+    return Q(GroupedBytes(voice.freed) + " bytes");
   }
   if (role != Qt::DisplayRole) return {};
   switch (static_cast<LibraryColumn>(index.column())) {
     case LibraryColumn::Name: return NameText(voice.name);
     case LibraryColumn::Codes: return Q(voice.codes);
     case LibraryColumn::Model: return Q(file.model);
-    case LibraryColumn::Freed: return SizeText(voice.freed);
+    case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
     case LibraryColumn::FileName: return Q(std::string(FileNamePart(file.relative)));
     case LibraryColumn::Folder: return Q(std::string(FolderPart(file.relative)));
   }

@@ -52,7 +52,4 @@ class LibraryModel final : public QAbstractTableModel {
   std::string search_;
 };
 
-// "104 B", "36.5 KB", "1.24 MB": a size in the units a person reads at a glance.
-QString SizeText(std::uint64_t bytes);
-
 }  // namespace quorvan::ui

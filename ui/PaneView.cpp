@@ -8,6 +8,8 @@
 
 #include "Controls.h"
 #include "PaneList.h"
+#include "RowSizeDelegate.h"
+#include "app/SizeText.h"
 #include "app/Pane.h"
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
@@ -36,6 +38,7 @@ PaneView::PaneView(QWidget* window, int p, const Pane& pane)
   List1 = new PaneList(window);
   List1->setObjectName(Indexed("List1", p));
   List1->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
+  List1->setItemDelegate(new RowSizeDelegate(List1));
   SizeLabel = Label(window, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
   SizeLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
   SizeLabel->setAlignment(Qt::AlignCenter);
@@ -78,6 +81,7 @@ void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
   const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(SizeLabel->locale().decimalPoint()));
   SizeLabel->setText(Q(gauge.text));
+  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)));
   QPalette palette = SizeLabel->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   SizeLabel->setPalette(palette);
@@ -103,6 +107,14 @@ void PaneView::ShowAddedVoices() {
   }
   List1->addItems(names);
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
+}
+
+void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
+  const std::string separator = S(List1->locale().decimalPoint());
+  for (int row = 0; row < List1->count(); ++row) {
+    const std::size_t n = static_cast<std::size_t>(row);
+    List1->item(row)->setData(kSizeRole, n < freed.size() ? Q(ShortSize(freed[n], separator)) : QString());
+  }
 }
 
 void PaneView::StartLoad(const QString& name) {

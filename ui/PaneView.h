@@ -7,6 +7,7 @@
 // The controls are children of the window itself, at its fixed pixel positions (the gauge of
 // a pane sits beside the window's command buttons), so the view is an object beside them
 // rather than a widget around them.
+#include <cstddef>
 #include <vector>
 
 #include <QObject>
@@ -51,6 +52,9 @@ class PaneView final : public QObject {
   // Rows for the voices the document holds beyond the list's last row, scrolled into sight
   // (not selected).
   void ShowAddedVoices();
+  // Beside each row's name, what deleting that voice frees (`freed`, per voice); nothing
+  // where `freed` has no figure (a file the delete refuses).
+  void ShowRowSizes(const std::vector<std::size_t>& freed);
   // Before a file is read: the list empty and focused, the name box showing `name`, no row
   // remembered.
   void StartLoad(const QString& name);

@@ -14,6 +14,7 @@
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "PaneView.h"
+#include "SizesView.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
@@ -35,13 +36,14 @@ Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent
   setWindowTitle(kAppTitle);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(747, 575);
+  setFixedSize(747, 575 + kStatusLineHeight);
   BuildControls();
   FitCaptions(this);
   StartUp(programFolder);
 }
 
-Quorvan::~Quorvan() = default;
+// The sizes' thread reads the documents, which go before the child objects do.
+Quorvan::~Quorvan() { sizes_->Stale(); }
 
 void Quorvan::BuildControls() {
   for (int p = 0; p < 2; ++p) {
@@ -57,6 +59,7 @@ void Quorvan::BuildControls() {
   DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
   // In the gap between the two panes' save and open buttons.
   LibBtn = Button(this, QStringLiteral("LibBtn"), QStringLiteral("Library [F6]"), 313, 8, 87, 25);
+  sizes_ = new SizesView(this, 8, 575, 731, pane_, view_);
   connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
   connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
   connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
@@ -105,16 +108,24 @@ void Quorvan::Edit(int p, const std::function<void()>& edit) { Edit(p, view_[p]-
 
 void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit) {
   history_.Begin(pane_[p].doc);
+  sizes_->Stale();
   edit();
   history_.Commit(p, pane_[p].doc, rowBefore, view_[p]->SelectedIndex());
+  sizes_->Changed(p);
 }
 
 void Quorvan::Undo() {
-  if (const std::optional<int> p = history_.UndoPane()) ShowStep(*p, history_.Undo(pane_[*p].doc));
+  if (const std::optional<int> p = history_.UndoPane()) {
+    sizes_->Stale();
+    ShowStep(*p, history_.Undo(pane_[*p].doc));
+  }
 }
 
 void Quorvan::Redo() {
-  if (const std::optional<int> p = history_.RedoPane()) ShowStep(*p, history_.Redo(pane_[*p].doc));
+  if (const std::optional<int> p = history_.RedoPane()) {
+    sizes_->Stale();
+    ShowStep(*p, history_.Redo(pane_[*p].doc));
+  }
 }
 
 // A step that had a selected voice makes its list the active one again, the voice selected;
@@ -125,6 +136,7 @@ void Quorvan::ShowStep(int p, int row) {
   view->ShowDocument();
   view->RestoreRow(row);
   if (row >= 0) view->List1->setFocus();
+  sizes_->Changed(p);
 }
 
 bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
@@ -169,6 +181,7 @@ void Quorvan::ListFocusGained(int p, bool byMouse) {
   view_[1 - p]->SelectIndex(-1);
   view_[p]->ApplyFocusRule(byMouse);
   for (PaneView* view : view_) view->SetRestoreOnFocus(true);
+  sizes_->ShowStatus(p);
 }
 
 void Quorvan::Refuse(const QString& text) { dialogs_.Message(this, text, MessageIcon::Warning); }
@@ -357,9 +370,11 @@ void Quorvan::StartUp(const QString& programFolder) {
     pane_[p] = std::move(state.panes[p]);
     view_[p]->Show();
   }
+  for (int p = 0; p < 2; ++p) sizes_->Changed(p);
 }
 
 void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
+  sizes_->Stale();
   view_[p]->StartLoad(Q(FileBoxText(pane_[p].PanePath)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -375,6 +390,7 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
   }
   view_[p]->Show();
+  sizes_->Changed(p);
 }
 
 void Quorvan::Save(int p) {

@@ -23,6 +23,7 @@ namespace quorvan::ui {
 
 class PaneView;
 class VoiceLibraryFrm;
+class SizesView;
 
 class Quorvan final : public QWidget {
   Q_OBJECT
@@ -38,6 +39,8 @@ class Quorvan final : public QWidget {
 
   // The view of pane p (0 left, 1 right) with its controls, and the command buttons.
   PaneView& View(int p) const { return *view_[p]; }
+  // The row sizes and the status line.
+  SizesView& Sizes() const { return *sizes_; }
   QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn, *LibBtn;
 
   // Window state, readable by tests.
@@ -122,6 +125,7 @@ class Quorvan final : public QWidget {
   std::array<Pane, 2> pane_;
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
   VoiceLibraryFrm* library_ = nullptr;
+  SizesView* sizes_ = nullptr;
   EditHistory history_;
   std::string lastPath_;
 

@@ -331,6 +331,51 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   EXPECT_EQ(Run({"find", Path("tree"), "a", "b"}).exit, 2);
 }
 
+// Each figure is the length change of the command it speaks of; a copy that would be
+// refused shows "-", and a damaged file refuses the whole command.
+TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
+  test::TestFile f = Voices();
+  f.voices.push_back({"Lone", 1, 2, 3});  // no entry has its codes: its copy is refused
+  const std::string file = Fixture("voices.yep", test::BuildFile(f));
+  // A target holding blocks of the file's lengths (their bytes are compared), and one
+  // without any block.
+  const std::string target = Fixture("target.yep", test::BuildFile(Voices()));
+  const std::string blank = Fixture("blank.yep", test::BuildFile({}));
+  const auto length = [&](const std::string& p) { return std::filesystem::file_size(p); };
+  std::string expectedAlone, expectedWithTarget, expectedWithBlank;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    const std::string number = std::to_string(n);
+    ASSERT_EQ(Run({"delete", file, number, "-o", Path("deleted.yep")}).exit, 0);
+    const std::string freed = number + ' ' + std::to_string(length(file) - length(Path("deleted.yep")));
+    const auto added = [&](const std::string& into) {
+      const bool copied = Run({"copy", file, number, into, "-o", Path("copied.yep")}).exit == 0;
+      return copied ? std::to_string(length(Path("copied.yep")) - length(into)) : "-";
+    };
+    expectedAlone += freed + '\n';
+    expectedWithTarget += freed + ' ' + added(target) + '\n';
+    expectedWithBlank += freed + ' ' + added(blank) + '\n';
+  }
+  EXPECT_NE(expectedWithTarget.find(" -\n"), std::string::npos);
+  EXPECT_NE(expectedWithTarget, expectedWithBlank);
+  Result r = Run({"sizes", file});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, expectedAlone);
+  r = Run({"sizes", file, target});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, expectedWithTarget);
+  r = Run({"sizes", file, blank});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, expectedWithBlank);
+
+  Document damaged = test::BuildDocument(f);
+  damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);
+  r = Run({"sizes", Fixture("damaged.yep", {damaged.image.Bytes().begin(), damaged.image.Bytes().end()})});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+  EXPECT_EQ(Run({"sizes"}).exit, 2);
+}
+
 // File names outside every 8-bit code page, in arguments, in opened and replaced files and in
 // messages: each command does with them exactly what it does with plain names.
 TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,7 +44,7 @@ class QuorvanTest : public QObject {
 
 void QuorvanTest::startsWithBothPanesBlank() {
   Window win;
-  QCOMPARE(win.w->size(), QSize(747, 575));
+  QCOMPARE(win.w->size(), QSize(747, 595));  // the status line below the buttons
   QCOMPARE(win.w->windowTitle(), QStringLiteral("Quorvan"));
   for (int p = 0; p < 2; ++p) {
     QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
@@ -51,6 +52,7 @@ void QuorvanTest::startsWithBothPanesBlank() {
     QCOMPARE(win.w->View(p).KbType->text(), QStringLiteral("PSR-S650"));
     QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
     QCOMPARE(win.w->View(p).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(win.w->View(p).SizeLabel->toolTip(), QStringLiteral("200 of 16,777,215 bytes"));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
     QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});
@@ -134,10 +136,16 @@ void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
   Window win;
   win.list(0)->setFocus(Qt::TabFocusReason);
   QString label;
-  const QString help = WhileModal([&](QWidget* m) { label = m->findChild<QLabel*>(QStringLiteral("Label1"))->text(); },
-                                  [&] { QTest::keyRelease(win.list(0), Qt::Key_F1); });
+  bool modal = false;
+  const QString help = WhileModal(
+      [&](QWidget* m) {
+        label = m->findChild<QTextBrowser*>(QStringLiteral("HelpText"))->toPlainText();
+        modal = m->isModal();
+      },
+      [&] { QTest::keyRelease(win.list(0), Qt::Key_F1); });
   QCOMPARE(help, QStringLiteral("Help"));
-  QCOMPARE(label, QStringLiteral("There will be Help."));
+  QVERIFY(modal);
+  QVERIFY(label.contains(QStringLiteral("The two panes")));
   QString text;
   const QString list = WhileModal(
       [&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("vl"))->toPlainText(); },

@@ -34,6 +34,12 @@ void Shoot(QWidget& widget, const QString& path) {
   widget.grab().save(path);
 }
 
+QString WriteYep(const QString& path, const std::vector<quorvan::Byte>& bytes) {
+  QFile yep(path);
+  if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
 // Lets the window manager map and frame what was just shown.
 void Settle() {
   QEventLoop loop;
@@ -70,22 +76,46 @@ int main(int argc, char** argv) {
   Quorvan window(dialogs, QDir::tempPath());
   for (int p = 0; p < 2 && p + 2 < args.size(); ++p) window.OpenFile(p, args[p + 2]);
   Shoot(window, out + QStringLiteral("/quorvan-main.png"));
-  if (args.size() <= 2) {  // a second picture with voices in the left pane
-    quorvan::test::TestFile file;
-    for (const char* name : {"Grand Piano", "Strings", "Warm Pad", "Jazz Organ"}) {
-      file.voices.push_back({name, 63, 0, static_cast<quorvan::Byte>(file.voices.size()), {}});
-      file.entries.push_back({63, 0, static_cast<quorvan::Byte>(file.entries.size()), {}, 4, 0});
-    }
-    const std::vector<quorvan::Byte> bytes = quorvan::test::BuildFile(file);
-    QFile yep(out + QStringLiteral("/quorvan-demo.yep"));
-    if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    yep.close();
-    window.OpenFile(0, yep.fileName());
+  if (args.size() <= 2) {  // pictures with voices in the left pane: sizes and the status line
+    namespace qt = quorvan::test;
+    qt::TestFile file;
+    const auto piano = qt::AddBlock(file, 640 * 1024, 1);
+    const auto hammer = qt::AddBlock(file, 660 * 1024, 2);
+    const auto strings = qt::AddBlock(file, 36 * 1024, 3);
+    const auto pad = qt::AddBlock(file, 120 * 1024, 4);
+    const auto spare = qt::AddBlock(file, 200 * 1024, 5);
+    file.waves = {{{{{piano}}, {{hammer}}}}, {{{{strings}}}}, {{{{pad}}}}, {{{{spare}}}}};
+    const char* names[] = {"Grand Piano", "Strings", "Warm Pad", "Warm Pad 2", "Jazz Organ"};
+    const quorvan::Byte pcs[] = {0, 1, 2, 2, 3};
+    for (int v = 0; v < 5; ++v) file.voices.push_back({names[v], 63, 0, pcs[v], {}});
+    file.entries = {{63, 0, 0, {0}}, {63, 0, 1, {1}}, {63, 0, 2, {2}}, {63, 0, 3, {}}};
+    const QString demo = WriteYep(out + QStringLiteral("/quorvan-demo.yep"), qt::BuildFile(file));
+    window.OpenFile(0, demo);
     window.View(0).List1->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
+    Settle();
+    ShootScreen(window, out + QStringLiteral("/quorvan-main-voices-screen.png"));
+    window.View(0).List1->SelectRows({1, 2, 3}, 3);  // a selection that shares an entry
+    Shoot(window, out + QStringLiteral("/quorvan-main-selection.png"));
+    window.View(0).List1->SelectIndex(0);
+    // The right pane a PSR-S650 file that the piano would take past its limit.
+    std::vector<quorvan::Byte> big = qt::BuildFile({});
+    const std::size_t length = 16777216 - 1000 * 1024;
+    const char id[] = "XTRA";
+    big.insert(big.end(), id, id + 4);
+    quorvan::AppendBE32(big, static_cast<std::int64_t>(length - big.size() - 4));
+    big.resize(length, 0);
+    window.OpenFile(1, WriteYep(out + QStringLiteral("/quorvan-big.yep"), big));
+    window.View(0).List1->setFocus();
+    Shoot(window, out + QStringLiteral("/quorvan-main-red.png"));
+    Settle();
+    ShootScreen(window, out + QStringLiteral("/quorvan-main-red-screen.png"));
   }
   HelpFrm help(&window);
   Shoot(help, out + QStringLiteral("/quorvan-help.png"));
+  Settle();
+  ShootScreen(help, out + QStringLiteral("/quorvan-help-screen.png"));
+  help.hide();
   VoiceListFrm list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
                                    "063-000-001  Grand Piano\r\n"),
                     &window);

@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTest>
 
 #include "HelpFrm.h"
@@ -115,8 +117,14 @@ void VoiceListFrmTest::okClosesBothWindows() {
   HelpFrm help;
   help.show();
   QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
-  QCOMPARE(help.size(), QSize(304, 202));
-  QCOMPARE(help.Label1->text(), QStringLiteral("There will be Help."));
+  // Real help, longer than the window: it scrolls.
+  const QString text = help.HelpText->toPlainText();
+  for (const char* topic : {"active pane", "Rename [F2]", "Delete [Del]", "Ctrl+Z", "Shift+click", "drag", "status line",
+                            "16,777,215", "67,108,863", "Change", "quorvan-cli"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
+  }
+  QVERIFY(help.HelpText->isReadOnly());
+  QVERIFY(help.HelpText->verticalScrollBar()->maximum() > 0);
   QTest::mouseClick(help.OKBut, Qt::LeftButton);
   QVERIFY(!help.isVisible());
 }

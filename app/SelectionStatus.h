@@ -1,0 +1,39 @@
+#pragma once
+// The status line of the main window: what the active pane's selection would cost.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+struct SelectionFigures {
+  std::size_t voices = 0;                 // selected in the active pane
+  std::size_t freed = 0;                  // what deleting them frees
+  std::optional<std::size_t> added;       // what copying them adds to the other pane
+  std::string refusal;                    // without `added`: why the copy would be refused
+  bool addedPending = false;              // `added` is still being worked out
+  std::uint64_t otherLength = 0;          // the other pane's file now
+  std::string otherModel;                 // and its model, for its limit
+  std::string_view otherSide = "right";   // "left" or "right"
+  std::size_t unplayed = 0;               // bytes of the active pane's waves that no entry plays
+};
+
+struct StatusLine {
+  std::string text;
+  bool tooBig = false;  // the other file would be at or above its limit: shown red
+};
+
+// "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, right file then 15.02 MB."
+// With "too big to save" and `tooBig` when the copy would take the other file to its limit,
+// "Copy is refused: ..." when it would be refused, and a sentence on the unplayed waves when
+// the pane has any ("Unplayed waves: 2.10 MB."; kUnplayedNote says what they are); "Copy
+// adds ..." while the copy's figure is being worked out. "No voice
+// selected." (and the unplayed waves) without a selection.
+inline constexpr const char* kUnplayedNote =
+    "Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.";
+
+StatusLine SelectionStatus(const SelectionFigures& figures, std::string_view decimalSeparator = ".");
+
+}  // namespace quorvan

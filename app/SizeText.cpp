@@ -1,0 +1,31 @@
+#include "SizeText.h"
+
+#include "format/Model.h"
+
+namespace quorvan {
+
+std::string GroupedBytes(std::uint64_t bytes) {
+  const std::string digits = std::to_string(bytes);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string GaugeTip(std::uint64_t length, std::string_view model) {
+  return GroupedBytes(length) + " of " + GroupedBytes(SizeLimit(model) - 1) + " bytes";
+}
+
+std::string ShortSize(std::uint64_t bytes, std::string_view decimalSeparator) {
+  constexpr std::uint64_t kKB = 1024, kMB = 1048576;
+  if (bytes < kKB) return std::to_string(bytes) + " B";
+  const std::uint64_t kb = (bytes + kKB / 2) / kKB;
+  if (kb < kKB) return std::to_string(kb) + " KB";
+  const std::uint64_t hundredths = (bytes * 100 + kMB / 2) / kMB;
+  const std::string cents = std::to_string(hundredths % 100);
+  return std::to_string(hundredths / 100) + std::string(decimalSeparator) + (cents.size() < 2 ? "0" : "") + cents + " MB";
+}
+
+}  // namespace quorvan

@@ -1,0 +1,21 @@
+#pragma once
+// Byte counts as the window shows them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+// All digits, grouped by three with commas: "15,442,672".
+std::string GroupedBytes(std::uint64_t bytes);
+
+// The size gauge's tooltip: the exact length and the largest length a save accepts for the
+// model, "15,442,672 of 16,777,215 bytes".
+std::string GaugeTip(std::uint64_t length, std::string_view model);
+
+// A size read at a glance: bytes below 1 KB ("104 B"), whole KB below 1 MB ("36 KB"), MB
+// with two decimals above ("1.24 MB"); KB and MB of 1024 and 1048576 bytes, as the gauge
+// counts, rounded to the nearest, `decimalSeparator` the user's.
+std::string ShortSize(std::uint64_t bytes, std::string_view decimalSeparator = ".");
+
+}  // namespace quorvan

@@ -1,0 +1,57 @@
+// What each voice costs: sizes.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Command.h"
+#include "Support.h"
+#include "ops/VoiceSizes.h"
+
+namespace quorvan::cli {
+namespace {
+
+// One line per voice: "N FREED", or "N FREED ADDED" with a TARGET, ADDED "-" where the
+// copy would be refused.
+// No wave data is read, but where the copy figures compare blocks: then the target's come
+// from its file, and FILE is read again whole when one of its blocks has the length of one
+// of the target's.
+int Sizes(const Invocation& call) {
+  Pane file;
+  if (!Load(call.operands[0], file, WaveData::Skip)) return kRefused;
+  std::optional<FreedSizes> freed(file.doc);
+  if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
+  std::vector<std::size_t> perVoice = freed->PerVoice();
+  std::vector<Added> added;
+  if (call.operands.size() == 2) {
+    Pane target;
+    if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
+    const FreedSizes into(target.doc);  // its structure check and header list serve the copies
+    if (AddedSizes(*freed, into).NeedsSourceWaveData()) {
+      freed.reset();
+      if (!Load(call.operands[0], file, WaveData::Read)) return kRefused;
+      freed.emplace(file.doc);
+      if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
+      perVoice = freed->PerVoice();
+    }
+    added = AddedSizes(*freed, into).PerVoice();
+  }
+  std::string out;
+  for (std::size_t n = 1; n <= perVoice.size(); ++n) {
+    out += std::to_string(n) + ' ' + std::to_string(perVoice[n - 1]);
+    if (!added.empty()) out += ' ' + (added[n - 1].bytes ? std::to_string(*added[n - 1].bytes) : std::string("-"));
+    out += '\n';
+  }
+  std::cout << out;
+  return kOk;
+}
+
+const Command kCommands[] = {
+    {"sizes", "FILE [TARGET]", "per voice: the bytes deleting it frees, and copying it into TARGET adds", 1, 2, false, {},
+     Sizes},
+};
+
+}  // namespace
+
+std::span<const Command> SizesCommands() { return kCommands; }
+
+}  // namespace quorvan::cli

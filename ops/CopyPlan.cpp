@@ -1,0 +1,120 @@
+#include "CopyPlan.h"
+
+#include <bitset>
+#include <memory>
+#include <optional>
+
+#include "BlockReuse.h"
+#include "format/Chunk.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::size_t kMsb = kVoiceCodesOffset, kLsb = kMsb + 1, kProgram = kMsb + 2;  // in VVST data
+constexpr std::uint64_t kMaxChunkSize = 0xFFFFFFFFu;
+
+// The program number the copy gets in the target: its own when no target voice holds all
+// three codes, else the lowest number from 0 that no target voice holds with its MSB and
+// LSB (128 and above included); none when 0 to 255 are all taken.
+std::optional<Byte> SettleProgram(const std::vector<BankCodes>& target, Byte msb, Byte lsb, Byte pc) {
+  std::bitset<256> taken;
+  for (const BankCodes& c : target) {
+    if (c[0] == msb && c[1] == lsb) taken.set(c[2]);
+  }
+  if (!taken.test(pc)) return pc;
+  for (unsigned p = 0; p < 256; ++p) {
+    if (!taken.test(p)) return static_cast<Byte>(p);
+  }
+  return std::nullopt;
+}
+
+std::vector<Byte> Copied(std::span<const Byte> bytes) { return std::vector<Byte>(bytes.begin(), bytes.end()); }
+
+std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
+
+}  // namespace
+
+CopySource::CopySource(const Document& source, const HeaderList* wholeList)
+    : doc(source), section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {
+  if (list) entryOfVoice = EntryOfEachVoice(source.image, source.index);
+}
+
+CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
+  CopyTarget t;
+  t.voices = target.index.VoiceCount();
+  t.entries = target.index.VprmEntryCount();
+  t.codes.reserve(t.voices);
+  for (std::size_t n = 1; n <= t.voices; ++n) t.codes.push_back(VoiceBankCodes(target.image, target.index, n));
+  t.section = list.section;
+  t.vwdtSize = target.index.VwdtSize;
+  t.vprmSize = target.index.VprmSize;
+  t.vprmFillPresent = target.image.Take(target.index.VprmData() + target.index.VprmSize, Fill(target.index.VprmSize)).size();
+  t.model = target.model;
+  const FileImage& image = target.image;
+  const Pos data = target.index.VwdtData();
+  const std::size_t size = target.index.VwdtSize;
+  t.reuse = [&image, data, size, &list](std::span<const std::span<const Byte>> wanted) -> FindBlock {
+    StretchReader waveData(image, data, size);
+    auto reuse = std::make_shared<const BlockReuse>(waveData, list, wanted);
+    return [reuse](std::span<const Byte> block) { return reuse->Find(block); };
+  };
+  return t;
+}
+
+std::uint64_t CopyPlan::Growth(const CopyTarget& before) const {
+  const std::uint64_t vwdt = std::uint64_t{before.vwdtSize} + waves.blockBytes;
+  const std::uint64_t vprm = std::uint64_t{before.vprmSize} + entry.size() + 4 + waves.SectionGrowth();
+  return voiceChunk.size() + (ChunkSpan(vwdt) - ChunkSpan(before.vwdtSize)) + (vprm - before.vprmSize) + Fill(vprm) -
+         before.vprmFillPresent;
+}
+
+Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan) {
+  const PaneIndex& from = source.doc.index;
+  if (n < 1 || n > from.VoiceCount()) return Status::Fail("There is no voice " + std::to_string(n) + " to copy.");
+  if (target.voices >= kMaxVoices) return Status::Fail("The target file already holds 1000 voices.");
+  if (target.entries >= kMaxEntries) return Status::Fail("The target file already holds 999 parameter entries.");
+
+  plan.voiceChunk = Copied(source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
+  const std::span<Byte, kVoiceChunkSize> voiceData(plan.voiceChunk.data() + kChunkHeaderSize, kVoiceChunkSize);
+  const Byte msb = voiceData[kMsb], lsb = voiceData[kLsb], pc = voiceData[kProgram];
+
+  const std::optional<Byte> program = SettleProgram(target.codes, msb, lsb, pc);
+  if (!program) {
+    return Status::Fail("The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.");
+  }
+  std::optional<std::size_t> ks;
+  if (source.entryOfVoice.empty()) {
+    ks = FirstEntryCarrying(source.doc.image, from, {msb, lsb, pc});
+  } else if (source.entryOfVoice[n - 1] != 0) {
+    ks = source.entryOfVoice[n - 1];
+  }
+  if (!ks) return Status::Fail("The voice cannot be copied: no parameter entry of the source file has its codes.");
+
+  if (const auto conversion = CopyConversion(source.doc.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);
+  voiceData[kProgram] = *program;
+  plan.codes = {msb, lsb, *program};
+
+  plan.entry = Copied(source.doc.image.Take(from.EntryPos(*ks), from.VprmEntrySize[*ks - 1]));
+  plan.entry[kEntryCodesOffset + 2] = *program;
+  if (Status planned = PlanEntryWaves(source, target, plan.entry, plan.waves); !planned.ok()) return planned;
+
+  const std::uint64_t vwdtSize = std::uint64_t{target.vwdtSize} + plan.waves.blockBytes;
+  const std::uint64_t vprmSize = std::uint64_t{target.vprmSize} + plan.entry.size() + 4 + plan.waves.SectionGrowth();
+  if (vwdtSize > kMaxChunkSize || vprmSize > kMaxChunkSize) {
+    return Status::Fail("The voice cannot be copied: the target file would grow past 4 GiB.");
+  }
+  return Status::Ok();
+}
+
+void TakeCopy(CopyTarget& target, const CopyPlan& plan) {
+  ++target.voices;
+  ++target.entries;
+  target.codes.push_back(plan.codes);
+  target.section.waveCount += plan.waves.NewWaves();
+  target.section.headerCount += plan.waves.NewHeaders();
+  target.vwdtSize += static_cast<std::uint32_t>(plan.waves.blockBytes);
+  target.vprmSize += static_cast<std::uint32_t>(plan.entry.size() + 4 + plan.waves.SectionGrowth());
+  target.vprmFillPresent = Fill(target.vprmSize);
+}
+
+}  // namespace quorvan

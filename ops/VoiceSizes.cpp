@@ -1,0 +1,198 @@
+#include "VoiceSizes.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <unordered_set>
+
+#include "BlockReuse.h"
+#include "CopyPlan.h"
+#include "format/Chunk.h"
+#include "format/FieldText.h"
+#include "format/ParsePane.h"
+#include "format/StructureCheck.h"
+
+namespace quorvan {
+namespace {
+
+std::size_t VoiceSpan(const PaneIndex& index, std::size_t n) {
+  return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
+}
+
+// The refusal that copying from `source` into `target` gives for every voice, or empty.
+std::string CopyRefusal(const Document& source, const Document& target) {
+  if (std::string r = StructureRefusal(source.image, source.index); !r.empty()) return "Source file: " + r;
+  if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) return "Target file: " + r;
+  return {};
+}
+
+}  // namespace
+
+FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefusal(doc.image, doc.index)) {
+  if (!refusal_.empty()) return;
+  const PaneIndex& index = doc.index;
+  planner_.emplace(doc.image, index);
+  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index);
+  const std::vector<WaveRemoval> perEntry = planner_->PerEntry();
+  perVoice_.reserve(index.VoiceCount());
+  for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
+    const std::size_t k = entries[n - 1];
+    std::size_t freed = VoiceSpan(index, n);
+    if (k != 0) freed += static_cast<std::size_t>(planner_->Shrink(1, index.VprmEntrySize[k - 1], perEntry[k - 1]));
+    perVoice_.push_back(freed);
+  }
+  const WaveRemoval& unplayed = planner_->Unplayed();
+  if (unplayed.waves > 0) unplayed_ = static_cast<std::size_t>(planner_->Shrink(0, 0, unplayed));
+}
+
+std::size_t FreedSizes::Selection(std::span<const std::size_t> voices) const {
+  if (!planner_) return 0;
+  const PaneIndex& index = doc_.index;
+  std::size_t freed = 0;
+  for (std::size_t n : voices) freed += VoiceSpan(index, n);
+  const std::vector<std::size_t> entries = EntriesGoingWithAll(doc_.image, index, voices);
+  if (entries.empty()) return freed;
+  std::uint64_t entryBytes = 0;
+  for (std::size_t k : entries) entryBytes += index.VprmEntrySize[k - 1];
+  return freed + static_cast<std::size_t>(planner_->Shrink(entries.size(), entryBytes, planner_->Plan(entries)));
+}
+
+std::vector<std::size_t> FreedPerVoice(const Document& doc) {
+  const FreedSizes sizes(doc);
+  if (!sizes.Refusal().empty()) throw std::invalid_argument(sizes.Refusal());
+  return sizes.PerVoice();
+}
+
+AddedSizes::AddedSizes(const Document& source, const Document& target)
+    : source_(source), target_(target), refusal_(CopyRefusal(source, target)) {
+  if (!refusal_.empty()) return;
+  sourceList_ = &ownSource_.emplace(BuildHeaderList(source.image, source.index));
+  targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
+}
+
+AddedSizes::AddedSizes(const FreedSizes& source, const FreedSizes& target)
+    : source_(source.Doc()), target_(target.Doc()), sourceList_(source.List()), targetList_(target.List()) {
+  if (!source.Refusal().empty()) {
+    refusal_ = "Source file: " + source.Refusal();
+  } else if (!target.Refusal().empty()) {
+    refusal_ = "Target file: " + target.Refusal();
+  }
+}
+
+AddedSizes::~AddedSizes() = default;
+
+const BlockIndex& AddedSizes::TargetBlocks() const {
+  std::call_once(indexed_, [this] {
+    source_.image.RequireAllRead("the source of a selection's copy figure");
+    target_.image.RequireAllRead("the target of a selection's copy figure");
+    std::unordered_set<std::uint64_t> lengths;  // the source's block lengths
+    for (const HeaderRecord& r : sourceList_->headers) {
+      for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+    }
+    index_ = std::make_unique<BlockIndex>(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize),
+                                          *targetList_, lengths);
+  });
+  return *index_;
+}
+
+bool AddedSizes::NeedsSourceWaveData() const {
+  if (!refusal_.empty() || source_.image.Unread().empty()) return false;
+  std::unordered_set<std::uint64_t> lengths;
+  for (const HeaderRecord& r : targetList_->headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+  }
+  for (const HeaderRecord& r : sourceList_->headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      if (lengths.contains(r.length[b])) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<Added> AddedSizes::PerVoice() const {
+  const std::size_t voices = source_.index.VoiceCount();
+  std::vector<Added> out;
+  out.reserve(voices);
+  if (!refusal_.empty()) {
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
+    return out;
+  }
+  if (NeedsSourceWaveData()) source_.image.RequireAllRead("the source of copy figures");
+  // One index of the target's blocks for every block of the source, each block of either
+  // read at most once.
+  const HeaderList& list = *sourceList_;
+  const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(list.blocks.size());
+  for (std::size_t b = 0; b < list.blocks.size(); ++b) {
+    const std::uint64_t end = b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize;
+    runs.push_back(sourceData.subspan(list.blocks[b], end - list.blocks[b]));
+  }
+  std::optional<BlockReuse> found;
+  try {
+    StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
+    found.emplace(targetData, *targetList_, runs);
+  } catch (const std::system_error& e) {
+    const std::string refusal = "The file cannot be read.\n" + e.code().message() + ".";
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
+    return out;
+  }
+  const BlockReuse& reuse = *found;
+  const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
+  const CopySource from(source_, sourceList_);
+  CopyTarget into = CopyTarget::Of(target_, *targetList_);
+  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  for (std::size_t n = 1; n <= voices; ++n) {
+    CopyPlan plan;
+    const Status s = PlanCopy(from, n, into, plan);
+    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
+  }
+  return out;
+}
+
+Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop) const {
+  // A refusal of one voice of several names it, as the command's own message does.
+  const auto refused = [&](std::size_t n, const std::string& text) -> Added {
+    if (voices.size() < 2) return {std::nullopt, text, n};
+    std::string named = "Voice " + std::to_string(n);
+    if (n >= 1 && n <= source_.index.VoiceCount()) {
+      named += " (" + Latin1ToUtf8(VoiceName(source_.image, source_.index, n)) + ")";
+    }
+    return {std::nullopt, named + ": " + text, n};
+  };
+  if (voices.empty()) return {0, {}, 0};
+  if (!refusal_.empty()) return refused(voices.front(), refusal_);
+  // A block is found in the target as it was, or among the blocks that the copies before
+  // this one appended (by their bytes); what the copy being planned appends is not searched.
+  const BlockIndex& index = TargetBlocks();
+  EqualRuns appended;
+  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
+    if (const auto address = index.Find(block)) return address;
+    if (appended.Matching(block)) return 0;  // the figure needs no address
+    return std::nullopt;
+  };
+
+  const CopySource from(source_, sourceList_);
+  CopyTarget into = CopyTarget::Of(target_, *targetList_);
+  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  std::size_t total = 0;
+  for (std::size_t n : voices) {
+    if (stop && stop->load(std::memory_order_relaxed)) return {};
+    CopyPlan plan;
+    if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
+    total += static_cast<std::size_t>(plan.Growth(into));
+    for (const auto& block : plan.waves.blocks) appended.Add(block);
+    TakeCopy(into, plan);
+  }
+  return {total, {}, 0};
+}
+
+std::vector<Added> AddedPerVoice(const Document& source, const Document& target) {
+  return AddedSizes(source, target).PerVoice();
+}
+
+Added AddedBySelection(const Document& source, std::span<const std::size_t> voices, const Document& target) {
+  return AddedSizes(source, target).Selection(voices);
+}
+
+}  // namespace quorvan

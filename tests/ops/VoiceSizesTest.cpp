@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "app/ReadYepFile.h"
+#include "format/WaveSection.h"
+#include "ops/CopyVoice.h"
+#include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
+#include "ops/VoiceSizes.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/RandomFile.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+using test::TestFile;
+
+// The bytes the delete of `voices` takes off the file: DeleteVoice for one, the command on
+// several (DeleteVoices, the highest number first) for more.
+std::size_t DeletedBytes(Document doc, const std::vector<std::size_t>& voices) {
+  const std::size_t before = doc.image.Length();
+  const Status s = voices.size() == 1 ? DeleteVoice(doc, voices[0]) : DeleteVoices(doc, voices);
+  EXPECT_TRUE(s.ok()) << s.message();
+  return before - doc.image.Length();
+}
+
+// What the copy of `voices` adds to the target (CopyVoice for one, CopyVoices in that order
+// for more), or its refusal; `voice` is not compared for a refusal of several.
+Added CopiedBytes(const Document& source, const std::vector<std::size_t>& voices, Document target) {
+  const std::size_t before = target.image.Length();
+  const Status s = voices.size() == 1 ? CopyVoice(source, voices[0], target) : CopyVoices(source, voices, target);
+  if (!s.ok()) return {std::nullopt, s.message(), voices.size() == 1 ? voices[0] : 0};
+  return {target.image.Length() - before, {}, 0};
+}
+
+void ExpectSame(const Added& figure, const Added& real, const std::string& what) {
+  EXPECT_EQ(figure.bytes, real.bytes) << what;
+  EXPECT_EQ(figure.refusal, real.refusal) << what;
+  if (!real.bytes && real.voice != 0) {
+    EXPECT_EQ(figure.voice, real.voice) << what;
+  }
+}
+
+// A random subset of the voices 1..count, in list order.
+std::vector<std::size_t> RandomSelection(std::mt19937& rng, std::size_t count) {
+  std::vector<std::size_t> voices;
+  for (std::size_t n = 1; n <= count; ++n) {
+    if (rng() % 2) voices.push_back(n);
+  }
+  return voices;
+}
+
+TEST(VoiceSizes, FreedIsWhatDeletingTakesOff) {
+  int withWaves = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    std::mt19937 rng(seed);
+    const Document doc = test::RandomDocument(rng);
+    const FreedSizes sizes(doc);
+    ASSERT_EQ(sizes.Refusal(), "");
+    const std::vector<std::size_t> freed = FreedPerVoice(doc);
+    ASSERT_EQ(freed, sizes.PerVoice());
+    ASSERT_EQ(freed.size(), doc.index.VoiceCount());
+    for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
+      ASSERT_EQ(freed[n - 1], DeletedBytes(doc, {n})) << "seed " << seed << " voice " << n;
+      withWaves += freed[n - 1] > kVoiceChunkSpan + 200;
+    }
+    for (int round = 0; round < 3; ++round) {
+      const std::vector<std::size_t> voices = RandomSelection(rng, doc.index.VoiceCount());
+      ASSERT_EQ(sizes.Selection(voices), DeletedBytes(doc, voices)) << "seed " << seed << " round " << round;
+    }
+  }
+  EXPECT_GT(withWaves, 100);  // the files do take waves and blocks with their voices
+}
+
+TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
+  int reused = 0, refused = 0;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    const Document source = test::RandomDocument(rng);
+    // Now and then the target is the source itself, so that it holds every block already.
+    const Document target = seed % 5 == 0 ? source : test::RandomDocument(rng);
+    const std::vector<Added> added = AddedPerVoice(source, target);
+    ASSERT_EQ(added.size(), source.index.VoiceCount());
+    for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) {
+      const Added real = CopiedBytes(source, {n}, target);
+      ExpectSame(added[n - 1], real, "seed " + std::to_string(seed) + " voice " + std::to_string(n));
+      refused += !real.bytes;
+    }
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::size_t> voices = RandomSelection(rng, source.index.VoiceCount());
+      if (round == 2) voices.insert(voices.end(), voices.begin(), voices.end());  // every voice twice
+      const Added figure = AddedBySelection(source, voices, target);
+      ExpectSame(figure, CopiedBytes(source, voices, target), "seed " + std::to_string(seed) + " round " + std::to_string(round));
+      // The same from the freed figures' structure checks and header lists.
+      const FreedSizes fromFreed(source), intoFreed(target);
+      ExpectSame(AddedSizes(fromFreed, intoFreed).Selection(voices), figure, "taken over, seed " + std::to_string(seed));
+      if (round == 2 && figure.bytes && !voices.empty()) {
+        // The second copy of each voice finds every block that the first brought.
+        const std::vector<std::size_t> once(voices.begin(), voices.begin() + static_cast<std::ptrdiff_t>(voices.size() / 2));
+        reused += *figure.bytes < 2 * *AddedBySelection(source, once, target).bytes;
+      }
+    }
+  }
+  EXPECT_GT(reused, 30);
+  EXPECT_GT(refused, 20);  // voices whose codes no entry carries
+}
+
+// The freed figures come from the tables alone: other wave data bytes, or none read at all
+// (the file read without its wave data), give the same; so do the copy figures into a
+// target read without its wave data.
+TEST(VoiceSizes, FreedReadsNoWaveData) {
+  test::TempDir dir;
+  for (unsigned seed = 1; seed <= 50; ++seed) {
+    std::mt19937 rng(seed);
+    const Document doc = test::RandomDocument(rng);
+    Document other = doc;
+    for (Pos p = other.index.VwdtData(); p < other.index.VwdtData() + other.index.VwdtSize; ++p) other.image.Set(p, 0xEE);
+    EXPECT_EQ(FreedPerVoice(other), FreedPerVoice(doc)) << seed;
+
+    const auto file = dir.path() / ("f" + std::to_string(seed) + ".yep");
+    test::WriteBytes(file, {doc.image.Bytes().begin(), doc.image.Bytes().end()});
+    Document skipped;
+    ASSERT_TRUE(ReadYepFile(file, WaveData::Skip, skipped).ok());
+    EXPECT_EQ(FreedPerVoice(skipped), FreedPerVoice(doc)) << seed;
+    const Document source = test::RandomDocument(rng);
+    const std::vector<Added> whole = AddedPerVoice(source, doc), fromFile = AddedPerVoice(source, skipped);
+    ASSERT_EQ(fromFile.size(), whole.size());
+    for (std::size_t n = 0; n < whole.size(); ++n) ExpectSame(fromFile[n], whole[n], "seed " + std::to_string(seed));
+
+    // A source read without its wave data serves as long as no block has to be compared.
+    const Document blankDoc = test::BlankDocument();
+    const FreedSizes from(skipped), into(source), blank(blankDoc);
+    const AddedSizes intoBlank(from, blank);
+    ASSERT_FALSE(intoBlank.NeedsSourceWaveData());
+    const std::vector<Added> intoBlankWhole = AddedPerVoice(doc, blankDoc);
+    const std::vector<Added> intoBlankSkipped = intoBlank.PerVoice();
+    for (std::size_t n = 0; n < intoBlankWhole.size(); ++n) ExpectSame(intoBlankSkipped[n], intoBlankWhole[n], "blank");
+    const AddedSizes intoSource(from, into);
+    if (intoSource.NeedsSourceWaveData()) {
+      EXPECT_THROW(intoSource.PerVoice(), std::logic_error);
+    } else {
+      const std::vector<Added> skippedFigures = intoSource.PerVoice(), wholeFigures = AddedPerVoice(doc, source);
+      for (std::size_t n = 0; n < wholeFigures.size(); ++n) ExpectSame(skippedFigures[n], wholeFigures[n], "other");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- known numbers
+
+// Two voices on one entry playing one wave of one header and a 16-byte block; a third
+// voice with its own entry and wave.
+TestFile SharedEntryFile() {
+  TestFile f;
+  const auto a = test::AddBlock(f, 16, 1);
+  const auto b = test::AddBlock(f, 8, 2);
+  f.waves = {{{{{a}}}}, {{{{b}}}}};
+  f.voices = {{"One", 0, 112, 5}, {"Two", 0, 112, 5}, {"Own", 0, 112, 6}};
+  f.entries = {{0, 112, 5, {0}}, {0, 112, 6, {1}}};
+  return f;
+}
+
+TEST(VoiceSizes, AVoiceThatSharesItsEntryFreesItsChunk) {
+  const Document doc = test::BuildDocument(SharedEntryFile());
+  const std::size_t entry = doc.index.VprmEntrySize[0];
+  // Voice 3 alone: chunk, entry and slot, wave record, header and slot, its 8-byte block.
+  const std::size_t own = 104 + doc.index.VprmEntrySize[1] + 4 + 4 + 80 + 8;
+  EXPECT_EQ(FreedPerVoice(doc), (std::vector<std::size_t>{104, 104, own}));
+  const FreedSizes sizes(doc);
+  const std::size_t both[] = {1, 2};
+  EXPECT_EQ(sizes.Selection(both), 2 * 104 + entry + 4 + 4 + 80 + 16);
+  EXPECT_EQ(sizes.Unplayed(), 0u);
+}
+
+TEST(VoiceSizes, UnplayedWavesGoWithTheFirstEntry) {
+  TestFile f = SharedEntryFile();
+  f.entries.pop_back();  // wave 1 is played by no entry now; voice 3 has no entry
+  const Document doc = test::BuildDocument(f);
+  const std::size_t unplayed = 4 + 80 + 8;
+  const FreedSizes sizes(doc);
+  EXPECT_EQ(sizes.Unplayed(), unplayed);
+  const std::size_t both[] = {1, 2};
+  EXPECT_EQ(sizes.Selection(both), 2 * 104 + doc.index.VprmEntrySize[0] + 4 + 4 + 80 + 16 + unplayed);
+  EXPECT_EQ(sizes.PerVoice()[2], 104u);  // no entry goes, so no wave either
+}
+
+TEST(VoiceSizes, ATargetThatHoldsTheBlocksGetsNoWaveData) {
+  const Document source = test::BuildDocument(SharedEntryFile());
+  const std::size_t entry = source.index.VprmEntrySize[0];
+  Document blank = test::BlankDocument();
+  // Into the blank file: chunk, entry and slot, wave record, header and slot, the block.
+  EXPECT_EQ(AddedPerVoice(source, blank)[0].bytes, 104 + entry + 4 + 4 + 80 + 16);
+  ASSERT_TRUE(CopyVoice(source, 1, blank).ok());
+  // Once the target holds the block, a copy brings everything but it.
+  EXPECT_EQ(AddedPerVoice(source, blank)[0].bytes, 104 + entry + 4 + 4 + 80);
+  // Both voices in one go: the second finds the block the first brought.
+  const std::size_t both[] = {1, 2};
+  EXPECT_EQ(AddedBySelection(source, both, test::BlankDocument()).bytes, 2 * (104 + entry + 4 + 4 + 80) + 16);
+}
+
+TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
+  const Document source = test::BuildDocument(SharedEntryFile());
+  TestFile full;
+  full.voices.assign(1000, {"T", 9, 9, 9});
+  const Document target = test::BuildDocument(full);
+  const std::vector<Added> added = AddedPerVoice(source, target);
+  ASSERT_EQ(added.size(), 3u);
+  EXPECT_FALSE(added[0].bytes);
+  EXPECT_EQ(added[0].refusal, "The target file already holds 1000 voices.");
+
+  // The 999th entry fills the target: the first copy goes, the second is refused.
+  TestFile nearly;
+  for (int i = 0; i < 998; ++i) nearly.entries.push_back({9, static_cast<Byte>(i / 128), static_cast<Byte>(i % 128)});
+  const std::size_t two[] = {3, 1};
+  const Added selection = AddedBySelection(source, two, test::BuildDocument(nearly));
+  EXPECT_FALSE(selection.bytes);
+  EXPECT_EQ(selection.voice, 1u);
+  EXPECT_EQ(selection.refusal, "Voice 1 (One): The target file already holds 999 parameter entries.");
+
+  Document damaged = source;
+  damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);  // header table offset out of place
+  EXPECT_THROW(FreedPerVoice(damaged), std::invalid_argument);
+  EXPECT_NE(FreedSizes(damaged).Refusal(), "");
+  EXPECT_EQ(AddedPerVoice(damaged, test::BlankDocument())[1].refusal.rfind("Source file: ", 0), 0u);
+  const Document blank = test::BlankDocument();
+  const FreedSizes damagedSizes(damaged), blankSizes(blank);
+  EXPECT_EQ(AddedSizes(damagedSizes, blankSizes).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
+  EXPECT_EQ(AddedSizes(blankSizes, damagedSizes).Selection(std::vector<std::size_t>{}).bytes, 0u);
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,117 @@
+#include "SizesView.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "Controls.h"
+#include "PaneList.h"
+#include "PaneView.h"
+#include "app/Pane.h"
+
+namespace quorvan::ui {
+
+SizesView::SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
+                     const std::array<PaneView*, 2>& views)
+    : QObject(window), panes_(panes), views_(views) {
+  StatusLine = Label(window, QStringLiteral("StatusLine"), QString(), x, y, width, kStatusLineHeight);
+  StatusLine->setTextFormat(Qt::PlainText);
+  for (PaneView* view : views_) {
+    connect(view->List1, &QListWidget::itemSelectionChanged, this, [this] { ShowStatus(active_); });
+  }
+}
+
+SizesView::~SizesView() { JoinWorkers(); }
+
+void SizesView::StopWorker() {
+  if (!worker_.joinable()) return;
+  stop_->store(true);
+  stopping_.push_back(std::move(worker_));
+}
+
+void SizesView::JoinWorkers() {
+  StopWorker();
+  for (std::thread& t : stopping_) t.join();
+  stopping_.clear();
+}
+
+void SizesView::Stale() {
+  JoinWorkers();
+  fresh_ = false;
+}
+
+void SizesView::Changed(int p) {
+  JoinWorkers();
+  freed_[p] = std::make_unique<FreedSizes>(panes_[p].doc);
+  for (int q = 0; q < 2; ++q) {
+    if (!freed_[q]) freed_[q] = std::make_unique<FreedSizes>(panes_[q].doc);
+  }
+  added_ = {};
+  views_[p]->ShowRowSizes(freed_[p]->PerVoice());
+  fresh_ = true;
+  ShowStatus(active_);
+}
+
+void SizesView::ShowStatus(int activePane) {
+  active_ = activePane;
+  if (!fresh_) return;
+  StopWorker();
+  ++shown_;
+  const int p = activePane, other = 1 - p;
+  const Document& doc = panes_[p].doc;
+  std::vector<std::size_t> voices;
+  for (const int row : views_[p]->List1->SelectedRows()) {
+    const std::size_t n = static_cast<std::size_t>(row) + 1;
+    if (n <= doc.index.VoiceCount()) voices.push_back(n);
+  }
+
+  const FreedSizes& freed = *freed_[p];
+  if (!freed.Refusal().empty()) {
+    StatusLine->setText(Q(freed.Refusal()));
+    StatusLine->setToolTip(StatusLine->text());
+    StatusLine->setPalette(StatusLine->parentWidget()->palette());
+    return;
+  }
+  SelectionFigures figures;
+  figures.voices = voices.size();
+  figures.freed = freed.Selection(voices);
+  figures.unplayed = freed.Unplayed();
+  figures.otherLength = panes_[other].doc.image.Length();
+  figures.otherModel = panes_[other].doc.model;
+  figures.otherSide = other == 1 ? "right" : "left";
+  if (!voices.empty()) {
+    if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(*freed_[p], *freed_[other]);
+    const auto take = [&figures](const Added& added) {
+      figures.added = added.bytes;
+      figures.refusal = added.refusal;
+    };
+    if (voices.size() <= kVoicesWorkedOutAtOnce) {
+      take(added_[p]->Selection(voices));
+    } else {
+      figures.addedPending = true;
+      stop_ = std::make_shared<std::atomic<bool>>(false);
+      worker_ = std::thread([this, sizes = added_[p], stop = stop_, voices, figures, shown = shown_]() mutable {
+        const Added added = sizes->Selection(voices, stop.get());
+        if (stop->load()) return;
+        figures.addedPending = false;
+        figures.added = added.bytes;
+        figures.refusal = added.refusal;
+        QMetaObject::invokeMethod(this, [this, figures, shown] {
+          if (shown == shown_ && fresh_) Show(figures);
+        }, Qt::QueuedConnection);
+      });
+    }
+  }
+  Show(figures);
+}
+
+void SizesView::Show(const SelectionFigures& figures) {
+  const quorvan::StatusLine line = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
+  StatusLine->setText(Q(line.text));
+  StatusLine->setToolTip(StatusLine->text() +
+                         (figures.unplayed > 0 ? QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote) : QString()));
+  QPalette palette = StatusLine->parentWidget()->palette();
+  if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  StatusLine->setPalette(palette);
+}
+
+}  // namespace quorvan::ui

@@ -1,0 +1,72 @@
+#pragma once
+// The row sizes of both panes and the status line under the command buttons: what deleting
+// each voice frees, and what deleting the active pane's selection would free and copying it
+// add to the other pane. The figures of a document are made again after each change of it
+// (FreedSizes, AddedSizes) and read on every change of the selection. The copy figure of a
+// large selection is worked out on a thread of its own, so that a click never waits for it;
+// the thread only reads the documents, and every such thread has ended before either changes.
+#include <array>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <QObject>
+
+#include "app/SelectionStatus.h"
+#include "ops/VoiceSizes.h"
+
+class QLabel;
+class QWidget;
+
+namespace quorvan {
+struct Pane;
+}
+
+namespace quorvan::ui {
+
+class PaneView;
+
+// The status line's height: the window is that much taller than its panes and buttons need.
+inline constexpr int kStatusLineHeight = 20;
+
+// Selections of more voices than this have their copy figure worked out off the window's thread.
+inline constexpr std::size_t kVoicesWorkedOutAtOnce = 32;
+
+class SizesView final : public QObject {
+  Q_OBJECT
+ public:
+  // The status line on `window` at x, y, width; `panes` and `views` are the window's.
+  SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
+            const std::array<PaneView*, 2>& views);
+  ~SizesView() override;
+
+  QLabel* StatusLine;
+
+  // A document is about to change: the figures are not read, nor worked out, until Changed.
+  void Stale();
+  // Pane p's document changed: its row sizes, the figures of copies either way, the status line.
+  void Changed(int p);
+  // The active pane's selection as it stands now.
+  void ShowStatus(int activePane);
+
+ private:
+  void Show(const SelectionFigures& figures);
+  // Tells the thread to stop; it finishes on its own while the documents stay as they are.
+  void StopWorker();
+  // Waits for every thread told to stop: before a document changes.
+  void JoinWorkers();
+
+  const std::array<Pane, 2>& panes_;
+  const std::array<PaneView*, 2>& views_;
+  std::array<std::unique_ptr<FreedSizes>, 2> freed_;
+  std::array<std::shared_ptr<const AddedSizes>, 2> added_;  // copies from pane p into the other
+  bool fresh_ = false;
+  int active_ = 0;
+  std::thread worker_;
+  std::shared_ptr<std::atomic<bool>> stop_;
+  std::vector<std::thread> stopping_;  // told to stop, not yet joined
+  unsigned shown_ = 0;  // counts the selections shown; a late figure of an earlier one is dropped
+};
+
+}  // namespace quorvan::ui
