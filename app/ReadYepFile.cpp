@@ -70,17 +70,17 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
   return reader.ReadTo(length);
 }
 
-}  // namespace
-
-Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc) {
+// Reads into `bytes` (its storage reused: what it held is overwritten only where the file is
+// read). A refusal gives the storage back in `bytes`, emptied.
+Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc) {
   const auto cannot = [](const std::error_code& e) { return Status::Fail("The file cannot be read.\n" + e.message() + "."); };
+  bytes.clear();
   std::error_code error;
   std::shared_ptr<SourceFile> source = SourceFile::Open(file, error);
   if (!source) return cannot(error);
   const std::size_t size = static_cast<std::size_t>(source->Size());
-  ImageBytes bytes;
   bytes.reserve(size + GrowthRoom(size));  // copies grow in place
-  bytes.resize(size);                      // fresh storage: nothing is written yet
+  bytes.resize(size);                      // writes nothing: fresh storage stays untouched
   std::vector<UnreadPart> unread;
   if (waveData == WaveData::Read) {
     error = source->ReadAt(0, bytes);
@@ -89,14 +89,36 @@ Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Documen
     error = ReadAllButWaveData(reader, bytes, unread);
   }
   if (!error) error = source->Unchanged();
-  if (error) return cannot(error);
+  if (error) {
+    bytes.clear();
+    return cannot(error);
+  }
 
   if (unread.empty()) source.reset();  // the file closes when nothing is left in it
   FileImage image(std::move(bytes), std::move(source), std::move(unread));
   ParseResult parsed = ParsePane(image);
-  if (!parsed.index) return Status::Fail(parsed.error);
+  if (!parsed.index) {
+    bytes = image.ReleaseStorage();
+    bytes.clear();
+    return Status::Fail(parsed.error);
+  }
   doc = Document{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
   return Status::Ok();
+}
+
+}  // namespace
+
+Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc) {
+  ImageBytes bytes;
+  return ReadInto(file, waveData, bytes, doc);
+}
+
+Status ReadYepFileReusing(const std::filesystem::path& file, WaveData waveData, Document& doc) {
+  ImageBytes bytes = doc.image.ReleaseStorage();
+  doc = Document{};
+  const Status read = ReadInto(file, waveData, bytes, doc);
+  if (!read.ok()) doc.image = FileImage(std::move(bytes));
+  return read;
 }
 
 }  // namespace quorvan

@@ -25,4 +25,10 @@ enum class WaveData { Read, Skip };
 // the parse's "Bad file" message; `doc` is then left as it was.
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc);
 
+// The same, for reading one file after another into one document: the file goes into the
+// storage of `doc`'s image, which is reused as it is (no allocation or zero fill while it has
+// room), so the bytes of unread parts may be anything. A refusal leaves `doc` empty, its
+// storage kept. Not on a document whose image has a journal (std::logic_error).
+Status ReadYepFileReusing(const std::filesystem::path& file, WaveData waveData, Document& doc);
+
 }  // namespace quorvan

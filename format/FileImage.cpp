@@ -91,6 +91,13 @@ FileImage& FileImage::operator=(FileImage&& other) {
   return *this;
 }
 
+ImageBytes FileImage::ReleaseStorage() {
+  if (journal_) throw std::logic_error("the storage of an image with a journal cannot be released");
+  source_.reset();
+  unread_.clear();
+  return std::move(bytes_);
+}
+
 void FileImage::Write16(Pos p, std::uint32_t v) { Write(p, EncodeBE16(v)); }
 
 void FileImage::Write32(Pos p, std::int64_t v) { Write(p, EncodeBE32(v)); }

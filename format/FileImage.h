@@ -71,6 +71,9 @@ class FileImage {
   void Reserve(std::size_t n) { bytes_.reserve(n); }
   // Every byte; those of the unread parts are unspecified.
   const ImageBytes& Bytes() const { return bytes_; }
+  // Hands the storage over for reuse (its bytes as they are) and leaves the image empty.
+  // Not on an image with a journal (std::logic_error): the journal would miss the change.
+  ImageBytes ReleaseStorage();
 
   // Where the bytes left in the source file now stand, rising; empty when every byte is read.
   const std::vector<UnreadPart>& Unread() const { return unread_; }

@@ -24,13 +24,14 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::string Read(LibraryFile& file, WaveData waveData, Document& doc) {
+template <class Reader>
+std::string Read(LibraryFile& file, Reader read, Document& doc) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) return std::string(kCannotRead) + ec.message() + ".";
   // The walk found a regular file; one that has become a FIFO since is not opened (and waited on).
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file.path, ec)) return std::string(kCannotRead) + "not a regular file.";
-  if (const Status read = ReadYepFile(file.path, waveData, doc); !read.ok()) return OneLine(read.message());
+  if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.message());
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return OneLine(refusal);
   const std::vector<std::size_t> freed = FreedPerVoice(doc);  // from the tables, no wave data
   file.model = doc.model;
@@ -44,11 +45,17 @@ std::string Read(LibraryFile& file, WaveData waveData, Document& doc) {
 
 }  // namespace
 
-std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) { return Read(file, WaveData::Read, doc); }
+std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
+  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
+}
+
+std::string ListFile(LibraryFile& file, Document& scratch) {
+  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Skip, d); }, scratch);
+}
 
 std::string ListFile(LibraryFile& file) {
-  Document doc;
-  return Read(file, WaveData::Skip, doc);
+  Document scratch;
+  return ListFile(file, scratch);
 }
 
 }  // namespace quorvan

@@ -13,6 +13,10 @@ namespace quorvan {
 // the reason (one line) and leaves the voices empty; a listed file gives an empty text.
 std::string ListFile(LibraryFile& file);
 
+// The same, reading into `scratch` and reusing its storage: a scan lists file after file into
+// one document, so that no file costs an allocation or a zero fill of its length.
+std::string ListFile(LibraryFile& file, Document& scratch);
+
 // The same, reading every byte of the file into `doc`, for a copy from it.
 std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 

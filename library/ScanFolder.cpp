@@ -104,9 +104,10 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
   std::condition_variable_any ready;
   std::atomic<std::size_t> next{0};
   const auto read = [&] {
+    Document scratch;  // every file this thread lists goes into its storage
     for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
       LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
-      std::string reason = ListFile(file);
+      std::string reason = ListFile(file, scratch);
       {
         const std::lock_guard lock(mutex);
         slots[i] = {std::move(file), std::move(reason), true};

@@ -134,6 +134,57 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
   }
 }
 
+// One document read into file after file, reusing its storage: each read gives exactly what
+// a fresh read of that file gives, whatever the file before it left in the storage (a larger
+// or smaller file, wave data that was read, a refusal), and a refusal leaves it empty.
+TEST(ReadYepFile, AReusedDocumentGivesWhatAFreshReadGives) {
+  const std::vector<Byte> large = ThreeVoices(kEverywhere);
+  std::vector<Byte> broken = large;
+  broken.resize(test::ParseDocument(large).index.VprmData() + 30);
+  struct Step {
+    const char* name;
+    const char* file;  // written in the folder when it has bytes
+    std::vector<Byte> bytes;
+    WaveData waveData;
+  };
+  const Step steps[] = {
+      {"large, whole", "a.yep", large, WaveData::Read},
+      {"smaller, without wave data", "b.yep", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), WaveData::Skip},
+      {"large without wave data over the smaller", "a.yep", large, WaveData::Skip},
+      {"broken after a good one", "c.yep", broken, WaveData::Skip},
+      {"blank after a broken one", "d.yep", BlankTemplate(), WaveData::Skip},
+      {"large without wave data after it was read whole", "e.yep", ThreeVoices(), WaveData::Skip},
+      {"missing", "none.yep", {}, WaveData::Skip},
+      {"large, whole, after a refusal", "a.yep", large, WaveData::Read},
+  };
+  test::TempDir dir;
+  Document reused;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    if (!s.bytes.empty()) test::WriteBytes(dir / s.file, s.bytes);
+    Document fresh;
+    const Status a = ReadYepFile(dir / s.file, s.waveData, fresh);
+    const Status b = ReadYepFileReusing(dir / s.file, s.waveData, reused);
+    EXPECT_EQ(b.ok(), a.ok());
+    EXPECT_EQ(b.message(), a.message());
+    if (!a.ok()) {
+      EXPECT_TRUE(reused == Document{});
+      continue;
+    }
+    EXPECT_TRUE(reused == fresh);
+    EXPECT_EQ(reused.image.Unread(), fresh.image.Unread());
+    EXPECT_EQ(CheckStructure(reused.image, reused.index), CheckStructure(fresh.image, fresh.index));
+    ExpectSameOutsideUnread(reused.image, s.bytes, s.name);
+  }
+
+  // A smaller file goes into the storage the larger one left.
+  ASSERT_TRUE(ReadYepFileReusing(dir / "a.yep", WaveData::Skip, reused).ok());
+  const Byte* storage = reused.image.Bytes().data();
+  ASSERT_TRUE(ReadYepFileReusing(dir / "d.yep", WaveData::Skip, reused).ok());
+  EXPECT_EQ(reused.image.Bytes().data(), storage);
+  EXPECT_EQ(reused.image.Bytes(), BlankTemplate());
+}
+
 // A change of the file after it was opened: shorter, longer, or rewritten later with the
 // same length. Reading the rest, or checking it, says so.
 struct Change {

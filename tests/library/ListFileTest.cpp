@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "library/ListFile.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+test::TestFile Voices(std::size_t count, std::size_t blockLength) {
+  test::TestFile f;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Byte pc = static_cast<Byte>(100 + i);
+    f.voices.push_back({"Voice " + std::to_string(i + 1), 4, 0, pc});
+    f.entries.push_back({4, 0, pc, {static_cast<std::uint16_t>(i)}});
+    f.waves.push_back({{{{test::AddBlock(f, blockLength, static_cast<Byte>(i + 1))}, 11}}});
+  }
+  return f;
+}
+
+// A scan lists file after file into one document: each file's listing is exactly that of a
+// file listed on its own, whatever came before it.
+TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
+  struct Case {
+    const char* name;
+    std::vector<Byte> bytes;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"large.yep", test::BuildFile(Voices(3, 90000)), true},
+      {"small.yep", test::BuildFile(Voices(1, 10)), true},
+      {"broken.yep", {'E', 'V', 'H', 'D'}, false},
+      {"again.yep", test::BuildFile(Voices(2, 120000)), true},
+      {"damaged.yep", [] {
+         test::TestFile f = Voices(2, 20);
+         f.waves[1].headers[0].blocks = {4000};  // behind the wave data
+         return test::BuildFile(f);
+       }(), false},
+      {"last.yep", test::BuildFile(Voices(4, 50)), true},
+  };
+  test::TempDir dir;
+  Document scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes(dir / c.name, c.bytes);
+    LibraryFile alone{dir / c.name, c.name, "", {}, {}};
+    LibraryFile reused = alone;
+    const std::string a = ListFile(alone);
+    const std::string b = ListFile(reused, scratch);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(a.empty(), c.listed) << a;
+    EXPECT_EQ(reused.model, alone.model);
+    EXPECT_EQ(reused.voices, alone.voices);
+  }
+}
+
+}  // namespace
+}  // namespace quorvan
