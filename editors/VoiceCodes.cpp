@@ -32,7 +32,10 @@ std::string ThreeDigitForm(std::string_view text) {
   return padded.substr(padded.size() - 3);
 }
 
-std::string ThreeDigitNumber(unsigned value) { return ThreeDigitForm(std::to_string(value)); }
+std::string ThreeDigitNumber(unsigned value) {
+  if (value >= 1000) return ThreeDigitForm(std::to_string(value));
+  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
 
 CodeTexts VoiceCodeTexts(const Document& doc, std::size_t n) {
   const BankCodes c = VoiceBankCodes(doc.image, doc.index, n);

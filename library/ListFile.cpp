@@ -6,7 +6,6 @@
 #include "app/ReadYepFile.h"
 #include "editors/VoiceCodes.h"
 #include "format/ParsePane.h"
-#include "format/StructureCheck.h"
 #include "ops/VoiceSizes.h"
 
 namespace quorvan {
@@ -32,8 +31,11 @@ std::string Read(LibraryFile& file, Reader read, Document& doc) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file.path, ec)) return std::string(kCannotRead) + "not a regular file.";
   if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.message());
-  if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return OneLine(refusal);
-  const std::vector<std::size_t> freed = FreedPerVoice(doc);  // from the tables, no wave data
+  // The structure check's refusal, and otherwise the freed figures from the tables (no wave
+  // data): one check for both.
+  const FreedSizes sizes(doc);
+  if (!sizes.Refusal().empty()) return OneLine(sizes.Refusal());
+  const std::vector<std::size_t>& freed = sizes.PerVoice();
   file.model = doc.model;
   file.voices.reserve(doc.index.VoiceCount());
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {

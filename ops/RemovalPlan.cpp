@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "format/BankCodes.h"
 #include "format/Chunk.h"
@@ -13,18 +14,27 @@ constexpr std::size_t kEntryItemTable = 4;
 
 std::uint32_t CodesKey(const BankCodes& c) { return std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2]; }
 
-// Per codes: how many voices carry them, and the first entry that does (0: none).
+// Per codes: how many voices carry them, and the first entry that does (0: none). Sorted
+// lists rather than hash maps: a file's thousand voices and entries cost two allocations.
 struct CodesTally {
-  std::unordered_map<std::uint32_t, std::size_t> voices;
-  std::unordered_map<std::uint32_t, std::size_t> firstEntry;
+  std::vector<std::uint32_t> voices;                          // every voice's codes, sorted
+  std::vector<std::pair<std::uint32_t, std::size_t>> entries;  // (codes, entry), sorted
 
   CodesTally(const FileImage& image, const PaneIndex& index) {
-    for (std::size_t n = 1; n <= index.VoiceCount(); ++n) ++voices[CodesKey(VoiceBankCodes(image, index, n))];
-    for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) firstEntry.try_emplace(CodesKey(EntryBankCodes(image, index, i)), i);
+    voices.reserve(index.VoiceCount());
+    for (std::size_t n = 1; n <= index.VoiceCount(); ++n) voices.push_back(CodesKey(VoiceBankCodes(image, index, n)));
+    std::sort(voices.begin(), voices.end());
+    entries.reserve(index.VprmEntryCount());
+    for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) entries.emplace_back(CodesKey(EntryBankCodes(image, index, i)), i);
+    std::sort(entries.begin(), entries.end());
+  }
+  std::size_t VoicesCarrying(std::uint32_t key) const {
+    const auto [from, to] = std::equal_range(voices.begin(), voices.end(), key);
+    return static_cast<std::size_t>(to - from);
   }
   std::size_t EntryOf(std::uint32_t key) const {
-    const auto at = firstEntry.find(key);
-    return at == firstEntry.end() ? 0 : at->second;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair<std::uint32_t, std::size_t>{key, 0});
+    return at != entries.end() && at->first == key ? at->second : 0;
   }
 };
 
@@ -42,7 +52,7 @@ std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const Pane
   out.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
     const std::uint32_t key = CodesKey(VoiceBankCodes(image, index, n));
-    out.push_back(tally.voices.at(key) > 1 ? 0 : tally.EntryOf(key));
+    out.push_back(tally.VoicesCarrying(key) > 1 ? 0 : tally.EntryOf(key));
   }
   return out;
 }
@@ -54,7 +64,7 @@ std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneI
   for (std::size_t n : voices) ++going[CodesKey(VoiceBankCodes(image, index, n))];
   std::vector<std::size_t> out;
   for (const auto& [key, count] : going) {
-    if (count == tally.voices.at(key)) {
+    if (count == tally.VoicesCarrying(key)) {
       if (const std::size_t entry = tally.EntryOf(key)) out.push_back(entry);
     }
   }

@@ -91,8 +91,11 @@ TEST(VoiceCodes, ThreeDigitForm) {
       {" 7 ", "007"}, {"007", "007"}, {"1000", "000"}, {"0", "000"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(ThreeDigitForm(in), out) << '"' << in << '"';
+  for (const unsigned value : {0u, 5u, 10u, 99u, 100u, 127u, 128u, 256u, 999u, 1000u, 1234u, 4294967295u}) {
+    EXPECT_EQ(ThreeDigitNumber(value), ThreeDigitForm(std::to_string(value))) << value;
+  }
   EXPECT_EQ(ThreeDigitNumber(5), "005");
-  EXPECT_EQ(ThreeDigitNumber(127), "127");
+  EXPECT_EQ(ThreeDigitNumber(128), "128");
 }
 
 TEST(VoiceCodes, OpeningTexts) {
