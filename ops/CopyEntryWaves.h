@@ -26,6 +26,14 @@ struct EntryWaves {
   std::uint64_t blockBytes = 0;               // their total length
   std::vector<std::int64_t> displacement;     // per new wave: source first index - target first index
 
+  // Empty again, keeping the storage.
+  void Clear() {
+    records.clear();
+    headers.clear();
+    blocks.clear();
+    blockBytes = 0;
+    displacement.clear();
+  }
   std::uint32_t NewWaves() const { return static_cast<std::uint32_t>(records.size() / 4); }
   std::uint32_t NewHeaders() const { return static_cast<std::uint32_t>(headers.size() / kSampleHeaderSize); }
   // Bytes the WaveSection gains: records, HeaderTable slots and headers.

@@ -24,7 +24,8 @@ std::optional<Byte> SettleProgram(const CopyTarget& target, Byte msb, Byte lsb, 
   return std::nullopt;
 }
 
-std::vector<Byte> Copied(std::span<const Byte> bytes) { return std::vector<Byte>(bytes.begin(), bytes.end()); }
+// Into the storage `to` already has: a plan reused for the next voice allocates nothing new.
+void CopyInto(std::vector<Byte>& to, std::span<const Byte> bytes) { to.assign(bytes.begin(), bytes.end()); }
 
 std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
 
@@ -72,7 +73,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   if (target.voices >= kMaxVoices) return Status::Fail("The target file already holds 1000 voices.");
   if (target.entries >= kMaxEntries) return Status::Fail("The target file already holds 999 parameter entries.");
 
-  plan.voiceChunk = Copied(source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
+  CopyInto(plan.voiceChunk, source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
   const std::span<Byte, kVoiceChunkSize> voiceData(plan.voiceChunk.data() + kChunkHeaderSize, kVoiceChunkSize);
   const Byte msb = voiceData[kMsb], lsb = voiceData[kLsb], pc = voiceData[kProgram];
 
@@ -92,8 +93,9 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   voiceData[kProgram] = *program;
   plan.codes = {msb, lsb, *program};
 
-  plan.entry = Copied(source.doc.image.Take(from.EntryPos(*ks), from.VprmEntrySize[*ks - 1]));
+  CopyInto(plan.entry, source.doc.image.Take(from.EntryPos(*ks), from.VprmEntrySize[*ks - 1]));
   plan.entry[kEntryCodesOffset + 2] = *program;
+  plan.waves.Clear();
   if (Status planned = PlanEntryWaves(source, target, plan.entry, plan.waves); !planned.ok()) return planned;
 
   const std::uint64_t vwdtSize = std::uint64_t{target.vwdtSize} + plan.waves.blockBytes;

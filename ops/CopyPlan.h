@@ -74,6 +74,7 @@ struct CopyPlan {
 // structure check. The refusals of CopyVoice, in its order: no voice n, a full target, no
 // free program number, no source entry with the voice's codes, too many waves or headers,
 // a target past 4 GiB.
+// `plan` may hold an earlier plan, whose storage it reuses.
 Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan);
 
 // `target` as laying `plan` into it leaves it, for the next copy in a row: counts, codes,

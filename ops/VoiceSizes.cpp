@@ -162,8 +162,8 @@ std::vector<Added> AddedSizes::PerVoice() const {
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
-    CopyPlan plan;
     const Status s = PlanCopy(from, n, into, plan);
     out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
   }
@@ -196,9 +196,9 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   std::size_t total = 0;
+  CopyPlan plan;
   for (std::size_t n : voices) {
     if (stop && stop->load(std::memory_order_relaxed)) return {};
-    CopyPlan plan;
     if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));
     for (const auto& block : plan.waves.blocks) appended.Add(block);
