@@ -23,8 +23,7 @@ int Sizes(const Invocation& call) {
   if (call.operands.size() == 2) {
     Pane target;
     if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
-    const FreedSizes into(target.doc);  // its structure check and header list serve the copies
-    added = AddedSizes(freed, into).PerVoice();
+    added = AddedSizes(freed, target.doc).PerVoice();
   }
   std::string out;
   for (std::size_t n = 1; n <= perVoice.size(); ++n) {

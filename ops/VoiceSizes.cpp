@@ -80,6 +80,17 @@ AddedSizes::AddedSizes(const FreedSizes& source, const FreedSizes& target)
   }
 }
 
+AddedSizes::AddedSizes(const FreedSizes& source, const Document& target)
+    : source_(source.Doc()), target_(target), sourceList_(source.List()) {
+  if (!source.Refusal().empty()) {
+    refusal_ = "Source file: " + source.Refusal();
+  } else if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) {
+    refusal_ = "Target file: " + r;
+  } else {
+    targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
+  }
+}
+
 AddedSizes::~AddedSizes() = default;
 
 const BlockIndex& AddedSizes::TargetBlocks() const {

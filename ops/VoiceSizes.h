@@ -84,6 +84,10 @@ class AddedSizes {
   // The same from the freed figures of both documents, whose structure checks and header
   // lists it takes over; both must outlive this (so neither is a temporary).
   AddedSizes(const FreedSizes& source, const FreedSizes& target);
+  // From the source's freed figures and a target of which only the structure check and the
+  // header list are needed (as for the figures of one pair).
+  AddedSizes(const FreedSizes& source, const Document& target);
+  AddedSizes(const FreedSizes& source, const Document&& target) = delete;
   AddedSizes(const FreedSizes&& source, const FreedSizes& target) = delete;
   AddedSizes(const FreedSizes& source, const FreedSizes&& target) = delete;
   ~AddedSizes();

@@ -244,12 +244,14 @@ TEST(VoiceSizes, AddedFromASourceLeftInItsFile) {
     ASSERT_TRUE(ReadYepFile(dir / k.file, k.read, target).ok()) << k.name;
     const Document whole = test::ParseDocument(test::ReadBytes(dir / k.file));
     const FreedSizes into(target);
-    const std::vector<Added> figures = AddedSizes(from, into).PerVoice();
+    const std::vector<Added> figures = AddedSizes(from, into).PerVoice(), ofTarget = AddedSizes(from, target).PerVoice();
     ASSERT_EQ(figures.size(), 3u) << k.name;
+    ASSERT_EQ(ofTarget.size(), 3u) << k.name;
     std::size_t reused = 0;
     for (std::size_t n = 1; n <= 3; ++n) {
       const Added real = CopiedBytes(source, {n}, whole);
       ExpectSame(figures[n - 1], real, k.name);
+      ExpectSame(ofTarget[n - 1], real, k.name);
       reused += real.bytes && *real.bytes < 20000;
     }
     EXPECT_EQ(reused, k.reused) << k.name;
@@ -284,6 +286,12 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const FreedSizes damagedSizes(damaged), blankSizes(blank);
   EXPECT_EQ(AddedSizes(damagedSizes, blankSizes).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
   EXPECT_EQ(AddedSizes(blankSizes, damagedSizes).Selection(std::vector<std::size_t>{}).bytes, 0u);
+  // The same refusals when only the target's structure is checked here.
+  const FreedSizes sourceSizes(source);
+  const std::string intoDamaged = AddedSizes(sourceSizes, damaged).PerVoice()[0].refusal;
+  EXPECT_EQ(intoDamaged.rfind("Target file: ", 0), 0u);
+  EXPECT_EQ(intoDamaged, AddedPerVoice(source, damaged)[0].refusal);
+  EXPECT_EQ(AddedSizes(damagedSizes, blank).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
 }
 
 }  // namespace
