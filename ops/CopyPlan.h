@@ -50,6 +50,8 @@ struct CopyTarget {
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
+  // The plans serve for their Growth alone: the new headers' bytes are left out (zeros).
+  bool sizeOnly = false;
 
   // The key of `programs` for a bank's MSB and LSB.
   static std::uint32_t Bank(Byte msb, Byte lsb) { return std::uint32_t{msb} << 8 | lsb; }

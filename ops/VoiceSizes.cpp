@@ -173,6 +173,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.sizeOnly = true;
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
     const Status s = PlanCopy(from, n, into, plan);
@@ -206,6 +207,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.sizeOnly = true;
   std::size_t total = 0;
   CopyPlan plan;
   for (std::size_t n : voices) {
