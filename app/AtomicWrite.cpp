@@ -11,7 +11,9 @@ namespace {
 std::filesystem::path TempName(const std::filesystem::path& target, unsigned attempt) {
   std::filesystem::path name = ".";
   name += target.filename();
-  name += "." + std::to_string(attempt) + ".tmp";
+  name += ".";
+  name += std::to_string(attempt);
+  name += ".tmp";
   return target.parent_path() / name;
 }
 

@@ -8,10 +8,11 @@ std::span<const Command> FileCommands();   // new, info, list, check, convert
 std::span<const Command> VoiceCommands();  // delete, copy, rename, move
 std::span<const Command> EditorCommands();  // codes, show, set
 std::span<const Command> SizesCommands();   // sizes
+std::span<const Command> LibraryCommands();  // find
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto group : {FileCommands, VoiceCommands, EditorCommands, SizesCommands}) {
+  for (auto group : {FileCommands, VoiceCommands, EditorCommands, SizesCommands, LibraryCommands}) {
     const auto commands = group();
     all.insert(all.end(), commands.begin(), commands.end());
   }

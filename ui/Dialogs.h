@@ -32,6 +32,8 @@ class Dialogs {
   // The save dialog, proposing `proposed`: the chosen name, or nothing when cancelled. It
   // neither adds an extension nor asks about overwriting.
   virtual std::optional<QString> SaveName(QWidget* parent, const QString& proposed) = 0;
+  // The folder dialog, starting in `startFolder`: the chosen folder, or nothing when cancelled.
+  virtual std::optional<QString> FolderName(QWidget* parent, const QString& startFolder) = 0;
 };
 
 }  // namespace quorvan::ui

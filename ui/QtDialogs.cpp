@@ -129,4 +129,10 @@ std::optional<QString> QtDialogs::SaveName(QWidget* parent, const QString& propo
   return ChooseFile(parent, QFileDialog::AcceptSave, name.path(), name.fileName());
 }
 
+std::optional<QString> QtDialogs::FolderName(QWidget* parent, const QString& startFolder) {
+  const QString name = QFileDialog::getExistingDirectory(parent, QString(), startFolder);
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
 }  // namespace quorvan::ui

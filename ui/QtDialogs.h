@@ -11,6 +11,7 @@ class QtDialogs final : public Dialogs {
   QString InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;
   std::optional<QString> SaveName(QWidget* parent, const QString& proposed) override;
+  std::optional<QString> FolderName(QWidget* parent, const QString& startFolder) override;
 };
 
 }  // namespace quorvan::ui

@@ -16,6 +16,7 @@
 #include "PaneView.h"
 #include "SizesView.h"
 #include "VoiceCodesFrm.h"
+#include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
 #include "app/ChangeModel.h"
@@ -56,6 +57,8 @@ void Quorvan::BuildControls() {
   CopyBtn = Button(this, QStringLiteral("CopyBtn"), QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
   VoiceCodesBtn = Button(this, QStringLiteral("VoiceCodesBtn"), QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
   DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
+  // In the gap between the two panes' save and open buttons.
+  LibBtn = Button(this, QStringLiteral("LibBtn"), QStringLiteral("Library [F6]"), 313, 8, 87, 25);
   sizes_ = new SizesView(this, 8, 575, 731, pane_, view_);
   connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
   connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
@@ -64,6 +67,7 @@ void Quorvan::BuildControls() {
   connect(CopyBtn, &QPushButton::clicked, this, [this] { Run([this] { Copy(); }); });
   connect(VoiceCodesBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceCodes(); }); });
   connect(DelBtn, &QPushButton::clicked, this, [this] { Run([this] { Delete(); }); });
+  connect(LibBtn, &QPushButton::clicked, this, [this] { ShowLibrary(); });
   const auto shortcut = [this](QKeyCombination keys, void (Quorvan::*command)()) {
     connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
             [this, command] { Run([this, command] { (this->*command)(); }); });
@@ -165,6 +169,7 @@ void Quorvan::FunctionKey(int key) {
     case Qt::Key_F3: Run([this] { ShowVoiceList(); }); break;
     case Qt::Key_F4: Run([this] { EditVoiceSet(); }); break;
     case Qt::Key_F5: Run([this] { Copy(); }); break;
+    case Qt::Key_F6: ShowLibrary(); break;
     default: break;
   }
 }
@@ -241,6 +246,36 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
     view_[t]->ShowAddedVoices();
     view_[t]->ShowGauge();
   });
+}
+
+void Quorvan::ShowLibrary() {
+  if (library_ == nullptr) library_ = new VoiceLibraryFrm(*this, dialogs_);
+  library_->show();
+  library_->raise();
+  library_->activateWindow();
+}
+
+bool Quorvan::CopyIntoPane(int p, std::size_t voices,
+                           const std::function<Status(Document&, const VoiceProgress&)>& copy) {
+  if (busy_) return false;
+  bool copied = false;
+  Run([&] {
+    Edit(p, [&] {
+      Status status = Status::Ok();
+      {
+        CommandProgress progress(this, QStringLiteral("Copying voices..."), voices, progressDelayMs_);
+        status = copy(pane_[p].doc, std::ref(progress));
+      }
+      if (!status.ok()) {
+        if (status.message() != kCancelled) Refuse(Q(status.message()));
+        return;
+      }
+      copied = true;
+      view_[p]->ShowAddedVoices();
+      view_[p]->ShowGauge();
+    });
+  });
+  return copied;
 }
 
 void Quorvan::Delete() {

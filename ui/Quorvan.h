@@ -14,12 +14,15 @@
 #include "Dialogs.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
+#include "format/Status.h"
+#include "ops/ManyVoices.h"
 
 class QPushButton;
 
 namespace quorvan::ui {
 
 class PaneView;
+class VoiceLibraryFrm;
 class SizesView;
 
 class Quorvan final : public QWidget {
@@ -38,7 +41,7 @@ class Quorvan final : public QWidget {
   PaneView& View(int p) const { return *view_[p]; }
   // The row sizes and the status line.
   SizesView& Sizes() const { return *sizes_; }
-  QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn;
+  QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn, *LibBtn;
 
   // Window state, readable by tests.
   int ActivePane() const { return activePane_; }
@@ -60,6 +63,14 @@ class Quorvan final : public QWidget {
   void Open(int p);
   void Save(int p);
   void Change(int p);
+  // The voice library window (F6), made when first shown.
+  void ShowLibrary();
+  VoiceLibraryFrm* Library() const { return library_; }
+  // Runs `copy` of `voices` voices on pane p's document as Copy runs a copy from the other
+  // pane: one step of the history with its progress dialog, the new rows and the gauge shown,
+  // or the refusal shown and nothing changed. True when copied.
+  bool CopyIntoPane(int p, std::size_t voices,
+                    const std::function<Status(Document&, const VoiceProgress&)>& copy);
   // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
   void Undo();
   void Redo();
@@ -113,6 +124,7 @@ class Quorvan final : public QWidget {
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
+  VoiceLibraryFrm* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   EditHistory history_;
   std::string lastPath_;

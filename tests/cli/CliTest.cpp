@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <map>
 
 #include "format/BlankTemplate.h"
 #include "ops/ConvertModel.h"
+#include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -272,6 +277,58 @@ TEST_F(Cli, EveryWriteAppliesTheSizeLimit) {
   EXPECT_EQ(r.exit, 1);
   EXPECT_EQ(r.err, "File is too big.\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "out.yep"));
+}
+
+// A folder tree: two good files (one in a subfolder), a broken one, and where the system has
+// them a FIFO and a link loop.
+TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) {
+  test::TestFile sitar;
+  sitar.model = "PSR-A2000";
+  sitar.voices = {{"Sitar", 4, 0, 104}, {"Piano Sitar", 4, 0, 105}};
+  sitar.waves = {{{{{test::AddBlock(sitar, 8, 3)}, 8}}}};
+  sitar.entries = {{4, 0, 104, {0}}, {4, 0, 105, {0}}};
+  const auto tree = dir / "tree";
+  std::filesystem::create_directories(tree / "b" / "deep");
+  test::WriteBytes(tree / "z.yep", test::BuildFile(Voices()));
+  test::WriteBytes(tree / "b" / "deep" / "S.Yep", test::BuildFile(sitar));
+  test::WriteText(tree / "b" / "bad.yep", "not a voice file");
+  test::WriteBytes(tree / "b" / "z.txt", test::BuildFile(Voices()));
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((tree / "fifo.yep").c_str(), 0644), 0);
+  std::filesystem::create_directory_symlink("../..", tree / "b" / "deep" / "up");
+#endif
+
+  auto freed = [](const test::TestFile& f, std::size_t n) {
+    Document doc = test::BuildDocument(f);
+    const std::size_t before = doc.image.Length();
+    return DeleteVoice(doc, n).ok() ? std::to_string(before - doc.image.Length()) : "?";
+  };
+  const std::string z1 = "z.yep\t1\t063-000-001\tGrand Piano\t" + freed(Voices(), 1) + "\n";
+  const std::string z2 = "z.yep\t2\t063-001-128\tStrings\t" + freed(Voices(), 2) + "\n";
+  const std::string z3 = "z.yep\t3\t000-000-010\tPad\t" + freed(Voices(), 3) + "\n";
+  const std::string s1 = "b/deep/S.Yep\t1\t004-000-105\tSitar\t" + freed(sitar, 1) + "\n";
+  const std::string s2 = "b/deep/S.Yep\t2\t004-000-106\tPiano Sitar\t" + freed(sitar, 2) + "\n";
+  const std::string bad = "b/bad.yep: Bad file: The file does not begin with EVHD.\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"find", Path("tree")}, s1 + s2 + z1 + z2 + z3},
+      {{"find", Path("tree") + "/", "PIANO"}, s2 + z1},
+      {{"find", Path("tree"), "DEEP/s"}, s1 + s2},
+      {{"find", Path("tree"), "000"}, z3},
+      {{"find", Path("tree"), "063-001-1"}, z2},
+      {{"find", Path("tree"), "flute"}, ""},
+  };
+  for (const auto& [args, out] : cases) {
+    SCOPED_TRACE(args.back());
+    const Result r = Run(args);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, bad);
+  }
+  Result r = Run({"find", Path("none")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.starts_with(Path("none") + ": cannot be read: ")) << r.err;
+  EXPECT_EQ(Run({"find"}).exit, 2);
+  EXPECT_EQ(Run({"find", Path("tree"), "a", "b"}).exit, 2);
 }
 
 // Each figure is the length change of the command it speaks of; a copy that would be

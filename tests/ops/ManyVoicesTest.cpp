@@ -37,7 +37,7 @@ test::TestFile RandomFile(std::mt19937& rng, const std::string& model) {
   }
   for (int v = 0, count = pick(3, 7); v < count; ++v) {
     const Byte pc = static_cast<Byte>(pick(0, 3));
-    f.voices.push_back({"V" + std::to_string(v), 0, 112, pc});
+    f.voices.push_back({std::string("V").append(std::to_string(v)), 0, 112, pc});
     const bool carried = std::any_of(f.entries.begin(), f.entries.end(), [&](const auto& e) { return e.pc == pc; });
     if (carried || pc == 3) continue;  // codes 0-112-3 have no entry
     test::TestEntry e{0, 112, pc};

@@ -38,6 +38,10 @@ class ScriptedDialogs final : public Dialogs {
     savesProposed.push_back(proposed);
     return Chosen(Next(saveNames, QString()));
   }
+  std::optional<QString> FolderName(QWidget*, const QString& startFolder) override {
+    folderStarts.push_back(startFolder);
+    return Chosen(Next(folderNames, QString()));
+  }
 
   // The one message shown since the last call, or an empty text when there was none or more.
   QString TakeMessage() {
@@ -55,12 +59,14 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<QString> inputAnswers;
   std::deque<QString> openNames;  // an empty name: the dialog was cancelled
   std::deque<QString> saveNames;
+  std::deque<QString> folderNames;
   // Record.
   std::vector<ShownMessage> messages;
   std::vector<ShownMessage> questions;
   std::vector<Input> inputs;
   std::vector<QString> openFolders;
   std::vector<QString> savesProposed;
+  std::vector<QString> folderStarts;
 
  private:
   static std::optional<QString> Chosen(const QString& name) {

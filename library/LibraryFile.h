@@ -1,0 +1,46 @@
+#pragma once
+// What a folder scan yields: the voices of each YEP file found, and the files and folders
+// that could not be read.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvan {
+
+// One voice as the library lists it.
+struct LibraryVoice {
+  std::size_t number = 0;  // from 1, as the file's voice list counts
+  std::string codes;       // "MSB-LSB-PC" as the voice list shows them, PC from 1
+  std::string name;        // as the voice list shows it (bytes one to one)
+  std::uint64_t freed = 0; // what deleting this voice alone takes off the file's length
+
+  bool operator==(const LibraryVoice&) const = default;
+};
+
+// What tells a file that changed on disk since it was read from one that did not.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // the last write time in the file system's own ticks
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+struct LibraryFile {
+  std::filesystem::path path;  // as found under the scanned folder
+  std::string relative;        // relative to the scanned folder, with '/', UTF-8
+  std::string model;           // the model text of the file
+  FileStamp stamp;             // when it was read
+  std::vector<LibraryVoice> voices;
+};
+
+// A file that could not be read or is not well-formed, or a folder that could not be listed.
+struct ScanProblem {
+  std::string relative;  // as LibraryFile::relative
+  std::string reason;    // one line
+  bool folder = false;   // a folder, not a file
+
+  bool operator==(const ScanProblem&) const = default;
+};
+
+}  // namespace quorvan

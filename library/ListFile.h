@@ -1,0 +1,19 @@
+#pragma once
+// The library's view of one YEP file: its model and, per voice, number, codes, name and
+// what deleting it frees.
+#include <string>
+
+#include "LibraryFile.h"
+#include "format/Document.h"
+
+namespace quorvan {
+
+// Reads `file.path` without its wave data and fills the rest of `file` from it. A file that
+// cannot be read, is not a regular file, does not parse or fails the structure check gives
+// the reason (one line) and leaves the voices empty; a listed file gives an empty text.
+std::string ListFile(LibraryFile& file);
+
+// The same, reading every byte of the file into `doc`, for a copy from it.
+std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
+
+}  // namespace quorvan

@@ -1,0 +1,142 @@
+#include "ScanFolder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "ListFile.h"
+
+namespace quorvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file found by the walk, not read yet.
+LibraryFile Found(const fs::path& path, std::string relative) {
+  LibraryFile file;
+  file.path = path;
+  file.relative = std::move(relative);
+  return file;
+}
+
+struct Walk {
+  std::vector<LibraryFile> files;  // path and relative name only
+  std::vector<ScanProblem> problems;
+  std::string folderError;
+};
+
+void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, Walk& walk) {
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  const auto fail = [&](const std::error_code& error) {
+    const std::string reason = "cannot be read: " + error.message();
+    if (dir == root) {
+      walk.folderError = reason;
+    } else {
+      walk.problems.push_back({RelativeText(root, dir), reason, true});
+    }
+  };
+  if (ec) return fail(ec);
+  for (const fs::directory_iterator end; it != end;) {
+    const fs::directory_entry& entry = *it;
+    std::error_code typeError;
+    fs::file_status type = entry.symlink_status(typeError);
+    if (fs::is_directory(type)) {
+      folders.push_back(entry.path());
+    } else if (!typeError && HasYepName(entry.path())) {
+      // A link to a file is followed; one that loops or dangles gives an error and is passed.
+      if (fs::is_symlink(type)) type = entry.status(typeError);
+      if (!typeError && fs::is_regular_file(type)) walk.files.push_back(Found(entry.path(), RelativeText(root, entry.path())));
+    }
+    it.increment(ec);
+    if (ec) return fail(ec);
+  }
+}
+
+Walk WalkFolder(const fs::path& root, const std::stop_token& stop) {
+  Walk walk;
+  std::vector<fs::path> folders{root};
+  while (!folders.empty() && !stop.stop_requested()) {
+    const fs::path dir = std::move(folders.back());
+    folders.pop_back();
+    Enter(root, dir, folders, walk);
+  }
+  std::sort(walk.files.begin(), walk.files.end(),
+            [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
+  return walk;
+}
+
+struct Slot {
+  LibraryFile file;
+  std::string reason;
+  bool done = false;
+};
+
+}  // namespace
+
+bool HasYepName(const fs::path& file) {
+  const std::u8string name = file.filename().u8string();
+  if (name.size() < 4) return false;
+  const std::u8string_view tail = std::u8string_view(name).substr(name.size() - 4);
+  const auto lower = [](char8_t c) { return c >= u8'A' && c <= u8'Z' ? static_cast<char8_t>(c - u8'A' + u8'a') : c; };
+  return tail[0] == u8'.' && lower(tail[1]) == u8'y' && lower(tail[2]) == u8'e' && lower(tail[3]) == u8'p';
+}
+
+std::string RelativeText(const fs::path& folder, const fs::path& path) {
+  const std::u8string text = path.lexically_relative(folder).generic_u8string();
+  return std::string(text.begin(), text.end());
+}
+
+ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::stop_token stop, unsigned threads) {
+  Walk walk = WalkFolder(folder, stop);
+  ScanResult result{std::move(walk.folderError), {}, std::move(walk.problems), false};
+  for (const ScanProblem& problem : result.problems) {
+    if (events.unreadable) events.unreadable(problem);
+  }
+  const std::size_t count = walk.files.size();
+  if (events.walked) events.walked(count);
+
+  std::vector<Slot> slots(count);
+  for (std::size_t i = 0; i < count; ++i) slots[i].file = std::move(walk.files[i]);
+  std::mutex mutex;
+  std::condition_variable_any ready;
+  std::atomic<std::size_t> next{0};
+  const auto read = [&] {
+    for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
+      LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
+      std::string reason = ListFile(file);
+      {
+        const std::lock_guard lock(mutex);
+        slots[i] = {std::move(file), std::move(reason), true};
+      }
+      ready.notify_all();
+    }
+  };
+  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::jthread> workers;
+  for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
+
+  for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
+    std::unique_lock lock(mutex);
+    if (!ready.wait(lock, stop, [&] { return slots[i].done; })) break;
+    Slot slot = std::move(slots[i]);
+    lock.unlock();
+    if (slot.reason.empty()) {
+      if (events.listed) {
+        events.listed(std::move(slot.file));
+      } else {
+        result.files.push_back(std::move(slot.file));
+      }
+    } else {
+      result.problems.push_back({slot.file.relative, slot.reason, false});
+      if (events.unreadable) events.unreadable(result.problems.back());
+    }
+    if (events.progress) events.progress(i + 1, count);
+  }
+  result.cancelled = stop.stop_requested();
+  return result;
+}
+
+}  // namespace quorvan

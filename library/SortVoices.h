@@ -1,0 +1,28 @@
+#pragma once
+// The orders of the library's table: by each of its columns, either way.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "VoiceSearch.h"
+
+namespace quorvan {
+
+enum class LibraryColumn { Name, Codes, Model, Freed, FileName, Folder };
+inline constexpr int kLibraryColumns = 6;
+
+// The part of a relative path behind its last '/', and the part before it ("" at the top).
+std::string_view FileNamePart(std::string_view relative);
+std::string_view FolderPart(std::string_view relative);
+
+// Sorts `rows` by `column`: texts with ASCII letters without case (then byte order), codes as
+// their text, freed as a number; equal keys keep the file order and the voice numbers.
+// Descending reverses the key order only.
+void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending);
+
+// The same order for `rows` whose first `sorted` rows are in it already: the rest sorted and
+// merged in, without sorting the whole again.
+void MergeVoices(const std::vector<LibraryFile>& files, std::vector<VoiceRef>& rows, std::size_t sorted,
+                 LibraryColumn column, bool descending);
+
+}  // namespace quorvan

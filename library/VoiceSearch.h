@@ -1,0 +1,45 @@
+#pragma once
+// The library's search: a voice matches a text when its name or its file's path (relative
+// to the scanned folder) contains the text, ASCII letters matched without case, or when its
+// codes text ("063-000-001") begins with it. The empty text matches every voice.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LibraryFile.h"
+
+namespace quorvan {
+
+// A voice of a list of files: files[file].voices[voice].
+struct VoiceRef {
+  std::uint32_t file = 0;
+  std::uint32_t voice = 0;
+
+  bool operator==(const VoiceRef&) const = default;
+};
+
+// Whether `text` contains `part`, ASCII letters without case; other bytes must be equal.
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+
+class VoiceSearch {
+ public:
+  explicit VoiceSearch(std::string_view text);
+
+  bool PathMatches(const LibraryFile& file) const;
+  // `pathMatches` is PathMatches(file) of the voice's file, worked out once per file.
+  bool Matches(const LibraryVoice& voice, bool pathMatches) const;
+
+ private:
+  std::string text_;
+};
+
+// The rows of `rows` whose voice matches `text`, in their order.
+std::vector<VoiceRef> FilterVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> rows,
+                                   std::string_view text);
+
+// Every voice of `files`, in file order then voice order.
+std::vector<VoiceRef> AllVoices(const std::vector<LibraryFile>& files);
+
+}  // namespace quorvan

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "library/CopySource.h"
+#include "library/ListFile.h"
+#include "tests/support/FileBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+test::TestFile TwoVoices() {
+  test::TestFile f;
+  f.voices = {{"Sitar", 4, 0, 104}, {"Tanpura", 4, 0, 105}};
+  f.waves = {{{{{test::AddBlock(f, 8, 3)}, 11}}}};
+  f.entries = {{4, 0, 104, {0}}, {4, 0, 105, {0}}};
+  return f;
+}
+
+TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsTheVoices) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;  // what happens to the file after the scan
+    std::size_t voices;                                        // then listed (0: refused by the read)
+    const char* refusal;                                       // empty: the copy may go on
+  };
+  const Case cases[] = {
+      {"unchanged", [](const auto&) {}, 2, ""},
+      {"a voice added behind", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices.push_back({"Drone", 4, 0, 104});
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 3, ""},
+      {"the copied voice renamed", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices[1].name = "Tabla";
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 2, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+             "The library now shows the file as it is; nothing was copied."},
+      {"the copied voice gone", [](const auto& file) {
+         test::TestFile f = TwoVoices();
+         f.voices.pop_back();
+         test::WriteBytes(file, test::BuildFile(f));
+       }, 1, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+             "The library now shows the file as it is; nothing was copied."},
+      {"removed", [](const auto& file) { std::filesystem::remove(file); }, 0,
+       "The file in/s.yep cannot be read: No such file or directory.\nNothing was copied."},
+      {"broken", [](const auto& file) { test::WriteText(file, "EVHD"); }, 0,
+       "The file in/s.yep is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "in");
+    const auto path = dir / "in" / "s.yep";
+    test::WriteBytes(path, test::BuildFile(TwoVoices()));
+    LibraryFile listed;
+    listed.path = path;
+    listed.relative = "in/s.yep";
+    ASSERT_EQ(ListFile(listed), "");
+    c.change(path);
+
+    Document doc;
+    LibraryFile now;
+    const Status status = ReadCopySource(listed, std::span(listed.voices).subspan(1), doc, now);
+    EXPECT_EQ(status.ok() ? "" : status.message(), c.refusal);
+    EXPECT_EQ(now.voices.size(), c.voices);
+    EXPECT_EQ(now.relative, "in/s.yep");
+    if (status.ok()) {
+      EXPECT_EQ(doc.image.Bytes(), test::ReadBytes(path));
+    }
+  }
+}
+
+TEST(CopySource, CopiesFromSeveralFilesInTurnAllOrNothingNamingTheFile) {
+  test::TestFile strays = TwoVoices();
+  strays.voices.push_back({"No entry", 9, 9, 9});  // no entry carries its codes: its copy is refused
+  SourceVoices sources[2];
+  sources[0] = {test::BuildDocument(TwoVoices()), {2, 1}, "a.yep"};
+  sources[1] = {test::BuildDocument(strays), {1}, "sub/b.yep"};
+  const Document blank = test::BlankDocument();
+
+  Document expected = blank;
+  ASSERT_TRUE(CopyVoices(sources[0].doc, sources[0].numbers, expected).ok());
+  ASSERT_TRUE(CopyVoices(sources[1].doc, sources[1].numbers, expected).ok());
+  Document target = blank;
+  std::vector<std::pair<std::size_t, std::size_t>> told;
+  ASSERT_TRUE(CopyFromFiles(sources, target, [&](std::size_t done, std::size_t total) {
+                told.emplace_back(done, total);
+                return true;
+              }).ok());
+  EXPECT_EQ(target, expected);
+  EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+
+  sources[1].numbers = {1, 3};
+  target = blank;
+  Document single = blank;
+  const Status alone = CopyVoices(sources[1].doc, sources[1].numbers, single);
+  ASSERT_FALSE(alone.ok());
+  EXPECT_EQ(CopyFromFiles(sources, target).message(), "sub/b.yep: " + alone.message());
+  EXPECT_EQ(target, blank);
+  EXPECT_EQ(CopyFromFiles(std::span(sources).subspan(1), target).message(), alone.message());
+  EXPECT_EQ(target, blank);
+  EXPECT_EQ(CopyFromFiles(sources, target, [](std::size_t done, std::size_t) { return done < 2; }).message(), kCancelled);
+  EXPECT_EQ(target, blank);
+}
+
+}  // namespace
+}  // namespace quorvan

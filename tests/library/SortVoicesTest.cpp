@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "library/SortVoices.h"
+
+namespace quorvan {
+namespace {
+
+LibraryFile File(std::string relative, std::string model, std::vector<LibraryVoice> voices) {
+  LibraryFile file;
+  file.relative = std::move(relative);
+  file.model = std::move(model);
+  file.voices = std::move(voices);
+  return file;
+}
+
+TEST(SortVoices, ByEveryColumnEitherWayEqualKeysInFileOrder) {
+  const std::vector<LibraryFile> files = {
+      File("b/Zeta.yep", "PSR-S650", {{1, "063-000-002", "piano", 900}, {2, "010-000-001", "Bass", 104}}),
+      File("a.yep", "PSR-A2000", {{1, "063-000-001", "Piano", 1000}, {2, "063-000-010", "accordion", 104}}),
+  };
+  using C = LibraryColumn;
+  struct Case {
+    C column;
+    bool descending;
+    std::vector<VoiceRef> order;
+  };
+  const Case cases[] = {
+      {C::Name, false, {{1, 1}, {0, 1}, {1, 0}, {0, 0}}},  // accordion, Bass, Piano, piano
+      {C::Name, true, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+      {C::Codes, false, {{0, 1}, {1, 0}, {0, 0}, {1, 1}}},
+      {C::Freed, false, {{0, 1}, {1, 1}, {0, 0}, {1, 0}}},  // 104 and 104 in file order, 900, 1000 (not as text)
+      {C::Freed, true, {{1, 0}, {0, 0}, {0, 1}, {1, 1}}},
+      {C::Model, false, {{1, 0}, {1, 1}, {0, 0}, {0, 1}}},
+      {C::FileName, false, {{1, 0}, {1, 1}, {0, 0}, {0, 1}}},
+      {C::Folder, true, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},  // "b", then the top folder
+  };
+  for (const Case& c : cases) {
+    std::vector<VoiceRef> rows = AllVoices(files);
+    SortVoices(files, rows, c.column, c.descending);
+    EXPECT_EQ(rows, c.order) << static_cast<int>(c.column) << (c.descending ? " descending" : "");
+    // The second file's rows arriving after the first file's were sorted.
+    std::vector<VoiceRef> merged = {{0, 1}, {0, 0}};
+    SortVoices(files, merged, c.column, c.descending);
+    merged.insert(merged.end(), {{1, 1}, {1, 0}});
+    MergeVoices(files, merged, 2, c.column, c.descending);
+    EXPECT_EQ(merged, c.order) << static_cast<int>(c.column) << (c.descending ? " descending, merged" : " merged");
+  }
+}
+
+TEST(SortVoices, PathParts) {
+  EXPECT_EQ(FileNamePart("a/b/c.yep"), "c.yep");
+  EXPECT_EQ(FolderPart("a/b/c.yep"), "a/b");
+  EXPECT_EQ(FileNamePart("c.yep"), "c.yep");
+  EXPECT_EQ(FolderPart("c.yep"), "");
+}
+
+}  // namespace
+}  // namespace quorvan

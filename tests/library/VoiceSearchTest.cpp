@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "library/VoiceSearch.h"
+
+namespace quorvan {
+namespace {
+
+LibraryFile File(std::string relative, std::vector<LibraryVoice> voices) {
+  LibraryFile file;
+  file.relative = std::move(relative);
+  file.voices = std::move(voices);
+  return file;
+}
+
+TEST(VoiceSearch, NameOrPathContainsTheTextWithoutCaseCodesBeginWithIt) {
+  const std::vector<LibraryFile> files = {
+      File("Indian/Sitars.yep", {{1, "063-000-001", "Sitar Lead"}, {2, "004-000-105", "Tanpura"}}),
+      File("piano.YEP", {{1, "063-001-128", "Grand Piano"}, {2, "000-000-010", "Pad [x]"}, {3, "010-000-001", "\xC9tude"}}),
+  };
+  const std::vector<VoiceRef> all = AllVoices(files);
+  ASSERT_EQ(all.size(), 5u);
+  const std::pair<const char*, std::vector<VoiceRef>> cases[] = {
+      {"", all},
+      {"SITAR", {{0, 0}, {0, 1}}},            // the path of both, the name of one
+      {"lead", {{0, 0}}},
+      {"indian/s", {{0, 0}, {0, 1}}},         // folders are part of the path
+      {"PIANO", {{1, 0}, {1, 1}, {1, 2}}},    // the file name matches every voice in it
+      {"063-00", {{0, 0}, {1, 0}}},
+      {"063-000-001", {{0, 0}}},
+      {"000", {{1, 1}}},                      // codes begin with it; 063-000-001 only contains it
+      {"001", {}},
+      {"01", {{1, 2}}},
+      {"[X]", {{1, 1}}},                      // only letters lose their case
+      {"\xE9tude", {}},                       // bytes outside ASCII must be equal
+      {"\xC9tu", {{1, 2}}},
+      {"Sitar Lead ", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(FilterVoices(files, all, text), expected) << text;
+}
+
+TEST(VoiceSearch, KeepsTheOrderOfTheRowsItIsGiven) {
+  const std::vector<LibraryFile> files = {File("a.yep", {{1, "000-000-001", "Oboe"}, {2, "000-000-002", "Bassoon"}}),
+                                          File("b.yep", {{1, "000-000-003", "Oboe d'amore"}})};
+  const std::vector<VoiceRef> rows = {{1, 0}, {0, 1}, {0, 0}};
+  EXPECT_EQ(FilterVoices(files, rows, "oboe"), (std::vector<VoiceRef>{{1, 0}, {0, 0}}));
+}
+
+}  // namespace
+}  // namespace quorvan

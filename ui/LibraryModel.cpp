@@ -1,0 +1,159 @@
+#include "LibraryModel.h"
+
+#include <unordered_map>
+
+#include <QLocale>
+#include <QMimeData>
+
+#include "Controls.h"
+#include "app/SizeText.h"
+#include "library/VoiceSearch.h"
+
+namespace quorvan::ui {
+
+int LibraryModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int LibraryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLibraryColumns; }
+
+QVariant LibraryModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const VoiceRef ref = shown_[static_cast<std::size_t>(index.row())];
+  const LibraryFile& file = File(ref);
+  const LibraryVoice& voice = Voice(ref);
+  if (role == Qt::TextAlignmentRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
+    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (role == Qt::ToolTipRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
+    return Q(GroupedBytes(voice.freed) + " bytes");
+  }
+  if (role != Qt::DisplayRole) return {};
+  switch (static_cast<LibraryColumn>(index.column())) {
+    case LibraryColumn::Name: return NameText(voice.name);
+    case LibraryColumn::Codes: return Q(voice.codes);
+    case LibraryColumn::Model: return Q(file.model);
+    case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
+    case LibraryColumn::FileName: return Q(std::string(FileNamePart(file.relative)));
+    case LibraryColumn::Folder: return Q(std::string(FolderPart(file.relative)));
+  }
+  return {};
+}
+
+QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const kTitles[kLibraryColumns] = {"Voice name", "MSB-LSB-PC", "Model", "Freed", "File name", "Folder"};
+  return section >= 0 && section < kLibraryColumns ? QString::fromLatin1(kTitles[section]) : QVariant();
+}
+
+Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
+}
+
+QStringList LibraryModel::mimeTypes() const { return {kLibraryMime}; }
+
+// The drop copies the window's selection; the data only marks the drag as the library's.
+QMimeData* LibraryModel::mimeData(const QModelIndexList& indexes) const {
+  auto* mime = new QMimeData;
+  mime->setData(kLibraryMime, QByteArray::number(indexes.size()));
+  return mime;
+}
+
+void LibraryModel::sort(int column, Qt::SortOrder order) {
+  sortColumn_ = column;
+  sortOrder_ = order;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<VoiceRef> refs;
+  for (const QModelIndex& index : before) refs.push_back(shown_[static_cast<std::size_t>(index.row())]);
+  Reorder();
+  shown_ = FilterVoices(files_, ordered_, search_);
+  const std::vector<int> rows = RowsOf(refs);
+  QModelIndexList after;
+  for (std::size_t i = 0; i < refs.size(); ++i) after << index(rows[i], before[static_cast<qsizetype>(i)].column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void LibraryModel::Clear() {
+  beginResetModel();
+  files_.clear();
+  ordered_.clear();
+  shown_.clear();
+  endResetModel();
+}
+
+void LibraryModel::AddFiles(std::vector<LibraryFile> files) {
+  if (files.empty()) return;
+  const std::size_t first = files_.size();
+  for (LibraryFile& file : files) files_.push_back(std::move(file));
+  std::vector<VoiceRef> added;
+  for (auto f = static_cast<std::uint32_t>(first); f < files_.size(); ++f) {
+    for (std::uint32_t v = 0; v < files_[f].voices.size(); ++v) added.push_back({f, v});
+  }
+  if (sortColumn_ < 0) {
+    // In the scan's order the new rows go behind the others.
+    const std::vector<VoiceRef> shownAdded = FilterVoices(files_, added, search_);
+    ordered_.insert(ordered_.end(), added.begin(), added.end());
+    if (shownAdded.empty()) return;
+    beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(shownAdded.size()) - 1);
+    shown_.insert(shown_.end(), shownAdded.begin(), shownAdded.end());
+    endInsertRows();
+    return;
+  }
+  beginResetModel();
+  const std::size_t sorted = ordered_.size();
+  ordered_.insert(ordered_.end(), added.begin(), added.end());
+  MergeVoices(files_, ordered_, sorted, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
+  shown_ = FilterVoices(files_, ordered_, search_);
+  endResetModel();
+}
+
+void LibraryModel::ReplaceFile(LibraryFile now) {
+  for (std::uint32_t f = 0; f < files_.size(); ++f) {
+    if (files_[f].relative != now.relative) continue;
+    beginResetModel();
+    files_[f] = std::move(now);
+    std::erase_if(ordered_, [f](const VoiceRef& r) { return r.file == f; });
+    for (std::uint32_t v = 0; v < files_[f].voices.size(); ++v) ordered_.push_back({f, v});
+    Reorder();
+    shown_ = FilterVoices(files_, ordered_, search_);
+    endResetModel();
+    return;
+  }
+}
+
+void LibraryModel::SetSearch(const QString& text) {
+  const std::string search = S(text);
+  if (search == search_) return;
+  search_ = search;
+  beginResetModel();
+  shown_ = FilterVoices(files_, ordered_, search_);
+  endResetModel();
+}
+
+std::vector<int> LibraryModel::RowsOf(const std::vector<VoiceRef>& refs) const {
+  const auto key = [](const VoiceRef& r) { return std::uint64_t{r.file} << 32 | r.voice; };
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> wanted;
+  for (std::size_t i = 0; i < refs.size(); ++i) wanted[key(refs[i])].push_back(i);
+  std::vector<int> rows(refs.size(), -1);
+  for (std::size_t row = 0; row < shown_.size() && !wanted.empty(); ++row) {
+    const auto at = wanted.find(key(shown_[row]));
+    if (at == wanted.end()) continue;
+    for (const std::size_t i : at->second) rows[i] = static_cast<int>(row);
+    wanted.erase(at);
+  }
+  return rows;
+}
+
+void LibraryModel::Reorder() {
+  if (sortColumn_ < 0) {
+    std::sort(ordered_.begin(), ordered_.end(), [](const VoiceRef& a, const VoiceRef& b) {
+      return a.file != b.file ? a.file < b.file : a.voice < b.voice;
+    });
+    return;
+  }
+  SortVoices(files_, ordered_, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
+}
+
+}  // namespace quorvan::ui

@@ -1,0 +1,55 @@
+#pragma once
+// The table of the voice library: every voice of the files scanned so far, in the order of
+// the sorted column, showing those that match the search text.
+#include <string>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "library/LibraryFile.h"
+#include "library/SortVoices.h"
+
+namespace quorvan::ui {
+
+inline const QString kLibraryMime = QStringLiteral("application/x-quorvan-library-voices");
+
+class LibraryModel final : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  void sort(int column, Qt::SortOrder order) override;
+
+  void Clear();
+  void AddFiles(std::vector<LibraryFile> files);
+  // The file of that path, listed again: its rows show it as it is now.
+  void ReplaceFile(LibraryFile now);
+  void SetSearch(const QString& text);
+
+  // The rows shown, and the rows of voices (-1 for one that is not shown), in one pass.
+  const std::vector<VoiceRef>& Shown() const { return shown_; }
+  std::vector<int> RowsOf(const std::vector<VoiceRef>& refs) const;
+  const LibraryFile& File(const VoiceRef& ref) const { return files_[ref.file]; }
+  const LibraryVoice& Voice(const VoiceRef& ref) const { return files_[ref.file].voices[ref.voice]; }
+  std::size_t VoiceCount() const { return ordered_.size(); }
+  std::size_t FileCount() const { return files_.size(); }
+
+ private:
+  void Reorder();
+
+  std::vector<LibraryFile> files_;
+  std::vector<VoiceRef> ordered_;  // every voice, in the table's order
+  std::vector<VoiceRef> shown_;    // those that match the search
+  int sortColumn_ = -1;            // -1: the scan's order
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+  std::string search_;
+};
+
+}  // namespace quorvan::ui

@@ -1,0 +1,310 @@
+#include "VoiceLibraryFrm.h"
+
+#include <map>
+
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "LibraryModel.h"
+#include "LibraryScanner.h"
+#include "PaneList.h"
+#include "PaneView.h"
+#include "Quorvan.h"
+#include "library/CopySource.h"
+
+namespace quorvan::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Voice Library");
+const QString kFolderKey = QStringLiteral("library/folder");
+
+QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+}  // namespace
+
+VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
+    : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
+      scanner_(new LibraryScanner(this)), flushTimer_(new QTimer(this)) {
+  setObjectName(QStringLiteral("VoiceLibraryFrm"));
+  setWindowTitle(kTitle);
+  resize(860, 540);
+
+  FolderBox = new QLineEdit(this);
+  FolderBox->setObjectName(QStringLiteral("FolderBox"));
+  FolderBox->setReadOnly(true);
+  ChooseBtn = new QPushButton(QStringLiteral("Folder..."), this);
+  RescanBtn = new QPushButton(QStringLiteral("Scan Again"), this);
+  SearchBox = new QLineEdit(this);
+  SearchBox->setObjectName(QStringLiteral("SearchBox"));
+  SearchBox->setPlaceholderText(QStringLiteral("Voice name, file name, or codes such as 063-000-001"));
+  SearchBox->setClearButtonEnabled(true);
+
+  Table = new QTableView(this);
+  Table->setObjectName(QStringLiteral("Table"));
+  Table->setModel(model_);
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setDragEnabled(true);
+  Table->setDragDropMode(QAbstractItemView::DragOnly);
+  Table->setWordWrap(false);
+  Table->setAlternatingRowColors(true);
+  Table->verticalHeader()->hide();
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+  Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  Table->horizontalHeader()->setStretchLastSection(true);
+  Table->setSortingEnabled(true);
+  const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160};
+  for (int c = 0; c < kLibraryColumns; ++c) Table->setColumnWidth(c, widths[c]);
+
+  ScanBar = new QProgressBar(this);
+  ScanBar->setObjectName(QStringLiteral("ScanBar"));
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CountLabel = new QLabel(this);
+  ProblemsBtn = new QPushButton(this);
+  ProblemsBtn->setFlat(true);
+  ProblemsBtn->setToolTip(QStringLiteral("Show why"));
+  CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
+  CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
+
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(new QLabel(QStringLiteral("Folder:"), this));
+  folderRow->addWidget(FolderBox, 1);
+  folderRow->addWidget(ChooseBtn);
+  folderRow->addWidget(RescanBtn);
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addWidget(new QLabel(QStringLiteral("Search:"), this));
+  searchRow->addWidget(SearchBox, 1);
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(ScanBar, 1);
+  statusRow->addWidget(CancelBtn);
+  statusRow->addWidget(CountLabel, 1);
+  statusRow->addWidget(ProblemsBtn);
+  statusRow->addStretch();
+  statusRow->addWidget(CopyLeftBtn);
+  statusRow->addWidget(CopyRightBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(folderRow);
+  layout->addLayout(searchRow);
+  layout->addWidget(Table, 1);
+  layout->addLayout(statusRow);
+
+  flushTimer_->setSingleShot(true);
+  flushTimer_->setInterval(150);
+  connect(flushTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::Flush);
+  connect(ChooseBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ChooseFolder);
+  connect(RescanBtn, &QPushButton::clicked, this, [this] { ScanFolder(FolderBox->text()); });
+  connect(CancelBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::Cancel);
+  connect(ProblemsBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ShowProblems);
+  connect(CopyLeftBtn, &QPushButton::clicked, this, [this] { CopySelected(0); });
+  connect(CopyRightBtn, &QPushButton::clicked, this, [this] { CopySelected(1); });
+  connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+  connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const std::vector<VoiceRef> selected = SelectedRefs();
+    model_->SetSearch(text);
+    Select(selected);
+    ShowCounts();
+  });
+  connect(scanner_, &LibraryScanner::Walked, this, [this](int files) { ScanBar->setRange(0, std::max(files, 1)); });
+  connect(scanner_, &LibraryScanner::Progress, this, [this](int done, int) { ScanBar->setValue(done); });
+  connect(scanner_, &LibraryScanner::Listed, this, &VoiceLibraryFrm::Listed);
+  connect(scanner_, &LibraryScanner::Unreadable, this, &VoiceLibraryFrm::Unreadable);
+  connect(scanner_, &LibraryScanner::Finished, this, &VoiceLibraryFrm::Finished);
+  for (int p = 0; p < 2; ++p) window_.View(p).List1->viewport()->installEventFilter(this);
+
+  ScanBar->hide();
+  CancelBtn->hide();
+  RescanBtn->setEnabled(false);
+  ShowCounts();
+}
+
+VoiceLibraryFrm::~VoiceLibraryFrm() = default;
+
+bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
+
+void VoiceLibraryFrm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!firstShow_) return;
+  firstShow_ = false;
+  const QString folder = UserSettings().value(kFolderKey).toString();
+  if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
+}
+
+void VoiceLibraryFrm::ChooseFolder() {
+  const std::optional<QString> folder = dialogs_.FolderName(this, FolderBox->text());
+  if (folder) ScanFolder(*folder);
+}
+
+void VoiceLibraryFrm::ScanFolder(const QString& folder) {
+  if (folder.isEmpty()) return;
+  scanner_->Cancel();
+  UserSettings().setValue(kFolderKey, folder);
+  FolderBox->setText(folder);
+  RescanBtn->setEnabled(true);
+  pending_.clear();
+  problems_.clear();
+  model_->Clear();
+  ScanBar->setRange(0, 0);  // busy until the walk is done
+  ScanBar->setValue(0);
+  ScanBar->show();
+  CancelBtn->show();
+  ShowCounts();
+  scanner_->Start(folder);
+}
+
+void VoiceLibraryFrm::Cancel() { scanner_->Cancel(); }
+
+void VoiceLibraryFrm::Listed(const LibraryFile& file) {
+  pending_.push_back(file);
+  if (!flushTimer_->isActive()) flushTimer_->start();
+}
+
+void VoiceLibraryFrm::Unreadable(const ScanProblem& problem) {
+  problems_.push_back(problem);
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
+  Flush();
+  ScanBar->hide();
+  CancelBtn->hide();
+  ShowCounts();
+  if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (!folderError.isEmpty()) {
+    dialogs_.Message(this, QStringLiteral("The folder %1 %2.").arg(FolderBox->text(), folderError), MessageIcon::Warning,
+                     kTitle);
+  }
+}
+
+void VoiceLibraryFrm::Flush() {
+  flushTimer_->stop();
+  if (pending_.empty()) return;
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  const int scrolled = Table->verticalScrollBar()->value();
+  model_->AddFiles(std::move(pending_));
+  pending_.clear();
+  Select(selected);
+  Table->verticalScrollBar()->setValue(scrolled);
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::ShowCounts() {
+  QString text = QStringLiteral("%L1 voices in %L2 files").arg(model_->VoiceCount()).arg(model_->FileCount());
+  if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
+    if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
+  }
+  CountLabel->setText(text);
+  std::size_t files = 0;
+  for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
+  const std::size_t folders = problems_.size() - files;
+  QStringList parts;
+  if (files > 0) parts << (files == 1 ? QStringLiteral("1 file") : QStringLiteral("%L1 files").arg(files));
+  if (folders > 0) parts << (folders == 1 ? QStringLiteral("1 folder") : QStringLiteral("%L1 folders").arg(folders));
+  ProblemsBtn->setText(parts.join(QStringLiteral(" and ")) + QStringLiteral(" could not be read"));
+  ProblemsBtn->setVisible(!problems_.empty());
+}
+
+void VoiceLibraryFrm::ShowProblems() {
+  QStringList lines;
+  for (const ScanProblem& problem : problems_) lines << Q(problem.relative + ": " + problem.reason);
+  dialogs_.Message(this, lines.join(QStringLiteral("\r\n")), MessageIcon::None, kTitle);
+}
+
+std::vector<VoiceRef> VoiceLibraryFrm::SelectedRefs() const {
+  std::vector<VoiceRef> refs;
+  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) {
+    refs.push_back(model_->Shown()[static_cast<std::size_t>(index.row())]);
+  }
+  return refs;
+}
+
+void VoiceLibraryFrm::Select(const std::vector<VoiceRef>& refs) {
+  if (refs.empty()) return;
+  std::vector<int> rows = model_->RowsOf(refs);
+  std::erase(rows, -1);
+  std::sort(rows.begin(), rows.end());
+  QItemSelection selection;
+  const int last = kLibraryColumns - 1;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t j = i;
+    while (j + 1 < rows.size() && rows[j + 1] <= rows[j] + 1) ++j;
+    selection.select(model_->index(rows[i], 0), model_->index(rows[j], last));
+    i = j + 1;
+  }
+  Table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void VoiceLibraryFrm::CopySelected(int p) {
+  std::vector<VoiceRef> refs = SelectedRefs();
+  if (refs.empty()) {
+    dialogs_.Message(this, QStringLiteral("Nothing to copy."), MessageIcon::Warning, kTitle);
+    return;
+  }
+  // Per file in path order, its voices in list order: a copy from that file in the other pane.
+  std::map<std::uint32_t, std::vector<LibraryVoice>> chosen;
+  for (const VoiceRef& ref : refs) chosen[ref.file].push_back(model_->Voice(ref));
+  std::vector<SourceVoices> sources;
+  std::vector<LibraryFile> changed;
+  for (auto& [file, voices] : chosen) {
+    std::sort(voices.begin(), voices.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+    const LibraryFile& listed = model_->File({file, 0});
+    SourceVoices& source = sources.emplace_back();
+    source.relative = listed.relative;
+    for (const LibraryVoice& voice : voices) source.numbers.push_back(voice.number);
+    LibraryFile now;
+    const Status read = ReadCopySource(listed, voices, source.doc, now);
+    if (!now.model.empty() && now.stamp != listed.stamp) changed.push_back(std::move(now));
+    if (!read.ok()) {
+      for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
+      ShowCounts();
+      dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, kTitle);
+      return;
+    }
+  }
+  const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
+    return CopyFromFiles(sources, target, progress);
+  });
+  for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
+  if (!changed.empty()) Select(refs);
+  ShowCounts();
+  if (copied) window_.activateWindow();
+}
+
+void VoiceLibraryFrm::OpenRow(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= model_->Shown().size()) return;
+  const LibraryFile& file = model_->File(model_->Shown()[static_cast<std::size_t>(row)]);
+  window_.OpenFile(window_.ActivePane(), PathText(file.path));
+}
+
+// Drops of library rows onto either pane's list copy the selection there.
+bool VoiceLibraryFrm::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (!drop->mimeData()->hasFormat(kLibraryMime)) return false;
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) {
+    for (int p = 0; p < 2; ++p) {
+      if (watched == window_.View(p).List1->viewport()) CopySelected(p);
+    }
+  }
+  return true;
+}
+
+}  // namespace quorvan::ui

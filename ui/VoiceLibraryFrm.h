@@ -1,0 +1,80 @@
+#pragma once
+// The "Voice Library" window: every voice of the YEP files under a folder, searchable and
+// sortable, copied from there into either pane of the main window. Modeless; the scan runs
+// off the window's thread and the table fills as files are read.
+#include <vector>
+
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "library/LibraryFile.h"
+#include "library/VoiceSearch.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace quorvan::ui {
+
+class LibraryModel;
+class LibraryScanner;
+class Quorvan;
+
+class VoiceLibraryFrm final : public QWidget {
+  Q_OBJECT
+ public:
+  // A window of `window`, which it copies into; `dialogs` outlives it. The folder of the last
+  // run comes from the user's settings and is scanned when the window is first shown.
+  VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs);
+  ~VoiceLibraryFrm() override;
+
+  QLineEdit *FolderBox, *SearchBox;
+  QPushButton *ChooseBtn, *RescanBtn, *CancelBtn, *ProblemsBtn, *CopyLeftBtn, *CopyRightBtn;
+  QTableView* Table;
+  QProgressBar* ScanBar;
+  QLabel* CountLabel;
+
+  const LibraryModel& Model() const { return *model_; }
+  bool Scanning() const;
+
+  // Scans `folder` (and remembers it for the next run); the folder button does this after
+  // its dialog.
+  void ScanFolder(const QString& folder);
+  void ChooseFolder();
+  void Cancel();
+  // Copies the selected rows into pane p (0 left, 1 right), as the buttons and a drop on a
+  // pane's list do.
+  void CopySelected(int p);
+  // Opens the file of `row` in the active pane of the main window (the double-click).
+  void OpenRow(int row);
+  // The reasons of the files that could not be read, in a message box.
+  void ShowProblems();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Listed(const LibraryFile& file);
+  void Unreadable(const ScanProblem& problem);
+  void Finished(bool cancelled, const QString& folderError);
+  // Hands the files read so far to the table, keeping the selection.
+  void Flush();
+  void ShowCounts();
+  std::vector<VoiceRef> SelectedRefs() const;
+  void Select(const std::vector<VoiceRef>& refs);
+
+  Quorvan& window_;
+  Dialogs& dialogs_;
+  LibraryModel* model_;
+  LibraryScanner* scanner_;
+  QTimer* flushTimer_;
+  std::vector<LibraryFile> pending_;  // read, not in the table yet
+  std::vector<ScanProblem> problems_;
+  bool firstShow_ = true;
+};
+
+}  // namespace quorvan::ui
