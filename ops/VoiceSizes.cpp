@@ -164,6 +164,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   // A copy asks for a block by its place in the source's memory: found through its run.
   const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
     if (!lengths.contains(block.size())) return std::nullopt;
+    if (copies.empty()) return reuse.Find(block);  // every run is where the copy asks for it
     const auto at = static_cast<std::uint64_t>(block.data() - sourceData.data());
     const auto run = std::lower_bound(list.blocks.begin(), list.blocks.end(), at);
     if (run == list.blocks.end() || *run != at) return std::nullopt;
