@@ -42,6 +42,9 @@ program number.</li>
 keyboard.</li>
 <li><b>Delete [Del]</b>: the selected voices go, with the waves and wave data that no other
 voice uses.</li>
+<li><b>Library [F6]</b>: the Voice Library, every voice of the YEP files in a folder and
+its subfolders, to search by name, file name or codes ("063-000-001") and to copy into
+either pane without opening the file there.</li>
 <li><b>Ctrl+Z</b> undoes the last edit (of either pane), <b>Ctrl+Y</b> or
 <b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
 unsaved edits would be lost Quorvan asks.</li>
@@ -75,7 +78,7 @@ different models are converted to the target's model.</p>
 <p><code>quorvan-cli</code> does the same from a terminal: <code>info</code>,
 <code>list</code>, <code>check</code>, <code>delete</code>, <code>copy</code>,
 <code>rename</code>, <code>move</code>, <code>codes</code>, <code>show</code>,
-<code>set</code>, <code>convert</code> and <code>sizes</code>; run
+<code>set</code>, <code>convert</code>, <code>sizes</code> and <code>find</code>; run
 <code>quorvan-cli --help</code> for the details.</p>
 )";
 

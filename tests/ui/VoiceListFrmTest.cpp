@@ -120,7 +120,7 @@ void VoiceListFrmTest::okClosesBothWindows() {
   // Real help, longer than the window: it scrolls.
   const QString text = help.HelpText->toPlainText();
   for (const char* topic : {"active pane", "Rename [F2]", "Delete [Del]", "Ctrl+Z", "Shift+click", "drag", "status line",
-                            "16,777,215", "67,108,863", "Change", "quorvan-cli"}) {
+                            "16,777,215", "67,108,863", "Change", "quorvan-cli", "Library [F6]"}) {
     QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
   }
   QVERIFY(help.HelpText->isReadOnly());
