@@ -1,6 +1,5 @@
 // What each voice costs: sizes.
 #include <iostream>
-#include <optional>
 #include <string>
 
 #include "Command.h"
@@ -12,28 +11,19 @@ namespace {
 
 // One line per voice: "N FREED", or "N FREED ADDED" with a TARGET, ADDED "-" where the
 // copy would be refused.
-// No wave data is read, but where the copy figures compare blocks: then the target's come
-// from its file, and FILE is read again whole when one of its blocks has the length of one
-// of the target's.
+// Both files are read without their wave data; the copy figures read from the files
+// only the blocks of a length that both files have.
 int Sizes(const Invocation& call) {
   Pane file;
   if (!Load(call.operands[0], file, WaveData::Skip)) return kRefused;
-  std::optional<FreedSizes> freed(file.doc);
-  if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
-  std::vector<std::size_t> perVoice = freed->PerVoice();
+  const FreedSizes freed(file.doc);
+  if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
+  const std::vector<std::size_t>& perVoice = freed.PerVoice();
   std::vector<Added> added;
   if (call.operands.size() == 2) {
     Pane target;
     if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
-    const FreedSizes into(target.doc);  // its structure check and header list serve the copies
-    if (AddedSizes(*freed, into).NeedsSourceWaveData()) {
-      freed.reset();
-      if (!Load(call.operands[0], file, WaveData::Read)) return kRefused;
-      freed.emplace(file.doc);
-      if (!freed->Refusal().empty()) return Refuse(freed->Refusal());
-      perVoice = freed->PerVoice();
-    }
-    added = AddedSizes(*freed, into).PerVoice();
+    added = AddedSizes(freed, target.doc).PerVoice();
   }
   std::string out;
   for (std::size_t n = 1; n <= perVoice.size(); ++n) {

@@ -110,11 +110,15 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
 
   std::uint64_t waveDataEnd = target.vwdtSize;
   for (const HeaderRecord& r : headers) {
-    const auto bytes = source.doc.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
     const std::size_t at = plan.headers.size();
-    plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
+    if (target.sizeOnly) {
+      plan.headers.resize(at + kSampleHeaderSize);
+    } else {
+      const auto bytes = source.doc.image.Take(from.pos + static_cast<Pos>(r.offset), kSampleHeaderSize);
+      plan.headers.insert(plan.headers.end(), bytes.begin(), bytes.end());
+    }
     const std::span<Byte, kSampleHeaderSize> header(plan.headers.data() + at, kSampleHeaderSize);
-    if (conversion) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
+    if (conversion && !target.sizeOnly) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
       std::optional<std::uint64_t> address = find(block);

@@ -21,11 +21,19 @@ namespace quorvan {
 struct EntryWaves {
   WaveSection prior;                          // the target's WaveSection before the copy
   std::vector<Byte> records;                  // the new WaveTable records, 4 bytes each
-  std::vector<Byte> headers;                  // the new sample headers, 76 bytes each
+  std::vector<Byte> headers;                  // the new sample headers, 76 bytes each (zeros for a sizeOnly target)
   std::vector<std::span<const Byte>> blocks;  // source wave data appended to VWDT, in order
   std::uint64_t blockBytes = 0;               // their total length
   std::vector<std::int64_t> displacement;     // per new wave: source first index - target first index
 
+  // Empty again, keeping the storage.
+  void Clear() {
+    records.clear();
+    headers.clear();
+    blocks.clear();
+    blockBytes = 0;
+    displacement.clear();
+  }
   std::uint32_t NewWaves() const { return static_cast<std::uint32_t>(records.size() / 4); }
   std::uint32_t NewHeaders() const { return static_cast<std::uint32_t>(headers.size() / kSampleHeaderSize); }
   // Bytes the WaveSection gains: records, HeaderTable slots and headers.

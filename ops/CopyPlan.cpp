@@ -1,6 +1,5 @@
 #include "CopyPlan.h"
 
-#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -16,19 +15,17 @@ constexpr std::uint64_t kMaxChunkSize = 0xFFFFFFFFu;
 // The program number the copy gets in the target: its own when no target voice holds all
 // three codes, else the lowest number from 0 that no target voice holds with its MSB and
 // LSB (128 and above included); none when 0 to 255 are all taken.
-std::optional<Byte> SettleProgram(const std::vector<BankCodes>& target, Byte msb, Byte lsb, Byte pc) {
-  std::bitset<256> taken;
-  for (const BankCodes& c : target) {
-    if (c[0] == msb && c[1] == lsb) taken.set(c[2]);
-  }
-  if (!taken.test(pc)) return pc;
+std::optional<Byte> SettleProgram(const CopyTarget& target, Byte msb, Byte lsb, Byte pc) {
+  const auto bank = target.programs.find(CopyTarget::Bank(msb, lsb));
+  if (bank == target.programs.end() || !bank->second.test(pc)) return pc;
   for (unsigned p = 0; p < 256; ++p) {
-    if (!taken.test(p)) return static_cast<Byte>(p);
+    if (!bank->second.test(p)) return static_cast<Byte>(p);
   }
   return std::nullopt;
 }
 
-std::vector<Byte> Copied(std::span<const Byte> bytes) { return std::vector<Byte>(bytes.begin(), bytes.end()); }
+// Into the storage `to` already has: a plan reused for the next voice allocates nothing new.
+void CopyInto(std::vector<Byte>& to, std::span<const Byte> bytes) { to.assign(bytes.begin(), bytes.end()); }
 
 std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
 
@@ -43,8 +40,10 @@ CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   CopyTarget t;
   t.voices = target.index.VoiceCount();
   t.entries = target.index.VprmEntryCount();
-  t.codes.reserve(t.voices);
-  for (std::size_t n = 1; n <= t.voices; ++n) t.codes.push_back(VoiceBankCodes(target.image, target.index, n));
+  for (std::size_t n = 1; n <= t.voices; ++n) {
+    const BankCodes c = VoiceBankCodes(target.image, target.index, n);
+    t.programs[Bank(c[0], c[1])].set(c[2]);
+  }
   t.section = list.section;
   t.vwdtSize = target.index.VwdtSize;
   t.vprmSize = target.index.VprmSize;
@@ -74,11 +73,11 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   if (target.voices >= kMaxVoices) return Status::Fail("The target file already holds 1000 voices.");
   if (target.entries >= kMaxEntries) return Status::Fail("The target file already holds 999 parameter entries.");
 
-  plan.voiceChunk = Copied(source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
+  CopyInto(plan.voiceChunk, source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
   const std::span<Byte, kVoiceChunkSize> voiceData(plan.voiceChunk.data() + kChunkHeaderSize, kVoiceChunkSize);
   const Byte msb = voiceData[kMsb], lsb = voiceData[kLsb], pc = voiceData[kProgram];
 
-  const std::optional<Byte> program = SettleProgram(target.codes, msb, lsb, pc);
+  const std::optional<Byte> program = SettleProgram(target, msb, lsb, pc);
   if (!program) {
     return Status::Fail("The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.");
   }
@@ -94,8 +93,9 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   voiceData[kProgram] = *program;
   plan.codes = {msb, lsb, *program};
 
-  plan.entry = Copied(source.doc.image.Take(from.EntryPos(*ks), from.VprmEntrySize[*ks - 1]));
+  CopyInto(plan.entry, source.doc.image.Take(from.EntryPos(*ks), from.VprmEntrySize[*ks - 1]));
   plan.entry[kEntryCodesOffset + 2] = *program;
+  plan.waves.Clear();
   if (Status planned = PlanEntryWaves(source, target, plan.entry, plan.waves); !planned.ok()) return planned;
 
   const std::uint64_t vwdtSize = std::uint64_t{target.vwdtSize} + plan.waves.blockBytes;
@@ -109,7 +109,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
 void TakeCopy(CopyTarget& target, const CopyPlan& plan) {
   ++target.voices;
   ++target.entries;
-  target.codes.push_back(plan.codes);
+  target.programs[CopyTarget::Bank(plan.codes[0], plan.codes[1])].set(plan.codes[2]);
   target.section.waveCount += plan.waves.NewWaves();
   target.section.headerCount += plan.waves.NewHeaders();
   target.vwdtSize += static_cast<std::uint32_t>(plan.waves.blockBytes);

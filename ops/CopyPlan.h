@@ -3,11 +3,13 @@
 // gets it, its parameter entry and the waves it brings (CopyEntryWaves). CopyVoice lays
 // the plan into the target; the sizes of copies add plans up, also for copies in a row,
 // each planned against the target as the copies before it left it.
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CopyEntryWaves.h"
@@ -38,7 +40,8 @@ struct CopySource {
 struct CopyTarget {
   std::size_t voices = 0;
   std::size_t entries = 0;
-  std::vector<BankCodes> codes;  // per voice
+  // Per MSB and LSB held by a target voice (Bank): the program numbers voices hold with them.
+  std::unordered_map<std::uint32_t, std::bitset<256>> programs;
   WaveSection section;           // as BuildHeaderList reads it; later copies in a row add to the counts
   std::uint32_t vwdtSize = 0;
   std::uint32_t vprmSize = 0;
@@ -47,7 +50,11 @@ struct CopyTarget {
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
+  // The plans serve for their Growth alone: the new headers' bytes are left out (zeros).
+  bool sizeOnly = false;
 
+  // The key of `programs` for a bank's MSB and LSB.
+  static std::uint32_t Bank(Byte msb, Byte lsb) { return std::uint32_t{msb} << 8 | lsb; }
   // The target as it stands (its wave data in memory or left in its file), its blocks found
   // through BlockReuse over `list`, its HeaderList; both must outlive the plans.
   static CopyTarget Of(const Document& target, const HeaderList& list);
@@ -69,6 +76,7 @@ struct CopyPlan {
 // structure check. The refusals of CopyVoice, in its order: no voice n, a full target, no
 // free program number, no source entry with the voice's codes, too many waves or headers,
 // a target past 4 GiB.
+// `plan` may hold an earlier plan, whose storage it reuses.
 Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan);
 
 // `target` as laying `plan` into it leaves it, for the next copy in a row: counts, codes,

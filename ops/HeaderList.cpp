@@ -54,9 +54,10 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
     HeaderRecord& r = list.headers[h];
     ReadHeaderRecord(image, s, h, r);
-    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back((r.address[b] / 2) << 32 | (std::uint64_t{h} << 1 | b));
+    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back(std::uint64_t{r.address[b] / 2} << 32 | (std::uint64_t{h} << 1 | b));
   }
   SortByHighHalf(uses);
+  list.blocks.reserve(uses.size());
   for (std::size_t i = 0; i < uses.size();) {
     const std::uint64_t address = 2 * (uses[i] >> 32);
     std::size_t next = i;
@@ -65,7 +66,7 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
     for (; i < next; ++i) {
       const std::uint32_t use = static_cast<std::uint32_t>(uses[i]);
       HeaderRecord& r = list.headers[use >> 1];
-      r.length[use & 1] = end - address;
+      r.length[use & 1] = static_cast<std::uint32_t>(end - address);
       r.block[use & 1] = static_cast<std::uint32_t>(list.blocks.size());
     }
     list.blocks.push_back(address);
@@ -93,7 +94,7 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
       const auto above = std::lower_bound(starts.begin(), starts.end(), r.address[b]);
       if (above == starts.begin()) continue;
       std::uint64_t& end = ends[static_cast<std::size_t>(above - starts.begin()) - 1];
-      end = std::min(end, r.address[b]);
+      end = std::min<std::uint64_t>(end, r.address[b]);
     }
   }
   for (HeaderRecord& r : records) {

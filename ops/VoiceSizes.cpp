@@ -1,5 +1,6 @@
 #include "VoiceSizes.h"
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -79,6 +80,17 @@ AddedSizes::AddedSizes(const FreedSizes& source, const FreedSizes& target)
   }
 }
 
+AddedSizes::AddedSizes(const FreedSizes& source, const Document& target)
+    : source_(source.Doc()), target_(target), sourceList_(source.List()) {
+  if (!source.Refusal().empty()) {
+    refusal_ = "Source file: " + source.Refusal();
+  } else if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) {
+    refusal_ = "Target file: " + r;
+  } else {
+    targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
+  }
+}
+
 AddedSizes::~AddedSizes() = default;
 
 const BlockIndex& AddedSizes::TargetBlocks() const {
@@ -95,20 +107,6 @@ const BlockIndex& AddedSizes::TargetBlocks() const {
   return *index_;
 }
 
-bool AddedSizes::NeedsSourceWaveData() const {
-  if (!refusal_.empty() || source_.image.Unread().empty()) return false;
-  std::unordered_set<std::uint64_t> lengths;
-  for (const HeaderRecord& r : targetList_->headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
-  }
-  for (const HeaderRecord& r : sourceList_->headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) {
-      if (lengths.contains(r.length[b])) return true;
-    }
-  }
-  return false;
-}
-
 std::vector<Added> AddedSizes::PerVoice() const {
   const std::size_t voices = source_.index.VoiceCount();
   std::vector<Added> out;
@@ -117,33 +115,68 @@ std::vector<Added> AddedSizes::PerVoice() const {
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
     return out;
   }
-  if (NeedsSourceWaveData()) source_.image.RequireAllRead("the source of copy figures");
-  // One index of the target's blocks for every block of the source, each block of either
-  // read at most once.
+  const auto unreadable = [&](const std::system_error& e) {
+    const std::string refusal = "The file cannot be read.\n" + e.code().message() + ".";
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
+    return out;
+  };
+  // Each source block as a run of bytes. Only runs of a length that some target block has
+  // are ever compared: when the source's wave data was left in its file, just those are
+  // read from there (into `copies`); the others stay unread places in its memory.
   const HeaderList& list = *sourceList_;
   const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
+  const auto runEnd = [&](std::size_t b) { return b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize; };
   std::vector<std::span<const Byte>> runs;
   runs.reserve(list.blocks.size());
-  for (std::size_t b = 0; b < list.blocks.size(); ++b) {
-    const std::uint64_t end = b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize;
-    runs.push_back(sourceData.subspan(list.blocks[b], end - list.blocks[b]));
+  for (std::size_t b = 0; b < list.blocks.size(); ++b) runs.push_back(sourceData.subspan(list.blocks[b], runEnd(b) - list.blocks[b]));
+  std::unordered_set<std::uint64_t> lengths;  // the target's block lengths
+  for (const HeaderRecord& r : targetList_->headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
   }
+  std::vector<Byte> copies;
+  if (!source_.image.Unread().empty()) {
+    std::size_t wantedBytes = 0;
+    for (const auto& run : runs) wantedBytes += lengths.contains(run.size()) ? run.size() : 0;
+    copies.reserve(wantedBytes);  // never grows past this: the spans into it stay valid
+    try {
+      StretchReader sourceReader(source_.image, source_.index.VwdtData(), source_.index.VwdtSize);
+      for (std::size_t b = 0; b < runs.size(); ++b) {
+        if (!lengths.contains(runs[b].size())) continue;
+        const auto bytes = sourceReader.Bytes(list.blocks[b], runs[b].size());
+        const std::size_t at = copies.size();
+        copies.insert(copies.end(), bytes.begin(), bytes.end());
+        runs[b] = std::span<const Byte>(copies).subspan(at, bytes.size());
+      }
+    } catch (const std::system_error& e) {
+      return unreadable(e);
+    }
+  }
+  // One index of the target's blocks for every block of the source, each block of either
+  // read at most once.
   std::optional<BlockReuse> found;
   try {
     StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
     found.emplace(targetData, *targetList_, runs);
   } catch (const std::system_error& e) {
-    const std::string refusal = "The file cannot be read.\n" + e.code().message() + ".";
-    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
-    return out;
+    return unreadable(e);
   }
   const BlockReuse& reuse = *found;
-  const FindBlock find = [&reuse](std::span<const Byte> block) { return reuse.Find(block); };
+  // A copy asks for a block by its place in the source's memory: found through its run.
+  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
+    if (!lengths.contains(block.size())) return std::nullopt;
+    if (copies.empty()) return reuse.Find(block);  // every run is where the copy asks for it
+    const auto at = static_cast<std::uint64_t>(block.data() - sourceData.data());
+    const auto run = std::lower_bound(list.blocks.begin(), list.blocks.end(), at);
+    if (run == list.blocks.end() || *run != at) return std::nullopt;
+    const auto& bytes = runs[static_cast<std::size_t>(run - list.blocks.begin())];
+    return bytes.size() == block.size() ? reuse.Find(bytes) : std::nullopt;
+  };
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.sizeOnly = true;
+  CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
-    CopyPlan plan;
     const Status s = PlanCopy(from, n, into, plan);
     out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
   }
@@ -175,10 +208,11 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.sizeOnly = true;
   std::size_t total = 0;
+  CopyPlan plan;
   for (std::size_t n : voices) {
     if (stop && stop->load(std::memory_order_relaxed)) return {};
-    CopyPlan plan;
     if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));
     for (const auto& block : plan.waves.blocks) appended.Add(block);

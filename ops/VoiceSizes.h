@@ -71,10 +71,9 @@ struct Added {
 };
 
 // The added figures of copies from one document into another: per voice, and for any
-// selection. For selections both must be read whole. PerVoice takes a target's wave data
-// left in its file from there (a file that cannot supply it refuses every copy), and needs
-// the source's wave data only when a source block has the length of a target block
-// (NeedsSourceWaveData). Keeps references to both documents, which must not change while this lives;
+// selection. For selections both must be read whole. PerVoice takes wave data left in
+// either file from there, reading only the blocks of a length that both files have (a file
+// that cannot supply them refuses every copy). Keeps references to both documents, which must not change while this lives;
 // the header lists of both are read once, here, and the target's blocks indexed once, at
 // the first selection figure.
 class BlockIndex;
@@ -85,13 +84,13 @@ class AddedSizes {
   // The same from the freed figures of both documents, whose structure checks and header
   // lists it takes over; both must outlive this (so neither is a temporary).
   AddedSizes(const FreedSizes& source, const FreedSizes& target);
+  // From the source's freed figures and a target of which only the structure check and the
+  // header list are needed (as for the figures of one pair).
+  AddedSizes(const FreedSizes& source, const Document& target);
+  AddedSizes(const FreedSizes& source, const Document&& target) = delete;
   AddedSizes(const FreedSizes&& source, const FreedSizes& target) = delete;
   AddedSizes(const FreedSizes& source, const FreedSizes&& target) = delete;
   ~AddedSizes();
-
-  // Whether the figures must compare bytes of a source read without its wave data: then
-  // PerVoice throws std::logic_error, and the source must be read whole.
-  bool NeedsSourceWaveData() const;
 
   // Per voice of the source in list order, copying it alone.
   std::vector<Added> PerVoice() const;

@@ -110,7 +110,7 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
 
 // The freed figures come from the tables alone: other wave data bytes, or none read at all
 // (the file read without its wave data), give the same; so do the copy figures into a
-// target read without its wave data.
+// target or from a source read without its wave data.
 TEST(VoiceSizes, FreedReadsNoWaveData) {
   test::TempDir dir;
   for (unsigned seed = 1; seed <= 50; ++seed) {
@@ -130,21 +130,19 @@ TEST(VoiceSizes, FreedReadsNoWaveData) {
     ASSERT_EQ(fromFile.size(), whole.size());
     for (std::size_t n = 0; n < whole.size(); ++n) ExpectSame(fromFile[n], whole[n], "seed " + std::to_string(seed));
 
-    // A source read without its wave data serves as long as no block has to be compared.
+    // A source read without its wave data gives the same figures: into a target without
+    // blocks, into another file, and into the file itself (every block compared and found).
     const Document blankDoc = test::BlankDocument();
-    const FreedSizes from(skipped), into(source), blank(blankDoc);
-    const AddedSizes intoBlank(from, blank);
-    ASSERT_FALSE(intoBlank.NeedsSourceWaveData());
-    const std::vector<Added> intoBlankWhole = AddedPerVoice(doc, blankDoc);
-    const std::vector<Added> intoBlankSkipped = intoBlank.PerVoice();
-    for (std::size_t n = 0; n < intoBlankWhole.size(); ++n) ExpectSame(intoBlankSkipped[n], intoBlankWhole[n], "blank");
-    const AddedSizes intoSource(from, into);
-    if (intoSource.NeedsSourceWaveData()) {
-      EXPECT_THROW(intoSource.PerVoice(), std::logic_error);
-    } else {
-      const std::vector<Added> skippedFigures = intoSource.PerVoice(), wholeFigures = AddedPerVoice(doc, source);
-      for (std::size_t n = 0; n < wholeFigures.size(); ++n) ExpectSame(skippedFigures[n], wholeFigures[n], "other");
+    const FreedSizes from(skipped), into(source), blank(blankDoc), itself(doc);
+    const std::pair<const FreedSizes*, const Document*> targets[] = {{&blank, &blankDoc}, {&into, &source}, {&itself, &doc}};
+    for (const auto& [sizes, target] : targets) {
+      const std::vector<Added> fromSkipped = AddedSizes(from, *sizes).PerVoice(), fromWhole = AddedPerVoice(doc, *target);
+      ASSERT_EQ(fromSkipped.size(), fromWhole.size());
+      for (std::size_t n = 0; n < fromWhole.size(); ++n) ExpectSame(fromSkipped[n], fromWhole[n], "source skipped, seed " + std::to_string(seed));
     }
+    const FreedSizes skippedTarget(skipped);
+    const std::vector<Added> bothSkipped = AddedSizes(from, skippedTarget).PerVoice(), intoItself = AddedPerVoice(doc, doc);
+    for (std::size_t n = 0; n < intoItself.size(); ++n) ExpectSame(bothSkipped[n], intoItself[n], "both skipped, seed " + std::to_string(seed));
   }
 }
 
@@ -200,6 +198,66 @@ TEST(VoiceSizes, ATargetThatHoldsTheBlocksGetsNoWaveData) {
   EXPECT_EQ(AddedBySelection(source, both, test::BlankDocument()).bytes, 2 * (104 + entry + 4 + 4 + 80) + 16);
 }
 
+// A source whose wave data stays in its file (more of it than the reader takes in with the
+// tables): its blocks of a length the target has are read from there and compared, and the
+// figures are the real copies' length changes, into a target read whole or without its
+// wave data.
+TEST(VoiceSizes, AddedFromASourceLeftInItsFile) {
+  TestFile f;
+  f.model = "PSR-A2000";
+  const std::uint32_t a = test::AddBlock(f, 30000, 2);
+  const std::uint32_t b = test::AddBlock(f, 30000, 3);
+  const std::uint32_t c = test::AddBlock(f, 20000, 4);
+  const std::uint32_t d = test::AddBlock(f, 30000, 5);
+  f.waves = {{{{.blocks = {a}, .kind = 8}}}, {{{.blocks = {b, c}, .kind = 8}}}, {{{.blocks = {d}, .kind = 8}}}};
+  f.voices = {{"A", 10, 0, 0}, {"BC", 11, 0, 0}, {"D", 12, 0, 0}};
+  f.entries = {{10, 0, 0, {0}}, {11, 0, 0, {1}}, {12, 0, 0, {2}}};
+  // Holds the bytes of block a, and blocks of the other lengths with other bytes.
+  TestFile t;
+  t.model = "PSR-A2000";
+  const std::uint32_t same = test::AddBlock(t, 30000, 2);
+  const std::uint32_t other = test::AddBlock(t, 20000, 9);
+  t.waves = {{{{.blocks = {other, same}, .kind = 8}}}};
+  t.voices = {{"T", 20, 0, 0}};
+  t.entries = {{20, 0, 0, {0}}};
+
+  test::TempDir dir;
+  test::WriteBytes(dir / "source.yep", test::BuildFile(f));
+  test::WriteBytes(dir / "target.yep", test::BuildFile(t));
+  Document source, skipped;
+  ASSERT_TRUE(ReadYepFile(dir / "source.yep", WaveData::Read, source).ok());
+  ASSERT_TRUE(ReadYepFile(dir / "source.yep", WaveData::Skip, skipped).ok());
+  ASSERT_FALSE(skipped.image.Unread().empty());
+  const FreedSizes from(skipped);
+  struct Case {
+    const char* name;
+    const char* file;
+    WaveData read;
+    std::size_t reused;  // voices that bring no wave data
+  };
+  const Case cases[] = {{"a target holding one block", "target.yep", WaveData::Read, 1},
+                        {"the same, without its wave data", "target.yep", WaveData::Skip, 1},
+                        {"the source itself", "source.yep", WaveData::Read, 3},
+                        {"the source itself, without its wave data", "source.yep", WaveData::Skip, 3}};
+  for (const auto& k : cases) {
+    Document target;
+    ASSERT_TRUE(ReadYepFile(dir / k.file, k.read, target).ok()) << k.name;
+    const Document whole = test::ParseDocument(test::ReadBytes(dir / k.file));
+    const FreedSizes into(target);
+    const std::vector<Added> figures = AddedSizes(from, into).PerVoice(), ofTarget = AddedSizes(from, target).PerVoice();
+    ASSERT_EQ(figures.size(), 3u) << k.name;
+    ASSERT_EQ(ofTarget.size(), 3u) << k.name;
+    std::size_t reused = 0;
+    for (std::size_t n = 1; n <= 3; ++n) {
+      const Added real = CopiedBytes(source, {n}, whole);
+      ExpectSame(figures[n - 1], real, k.name);
+      ExpectSame(ofTarget[n - 1], real, k.name);
+      reused += real.bytes && *real.bytes < 20000;
+    }
+    EXPECT_EQ(reused, k.reused) << k.name;
+  }
+}
+
 TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const Document source = test::BuildDocument(SharedEntryFile());
   TestFile full;
@@ -228,6 +286,12 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const FreedSizes damagedSizes(damaged), blankSizes(blank);
   EXPECT_EQ(AddedSizes(damagedSizes, blankSizes).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
   EXPECT_EQ(AddedSizes(blankSizes, damagedSizes).Selection(std::vector<std::size_t>{}).bytes, 0u);
+  // The same refusals when only the target's structure is checked here.
+  const FreedSizes sourceSizes(source);
+  const std::string intoDamaged = AddedSizes(sourceSizes, damaged).PerVoice()[0].refusal;
+  EXPECT_EQ(intoDamaged.rfind("Target file: ", 0), 0u);
+  EXPECT_EQ(intoDamaged, AddedPerVoice(source, damaged)[0].refusal);
+  EXPECT_EQ(AddedSizes(damagedSizes, blank).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
 }
 
 }  // namespace
