@@ -1,7 +1,6 @@
 #include "SourceFile.h"
 
 #include <cerrno>
-#include <climits>
 
 #include "SystemFiles.h"
 
@@ -24,7 +23,12 @@ std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, 
     error = LastError();
     return nullptr;
   }
-  std::setvbuf(stream, nullptr, _IONBF, 0);  // the reads go straight into the image
+  if (kSourceStaysOpen) {
+    std::setvbuf(stream, nullptr, _IONBF, 0);  // the reads go straight into the image
+  } else {
+    std::fclose(stream);
+    stream = nullptr;
+  }
   std::shared_ptr<SourceFile> source(new SourceFile(file, stream));
   source->size_ = std::filesystem::file_size(file, error);
   if (!error) source->time_ = std::filesystem::last_write_time(file, error);
@@ -34,12 +38,19 @@ std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, 
 
 std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) const {
   if (bytes.empty()) return {};
-  if (offset > static_cast<std::uint64_t>(LONG_MAX)) return std::make_error_code(std::errc::value_too_large);
   errno = 0;
-  if (std::fseek(stream_.get(), static_cast<long>(offset), SEEK_SET) != 0) return LastError();
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), stream_.get());
+  std::unique_ptr<std::FILE, Close> opened;
+  std::FILE* stream = stream_.get();
+  if (stream == nullptr) {  // a file that may not stay open is opened for this read
+    opened.reset(OpenForReading(path_));
+    if (!opened) return LastError();
+    std::setvbuf(opened.get(), nullptr, _IONBF, 0);
+    stream = opened.get();
+  }
+  if (SeekTo(stream, offset) != 0) return LastError();
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), stream);
   if (got == bytes.size()) return {};
-  if (std::ferror(stream_.get())) return LastError();
+  if (std::ferror(stream)) return LastError();
   return SourceChanged();  // the file ends sooner than it did
 }
 

@@ -19,8 +19,8 @@ class SourceFile final : public ImageSource {
   std::uint64_t Size() const { return size_; }
   std::error_code ReadAt(std::uint64_t offset, std::span<Byte> bytes) const override;
   std::error_code Unchanged() const override;
-  // The open stream, for the system's own ways of copying from it (POSIX; on Windows each
-  // read opens the file, which Windows could not replace while it is open).
+  // The open stream, for the system's own ways of copying from it; null where the file may
+  // not stay open (kSourceStaysOpen), and each read opens it.
   std::FILE* Stream() const { return stream_.get(); }
 
  private:

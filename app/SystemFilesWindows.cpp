@@ -7,4 +7,10 @@ namespace quorvan {
 
 std::FILE* OpenForReading(const std::filesystem::path& path) { return ::_wfopen(path.c_str(), L"rb"); }
 
+int SeekTo(std::FILE* stream, std::uint64_t offset) {
+  return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);
+}
+
+const bool kSourceStaysOpen = false;
+
 }  // namespace quorvan
