@@ -61,7 +61,8 @@ void FileImage::OutOfRange(Pos p, std::size_t n) const {
                           " outside an image of " + std::to_string(bytes_.size()));
 }
 
-FileImage::FileImage(FileImage&& other) {
+// A move out of a recorded image copies, so that the image cannot change unrecorded.
+void FileImage::TakeFrom(FileImage& other) {
   if (other.journal_) {
     CopyReadBytes(other);
   } else {
@@ -70,6 +71,8 @@ FileImage::FileImage(FileImage&& other) {
     unread_ = std::move(other.unread_);
   }
 }
+
+FileImage::FileImage(FileImage&& other) { TakeFrom(other); }
 
 FileImage& FileImage::operator=(const FileImage& other) {
   if (this == &other) return *this;
@@ -81,13 +84,7 @@ FileImage& FileImage::operator=(const FileImage& other) {
 FileImage& FileImage::operator=(FileImage&& other) {
   if (this == &other) return *this;
   if (journal_ && *this != other) journal_->ReplacingWhole(std::move(bytes_));
-  if (other.journal_) {
-    CopyReadBytes(other);
-  } else {
-    bytes_ = std::move(other.bytes_);
-    source_ = std::move(other.source_);
-    unread_ = std::move(other.unread_);
-  }
+  TakeFrom(other);
   return *this;
 }
 

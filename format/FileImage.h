@@ -124,6 +124,7 @@ class FileImage {
   [[noreturn]] void OutOfRange(Pos p, std::size_t n) const;
   // The read bytes and the unread parts of `other`, in this image's storage when it has room.
   void CopyReadBytes(const FileImage& other);
+  void TakeFrom(FileImage& other);
   ImageBytes bytes_;
   std::shared_ptr<const ImageSource> source_;
   std::vector<UnreadPart> unread_;
