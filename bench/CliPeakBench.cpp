@@ -10,15 +10,13 @@
 #include <string>
 
 #include "LargeFile.h"
+#include "Spawn.h"
 
 namespace quorvan::bench {
 namespace {
 
 constexpr std::size_t kRoom = 100;  // voices the target has room for
 
-std::filesystem::path BesideThisProgram(const char* name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
 
 // "1,2,...,count"
 std::string FirstVoices(std::size_t count) {

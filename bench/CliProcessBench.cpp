@@ -4,10 +4,6 @@
 // beside `cat SRC BIG >OUT && sync OUT`. Every program is started the same way (spawned
 // directly, no shell). The files sit in the page cache.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,36 +11,13 @@
 
 #include "LargeFile.h"
 #include "SideBySide.h"
-
-extern char** environ;
+#include "Spawn.h"
 
 namespace quorvan::bench {
 namespace {
 
-std::string BesideThisProgram(const char* name) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
-
-// Runs the program with its standard output into `out` (truncated), or /dev/null when
-// `out` is empty; true when it exits 0.
-bool Run(std::vector<std::string> args, const std::string& out = {}) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.empty() ? "/dev/null" : out.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::vector<std::string> Cli(std::vector<std::string> args) {
-  args.insert(args.begin(), BesideThisProgram("quorvan-cli"));
+  args.insert(args.begin(), BesideThisProgram("quorvan-cli").string());
   return args;
 }
 

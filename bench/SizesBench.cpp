@@ -7,18 +7,14 @@
 // and one whose blocks have the source's length and often its bytes (every block of both
 // files is hashed and the equal ones compared).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 
 #include "Baselines.h"
 #include "LargeFile.h"
 #include "SideBySide.h"
+#include "Spawn.h"
 #include "ops/VoiceSizes.h"
-
-extern char** environ;
 
 namespace quorvan::bench {
 namespace {
@@ -94,25 +90,6 @@ void BM_SelectionFigures(benchmark::State& state, ShapeOf targetShape) {
 BENCHMARK_CAPTURE(BM_SelectionFigures, other_lengths, S650WithRoom)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectionFigures, same_length, S650SameBlockLength)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-std::string BesideThisProgram(const char* name) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
-
-// Runs the program with its standard output into /dev/null; true when it exits 0.
-bool Run(std::vector<std::string> args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void BM_CliSizes(benchmark::State& state, ShapeOf targetShape) {
   const std::string file = LargeFilePath(SixtyFourMiB).string();
@@ -123,7 +100,7 @@ void BM_CliSizes(benchmark::State& state, ShapeOf targetShape) {
       if (!Run({"cat", file})) state.SkipWithError("cat failed");
     });
     timing.Operation([&] {
-      std::vector<std::string> command = {BesideThisProgram("quorvan-cli"), "sizes", file};
+      std::vector<std::string> command = {BesideThisProgram("quorvan-cli").string(), "sizes", file};
       if (!target.empty()) command.push_back(target);
       if (!Run(command)) state.SkipWithError("sizes failed");
     });
