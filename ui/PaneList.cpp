@@ -19,6 +19,9 @@ namespace quorvan::ui {
 PaneList::PaneList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every row is one line of the same font: laying out a list of a thousand voices then
+  // measures one row, not each row's text.
+  setUniformItemSizes(true);
   setDragDropMode(QAbstractItemView::DropOnly);
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
