@@ -87,11 +87,26 @@ void PaneView::ShowGauge() {
   SizeLabel->setPalette(palette);
 }
 
+// Brings the rows to the document's names, changing only the rows between the first and the
+// last that differ: undoing a rename sets one row's text, undoing a delete inserts the rows
+// it removed, and the rows around them (their selection, the scroll position) stay.
 void PaneView::ShowRows() {
-  List1->clear();
   QStringList names;
   for (const std::string& name : VoiceNames(pane_.doc.image, pane_.doc.index)) names.push_back(NameText(name));
-  List1->addItems(names);
+  const int had = List1->count();
+  const int has = static_cast<int>(names.size());
+  int first = 0;
+  while (first < had && first < has && List1->item(first)->text() == names[first]) ++first;
+  int last = 0;  // rows alike at the end, after the first that differ
+  while (last < had - first && last < has - first && List1->item(had - 1 - last)->text() == names[has - 1 - last]) {
+    ++last;
+  }
+  const int kept = std::min(had, has) - first - last;
+  for (int row = first; row < first + kept; ++row) {
+    if (List1->item(row)->text() != names[row]) List1->item(row)->setText(names[row]);
+  }
+  if (had > has) List1->model()->removeRows(first + kept, had - has);
+  if (has > had) List1->insertItems(first + kept, names.mid(first + kept, has - had));
 }
 
 void PaneView::ShowName(int row) {
