@@ -15,6 +15,7 @@ CommandProgress::CommandProgress(QWidget* window, const QString& label, std::siz
   dialog_.setAutoClose(false);
   dialog_.setValue(0);  // starts the clock of the delay
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  painted_.start();
 }
 
 CommandProgress::~CommandProgress() { RestoreCursor(); }
@@ -29,8 +30,9 @@ bool CommandProgress::operator()(std::size_t done, std::size_t) {
   dialog_.setValue(static_cast<int>(done));  // shows the dialog when the time has come
   if (dialog_.isVisible()) {
     RestoreCursor();  // the pointer over the Cancel button is the ordinary one
-  } else {
+  } else if (painted_.elapsed() >= kPaintEveryMs) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    painted_.start();
   }
   return !dialog_.wasCanceled();
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The progress of a command over several voices: a wait cursor, and a progress dialog with a
 // Cancel button once the command looks like it takes longer than `delayMs`. Between the
-// voices the windows are painted; the dialog is window-modal, so the only input it lets
+// voices the windows are painted, at most every kPaintEveryMs (a command of a few quick
+// voices does not paint at all); the dialog is window-modal, so the only input it lets
 // through while it shows is its own Cancel.
 #include <cstddef>
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 namespace quorvan::ui {
 
 inline constexpr int kProgressDelayMs = 500;
+inline constexpr int kPaintEveryMs = 40;
 
 class CommandProgress {
  public:
@@ -26,6 +29,7 @@ class CommandProgress {
   void RestoreCursor();
 
   QProgressDialog dialog_;
+  QElapsedTimer painted_;  // since the start or the last paint
   bool waitCursor_ = true;
 };
 
