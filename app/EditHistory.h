@@ -49,6 +49,9 @@ class EditHistory {
   void Saved(int p);
   // True when pane p holds edits that were not saved.
   bool Unsaved(int p) const { return current_[p] != saved_[p]; }
+  // Pane p's document's state: an undo or a redo gives back the number it had in the state
+  // it returns to, every other change a new one.
+  std::uint64_t State(int p) const { return current_[p]; }
 
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t RedoSteps() const { return redo_.size(); }

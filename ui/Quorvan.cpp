@@ -59,7 +59,7 @@ void Quorvan::BuildControls() {
   DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
   // In the gap between the two panes' save and open buttons.
   LibBtn = Button(this, QStringLiteral("LibBtn"), QStringLiteral("Library [F6]"), 313, 8, 87, 25);
-  sizes_ = new SizesView(this, 8, 575, 731, pane_, view_);
+  sizes_ = new SizesView(this, 8, 575, 731, pane_, view_, history_);
   connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
   connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
   connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
@@ -104,14 +104,16 @@ void Quorvan::Run(const std::function<void()>& command) {
   busy_ = false;
 }
 
-void Quorvan::Edit(int p, const std::function<void()>& edit) { Edit(p, view_[p]->SelectedIndex(), edit); }
+void Quorvan::Edit(int p, const std::function<void()>& edit, SizesView::Figures figures) {
+  Edit(p, view_[p]->SelectedIndex(), edit, figures);
+}
 
-void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit) {
+void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit, SizesView::Figures figures) {
   history_.Begin(pane_[p].doc);
   sizes_->Stale();
   edit();
   history_.Commit(p, pane_[p].doc, rowBefore, view_[p]->SelectedIndex());
-  sizes_->Changed(p);
+  sizes_->Changed(p, figures);
 }
 
 void Quorvan::Undo() {
@@ -216,7 +218,7 @@ void Quorvan::Rename() {
                                             view->List1->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();
-  Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); });
+  Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); }, SizesView::Figures::Same);
   if (!status.ok()) {
     Refuse(Q(status.message()));
     return;
@@ -390,6 +392,7 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
   }
   view_[p]->Show();
+  sizes_->Forget(p);
   sizes_->Changed(p);
 }
 

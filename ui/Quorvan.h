@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "Dialogs.h"
+#include "SizesView.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "format/Status.h"
@@ -23,7 +24,6 @@ namespace quorvan::ui {
 
 class PaneView;
 class VoiceLibraryFrm;
-class SizesView;
 
 class Quorvan final : public QWidget {
   Q_OBJECT
@@ -91,8 +91,9 @@ class Quorvan final : public QWidget {
   void FunctionKey(int key);
   // Runs `edit`, which may change pane p's document, as one step of the history, from the
   // row selected now or from `rowBefore`.
-  void Edit(int p, const std::function<void()>& edit);
-  void Edit(int p, int rowBefore, const std::function<void()>& edit);
+  void Edit(int p, const std::function<void()>& edit, SizesView::Figures figures = SizesView::Figures::Remade);
+  void Edit(int p, int rowBefore, const std::function<void()>& edit,
+            SizesView::Figures figures = SizesView::Figures::Remade);
   // Shows pane p after an undo or a redo put its document back, with `row` selected.
   void ShowStep(int p, int row);
   // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.

@@ -1,18 +1,21 @@
 #include "SizesView.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
 
 #include "Controls.h"
 #include "PaneList.h"
 #include "PaneView.h"
+#include "app/EditHistory.h"
 #include "app/Pane.h"
 
 namespace quorvan::ui {
 
 SizesView::SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
-                     const std::array<PaneView*, 2>& views)
-    : QObject(window), panes_(panes), views_(views) {
+                     const std::array<PaneView*, 2>& views, const EditHistory& history)
+    : QObject(window), panes_(panes), views_(views), history_(history) {
   StatusLine = Label(window, QStringLiteral("StatusLine"), QString(), x, y, width, kStatusLineHeight);
   StatusLine->setTextFormat(Qt::PlainText);
   for (PaneView* view : views_) {
@@ -39,16 +42,33 @@ void SizesView::Stale() {
   fresh_ = false;
 }
 
-void SizesView::Changed(int p) {
+void SizesView::Changed(int p, Figures figures) {
   JoinWorkers();
-  freed_[p] = std::make_unique<FreedSizes>(panes_[p].doc);
+  const std::uint64_t state = history_.State(p);
+  std::array<KeptFreed, 2>& kept = freed_[p];
+  const auto isFor = [state](const KeptFreed& k) {
+    return k.sizes && std::find(k.states.begin(), k.states.end(), state) != k.states.end();
+  };
+  if (figures == Figures::Same && kept[0].sizes) {
+    if (!isFor(kept[0])) kept[0].states.push_back(state);
+  } else if (isFor(kept[1])) {
+    std::swap(kept[0], kept[1]);
+  } else if (!isFor(kept[0])) {
+    kept[1] = std::move(kept[0]);
+    kept[0] = {{state}, std::make_shared<const FreedSizes>(panes_[p].doc)};
+  }
   for (int q = 0; q < 2; ++q) {
-    if (!freed_[q]) freed_[q] = std::make_unique<FreedSizes>(panes_[q].doc);
+    if (!freed_[q][0].sizes) freed_[q][0] = {{history_.State(q)}, std::make_shared<const FreedSizes>(panes_[q].doc)};
   }
   added_ = {};
-  views_[p]->ShowRowSizes(freed_[p]->PerVoice());
+  views_[p]->ShowRowSizes(Freed(p).PerVoice());
   fresh_ = true;
   ShowStatus(active_);
+}
+
+void SizesView::Forget(int p) {
+  JoinWorkers();
+  freed_[p] = {};
 }
 
 void SizesView::ShowStatus(int activePane) {
@@ -64,7 +84,7 @@ void SizesView::ShowStatus(int activePane) {
     if (n <= doc.index.VoiceCount()) voices.push_back(n);
   }
 
-  const FreedSizes& freed = *freed_[p];
+  const FreedSizes& freed = Freed(p);
   if (!freed.Refusal().empty()) {
     StatusLine->setText(Q(freed.Refusal()));
     StatusLine->setToolTip(StatusLine->text());
@@ -79,7 +99,7 @@ void SizesView::ShowStatus(int activePane) {
   figures.otherModel = panes_[other].doc.model;
   figures.otherSide = other == 1 ? "right" : "left";
   if (!voices.empty()) {
-    if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(*freed_[p], *freed_[other]);
+    if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(Freed(p), Freed(other));
     const auto take = [&figures](const Added& added) {
       figures.added = added.bytes;
       figures.refusal = added.refusal;

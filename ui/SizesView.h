@@ -2,11 +2,14 @@
 // The row sizes of both panes and the status line under the command buttons: what deleting
 // each voice frees, and what deleting the active pane's selection would free and copying it
 // add to the other pane. The figures of a document are made again after each change of it
-// (FreedSizes, AddedSizes) and read on every change of the selection. The copy figure of a
-// large selection is worked out on a thread of its own, so that a click never waits for it;
-// the thread only reads the documents, and every such thread has ended before either changes.
+// (FreedSizes, AddedSizes) and read on every change of the selection. The freed figures of
+// the state a document had before its last change are kept too, so that an undo, and the
+// redo after it, find theirs made. The copy figure of a large selection is worked out on a thread of its
+// own, so that a click never waits for it; the thread only reads the documents, and every
+// such thread has ended before either changes.
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -20,6 +23,7 @@ class QLabel;
 class QWidget;
 
 namespace quorvan {
+class EditHistory;
 struct Pane;
 }
 
@@ -36,21 +40,34 @@ inline constexpr std::size_t kVoicesWorkedOutAtOnce = 32;
 class SizesView final : public QObject {
   Q_OBJECT
  public:
-  // The status line on `window` at x, y, width; `panes` and `views` are the window's.
+  // The status line on `window` at x, y, width; `panes`, `views` and `history` are the
+  // window's: the history tells the state of each document.
   SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
-            const std::array<PaneView*, 2>& views);
+            const std::array<PaneView*, 2>& views, const EditHistory& history);
   ~SizesView() override;
 
   QLabel* StatusLine;
 
   // A document is about to change: the figures are not read, nor worked out, until Changed.
   void Stale();
+  // How a change left a document's figures: made again, or the same as before it (a rename:
+  // no figure depends on a name).
+  enum class Figures { Remade, Same };
   // Pane p's document changed: its row sizes, the figures of copies either way, the status line.
-  void Changed(int p);
+  void Changed(int p, Figures figures = Figures::Remade);
+  // Pane p holds another file (or tried to): none of its kept figures apply any more.
+  void Forget(int p);
   // The active pane's selection as it stands now.
   void ShowStatus(int activePane);
 
  private:
+  // The freed figures of a document, and the history states of it that they are for.
+  struct KeptFreed {
+    std::vector<std::uint64_t> states;
+    std::shared_ptr<const FreedSizes> sizes;
+  };
+
+  const FreedSizes& Freed(int p) const { return *freed_[p][0].sizes; }
   void Show(const SelectionFigures& figures);
   // Tells the thread to stop; it finishes on its own while the documents stay as they are.
   void StopWorker();
@@ -59,8 +76,11 @@ class SizesView final : public QObject {
 
   const std::array<Pane, 2>& panes_;
   const std::array<PaneView*, 2>& views_;
-  std::array<std::unique_ptr<FreedSizes>, 2> freed_;
-  std::array<std::shared_ptr<const AddedSizes>, 2> added_;  // copies from pane p into the other
+  const EditHistory& history_;
+  std::array<std::array<KeptFreed, 2>, 2> freed_;  // per pane: [0] of its document now, [1] of an earlier state
+  // Copies from pane p into the other, made at the first use after a change of either (they
+  // read the wave data where it lies in memory, so they are never kept for a later state).
+  std::array<std::shared_ptr<const AddedSizes>, 2> added_;
   bool fresh_ = false;
   int active_ = 0;
   std::thread worker_;

@@ -39,6 +39,25 @@ QStringList RowSizes(QListWidget* list) {
 
 QString Bytes(std::size_t n) { return QStringLiteral("%1 B").arg(n); }
 
+std::vector<Byte> BytesOf(const Document& doc) {
+  const auto bytes = doc.image.Bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+// The row sizes and the status line as a window shows them that opened both documents of
+// `win` afresh, with the same rows selected in the same list.
+std::pair<std::array<QStringList, 2>, QString> ShownAfresh(const Window& win) {
+  Window fresh;
+  const int active = win.w->ActivePane();
+  for (const int p : {1 - active, active}) fresh.open(p, BytesOf(win.w->PaneDocument(p)));
+  const std::vector<int> rows = win.list(active)->SelectedRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    QTest::mouseClick(fresh.list(active)->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                      RowCentre(fresh.list(active), rows[i]));
+  }
+  return {{RowSizes(fresh.list(0)), RowSizes(fresh.list(1))}, fresh.w->Sizes().StatusLine->text()};
+}
+
 }  // namespace
 
 class SizesViewTest : public QObject {
@@ -49,6 +68,7 @@ class SizesViewTest : public QObject {
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
   void severalSelectedVoicesCountTheirSharedPartsOnce();
   void aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick();
+  void theFiguresFollowAnyRunOfEditsUndosAndRedos();
 };
 
 void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
@@ -177,6 +197,59 @@ void SizesViewTest::aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick() {
   QCOMPARE(status->text(), QStringLiteral("No voice selected."));
   QTest::qWait(100);  // a figure of the deleted selection, had it been let through, would land by now
   QCOMPARE(status->text(), QStringLiteral("No voice selected."));
+}
+
+// The window keeps the figures of earlier states for undo and redo, and those of a rename
+// for the state after it: after every step they are those of a window that opened the two
+// documents afresh.
+void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
+  Window win;
+  win.open(1, quorvan::test::BuildFile(SharedEntryFile()), QStringLiteral("b.yep"));
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)), QStringLiteral("a.yep"));
+  const auto key = [&win](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(win.w.get(), k, modifiers);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> step;
+  } steps[] = {
+      {"delete the first voice", [&] { QTest::mouseClick(win.w->DelBtn, Qt::LeftButton); }},
+      {"delete the second", [&] {
+         Click(win.list(0), 1);
+         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+       }},
+      {"undo", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"undo again", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+      {"rename", [&] {
+         win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
+         QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+       }},
+      {"copy it across", [&] { QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton); }},
+      {"undo the copy", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"undo the rename", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo the rename", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+      {"delete in the right pane", [&] {
+         Click(win.list(1), 2);
+         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+       }},
+      {"undo it", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"undo the rename again", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"undo the first delete", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"a third state: delete the last voice", [&] {
+         Click(win.list(0), 2);
+         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+       }},
+  };
+  for (const auto& s : steps) {
+    s.step();
+    QVERIFY2(win.dialogs.messages.empty(), qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") + (win.dialogs.messages.empty() ? QString() : win.dialogs.messages[0].text)));
+    const auto [rowSizes, status] = ShownAfresh(win);
+    QVERIFY(Activate(win.w.get()));  // back from the fresh window
+    QVERIFY2(RowSizes(win.list(0)) == rowSizes[0] && RowSizes(win.list(1)) == rowSizes[1], s.name);
+    QVERIFY2(win.w->Sizes().StatusLine->text() == status, qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") +
+                                                                     win.w->Sizes().StatusLine->text() + " / " + status));
+  }
 }
 
 QTEST_MAIN(SizesViewTest)

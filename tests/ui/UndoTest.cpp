@@ -5,9 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "Controls.h"
+#include "RowSizeDelegate.h"
+#include "SizesView.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceSetFrm.h"
 #include "WindowFixture.h"
+#include "app/SizeText.h"
+#include "ops/VoiceSizes.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -15,9 +20,11 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-// What the user sees of both panes, and the changed pane's document.
+// What the user sees of both panes (the sizes and the status line included), and the
+// documents.
 struct Shown {
-  std::array<QStringList, 2> rows;
+  std::array<QStringList, 2> rows, rowSizes;
+  QString status;
   std::array<int, 2> selected{};
   std::array<QString, 2> model, gauge;
   std::array<Document, 2> doc;
@@ -26,14 +33,26 @@ struct Shown {
 
 Shown Look(const Window& win) {
   Shown s;
+  s.status = win.w->Sizes().StatusLine->text();
   for (int p = 0; p < 2; ++p) {
     s.rows[p] = Rows(win.list(p));
+    for (int row = 0; row < win.list(p)->count(); ++row) s.rowSizes[p] << win.list(p)->item(row)->data(kSizeRole).toString();
     s.selected[p] = win.list(p)->SelectedIndex();
     s.model[p] = win.w->View(p).KbType->text();
     s.gauge[p] = win.w->View(p).SizeLabel->text();
     s.doc[p] = win.w->PaneDocument(p);
   }
   return s;
+}
+
+// The row sizes the documents shown give, worked out afresh.
+bool RowSizesAreTheDocuments(const Shown& s) {
+  for (int p = 0; p < 2; ++p) {
+    QStringList sizes;
+    for (const std::size_t freed : FreedPerVoice(s.doc[p])) sizes << Q(ShortSize(freed));
+    if (sizes != s.rowSizes[p]) return false;
+  }
+  return true;
 }
 
 // The keys go to whatever has the focus in the window, which a closed dialog has handed back
@@ -128,6 +147,7 @@ void UndoTest::everyEditIsUndoneAndRedoneExactly() {
     QVERIFY(win.dialogs.messages.empty());
     const Shown after = Look(win);
     QVERIFY2(!(after.doc[c.changed] == before.doc[c.changed]), c.name);
+    QVERIFY2(RowSizesAreTheDocuments(before) && RowSizesAreTheDocuments(after), c.name);
     QCOMPARE(after.doc[1 - c.changed], before.doc[1 - c.changed]);  // a copy leaves its source alone
     QVERIFY(win.w->History().Unsaved(c.changed));
     QVERIFY(!win.w->History().Unsaved(1 - c.changed));
