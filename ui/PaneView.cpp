@@ -91,22 +91,27 @@ void PaneView::ShowGauge() {
 // last that differ: undoing a rename sets one row's text, undoing a delete inserts the rows
 // it removed, and the rows around them (their selection, the scroll position) stay.
 void PaneView::ShowRows() {
-  QStringList names;
-  for (const std::string& name : VoiceNames(pane_.doc.image, pane_.doc.index)) names.push_back(NameText(name));
+  const std::vector<std::string> names = VoiceNames(pane_.doc.image, pane_.doc.index);
   const int had = List1->count();
   const int has = static_cast<int>(names.size());
+  const auto shows = [&](int row, int name) {
+    const std::string& text = names[static_cast<std::size_t>(name)];
+    return List1->item(row)->text() == QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+  };
   int first = 0;
-  while (first < had && first < has && List1->item(first)->text() == names[first]) ++first;
+  while (first < had && first < has && shows(first, first)) ++first;
   int last = 0;  // rows alike at the end, after the first that differ
-  while (last < had - first && last < has - first && List1->item(had - 1 - last)->text() == names[has - 1 - last]) {
-    ++last;
-  }
+  while (last < had - first && last < has - first && shows(had - 1 - last, has - 1 - last)) ++last;
   const int kept = std::min(had, has) - first - last;
   for (int row = first; row < first + kept; ++row) {
-    if (List1->item(row)->text() != names[row]) List1->item(row)->setText(names[row]);
+    if (!shows(row, row)) List1->item(row)->setText(NameText(names[static_cast<std::size_t>(row)]));
   }
   if (had > has) List1->model()->removeRows(first + kept, had - has);
-  if (has > had) List1->insertItems(first + kept, names.mid(first + kept, has - had));
+  if (has > had) {
+    QStringList added;
+    for (int n = first + kept; n < first + kept + has - had; ++n) added << NameText(names[static_cast<std::size_t>(n)]);
+    List1->insertItems(first + kept, added);
+  }
 }
 
 void PaneView::ShowName(int row) {
