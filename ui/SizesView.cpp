@@ -49,19 +49,25 @@ void SizesView::Changed(int p, Figures figures) {
   const auto isFor = [state](const KeptFreed& k) {
     return k.sizes && std::find(k.states.begin(), k.states.end(), state) != k.states.end();
   };
-  if (figures == Figures::Same && kept[0].sizes) {
+  // kept[0] holds the figures shown until now: they are those of the new state too after a
+  // rename, and after an undo or redo back to a state that shares them.
+  const bool same = kept[0].sizes && (figures == Figures::Same || isFor(kept[0]));
+  if (same) {
     if (!isFor(kept[0])) kept[0].states.push_back(state);
   } else if (isFor(kept[1])) {
     std::swap(kept[0], kept[1]);
-  } else if (!isFor(kept[0])) {
+  } else {
     kept[1] = std::move(kept[0]);
     kept[0] = {{state}, std::make_shared<const FreedSizes>(panes_[p].doc)};
   }
+  // The copy figures read the wave data where it lies: they stay only while it does.
+  const Byte* const imageAt = panes_[p].doc.image.Bytes().data();
+  if (!same || imageAt != imageAt_[p]) added_ = {};
+  imageAt_[p] = imageAt;
   for (int q = 0; q < 2; ++q) {
     if (!freed_[q][0].sizes) freed_[q][0] = {{history_.State(q)}, std::make_shared<const FreedSizes>(panes_[q].doc)};
   }
-  added_ = {};
-  views_[p]->ShowRowSizes(Freed(p).PerVoice());
+  if (!same) views_[p]->ShowRowSizes(Freed(p).PerVoice());  // the same rows show the same figures
   fresh_ = true;
   ShowStatus(active_);
 }
