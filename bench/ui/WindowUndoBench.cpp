@@ -61,10 +61,12 @@ double Seconds(Run&& run) {
 }
 
 // The large file in the pane the edit changes (the right one for a copy, from the small file
-// in the left). Each iteration: a row of that pane's list changed and the window painted
+// in the left). Each iteration: a row of that pane's list changed and the window settled
 // (the baseline "refresh"), the core's edit on a copy of the pane's document (the baseline
 // "core"), the edit in the window (the operation), then undo and redo in the window, and one
-// more undo (not timed) for the next iteration.
+// more undo (not timed) for the next iteration. Each ends with the window settled: the
+// events that the change left (a list's delayed layout, the updates it posted) run, and the
+// window is painted; so no part leaves work behind for the next one.
 void BM_WindowEdit64MiB(benchmark::State& state) {
   const auto kind = static_cast<Kind>(state.range(0));
   state.SetLabel(kKindNames[kind]);
@@ -88,6 +90,10 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
       },
       [](Document& d) { return ConvertModel(d); }};
 
+  const auto settle = [&window] {
+    QApplication::processEvents();
+    window.repaint();
+  };
   Document copy;
   copy.image.Reserve(window.PaneDocument(p).image.Bytes().capacity());
   SideBySide timing;
@@ -95,32 +101,34 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   std::size_t step = 0;
   for (auto _ : state) {
     copy = window.PaneDocument(p);
+    QListWidgetItem* row0 = window.View(p).List1->item(0);
+    const QString text0 = row0->text();
     timing.Baseline("refresh", [&] {
-      QListWidgetItem* row = window.View(p).List1->item(0);
-      const QString text = row->text();
-      row->setText(text + QStringLiteral(" "));
-      window.repaint();
-      row->setText(text);
+      row0->setText(text0 + QStringLiteral(" "));
+      settle();
     });
+    row0->setText(text0);
+    settle();
     timing.Baseline("core", [&] {
       if (!core[kind](copy).ok()) state.SkipWithError("the core refused the edit");
     });
     timing.Operation([&] {
       window.View(0).List1->SelectIndex(1);
       inWindow[kind]();
-      window.repaint();
+      settle();
     });
     step = window.History().Bytes();
     if (dialogs.asked || window.History().UndoSteps() != 1) state.SkipWithError("the edit did not happen");
     undo += Seconds([&] {
       window.Undo();
-      window.repaint();
+      settle();
     });
     redo += Seconds([&] {
       window.Redo();
-      window.repaint();
+      settle();
     });
     window.Undo();
+    settle();
     timing.EndIteration(state);
   }
   timing.Report(state);
