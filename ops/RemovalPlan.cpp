@@ -12,32 +12,6 @@ namespace {
 
 constexpr std::size_t kEntryItemTable = 4;
 
-std::uint32_t CodesKey(const BankCodes& c) { return std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2]; }
-
-// Per codes: how many voices carry them, and the first entry that does (0: none). Sorted
-// lists rather than hash maps: a file's thousand voices and entries cost two allocations.
-struct CodesTally {
-  std::vector<std::uint32_t> voices;                          // every voice's codes, sorted
-  std::vector<std::pair<std::uint32_t, std::size_t>> entries;  // (codes, entry), sorted
-
-  CodesTally(const FileImage& image, const PaneIndex& index) {
-    voices.reserve(index.VoiceCount());
-    for (std::size_t n = 1; n <= index.VoiceCount(); ++n) voices.push_back(CodesKey(VoiceBankCodes(image, index, n)));
-    std::sort(voices.begin(), voices.end());
-    entries.reserve(index.VprmEntryCount());
-    for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) entries.emplace_back(CodesKey(EntryBankCodes(image, index, i)), i);
-    std::sort(entries.begin(), entries.end());
-  }
-  std::size_t VoicesCarrying(std::uint32_t key) const {
-    const auto [from, to] = std::equal_range(voices.begin(), voices.end(), key);
-    return static_cast<std::size_t>(to - from);
-  }
-  std::size_t EntryOf(std::uint32_t key) const {
-    const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair<std::uint32_t, std::size_t>{key, 0});
-    return at != entries.end() && at->first == key ? at->second : 0;
-  }
-};
-
 }  // namespace
 
 std::size_t EntryGoingWith(const FileImage& image, const PaneIndex& index, std::size_t n) {
@@ -46,22 +20,39 @@ std::size_t EntryGoingWith(const FileImage& image, const PaneIndex& index, std::
   return FirstEntryCarrying(image, index, codes).value_or(0);
 }
 
-std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index) {
-  const CodesTally tally(image, index);
+CodesTally::CodesTally(const FileImage& image, const PaneIndex& index) {
+  voices_.reserve(index.VoiceCount());
+  for (std::size_t n = 1; n <= index.VoiceCount(); ++n) voices_.push_back(Key(VoiceBankCodes(image, index, n)));
+  std::sort(voices_.begin(), voices_.end());
+  entries_.reserve(index.VprmEntryCount());
+  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) entries_.emplace_back(Key(EntryBankCodes(image, index, i)), i);
+  std::sort(entries_.begin(), entries_.end());
+}
+
+std::size_t CodesTally::VoicesCarrying(std::uint32_t key) const {
+  const auto [from, to] = std::equal_range(voices_.begin(), voices_.end(), key);
+  return static_cast<std::size_t>(to - from);
+}
+
+std::size_t CodesTally::EntryOf(std::uint32_t key) const {
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), std::pair<std::uint32_t, std::size_t>{key, 0});
+  return at != entries_.end() && at->first == key ? at->second : 0;
+}
+
+std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index, const CodesTally& tally) {
   std::vector<std::size_t> out;
   out.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
-    const std::uint32_t key = CodesKey(VoiceBankCodes(image, index, n));
+    const std::uint32_t key = CodesTally::Key(VoiceBankCodes(image, index, n));
     out.push_back(tally.VoicesCarrying(key) > 1 ? 0 : tally.EntryOf(key));
   }
   return out;
 }
 
-std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index,
+std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index, const CodesTally& tally,
                                              std::span<const std::size_t> voices) {
-  const CodesTally tally(image, index);
   std::unordered_map<std::uint32_t, std::size_t> going;
-  for (std::size_t n : voices) ++going[CodesKey(VoiceBankCodes(image, index, n))];
+  for (std::size_t n : voices) ++going[CodesTally::Key(VoiceBankCodes(image, index, n))];
   std::vector<std::size_t> out;
   for (const auto& [key, count] : going) {
     if (count == tally.VoicesCarrying(key)) {

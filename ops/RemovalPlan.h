@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "HeaderList.h"
+#include "format/BankCodes.h"
 #include "format/FileImage.h"
 #include "format/PaneIndex.h"
 
@@ -21,13 +23,31 @@ namespace quorvan {
 // chunk goes then).
 std::size_t EntryGoingWith(const FileImage& image, const PaneIndex& index, std::size_t n);
 
-// The same for every voice, in list order, in one pass over voices and entries.
-std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index);
+// Per codes (MSB, LSB and PC byte): how many voices of a file carry them, and the first
+// entry that does. Sorted lists rather than hash maps: a file's thousand voices and entries
+// cost two allocations, once for all the figures of the file.
+class CodesTally {
+ public:
+  CodesTally(const FileImage& image, const PaneIndex& index);
+  static std::uint32_t Key(const BankCodes& codes) {
+    return std::uint32_t{codes[0]} << 16 | std::uint32_t{codes[1]} << 8 | codes[2];
+  }
+  std::size_t VoicesCarrying(std::uint32_t key) const;
+  // 0 when no entry carries them.
+  std::size_t EntryOf(std::uint32_t key) const;
+
+ private:
+  std::vector<std::uint32_t> voices_;                          // every voice's codes, sorted
+  std::vector<std::pair<std::uint32_t, std::size_t>> entries_;  // (codes, entry), sorted
+};
+
+// The same for every voice, in list order, from the file's tally.
+std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index, const CodesTally& tally);
 
 // The entries that deleting all of `voices` (from 1, each once) one by one takes with them,
 // in whatever order: for every codes whose voices all go, the first entry carrying them.
-// Rising.
-std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index,
+// Rising. Reads the codes of those voices alone.
+std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index, const CodesTally& tally,
                                              std::span<const std::size_t> voices);
 
 // What goes from the WaveSection and the wave data.

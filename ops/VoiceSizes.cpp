@@ -33,7 +33,8 @@ FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefus
   if (!refusal_.empty()) return;
   const PaneIndex& index = doc.index;
   planner_.emplace(doc.image, index);
-  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index);
+  tally_.emplace(doc.image, index);
+  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index, *tally_);
   const std::vector<WaveRemoval> perEntry = planner_->PerEntry();
   perVoice_.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
@@ -51,7 +52,7 @@ std::size_t FreedSizes::Selection(std::span<const std::size_t> voices) const {
   const PaneIndex& index = doc_.index;
   std::size_t freed = 0;
   for (std::size_t n : voices) freed += VoiceSpan(index, n);
-  const std::vector<std::size_t> entries = EntriesGoingWithAll(doc_.image, index, voices);
+  const std::vector<std::size_t> entries = EntriesGoingWithAll(doc_.image, index, *tally_, voices);
   if (entries.empty()) return freed;
   std::uint64_t entryBytes = 0;
   for (std::size_t k : entries) entryBytes += index.VprmEntrySize[k - 1];
@@ -93,18 +94,25 @@ AddedSizes::AddedSizes(const FreedSizes& source, const Document& target)
 
 AddedSizes::~AddedSizes() = default;
 
-const BlockIndex& AddedSizes::TargetBlocks() const {
-  std::call_once(indexed_, [this] {
+struct AddedSizes::ForSelections {
+  BlockIndex blocks;
+  CopySource from;
+  CopyTarget into;  // before any of the copies
+};
+
+const AddedSizes::ForSelections& AddedSizes::Prepared() const {
+  std::call_once(prepared_, [this] {
     source_.image.RequireAllRead("the source of a selection's copy figure");
     target_.image.RequireAllRead("the target of a selection's copy figure");
     std::unordered_set<std::uint64_t> lengths;  // the source's block lengths
     for (const HeaderRecord& r : sourceList_->headers) {
       for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
     }
-    index_ = std::make_unique<BlockIndex>(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize),
-                                          *targetList_, lengths);
+    forSelections_ = std::make_unique<ForSelections>(ForSelections{
+        BlockIndex(target_.image.Take(target_.index.VwdtData(), target_.index.VwdtSize), *targetList_, lengths),
+        CopySource(source_, sourceList_), CopyTarget::Of(target_, *targetList_)});
   });
-  return *index_;
+  return *forSelections_;
 }
 
 std::vector<Added> AddedSizes::PerVoice() const {
@@ -197,23 +205,22 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   if (!refusal_.empty()) return refused(voices.front(), refusal_);
   // A block is found in the target as it was, or among the blocks that the copies before
   // this one appended (by their bytes); what the copy being planned appends is not searched.
-  const BlockIndex& index = TargetBlocks();
+  const ForSelections& prepared = Prepared();
   EqualRuns appended;
   const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (const auto address = index.Find(block)) return address;
+    if (const auto address = prepared.blocks.Find(block)) return address;
     if (appended.Matching(block)) return 0;  // the figure needs no address
     return std::nullopt;
   };
 
-  const CopySource from(source_, sourceList_);
-  CopyTarget into = CopyTarget::Of(target_, *targetList_);
+  CopyTarget into = prepared.into;
   into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
   into.sizeOnly = true;
   std::size_t total = 0;
   CopyPlan plan;
   for (std::size_t n : voices) {
     if (stop && stop->load(std::memory_order_relaxed)) return {};
-    if (const Status s = PlanCopy(from, n, into, plan); !s.ok()) return refused(n, s.message());
+    if (const Status s = PlanCopy(prepared.from, n, into, plan); !s.ok()) return refused(n, s.message());
     total += static_cast<std::size_t>(plan.Growth(into));
     for (const auto& block : plan.waves.blocks) appended.Add(block);
     TakeCopy(into, plan);

@@ -58,6 +58,7 @@ class FreedSizes {
   const Document& doc_;
   std::string refusal_;
   std::optional<RemovalPlanner> planner_;
+  std::optional<CodesTally> tally_;
   std::vector<std::size_t> perVoice_;
   std::size_t unplayed_ = 0;
 };
@@ -76,8 +77,6 @@ struct Added {
 // that cannot supply them refuses every copy). Keeps references to both documents, which must not change while this lives;
 // the header lists of both are read once, here, and the target's blocks indexed once, at
 // the first selection figure.
-class BlockIndex;
-
 class AddedSizes {
  public:
   AddedSizes(const Document& source, const Document& target);
@@ -107,11 +106,12 @@ class AddedSizes {
   std::optional<HeaderList> ownSource_, ownTarget_;    // when not taken over
   const HeaderList* sourceList_ = nullptr;
   const HeaderList* targetList_ = nullptr;
-  // The target's blocks of the source's block lengths, for the selections; made at the
-  // first use.
-  const BlockIndex& TargetBlocks() const;
-  mutable std::once_flag indexed_;
-  mutable std::unique_ptr<BlockIndex> index_;
+  // What every selection's figure starts from, made at the first: the target's blocks of
+  // the source's block lengths, the source's entry per voice, the target as it stands.
+  struct ForSelections;
+  const ForSelections& Prepared() const;
+  mutable std::once_flag prepared_;
+  mutable std::unique_ptr<ForSelections> forSelections_;
 };
 
 // Per voice of `source` in list order, copying it alone into `target`.
