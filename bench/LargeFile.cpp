@@ -3,9 +3,20 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 namespace quorvan::bench {
+namespace {
+
+// Differs between processes, so that two benchmark runs at once never share (and overwrite)
+// each other's files.
+const std::string& RunToken() {
+  static const std::string token = std::to_string(std::random_device{}());
+  return token;
+}
+
+}  // namespace
 
 LargeFileShape SixtyMiB() { return {}; }
 
@@ -107,7 +118,7 @@ test::TestFile LargeTestFile(const LargeFileShape& shape) {
 std::vector<Byte> BuildLargeFile(const LargeFileShape& shape) { return test::BuildFile(LargeTestFile(shape)); }
 
 LargeFileOnDisk::LargeFileOnDisk(const LargeFileShape& shape, const std::string& name)
-    : path_(std::filesystem::temp_directory_path() / ("quorvan-bench-" + name + ".yep")) {
+    : path_(std::filesystem::temp_directory_path() / ("quorvan-bench-" + RunToken() + "-" + name + ".yep")) {
   const auto bytes = BuildLargeFile(shape);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
