@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "SourceFile.h"
+#include "SystemFiles.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
+#include "format/PageStorage.h"
 #include "format/ParsePane.h"
 
 namespace quorvan {
@@ -82,7 +84,10 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   bytes.reserve(size + GrowthRoom(size));  // copies grow in place
   bytes.resize(size);                      // writes nothing: fresh storage stays untouched
   std::vector<UnreadPart> unread;
-  if (waveData == WaveData::Read) {
+  const bool pages = bytes.capacity() >= kPageStorageFrom;  // page storage, which a mapping may take
+  if (waveData == WaveData::Map && pages && MapFileOver(source->Stream(), size, bytes.data())) {
+    // every byte is in place
+  } else if (waveData == WaveData::Read) {
     error = source->ReadAt(0, bytes);
   } else {
     FrontToBack reader(*source, bytes);

@@ -10,6 +10,11 @@
 // StretchReader); writing it (WriteFileAtomically with the image) takes the wave data from
 // the file, which stays open for that as long as the image needs it. The source of a copy
 // is read whole: the copied blocks come out of its memory.
+//
+// A command that only reads and ends soon reads the file with WaveData::Map: every byte is
+// there, but the pages of a large file are those the system keeps of it (MapFileOver), so
+// that no byte is copied and only the pages looked at cost anything. Where a file cannot be
+// mapped (a small one, Windows, a file system without mappings), as WaveData::Skip.
 #include <filesystem>
 
 #include "format/Document.h"
@@ -17,7 +22,7 @@
 
 namespace quorvan {
 
-enum class WaveData { Read, Skip };
+enum class WaveData { Read, Skip, Map };
 
 // Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
 // cannot be read." and the reason on a second line, a file that changes or shrinks while it

@@ -11,6 +11,9 @@ int SeekTo(std::FILE* stream, std::uint64_t offset) {
   return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);
 }
 
+// A view of a file cannot be put in place of memory already taken: the file is read instead.
+bool MapFileOver(std::FILE*, std::size_t, void*) { return false; }
+
 const bool kSourceStaysOpen = false;
 
 }  // namespace quorvan

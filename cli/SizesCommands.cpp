@@ -11,18 +11,19 @@ namespace {
 
 // One line per voice: "N FREED", or "N FREED ADDED" with a TARGET, ADDED "-" where the
 // copy would be refused.
-// Both files are read without their wave data; the copy figures read from the files
-// only the blocks of a length that both files have.
+// Both files are mapped (or, where they cannot be, read without their wave data): the
+// figures look at the tables, and the copy figures at the blocks of a length that both
+// files have, nothing else.
 int Sizes(const Invocation& call) {
   Pane file;
-  if (!Load(call.operands[0], file, WaveData::Skip)) return kRefused;
+  if (!Load(call.operands[0], file, WaveData::Map)) return kRefused;
   const FreedSizes freed(file.doc);
   if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
   const std::vector<std::size_t>& perVoice = freed.PerVoice();
   std::vector<Added> added;
   if (call.operands.size() == 2) {
     Pane target;
-    if (!Load(call.operands[1], target, WaveData::Skip)) return kRefused;
+    if (!Load(call.operands[1], target, WaveData::Map)) return kRefused;
     added = AddedSizes(freed, target.doc).PerVoice();
   }
   std::string out;

@@ -1,10 +1,12 @@
 #pragma once
-// The storage of a FileImage: a vector of bytes whose memory comes from calloc and that grows
-// without writing its new bytes. Large blocks come straight from the system as zero pages
-// that cost nothing until they are touched, so reading a file into new storage writes each
-// byte once, and bytes that are never read or written (the wave data of a file read without
-// it) never cost a page. New bytes are zero only in storage that was never used past them:
-// the image writes every byte it grows into, except in fresh storage.
+// The storage of a FileImage: a vector of bytes whose memory comes zeroed (calloc, or for
+// large images whole pages from the system: PageStorage) and that grows without writing its
+// new bytes. Large storage is zero pages that cost nothing until they are touched, so reading
+// a file into new storage writes each byte once, and bytes that are never read or written
+// (the wave data of a file read without it) never cost a page; its pages are aligned, so a
+// file's pages may take their place (MapFileOver). New bytes are zero only in storage that
+// was never used past them: the image writes every byte it grows into, except in fresh
+// storage.
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "Codecs.h"
+#include "PageStorage.h"
 
 namespace quorvan {
 
@@ -24,10 +27,17 @@ struct ImageAllocator {
   ImageAllocator(const ImageAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
-    throw std::bad_alloc();
+    void* p = n * sizeof(T) >= kPageStorageFrom ? AllocatePages(n * sizeof(T)) : std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) >= kPageStorageFrom) {
+      FreePages(p, n * sizeof(T));
+    } else {
+      std::free(p);
+    }
+  }
 
   // Growing leaves the new bytes as they are; a value given is written.
   template <class U>

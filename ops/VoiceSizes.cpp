@@ -1,6 +1,7 @@
 #include "VoiceSizes.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -25,6 +26,12 @@ std::string CopyRefusal(const Document& source, const Document& target) {
   if (std::string r = StructureRefusal(source.image, source.index); !r.empty()) return "Source file: " + r;
   if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) return "Target file: " + r;
   return {};
+}
+
+// Every copy finds its blocks through `find`, which outlives the plans: each plan gets it by
+// reference, so that handing it over copies (and allocates) nothing.
+std::function<FindBlock(std::span<const std::span<const Byte>>)> FindingThrough(const FindBlock& find) {
+  return [&find](std::span<const std::span<const Byte>>) { return FindBlock(std::cref(find)); };
 }
 
 }  // namespace
@@ -181,7 +188,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   };
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
-  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.reuse = FindingThrough(find);
   into.sizeOnly = true;
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
@@ -214,7 +221,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
   };
 
   CopyTarget into = prepared.into;
-  into.reuse = [&find](std::span<const std::span<const Byte>>) { return find; };
+  into.reuse = FindingThrough(find);
   into.sizeOnly = true;
   std::size_t total = 0;
   CopyPlan plan;

@@ -1,6 +1,6 @@
-// Reading a file without its wave data, and writing such a document back: the same answers
-// and the same bytes as with the whole file read, and a clear refusal when the file changes
-// under the reader or the writer.
+// Reading a file without its wave data, or mapped, and writing such a document back: the
+// same answers and the same bytes as with the whole file read, and a clear refusal when the
+// file changes under the reader or the writer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "app/ReadYepFile.h"
 #include "app/SourceFile.h"
 #include "format/BlankTemplate.h"
+#include "format/PageStorage.h"
 #include "format/StructureCheck.h"
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
@@ -89,8 +90,38 @@ TEST(ReadYepFile, WithoutWaveDataEverythingElseIsAsInTheWholeFile) {
   }
 }
 
+// A mapped file (large enough for page storage) has every byte of the whole file; where
+// the platform cannot map it, it is read as without its wave data.
+TEST(ReadYepFile, MappedItHoldsEveryByte) {
+  const std::vector<Byte> cases[] = {ThreeVoices(), ThreeVoices(kEverywhere)};
+  for (const auto& bytes : cases) {
+    ASSERT_GE(bytes.size(), kPageStorageFrom);
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.yep", bytes);
+    const Document whole = Read(dir / "f.yep", WaveData::Read);
+    const Document skipped = Read(dir / "f.yep", WaveData::Skip);
+    Document mapped = Read(dir / "f.yep", WaveData::Map);
+    EXPECT_EQ(mapped.index, whole.index);
+    EXPECT_EQ(mapped.model, whole.model);
+#ifdef _WIN32
+    EXPECT_EQ(mapped.image.Unread(), skipped.image.Unread());
+#else
+    EXPECT_TRUE(mapped.image.Unread().empty());
+#endif
+    ExpectSameOutsideUnread(mapped.image, bytes, "mapped");
+    // An edit writes its own pages; the file keeps its bytes.
+    ASSERT_TRUE(DeleteVoice(mapped, 2).ok());
+    Document deleted = whole;
+    ASSERT_TRUE(DeleteVoice(deleted, 2).ok());
+    ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", mapped.image).ok());
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), std::vector<Byte>(deleted.image.Bytes().begin(), deleted.image.Bytes().end()));
+    EXPECT_EQ(test::ReadBytes(dir / "f.yep"), bytes);
+  }
+}
+
 // Whatever the parse refuses (or lets pass) in the whole file, it refuses (or lets pass)
-// with the same words when the wave data is skipped: a file cut anywhere, a trailing byte.
+// with the same words when the wave data is skipped or the file mapped: a file cut
+// anywhere, a trailing byte.
 TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
   const std::vector<Byte> good = ThreeVoices(kEverywhere);
   const Document doc = test::ParseDocument(good);
@@ -123,13 +154,16 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
     std::vector<Byte> bytes = good;
     bytes.resize(c.length, 0);
     test::WriteBytes(dir / "f.yep", bytes);
-    Document whole, skipped;
+    Document whole;
     const Status a = ReadYepFile(dir / "f.yep", WaveData::Read, whole);
-    const Status b = ReadYepFile(dir / "f.yep", WaveData::Skip, skipped);
-    EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
-    EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
-    if (a.ok()) {
-      EXPECT_EQ(skipped.index, whole.index) << c.name;
+    for (const WaveData other : {WaveData::Skip, WaveData::Map}) {
+      Document doc;
+      const Status b = ReadYepFile(dir / "f.yep", other, doc);
+      EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
+      EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
+      if (a.ok()) {
+        EXPECT_EQ(doc.index, whole.index) << c.name;
+      }
     }
   }
 }
@@ -156,6 +190,11 @@ TEST(ReadYepFile, AReusedDocumentGivesWhatAFreshReadGives) {
       {"large without wave data after it was read whole", "e.yep", ThreeVoices(), WaveData::Skip},
       {"missing", "none.yep", {}, WaveData::Skip},
       {"large, whole, after a refusal", "a.yep", large, WaveData::Read},
+      {"large, mapped, over the whole one", "e.yep", ThreeVoices(), WaveData::Map},
+      {"large, mapped, over the other mapped one", "a.yep", large, WaveData::Map},
+      {"smaller, without wave data, over the mapped one", "b.yep", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), WaveData::Skip},
+      {"broken, mapped", "c.yep", broken, WaveData::Map},
+      {"large, whole, after a mapped refusal", "a.yep", large, WaveData::Read},
   };
   test::TempDir dir;
   Document reused;
