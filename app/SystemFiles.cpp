@@ -1,17 +1,63 @@
 // POSIX: paths are bytes, as fopen takes them.
 #include "SystemFiles.h"
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
 
 namespace quorvan {
+namespace {
+
+// Where files are mapped. A bus error touching one of them means another program cut the
+// file short under the mapping: the run ends as a read of a changed file is refused.
+constexpr std::size_t kMappedPlaces = 16;
+std::atomic<std::uintptr_t> mappedFrom[kMappedPlaces];
+std::atomic<std::uintptr_t> mappedTo[kMappedPlaces];
+std::atomic<std::size_t> mappedPlaces{0};
+
+void OnBusError(int signal, siginfo_t* info, void*) {
+  const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  const std::size_t places = mappedPlaces.load();
+  for (std::size_t i = 0; i < places && i < kMappedPlaces; ++i) {
+    if (at >= mappedFrom[i].load() && at < mappedTo[i].load()) {
+      static const char kRefusal[] = "The file cannot be read.\nFile changed while it was read.\n";
+      [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kRefusal, sizeof kRefusal - 1);
+      ::_exit(1);
+    }
+  }
+  ::signal(signal, SIG_DFL);  // any other bus error is what it would have been: the access faults again
+}
+
+// Registers [storage, storage + size) before it is mapped; false when it cannot be watched.
+bool Watch(void* storage, std::size_t size) {
+  static const bool handled = [] {
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGBUS, &action, nullptr) == 0;
+  }();
+  if (!handled) return false;
+  const std::size_t i = mappedPlaces.fetch_add(1);
+  if (i >= kMappedPlaces) return false;
+  const auto from = reinterpret_cast<std::uintptr_t>(storage);
+  mappedFrom[i].store(from);
+  mappedTo[i].store(from + size);
+  return true;
+}
+
+}  // namespace
 
 std::FILE* OpenForReading(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rb"); }
 
 int SeekTo(std::FILE* stream, std::uint64_t offset) { return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET); }
 
 bool MapFileOver(std::FILE* stream, std::size_t size, void* storage) {
-  if (stream == nullptr || size == 0) return false;
+  if (stream == nullptr || size == 0 || !Watch(storage, size)) return false;
   if (::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, ::fileno(stream), 0) == storage) return true;
   // A failed fixed mapping may have taken the pages away: fresh zero ones go back.
   ::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);

@@ -16,9 +16,11 @@ int SeekTo(std::FILE* stream, std::uint64_t offset);
 // Puts the first `size` bytes of the file open in `stream` in place of the first bytes of
 // `storage` (page storage: PageStorage), shared with the system's cache of the file until a
 // byte of a page is written, which then gets a copy of its own; true when done, and the
-// storage is as it was when not. Only for a run that ends soon: another program cutting the
-// file short ends the process at the next touch of a page past the new end, and one writing
-// into the file changes the pages not touched yet. Always false on Windows.
+// storage is as it was when not. Only for a command-line run that ends soon: another program
+// cutting the file short ends the process at the next touch of a page past the new end, with
+// the refusal of a changed file ("The file cannot be read.\nFile changed while it was read."
+// on stderr, exit status 1); one writing into the file changes the pages not touched yet
+// (a SourceFile opened before tells it afterwards). Always false on Windows.
 bool MapFileOver(std::FILE* stream, std::size_t size, void* storage);
 
 // False on Windows, which cannot replace a file that is open: a file read piece by piece is

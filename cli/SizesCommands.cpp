@@ -1,9 +1,12 @@
 // What each voice costs: sizes.
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "Command.h"
 #include "Support.h"
+#include "app/SourceFile.h"
+#include "app/Utf8Path.h"
 #include "ops/VoiceSizes.h"
 
 namespace quorvan::cli {
@@ -15,6 +18,12 @@ namespace {
 // figures look at the tables, and the copy figures at the blocks of a length that both
 // files have, nothing else.
 int Sizes(const Invocation& call) {
+  // Each file as it is before it is mapped (null when it cannot be opened: the read says why).
+  std::vector<std::shared_ptr<SourceFile>> watched;
+  for (const std::string& operand : call.operands) {
+    std::error_code error;
+    watched.push_back(SourceFile::Open(Utf8Path(operand), error));
+  }
   Pane file;
   if (!Load(call.operands[0], file, WaveData::Map)) return kRefused;
   const FreedSizes freed(file.doc);
@@ -25,6 +34,13 @@ int Sizes(const Invocation& call) {
     Pane target;
     if (!Load(call.operands[1], target, WaveData::Map)) return kRefused;
     added = AddedSizes(freed, target.doc).PerVoice();
+  }
+  // A mapped file shows what another program writes into it meanwhile: the figures of a file
+  // that changed are refused.
+  for (std::size_t i = 0; i < watched.size(); ++i) {
+    if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
+      return Refuse(call.operands[i] + ": The file cannot be read.\n" + e.message() + ".");
+    }
   }
   std::string out;
   for (std::size_t n = 1; n <= perVoice.size(); ++n) {

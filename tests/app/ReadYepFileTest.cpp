@@ -119,6 +119,24 @@ TEST(ReadYepFile, MappedItHoldsEveryByte) {
   }
 }
 
+#ifndef _WIN32
+// A mapped file that another program cuts short meanwhile: the run ends with the refusal of
+// a changed file instead of a bus error.
+TEST(ReadYepFile, AMappedFileCutShortMeanwhileIsRefused) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "f.yep", ThreeVoices());
+  const Document mapped = Read(dir / "f.yep", WaveData::Map);
+  EXPECT_EXIT(
+      {
+        std::filesystem::resize_file(dir / "f.yep", 0);
+        unsigned sum = 0;
+        for (const Byte b : mapped.image.Bytes()) sum += b;  // the touch of a page past the end faults
+        std::exit(static_cast<int>(sum % 2) + 10);
+      },
+      ::testing::ExitedWithCode(1), "The file cannot be read.\nFile changed while it was read.");
+}
+#endif
+
 // Whatever the parse refuses (or lets pass) in the whole file, it refuses (or lets pass)
 // with the same words when the wave data is skipped or the file mapped: a file cut
 // anywhere, a trailing byte.
