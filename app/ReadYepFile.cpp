@@ -76,6 +76,10 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 // read). A refusal gives the storage back in `bytes`, emptied.
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc) {
   const auto cannot = [](const std::error_code& e) { return Status::Fail("The file cannot be read.\n" + e.message() + "."); };
+  // A mapping takes the place of page storage; any other read is best served by calloc's,
+  // which reuses what earlier images gave back.
+  const ImageStorageKind kind = waveData == WaveData::Map ? ImageStorageKind::Pages : ImageStorageKind::Calloc;
+  if (bytes.get_allocator().kind != kind) bytes = ImageBytes(ImageAllocator<Byte>(kind));
   bytes.clear();
   std::error_code error;
   std::shared_ptr<SourceFile> source = SourceFile::Open(file, error);
@@ -84,7 +88,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   bytes.reserve(size + GrowthRoom(size));  // copies grow in place
   bytes.resize(size);                      // writes nothing: fresh storage stays untouched
   std::vector<UnreadPart> unread;
-  const bool pages = bytes.capacity() >= kPageStorageFrom;  // page storage, which a mapping may take
+  const bool pages = bytes.get_allocator().FromPages(bytes.capacity());  // which a mapping may take
   if (waveData == WaveData::Map && pages && MapFileOver(source->Stream(), size, bytes.data())) {
     // every byte is in place
   } else if (waveData == WaveData::Read) {

@@ -6,7 +6,8 @@
 
 namespace quorvan {
 
-// Images of at least this many bytes of storage take it from here; smaller ones from calloc.
+// Images of page storage (ImageStorageKind::Pages) take it from here when they have at least
+// this many bytes; smaller ones from calloc.
 inline constexpr std::size_t kPageStorageFrom = 64 * 1024;
 
 // `n` bytes of fresh zero pages; null when the system has none.
