@@ -206,40 +206,36 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
   Window win;
   win.open(1, quorvan::test::BuildFile(SharedEntryFile()), QStringLiteral("b.yep"));
   win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)), QStringLiteral("a.yep"));
-  const auto key = [&win](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(win.w.get(), k, modifiers);
+  const auto undo = [&win] { QTest::keyClick(win.w.get(), Qt::Key_Z, Qt::ControlModifier); };
+  const auto redo = [&win] { QTest::keyClick(win.w.get(), Qt::Key_Y, Qt::ControlModifier); };
+  const auto deleteRow = [&win](int p, int row) {
+    return [&win, p, row] {
+      Click(win.list(p), row);
+      QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+    };
   };
   const struct {
     const char* name;
     std::function<void()> step;
   } steps[] = {
-      {"delete the first voice", [&] { QTest::mouseClick(win.w->DelBtn, Qt::LeftButton); }},
-      {"delete the second", [&] {
-         Click(win.list(0), 1);
-         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
-       }},
-      {"undo", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"undo again", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"redo", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+      {"delete the first voice", deleteRow(0, 0)},
+      {"delete the second", deleteRow(0, 1)},
+      {"undo", undo},
+      {"undo again", undo},
+      {"redo", redo},
       {"rename", [&] {
          win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
          QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
        }},
       {"copy it across", [&] { QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton); }},
-      {"undo the copy", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"undo the rename", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"redo the rename", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
-      {"delete in the right pane", [&] {
-         Click(win.list(1), 2);
-         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
-       }},
-      {"undo it", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"undo the rename again", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"undo the first delete", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-      {"a third state: delete the last voice", [&] {
-         Click(win.list(0), 2);
-         QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
-       }},
+      {"undo the copy", undo},
+      {"undo the rename", undo},
+      {"redo the rename", redo},
+      {"delete in the right pane", deleteRow(1, 2)},
+      {"undo it", undo},
+      {"undo the rename again", undo},
+      {"undo the first delete", undo},
+      {"a third state: delete the last voice", deleteRow(0, 2)},
   };
   for (const auto& s : steps) {
     s.step();
