@@ -2,9 +2,10 @@
 // The progress of a command over several voices: a wait cursor, and a progress dialog with a
 // Cancel button once the command looks like it takes longer than `delayMs`. Between the
 // voices the windows are painted, at most every kPaintEveryMs (a command of a few quick
-// voices does not paint at all); the dialog is window-modal, so the only input it lets
-// through while it shows is its own Cancel.
+// voices does not paint at all, nor make its dialog); the dialog is window-modal, so the
+// only input it lets through while it shows is its own Cancel.
 #include <cstddef>
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -26,9 +27,17 @@ class CommandProgress {
   bool operator()(std::size_t done, std::size_t total);
 
  private:
+  // The dialog, made when the command has run kPaintEveryMs (at once for a delay of 0): it
+  // shows `delayMs` after the command began, if the command looks like it goes on.
+  void MakeDialog();
   void RestoreCursor();
 
-  QProgressDialog dialog_;
+  QWidget* window_;
+  QString label_;
+  std::size_t total_;
+  int delayMs_;
+  std::unique_ptr<QProgressDialog> dialog_;
+  QElapsedTimer started_;
   QElapsedTimer painted_;  // since the start or the last paint
   bool waitCursor_ = true;
 };
