@@ -338,7 +338,7 @@ void Quorvan::Change(int p) {
       return;
     }
     view_[p]->ShowModel();
-  });
+  }, SizesView::Figures::Same);
 }
 
 void Quorvan::OpenFile(int p, const QString& path) {

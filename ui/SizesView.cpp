@@ -50,7 +50,7 @@ void SizesView::Changed(int p, Figures figures) {
     return k.sizes && std::find(k.states.begin(), k.states.end(), state) != k.states.end();
   };
   // kept[0] holds the figures shown until now: they are those of the new state too after a
-  // rename, and after an undo or redo back to a state that shares them.
+  // rename or a conversion, and after an undo or redo back to a state that shares them.
   const bool same = kept[0].sizes && (figures == Figures::Same || isFor(kept[0]));
   if (same) {
     if (!isFor(kept[0])) kept[0].states.push_back(state);
@@ -60,7 +60,8 @@ void SizesView::Changed(int p, Figures figures) {
     kept[1] = std::move(kept[0]);
     kept[0] = {{state}, std::make_shared<const FreedSizes>(panes_[p].doc)};
   }
-  // The copy figures read the wave data where it lies: they stay only while it does.
+  // The copy figures read the wave data where it lies: they stay only while it does. (The
+  // models change which bytes a copy writes, not how many.)
   const Byte* const imageAt = panes_[p].doc.image.Bytes().data();
   if (!same || imageAt != imageAt_[p]) added_ = {};
   imageAt_[p] = imageAt;

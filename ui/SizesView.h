@@ -50,8 +50,9 @@ class SizesView final : public QObject {
 
   // A document is about to change: the figures are not read, nor worked out, until Changed.
   void Stale();
-  // How a change left a document's figures: made again, or the same as before it (a rename,
-  // written in place: no figure depends on a name).
+  // How a change left a document's figures: made again, or the same as before it (a rename
+  // or a model conversion, written in place: no figure reads a name or the bytes that tell
+  // the models apart).
   enum class Figures { Remade, Same };
   // Pane p's document changed: its row sizes, the figures of copies either way, the status line.
   void Changed(int p, Figures figures = Figures::Remade);
@@ -79,8 +80,8 @@ class SizesView final : public QObject {
   const EditHistory& history_;
   std::array<std::array<KeptFreed, 2>, 2> freed_;  // per pane: [0] of its document now, [1] of an earlier state
   // Copies from pane p into the other, made at the first use after a change of either but a
-  // rename in place (they read the wave data where it lies in memory, so they are never
-  // kept for another state).
+  // rename or a conversion in place (they read the wave data where it lies in memory, so
+  // they are never kept for another state).
   std::array<std::shared_ptr<const AddedSizes>, 2> added_;
   std::array<const Byte*, 2> imageAt_{};  // where each document's bytes lay at its last change
   bool fresh_ = false;

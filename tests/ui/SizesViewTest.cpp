@@ -199,9 +199,9 @@ void SizesViewTest::aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick() {
   QCOMPARE(status->text(), QStringLiteral("No voice selected."));
 }
 
-// The window keeps the figures of earlier states for undo and redo, and those of a rename
-// for the state after it: after every step they are those of a window that opened the two
-// documents afresh.
+// The window keeps the figures of earlier states for undo and redo, and those of a rename or
+// a conversion for the state after it: after every step they are those of a window that
+// opened the two documents afresh.
 void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
   Window win;
   win.open(1, quorvan::test::BuildFile(SharedEntryFile()), QStringLiteral("b.yep"));
@@ -236,6 +236,14 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
       {"undo the rename again", undo},
       {"undo the first delete", undo},
       {"a third state: delete the last voice", deleteRow(0, 2)},
+      {"convert the right file", [&] { QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton); }},
+      {"copy into it", [&] {
+         Click(win.list(0), 0);
+         QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+       }},
+      {"undo the copy into it", undo},
+      {"undo the conversion", undo},
+      {"redo it", redo},
   };
   for (const auto& s : steps) {
     s.step();
