@@ -57,7 +57,9 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
     for (Byte b = 0; b < r.blockCount; ++b) uses.push_back(std::uint64_t{r.address[b] / 2} << 32 | (std::uint64_t{h} << 1 | b));
   }
   SortByHighHalf(uses);
-  list.blocks.reserve(uses.size());
+  // The block list is written over the sorted uses, behind the one being read (a block has
+  // at least one use): no more fresh memory for it.
+  std::size_t blocks = 0;
   for (std::size_t i = 0; i < uses.size();) {
     const std::uint64_t address = 2 * (uses[i] >> 32);
     std::size_t next = i;
@@ -67,10 +69,12 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
       const std::uint32_t use = static_cast<std::uint32_t>(uses[i]);
       HeaderRecord& r = list.headers[use >> 1];
       r.length[use & 1] = static_cast<std::uint32_t>(end - address);
-      r.block[use & 1] = static_cast<std::uint32_t>(list.blocks.size());
+      r.block[use & 1] = static_cast<std::uint32_t>(blocks);
     }
-    list.blocks.push_back(address);
+    uses[blocks++] = address;
   }
+  uses.resize(blocks);
+  list.blocks = std::move(uses);
   return list;
 }
 
