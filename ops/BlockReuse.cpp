@@ -46,14 +46,20 @@ std::uint64_t Fingerprint(std::span<const Byte> bytes) {
 
 std::size_t EqualRuns::Add(std::span<const Byte> run) {
   if (const auto known = Of(run)) return *known;
-  const auto match = Matching(run);
-  const std::size_t group = match ? *match : groups_.size();
-  if (!match) {
-    groups_.push_back(run);
-    lengths_.insert(run.size());
-    byFingerprint_[Fingerprint(run)].push_back(group);
-  }
+  const std::size_t group = Group(run);
   byPlace_[run.data()].push_back(group);
+  return group;
+}
+
+std::size_t EqualRuns::Group(std::span<const Byte> run) {
+  const std::uint64_t fingerprint = Fingerprint(run);
+  if (lengths_.contains(run.size())) {
+    if (const auto match = Matching(run, fingerprint)) return *match;
+  }
+  const std::size_t group = groups_.size();
+  groups_.push_back(run);
+  lengths_.insert(run.size());
+  byFingerprint_[fingerprint].push_back(group);
   return group;
 }
 
@@ -68,7 +74,11 @@ std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
 
 std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
   if (!lengths_.contains(run.size())) return std::nullopt;
-  const auto bucket = byFingerprint_.find(Fingerprint(run));
+  return Matching(run, Fingerprint(run));
+}
+
+std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run, std::uint64_t fingerprint) const {
+  const auto bucket = byFingerprint_.find(fingerprint);
   if (bucket == byFingerprint_.end()) return std::nullopt;
   for (std::size_t g : bucket->second) {
     if (SameBytes(groups_[g], run)) return g;
@@ -101,9 +111,13 @@ BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
     for (Byte b = 0; b < r.blockCount; ++b) fileLengths.insert(r.length[b]);
   }
   std::unordered_set<std::uint64_t> runLengths;
+  group_.reserve(wanted.size());
   for (const auto& run : wanted) {
-    if (!fileLengths.contains(run.size())) continue;  // no block of the file can be equal
-    runs_.Add(run);
+    if (!fileLengths.contains(run.size())) {  // no block of the file can be equal
+      group_.push_back(kNoGroup);
+      continue;
+    }
+    group_.push_back(static_cast<std::uint32_t>(runs_.Group(run)));
     runLengths.insert(run.size());
   }
   address_.assign(runs_.Count(), std::nullopt);
@@ -122,7 +136,7 @@ BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
 }
 
 std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
-  const auto group = runs_.Of(block);
+  const auto group = runs_.Matching(block);
   return group ? address_[*group] : std::nullopt;
 }
 

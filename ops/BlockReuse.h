@@ -31,6 +31,8 @@ class EqualRuns {
  public:
   // The group of `run` (a new one when no earlier run has its bytes), numbered from 0.
   std::size_t Add(std::span<const Byte> run);
+  // The same without remembering the run's place, for runs that are never looked up by it.
+  std::size_t Group(std::span<const Byte> run);
   // The group of a run that Add has seen (the same place in memory).
   std::optional<std::size_t> Of(std::span<const Byte> run) const;
   // The group of any run of equal bytes, if one was added; reads nothing of `run` when no
@@ -39,6 +41,8 @@ class EqualRuns {
   std::size_t Count() const { return groups_.size(); }
 
  private:
+  std::optional<std::size_t> Matching(std::span<const Byte> run, std::uint64_t fingerprint) const;
+
   std::vector<std::span<const Byte>> groups_;  // a run of each group
   std::unordered_set<std::uint64_t> lengths_;
   std::unordered_map<const Byte*, std::vector<std::size_t>> byPlace_;
@@ -69,12 +73,18 @@ class BlockReuse {
   // reader throws.
   BlockReuse(StretchReader& waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted);
 
-  // Byte address of the last block equal to `block`, one of the wanted runs (the same
-  // bytes in memory, not a copy of them), if any.
+  // Byte address of the last block equal to `block`, a run with the bytes of a wanted one,
+  // if any.
   std::optional<std::uint64_t> Find(std::span<const Byte> block) const;
+  // The same for the wanted run `i` (from 0), without reading it again.
+  std::optional<std::uint64_t> FindWanted(std::size_t i) const {
+    return group_[i] == kNoGroup ? std::nullopt : address_[group_[i]];
+  }
 
  private:
+  static constexpr std::uint32_t kNoGroup = 0xFFFFFFFFu;
   EqualRuns runs_;
+  std::vector<std::uint32_t> group_;                   // per wanted run: its group, or kNoGroup
   std::vector<std::optional<std::uint64_t>> address_;  // per group: the last equal block
 };
 

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "HeaderList.h"
 #include "format/Chunk.h"
@@ -87,29 +88,33 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     const std::uint32_t last = source.doc.image.Read16(from.WaveRecord(w) + 2);
     for (std::uint32_t h = first; h <= last; ++h) copiedHeaders.push_back(h);
   }
-  std::vector<HeaderRecord> headers;
-  if (source.list) {
-    headers.reserve(copiedHeaders.size());
-    for (std::uint32_t h : copiedHeaders) headers.push_back(source.list->headers[h]);
-  } else {
-    headers = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
-  }
+  std::vector<HeaderRecord> read;  // without the source's list: the copied headers' records
+  if (!source.list) read = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
+  const auto record = [&](std::size_t i) -> const HeaderRecord& {
+    return source.list ? source.list->headers[copiedHeaders[i]] : read[i];
+  };
   const auto sourceData = source.doc.image.Take(source.doc.index.VwdtData(), source.doc.index.VwdtSize);
-  std::vector<std::span<const Byte>> wanted;
-  for (const HeaderRecord& r : headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
-  }
-  // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+  // Each block found once for all the source's blocks, by its number; else through `reuse`.
+  const BlockReuse* foundOnce = source.list ? target.foundPerSourceBlock : nullptr;
   FindBlock find;
-  try {
-    find = target.reuse(wanted);
-  } catch (const std::system_error& e) {
-    return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+  if (!foundOnce) {
+    std::vector<std::span<const Byte>> wanted;
+    for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {
+      const HeaderRecord& r = record(i);
+      for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
+    }
+    // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+    try {
+      find = target.reuse(wanted);
+    } catch (const std::system_error& e) {
+      return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+    }
   }
   const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
 
   std::uint64_t waveDataEnd = target.vwdtSize;
-  for (const HeaderRecord& r : headers) {
+  for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {
+    const HeaderRecord& r = record(i);
     const std::size_t at = plan.headers.size();
     if (target.sizeOnly) {
       plan.headers.resize(at + kSampleHeaderSize);
@@ -121,7 +126,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     if (conversion && !target.sizeOnly) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
-      std::optional<std::uint64_t> address = find(block);
+      std::optional<std::uint64_t> address = foundOnce ? foundOnce->FindWanted(r.block[b]) : find(block);
       if (!address) {
         address = waveDataEnd;
         waveDataEnd += block.size();

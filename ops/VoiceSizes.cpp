@@ -175,20 +175,9 @@ std::vector<Added> AddedSizes::PerVoice() const {
   } catch (const std::system_error& e) {
     return unreadable(e);
   }
-  const BlockReuse& reuse = *found;
-  // A copy asks for a block by its place in the source's memory: found through its run.
-  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (!lengths.contains(block.size())) return std::nullopt;
-    if (copies.empty()) return reuse.Find(block);  // every run is where the copy asks for it
-    const auto at = static_cast<std::uint64_t>(block.data() - sourceData.data());
-    const auto run = std::lower_bound(list.blocks.begin(), list.blocks.end(), at);
-    if (run == list.blocks.end() || *run != at) return std::nullopt;
-    const auto& bytes = runs[static_cast<std::size_t>(run - list.blocks.begin())];
-    return bytes.size() == block.size() ? reuse.Find(bytes) : std::nullopt;
-  };
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
-  into.reuse = FindingThrough(find);
+  into.foundPerSourceBlock = &*found;  // a copy asks for a block by its number in the list
   into.sizeOnly = true;
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
