@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
 #include "BlockReuse.h"
 #include "CopyPlan.h"
@@ -20,8 +19,9 @@ constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: a
 // target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
 // item, as the items stand at that moment. An item that several table slots name is mapped
 // once: read again after its rewrite it would hold a target wave number, not a source one.
+// The waves land in `plan.scratch.copied`.
 Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSection& target,
-                const FileImage& sourceImage, EntryWaves& plan, std::vector<std::uint32_t>& copied) {
+                const FileImage& sourceImage, EntryWaves& plan) {
   const std::uint64_t size = entry.size();
   if (size < 8) return Status::Fail(kDamagedEntry);
   const std::uint64_t table = ReadBE32(entry.data() + 4);
@@ -29,8 +29,13 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
   const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
   if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
 
-  std::unordered_map<std::uint32_t, std::uint32_t> newNumber;  // per source wave copied: its target number
-  std::vector<bool> mapped(size, false);  // per entry offset: an item rewritten already
+  std::vector<std::uint32_t>& copied = plan.scratch.copied;
+  std::vector<std::uint16_t>& copiedAs = plan.scratch.copiedAs;
+  for (std::uint32_t w : copied) copiedAs[w] = 0;  // what an earlier plan left
+  copied.clear();
+  if (copiedAs.size() < source.waveCount) copiedAs.resize(source.waveCount, 0);
+  std::vector<bool>& mapped = plan.scratch.mapped;
+  mapped.assign(size, false);
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
     if (slot + 4 > size) return Status::Fail(kDamagedEntry);
@@ -43,7 +48,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       return Status::Fail(kDamagedEntry);
     }
     const std::uint32_t w = ref - kWaveRefBase;
-    if (!newNumber.contains(w)) {
+    if (copiedAs[w] == 0) {
       const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
       if (number >= kMaxWaves) {
         return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
@@ -58,10 +63,10 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
       plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
       headerCount = newLast + 1;
-      newNumber[w] = static_cast<std::uint32_t>(number);
       copied.push_back(w);
+      copiedAs[w] = static_cast<std::uint16_t>(copied.size());  // at most 32768
     }
-    const std::uint32_t newRef = kWaveRefBase + newNumber[w];
+    const std::uint32_t newRef = kWaveRefBase + target.waveCount + (copiedAs[w] - 1u);
     entry[item] = static_cast<Byte>(newRef >> 8);
     entry[item + 1] = static_cast<Byte>(newRef);
   }
@@ -78,11 +83,12 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
   const WaveSection& from = source.section;
   plan.prior = target.section;
-  std::vector<std::uint32_t> copied;
-  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan, copied); !mapped.ok()) return mapped;
+  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan); !mapped.ok()) return mapped;
 
   // The copied waves' headers, wave after wave: only these of the source's headers are needed.
-  std::vector<std::uint32_t> copiedHeaders;
+  const std::vector<std::uint32_t>& copied = plan.scratch.copied;
+  std::vector<std::uint32_t>& copiedHeaders = plan.scratch.copiedHeaders;
+  copiedHeaders.clear();
   for (std::uint32_t w : copied) {
     const std::uint32_t first = source.doc.image.Read16(from.WaveRecord(w));
     const std::uint32_t last = source.doc.image.Read16(from.WaveRecord(w) + 2);
