@@ -27,6 +27,19 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
   return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
+// Its length and its first 64 bytes (the whole run when it is shorter): where a comparison
+// of the run starts reading.
+std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
+  const std::size_t n = bytes.size();
+  std::uint64_t h = Round(kPrime1, n);
+  if (n < 8 * kSamples) {
+    for (Byte b : bytes) h = Round(h, b);
+    return h;
+  }
+  for (std::size_t i = 0; i < kSamples; ++i) h = Round(h, Load64(bytes.data() + 8 * i));
+  return h ^ (h >> 29);
+}
+
 }  // namespace
 
 std::uint64_t Fingerprint(std::span<const Byte> bytes) {
@@ -52,14 +65,12 @@ std::size_t EqualRuns::Add(std::span<const Byte> run) {
 }
 
 std::size_t EqualRuns::Group(std::span<const Byte> run) {
-  const std::uint64_t fingerprint = Fingerprint(run);
-  if (lengths_.contains(run.size())) {
-    if (const auto match = Matching(run, fingerprint)) return *match;
-  }
+  if (const auto match = Matching(run)) return *match;
   const std::size_t group = groups_.size();
   groups_.push_back(run);
+  fingerprints_.push_back(Fingerprint(run));
   lengths_.insert(run.size());
-  byFingerprint_[fingerprint].push_back(group);
+  byStart_[StartFingerprint(run)].push_back(group);
   return group;
 }
 
@@ -74,14 +85,17 @@ std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
 
 std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
   if (!lengths_.contains(run.size())) return std::nullopt;
-  return Matching(run, Fingerprint(run));
-}
-
-std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run, std::uint64_t fingerprint) const {
-  const auto bucket = byFingerprint_.find(fingerprint);
-  if (bucket == byFingerprint_.end()) return std::nullopt;
+  const auto bucket = byStart_.find(StartFingerprint(run));
+  if (bucket == byStart_.end()) return std::nullopt;
+  // One group of that start: the comparison itself tells, reading on from the start. Of
+  // several, only those of the run's whole fingerprint are compared.
+  if (bucket->second.size() == 1) {
+    const std::size_t g = bucket->second.front();
+    return SameBytes(groups_[g], run) ? std::optional<std::size_t>(g) : std::nullopt;
+  }
+  const std::uint64_t fingerprint = Fingerprint(run);
   for (std::size_t g : bucket->second) {
-    if (SameBytes(groups_[g], run)) return g;
+    if (fingerprints_[g] == fingerprint && SameBytes(groups_[g], run)) return g;
   }
   return std::nullopt;
 }
