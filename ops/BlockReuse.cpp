@@ -27,34 +27,32 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
   return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// Its length and its first 64 bytes (the whole run when it is shorter): where a comparison
-// of the run starts reading.
-std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
+// A hash of a run's length and of eight 8-byte words, the one of sample i at offset
+// `at(i, length)`; of all its bytes when it is shorter than the samples.
+template <class Offset>
+std::uint64_t SampledHash(std::span<const Byte> bytes, Offset at) {
   const std::size_t n = bytes.size();
   std::uint64_t h = Round(kPrime1, n);
   if (n < 8 * kSamples) {
     for (Byte b : bytes) h = Round(h, b);
     return h;
   }
-  for (std::size_t i = 0; i < kSamples; ++i) h = Round(h, Load64(bytes.data() + 8 * i));
+  for (std::size_t i = 0; i < kSamples; ++i) h = Round(h, Load64(bytes.data() + at(i, n)));
   return h ^ (h >> 29);
+}
+
+// Its length and its first 64 bytes: where a comparison of the run starts reading.
+std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
+  return SampledHash(bytes, [](std::size_t i, std::size_t) { return 8 * i; });
 }
 
 }  // namespace
 
 std::uint64_t Fingerprint(std::span<const Byte> bytes) {
-  const std::size_t n = bytes.size();
-  std::uint64_t h = Round(kPrime1, n);
-  if (n < 8 * kSamples) {
-    for (Byte b : bytes) h = Round(h, b);
-    return h;
-  }
   // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.
-  const Byte* p = bytes.data();
-  for (std::size_t i = 0; i < kSamples - 2; ++i) h = Round(h, Load64(p + 8 * i));
-  h = Round(h, Load64(p + n / 2 - 4));
-  h = Round(h, Load64(p + n - 8));
-  return h ^ (h >> 29);
+  return SampledHash(bytes, [](std::size_t i, std::size_t n) {
+    return i < kSamples - 2 ? 8 * i : i == kSamples - 2 ? n / 2 - 4 : n - 8;
+  });
 }
 
 std::size_t EqualRuns::Add(std::span<const Byte> run) {
