@@ -76,9 +76,10 @@ class BlockReuse {
   // Byte address of the last block equal to `block`, a run with the bytes of a wanted one,
   // if any.
   std::optional<std::uint64_t> Find(std::span<const Byte> block) const;
-  // The same for the wanted run `i` (from 0), without reading it again.
+  // The same for the wanted run `i` (from 0), without reading it again; none for an `i`
+  // past the wanted runs.
   std::optional<std::uint64_t> FindWanted(std::size_t i) const {
-    return group_[i] == kNoGroup ? std::nullopt : address_[group_[i]];
+    return i >= group_.size() || group_[i] == kNoGroup ? std::nullopt : address_[group_[i]];
   }
 
  private:

@@ -52,8 +52,9 @@ struct CopyTarget {
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
-  // Instead, for a source with its whole list: the target's blocks found once for every
-  // block of that list (wanted in the list's block order), looked up by block number.
+  // Instead, for a source with its whole list: the target's blocks found once for the
+  // blocks of that list (wanted in the list's block order, up to the last that may have a
+  // match), looked up by block number.
   const BlockReuse* foundPerSourceBlock = nullptr;
   // The plans serve for their Growth alone: the new headers' bytes are left out (zeros).
   bool sizeOnly = false;

@@ -140,14 +140,19 @@ std::vector<Added> AddedSizes::PerVoice() const {
   // read from there (into `copies`); the others stay unread places in its memory.
   const HeaderList& list = *sourceList_;
   const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
-  const auto runEnd = [&](std::size_t b) { return b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize; };
-  std::vector<std::span<const Byte>> runs;
-  runs.reserve(list.blocks.size());
-  for (std::size_t b = 0; b < list.blocks.size(); ++b) runs.push_back(sourceData.subspan(list.blocks[b], runEnd(b) - list.blocks[b]));
+  const auto runLength = [&](std::size_t b) {
+    return (b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize) - list.blocks[b];
+  };
   std::unordered_set<std::uint64_t> lengths;  // the target's block lengths
   for (const HeaderRecord& r : targetList_->headers) {
     for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
   }
+  // Up to the last block of such a length: no block behind it can be found.
+  std::size_t wanted = list.blocks.size();
+  while (wanted > 0 && !lengths.contains(runLength(wanted - 1))) --wanted;
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(wanted);
+  for (std::size_t b = 0; b < wanted; ++b) runs.push_back(sourceData.subspan(list.blocks[b], runLength(b)));
   std::vector<Byte> copies;
   if (!source_.image.Unread().empty()) {
     std::size_t wantedBytes = 0;
