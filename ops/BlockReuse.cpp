@@ -27,33 +27,48 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
   return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-}  // namespace
-
-std::uint64_t Fingerprint(std::span<const Byte> bytes) {
+// A hash of a run's length and of eight 8-byte words, the one of sample i at offset
+// `at(i, length)`; of all its bytes when it is shorter than the samples.
+template <class Offset>
+std::uint64_t SampledHash(std::span<const Byte> bytes, Offset at) {
   const std::size_t n = bytes.size();
   std::uint64_t h = Round(kPrime1, n);
   if (n < 8 * kSamples) {
     for (Byte b : bytes) h = Round(h, b);
     return h;
   }
-  // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.
-  const Byte* p = bytes.data();
-  for (std::size_t i = 0; i < kSamples - 2; ++i) h = Round(h, Load64(p + 8 * i));
-  h = Round(h, Load64(p + n / 2 - 4));
-  h = Round(h, Load64(p + n - 8));
+  for (std::size_t i = 0; i < kSamples; ++i) h = Round(h, Load64(bytes.data() + at(i, n)));
   return h ^ (h >> 29);
+}
+
+// Its length and its first 64 bytes: where a comparison of the run starts reading.
+std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
+  return SampledHash(bytes, [](std::size_t i, std::size_t) { return 8 * i; });
+}
+
+}  // namespace
+
+std::uint64_t Fingerprint(std::span<const Byte> bytes) {
+  // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.
+  return SampledHash(bytes, [](std::size_t i, std::size_t n) {
+    return i < kSamples - 2 ? 8 * i : i == kSamples - 2 ? n / 2 - 4 : n - 8;
+  });
 }
 
 std::size_t EqualRuns::Add(std::span<const Byte> run) {
   if (const auto known = Of(run)) return *known;
-  const auto match = Matching(run);
-  const std::size_t group = match ? *match : groups_.size();
-  if (!match) {
-    groups_.push_back(run);
-    lengths_.insert(run.size());
-    byFingerprint_[Fingerprint(run)].push_back(group);
-  }
+  const std::size_t group = Group(run);
   byPlace_[run.data()].push_back(group);
+  return group;
+}
+
+std::size_t EqualRuns::Group(std::span<const Byte> run) {
+  if (const auto match = Matching(run)) return *match;
+  const std::size_t group = groups_.size();
+  groups_.push_back(run);
+  fingerprints_.push_back(Fingerprint(run));
+  lengths_.insert(run.size());
+  byStart_[StartFingerprint(run)].push_back(group);
   return group;
 }
 
@@ -68,10 +83,17 @@ std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
 
 std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
   if (!lengths_.contains(run.size())) return std::nullopt;
-  const auto bucket = byFingerprint_.find(Fingerprint(run));
-  if (bucket == byFingerprint_.end()) return std::nullopt;
+  const auto bucket = byStart_.find(StartFingerprint(run));
+  if (bucket == byStart_.end()) return std::nullopt;
+  // One group of that start: the comparison itself tells, reading on from the start. Of
+  // several, only those of the run's whole fingerprint are compared.
+  if (bucket->second.size() == 1) {
+    const std::size_t g = bucket->second.front();
+    return SameBytes(groups_[g], run) ? std::optional<std::size_t>(g) : std::nullopt;
+  }
+  const std::uint64_t fingerprint = Fingerprint(run);
   for (std::size_t g : bucket->second) {
-    if (SameBytes(groups_[g], run)) return g;
+    if (fingerprints_[g] == fingerprint && SameBytes(groups_[g], run)) return g;
   }
   return std::nullopt;
 }
@@ -101,9 +123,13 @@ BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
     for (Byte b = 0; b < r.blockCount; ++b) fileLengths.insert(r.length[b]);
   }
   std::unordered_set<std::uint64_t> runLengths;
+  group_.reserve(wanted.size());
   for (const auto& run : wanted) {
-    if (!fileLengths.contains(run.size())) continue;  // no block of the file can be equal
-    runs_.Add(run);
+    if (!fileLengths.contains(run.size())) {  // no block of the file can be equal
+      group_.push_back(kNoGroup);
+      continue;
+    }
+    group_.push_back(static_cast<std::uint32_t>(runs_.Group(run)));
     runLengths.insert(run.size());
   }
   address_.assign(runs_.Count(), std::nullopt);
@@ -122,7 +148,7 @@ BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
 }
 
 std::optional<std::uint64_t> BlockReuse::Find(std::span<const Byte> block) const {
-  const auto group = runs_.Of(block);
+  const auto group = runs_.Matching(block);
   return group ? address_[*group] : std::nullopt;
 }
 

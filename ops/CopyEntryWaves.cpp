@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
+#include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "HeaderList.h"
 #include "format/Chunk.h"
@@ -19,8 +19,9 @@ constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: a
 // target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
 // item, as the items stand at that moment. An item that several table slots name is mapped
 // once: read again after its rewrite it would hold a target wave number, not a source one.
+// The waves land in `plan.scratch.copied`.
 Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSection& target,
-                const FileImage& sourceImage, EntryWaves& plan, std::vector<std::uint32_t>& copied) {
+                const FileImage& sourceImage, EntryWaves& plan) {
   const std::uint64_t size = entry.size();
   if (size < 8) return Status::Fail(kDamagedEntry);
   const std::uint64_t table = ReadBE32(entry.data() + 4);
@@ -28,8 +29,13 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
   const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
   if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
 
-  std::unordered_map<std::uint32_t, std::uint32_t> newNumber;  // per source wave copied: its target number
-  std::vector<bool> mapped(size, false);  // per entry offset: an item rewritten already
+  std::vector<std::uint32_t>& copied = plan.scratch.copied;
+  std::vector<std::uint16_t>& copiedAs = plan.scratch.copiedAs;
+  for (std::uint32_t w : copied) copiedAs[w] = 0;  // what an earlier plan left
+  copied.clear();
+  if (copiedAs.size() < source.waveCount) copiedAs.resize(source.waveCount, 0);
+  std::vector<bool>& mapped = plan.scratch.mapped;
+  mapped.assign(size, false);
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
     if (slot + 4 > size) return Status::Fail(kDamagedEntry);
@@ -42,7 +48,7 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       return Status::Fail(kDamagedEntry);
     }
     const std::uint32_t w = ref - kWaveRefBase;
-    if (!newNumber.contains(w)) {
+    if (copiedAs[w] == 0) {
       const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
       if (number >= kMaxWaves) {
         return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
@@ -57,10 +63,10 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
       AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
       plan.displacement.push_back(std::int64_t{first} - static_cast<std::int64_t>(headerCount));
       headerCount = newLast + 1;
-      newNumber[w] = static_cast<std::uint32_t>(number);
       copied.push_back(w);
+      copiedAs[w] = static_cast<std::uint16_t>(copied.size());  // at most 32768
     }
-    const std::uint32_t newRef = kWaveRefBase + newNumber[w];
+    const std::uint32_t newRef = kWaveRefBase + target.waveCount + (copiedAs[w] - 1u);
     entry[item] = static_cast<Byte>(newRef >> 8);
     entry[item + 1] = static_cast<Byte>(newRef);
   }
@@ -77,39 +83,44 @@ std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_vi
 Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
   const WaveSection& from = source.section;
   plan.prior = target.section;
-  std::vector<std::uint32_t> copied;
-  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan, copied); !mapped.ok()) return mapped;
+  if (Status mapped = MapWaves(entry, from, target.section, source.doc.image, plan); !mapped.ok()) return mapped;
 
   // The copied waves' headers, wave after wave: only these of the source's headers are needed.
-  std::vector<std::uint32_t> copiedHeaders;
+  const std::vector<std::uint32_t>& copied = plan.scratch.copied;
+  std::vector<std::uint32_t>& copiedHeaders = plan.scratch.copiedHeaders;
+  copiedHeaders.clear();
   for (std::uint32_t w : copied) {
     const std::uint32_t first = source.doc.image.Read16(from.WaveRecord(w));
     const std::uint32_t last = source.doc.image.Read16(from.WaveRecord(w) + 2);
     for (std::uint32_t h = first; h <= last; ++h) copiedHeaders.push_back(h);
   }
-  std::vector<HeaderRecord> headers;
-  if (source.list) {
-    headers.reserve(copiedHeaders.size());
-    for (std::uint32_t h : copiedHeaders) headers.push_back(source.list->headers[h]);
-  } else {
-    headers = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
-  }
+  std::vector<HeaderRecord> read;  // without the source's list: the copied headers' records
+  if (!source.list) read = HeaderRecords(source.doc.image, source.doc.index, from, copiedHeaders);
+  const auto record = [&](std::size_t i) -> const HeaderRecord& {
+    return source.list ? source.list->headers[copiedHeaders[i]] : read[i];
+  };
   const auto sourceData = source.doc.image.Take(source.doc.index.VwdtData(), source.doc.index.VwdtSize);
-  std::vector<std::span<const Byte>> wanted;
-  for (const HeaderRecord& r : headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
-  }
-  // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+  // Each block found once for all the source's blocks, by its number; else through `reuse`.
+  const BlockReuse* foundOnce = source.list ? target.foundPerSourceBlock : nullptr;
   FindBlock find;
-  try {
-    find = target.reuse(wanted);
-  } catch (const std::system_error& e) {
-    return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+  if (!foundOnce) {
+    std::vector<std::span<const Byte>> wanted;
+    for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {
+      const HeaderRecord& r = record(i);
+      for (Byte b = 0; b < r.blockCount; ++b) wanted.push_back(sourceData.subspan(r.address[b], r.length[b]));
+    }
+    // The target's wave data may be left in its file: a file that changed meanwhile is refused.
+    try {
+      find = target.reuse(wanted);
+    } catch (const std::system_error& e) {
+      return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+    }
   }
   const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
 
   std::uint64_t waveDataEnd = target.vwdtSize;
-  for (const HeaderRecord& r : headers) {
+  for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {
+    const HeaderRecord& r = record(i);
     const std::size_t at = plan.headers.size();
     if (target.sizeOnly) {
       plan.headers.resize(at + kSampleHeaderSize);
@@ -121,7 +132,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     if (conversion && !target.sizeOnly) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
-      std::optional<std::uint64_t> address = find(block);
+      std::optional<std::uint64_t> address = foundOnce ? foundOnce->FindWanted(r.block[b]) : find(block);
       if (!address) {
         address = waveDataEnd;
         waveDataEnd += block.size();

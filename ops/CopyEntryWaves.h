@@ -26,6 +26,15 @@ struct EntryWaves {
   std::uint64_t blockBytes = 0;               // their total length
   std::vector<std::int64_t> displacement;     // per new wave: source first index - target first index
 
+  // What planning works with, kept from one plan to the next so that a run of plans
+  // allocates nothing; it tells nothing about the plan.
+  struct Scratch {
+    std::vector<std::uint32_t> copied;         // the source waves copied, in order
+    std::vector<std::uint32_t> copiedHeaders;  // their headers, wave after wave
+    std::vector<std::uint16_t> copiedAs;       // per source wave: 1 + its place in `copied`, or 0
+    std::vector<bool> mapped;                  // per entry offset: an item rewritten already
+  } scratch;
+
   // Empty again, keeping the storage.
   void Clear() {
     records.clear();

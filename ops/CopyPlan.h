@@ -27,6 +27,8 @@ using FindBlock = std::function<std::optional<std::uint64_t>(std::span<const Byt
 // The source of copies. With `list` (the source's whole HeaderList) the copied headers are
 // taken from it, and each voice's entry is looked up once for all; without, only the copied
 // headers are read from the image, and the entry of the one voice is searched.
+class BlockReuse;
+
 struct CopySource {
   const Document& doc;
   WaveSection section;
@@ -50,6 +52,10 @@ struct CopyTarget {
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
+  // Instead, for a source with its whole list: the target's blocks found once for the
+  // blocks of that list (wanted in the list's block order, up to the last that may have a
+  // match), looked up by block number.
+  const BlockReuse* foundPerSourceBlock = nullptr;
   // The plans serve for their Growth alone: the new headers' bytes are left out (zeros).
   bool sizeOnly = false;
 

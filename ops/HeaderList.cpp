@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -20,20 +22,31 @@ void ReadHeaderRecord(const FileImage& image, const WaveSection& s, std::uint32_
   if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
 }
 
-// Sorts keys by their high 32 bits (the order of equal ones is left as it falls): a radix
-// sort of three 11-bit digits, a pass skipped when all keys share its digit. On the tens of
-// thousands of headers of a large file it takes a fraction of a comparison sort's time.
-void SortByHighHalf(std::vector<std::uint64_t>& keys) {
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  std::vector<std::uint64_t> sorted(keys.size());
-  for (int shift = 32; shift < 64; shift += kDigitBits) {
-    std::array<std::size_t, kDigits> start{};
-    for (const std::uint64_t k : keys) ++start[(k >> shift) & (kDigits - 1)];
+// Sorts keys by their high half, which is below 2^bits (at most 32), leaving the order of
+// equal ones as it falls: a radix sort of as few digits of up to 12 bits as cover `bits`,
+// all their counts taken in one pass over the keys, a pass skipped when all keys share its
+// digit. On the tens of thousands of headers of a large file it takes a fraction of a
+// comparison sort's time.
+void SortByHighHalf(std::vector<std::uint64_t>& keys, int bits) {
+  constexpr int kMaxDigitBits = 12;
+  constexpr int kMaxPasses = (32 + kMaxDigitBits - 1) / kMaxDigitBits;
+  const int passes = std::max(1, (bits + kMaxDigitBits - 1) / kMaxDigitBits);
+  const int digitBits = std::max(1, (bits + passes - 1) / passes);
+  const std::size_t digits = std::size_t{1} << digitBits;
+  std::array<std::uint32_t, (std::size_t{1} << kMaxDigitBits) * kMaxPasses> counts;
+  std::fill_n(counts.begin(), passes * digits, 0u);
+  for (const std::uint64_t k : keys) {
+    for (int p = 0; p < passes; ++p) ++counts[p * digits + ((k >> (32 + p * digitBits)) & (digits - 1))];
+  }
+  std::vector<std::uint64_t> sorted;
+  for (int p = 0; p < passes; ++p) {
+    const auto start = std::span(counts).subspan(p * digits, digits);
     if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
-    std::size_t at = 0;
-    for (std::size_t& s : start) at += std::exchange(s, at);
-    for (const std::uint64_t k : keys) sorted[start[(k >> shift) & (kDigits - 1)]++] = k;
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : start) at += std::exchange(c, at);
+    sorted.resize(keys.size());
+    const int shift = 32 + p * digitBits;
+    for (const std::uint64_t k : keys) sorted[start[(k >> shift) & (digits - 1)]++] = k;
     keys.swap(sorted);
   }
 }
@@ -51,13 +64,19 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   if (s.headerCount >= (1u << 31)) throw std::length_error("BuildHeaderList: too many headers for one key");
   std::vector<std::uint64_t> uses;
   uses.reserve(2 * std::size_t{s.headerCount});
+  std::uint32_t highest = 0;  // the highest BlockAddress
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
     HeaderRecord& r = list.headers[h];
     ReadHeaderRecord(image, s, h, r);
-    for (Byte b = 0; b < r.blockCount; ++b) uses.push_back(std::uint64_t{r.address[b] / 2} << 32 | (std::uint64_t{h} << 1 | b));
+    for (Byte b = 0; b < r.blockCount; ++b) {
+      highest = std::max(highest, r.address[b] / 2);
+      uses.push_back(std::uint64_t{r.address[b] / 2} << 32 | (std::uint64_t{h} << 1 | b));
+    }
   }
-  SortByHighHalf(uses);
-  list.blocks.reserve(uses.size());
+  SortByHighHalf(uses, std::bit_width(highest));
+  // The block list is written over the sorted uses, behind the one being read (a block has
+  // at least one use): no more fresh memory for it.
+  std::size_t blocks = 0;
   for (std::size_t i = 0; i < uses.size();) {
     const std::uint64_t address = 2 * (uses[i] >> 32);
     std::size_t next = i;
@@ -67,10 +86,12 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
       const std::uint32_t use = static_cast<std::uint32_t>(uses[i]);
       HeaderRecord& r = list.headers[use >> 1];
       r.length[use & 1] = static_cast<std::uint32_t>(end - address);
-      r.block[use & 1] = static_cast<std::uint32_t>(list.blocks.size());
+      r.block[use & 1] = static_cast<std::uint32_t>(blocks);
     }
-    list.blocks.push_back(address);
+    uses[blocks++] = address;
   }
+  uses.resize(blocks);
+  list.blocks = std::move(uses);
   return list;
 }
 

@@ -140,14 +140,19 @@ std::vector<Added> AddedSizes::PerVoice() const {
   // read from there (into `copies`); the others stay unread places in its memory.
   const HeaderList& list = *sourceList_;
   const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
-  const auto runEnd = [&](std::size_t b) { return b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize; };
-  std::vector<std::span<const Byte>> runs;
-  runs.reserve(list.blocks.size());
-  for (std::size_t b = 0; b < list.blocks.size(); ++b) runs.push_back(sourceData.subspan(list.blocks[b], runEnd(b) - list.blocks[b]));
+  const auto runLength = [&](std::size_t b) {
+    return (b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize) - list.blocks[b];
+  };
   std::unordered_set<std::uint64_t> lengths;  // the target's block lengths
   for (const HeaderRecord& r : targetList_->headers) {
     for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
   }
+  // Up to the last block of such a length: no block behind it can be found.
+  std::size_t wanted = list.blocks.size();
+  while (wanted > 0 && !lengths.contains(runLength(wanted - 1))) --wanted;
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(wanted);
+  for (std::size_t b = 0; b < wanted; ++b) runs.push_back(sourceData.subspan(list.blocks[b], runLength(b)));
   std::vector<Byte> copies;
   if (!source_.image.Unread().empty()) {
     std::size_t wantedBytes = 0;
@@ -175,20 +180,9 @@ std::vector<Added> AddedSizes::PerVoice() const {
   } catch (const std::system_error& e) {
     return unreadable(e);
   }
-  const BlockReuse& reuse = *found;
-  // A copy asks for a block by its place in the source's memory: found through its run.
-  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (!lengths.contains(block.size())) return std::nullopt;
-    if (copies.empty()) return reuse.Find(block);  // every run is where the copy asks for it
-    const auto at = static_cast<std::uint64_t>(block.data() - sourceData.data());
-    const auto run = std::lower_bound(list.blocks.begin(), list.blocks.end(), at);
-    if (run == list.blocks.end() || *run != at) return std::nullopt;
-    const auto& bytes = runs[static_cast<std::size_t>(run - list.blocks.begin())];
-    return bytes.size() == block.size() ? reuse.Find(bytes) : std::nullopt;
-  };
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
-  into.reuse = FindingThrough(find);
+  into.foundPerSourceBlock = &*found;  // a copy asks for a block by its number in the list
   into.sizeOnly = true;
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {

@@ -198,6 +198,54 @@ TEST(VoiceSizes, ATargetThatHoldsTheBlocksGetsNoWaveData) {
   EXPECT_EQ(AddedBySelection(source, both, test::BlankDocument()).bytes, 2 * (104 + entry + 4 + 4 + 80) + 16);
 }
 
+// A file of one voice, entry and wave per block, each block 64 bytes of `start` and then
+// 64 of its tail.
+TestFile OneStartFile(const std::vector<Byte>& tails) {
+  TestFile f;
+  for (std::size_t i = 0; i < tails.size(); ++i) {
+    const auto block = static_cast<std::uint32_t>(f.waveData.size() / 2);
+    f.waveData.insert(f.waveData.end(), 64, 0x5A);  // the start they share
+    for (Byte k = 0; k < 64; ++k) f.waveData.push_back(k == 40 ? tails[i] : k);
+    f.waves.push_back({{{{block}}}});
+    const auto pc = static_cast<Byte>(i);
+    f.voices.push_back({"Voice", 0, 112, pc});
+    f.entries.push_back({0, 112, pc, {static_cast<std::uint16_t>(i)}});
+  }
+  return f;
+}
+
+// Blocks that begin alike are told apart by the bytes after: only a target block equal to
+// the whole of a source block spares its copy, whether one or several blocks of either
+// file share that start.
+TEST(VoiceSizes, BlocksThatBeginAlikeAreComparedWhole) {
+  struct Case {
+    const char* what;
+    std::vector<Byte> source, target;  // the blocks' tails
+    std::size_t spared;                // source blocks the target holds
+  };
+  const Case cases[] = {{"several of each", {1, 2, 3, 2}, {1, 2}, 3},
+                        {"one of each, unequal", {1}, {4}, 0},
+                        {"one of each, equal", {1}, {1}, 1}};
+  for (const Case& c : cases) {
+    const Document source = test::BuildDocument(OneStartFile(c.source));
+    const Document target = test::BuildDocument(OneStartFile(c.target));
+    // As many blocks of that start, none of them equal to a source block.
+    const Document unequal = test::BuildDocument(OneStartFile(std::vector<Byte>(c.target.size(), 200)));
+    const std::vector<Added> added = AddedPerVoice(source, target);
+    std::vector<std::size_t> all;
+    std::size_t spared = 0;
+    for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) {
+      const Added real = CopiedBytes(source, {n}, target);
+      ExpectSame(added[n - 1], real, std::string(c.what) + ", voice " + std::to_string(n));
+      ASSERT_TRUE(real.bytes);
+      spared += (*CopiedBytes(source, {n}, unequal).bytes - *real.bytes) / 128;
+      all.push_back(n);
+    }
+    EXPECT_EQ(spared, c.spared) << c.what;
+    ExpectSame(AddedBySelection(source, all, target), CopiedBytes(source, all, target), c.what);
+  }
+}
+
 // A source whose wave data stays in its file (more of it than the reader takes in with the
 // tables): its blocks of a length the target has are read from there and compared, and the
 // figures are the real copies' length changes, into a target read whole or without its
