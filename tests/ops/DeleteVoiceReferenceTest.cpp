@@ -13,6 +13,7 @@
 #include "format/WaveSection.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/RandomFile.h"
 
 namespace quorvan {
 namespace {
@@ -243,7 +244,6 @@ std::vector<Byte> RandomFile(std::mt19937& rng) {
   auto pick = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
   test::TestFile f;
   f.model = pick(2) ? "PSR-S650" : "PSR-A2000";
-  const Byte codes[4][3] = {{0, 0, 0}, {0, 112, 5}, {8, 0, 5}, {0, 112, 6}};
 
   std::vector<std::uint32_t> blocks;
   auto newBlock = [&] {
@@ -284,30 +284,8 @@ std::vector<Byte> RandomFile(std::mt19937& rng) {
   }
   if (pick(3) == 0) newBlock();  // a block at the end that no header names
 
-  const int voices = 1 + pick(6);
-  for (int v = 0; v < voices; ++v) {
-    const auto& c = codes[pick(4)];
-    f.voices.push_back({std::string(1, 'V').append(std::to_string(v)), c[0], c[1], c[2]});
-  }
-  for (int e = 0, count = pick(6); e < count; ++e) {
-    const auto& c = codes[pick(4)];
-    test::TestEntry entry{c[0], c[1], c[2]};
-    for (int i = 0, items = waves ? pick(4) : 0; i < items; ++i) entry.waves.push_back(static_cast<std::uint16_t>(pick(waves)));
-    if (entry.waves.size() > 1 && pick(3) == 0) {  // one item named by two slots
-      for (std::size_t j = 0; j < entry.waves.size(); ++j) entry.slotItems.push_back(j);
-      entry.slotItems.insert(entry.slotItems.begin() + 1 + pick(static_cast<int>(entry.slotItems.size())),
-                         static_cast<std::size_t>(pick(static_cast<int>(entry.waves.size()))));
-    }
-    entry.itemSize = 2 + pick(6);
-    entry.tail = pick(4);
-    f.entries.push_back(entry);
-  }
-
-  test::ForeignChunks junk;
-  junk.atEnd = pick(4) == 0;
-  junk.beforeVprm = pick(4) == 0;
-  junk.beforeVwdt = pick(4) == 0;
-  junk.behindFirstVoice = pick(4) == 0;
+  test::AddRandomVoicesAndEntries(rng, waves, f);
+  const test::ForeignChunks junk = test::RandomForeignChunks(rng);
   return test::WithForeignChunks(test::BuildFile(f), junk);
 }
 

@@ -15,4 +15,11 @@ namespace quorvan::test {
 // two files made by this share blocks. `model` "" picks one.
 Document RandomDocument(std::mt19937& rng, const std::string& model = "");
 
+// The parts of such a file that any random shape of waves can take: one to six voices and up
+// to five entries among four codes (two of them sharing the PC byte), each entry playing some
+// of the file's `waves` waves (now and then one item named by two slots) with items and a
+// tail of any length; and foreign chunks in each gap now and then.
+void AddRandomVoicesAndEntries(std::mt19937& rng, int waves, TestFile& f);
+ForeignChunks RandomForeignChunks(std::mt19937& rng);
+
 }  // namespace quorvan::test
