@@ -19,6 +19,7 @@ struct Invocation {
   std::optional<std::string> out;
   std::vector<std::pair<std::string, std::string>> options;
 
+  bool Flag(std::string_view name) const { return Option(name).has_value(); }
   std::optional<std::string> Option(std::string_view name) const {
     for (const auto& [key, value] : options) {
       if (key == name) return value;
@@ -36,6 +37,7 @@ struct Command {
   bool writes;                            // needs -o OUT
   std::span<const std::string_view> options;  // accepted --NAME VALUE options
   int (*run)(const Invocation&);
+  std::span<const std::string_view> flags = {};  // accepted --NAME switches, without a value
 };
 
 // Bad usage: the command's usage line goes to stderr and the exit code is 2.

@@ -45,6 +45,11 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
     } else if (a.starts_with("--")) {
       const auto eq = a.find('=');
       const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      if (std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
+        if (eq != std::string::npos) throw UsageError("--" + name + " takes no value");
+        call.options.emplace_back(name, "");
+        continue;
+      }
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }

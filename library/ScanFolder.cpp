@@ -21,13 +21,7 @@ LibraryFile Found(const fs::path& path, std::string relative) {
   return file;
 }
 
-struct Walk {
-  std::vector<LibraryFile> files;  // path and relative name only
-  std::vector<ScanProblem> problems;
-  std::string folderError;
-};
-
-void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, Walk& walk) {
+void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, FolderFiles& walk) {
   std::error_code ec;
   fs::directory_iterator it(dir, ec);
   const auto fail = [&](const std::error_code& error) {
@@ -55,8 +49,10 @@ void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& fol
   }
 }
 
-Walk WalkFolder(const fs::path& root, const std::stop_token& stop) {
-  Walk walk;
+}  // namespace
+
+FolderFiles FindYepFiles(const fs::path& root, const std::stop_token& stop) {
+  FolderFiles walk;
   std::vector<fs::path> folders{root};
   while (!folders.empty() && !stop.stop_requested()) {
     const fs::path dir = std::move(folders.back());
@@ -67,6 +63,8 @@ Walk WalkFolder(const fs::path& root, const std::stop_token& stop) {
             [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
   return walk;
 }
+
+namespace {
 
 struct Slot {
   LibraryFile file;
@@ -90,7 +88,7 @@ std::string RelativeText(const fs::path& folder, const fs::path& path) {
 }
 
 ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::stop_token stop, unsigned threads) {
-  Walk walk = WalkFolder(folder, stop);
+  FolderFiles walk = FindYepFiles(folder, stop);
   ScanResult result{std::move(walk.folderError), {}, std::move(walk.problems), false};
   for (const ScanProblem& problem : result.problems) {
     if (events.unreadable) events.unreadable(problem);

@@ -35,6 +35,15 @@ struct ScanResult {
 ScanResult ScanFolder(const std::filesystem::path& folder, const ScanEvents& events = {}, std::stop_token stop = {},
                       unsigned threads = 0);
 
+// The walk of ScanFolder alone, with nothing read: the files (path and relative name only)
+// in path order, the folders that could not be listed, the error of `folder` itself.
+struct FolderFiles {
+  std::vector<LibraryFile> files;
+  std::vector<ScanProblem> problems;
+  std::string folderError;
+};
+FolderFiles FindYepFiles(const std::filesystem::path& folder, const std::stop_token& stop = {});
+
 // Whether a file name ends in ".yep", letters in any case.
 bool HasYepName(const std::filesystem::path& file);
 

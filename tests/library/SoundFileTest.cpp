@@ -5,7 +5,7 @@
 #include "editors/VoiceCodes.h"
 #include "library/SoundFile.h"
 #include "ops/RenameMove.h"
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 #include "tests/support/FileBuilder.h"
 
 namespace quorvan {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
 #include "ops/RenameMove.h"
