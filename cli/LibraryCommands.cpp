@@ -44,7 +44,7 @@ int FindSame(const std::string& folder, const VoiceSearch& search) {
     const bool pathMatches = search.PathMatches(file);
     for (const LibraryVoice& voice : file.voices) {
       if (!search.Matches(voice, pathMatches)) continue;
-      const std::uint32_t sound = sounded.sound[voice.number - 1];
+      const std::uint32_t sound = voice.sound;
       if (sound != kNoSound) {
         auto& group = groups.try_emplace(sound, Field(file.relative) + '#' + std::to_string(voice.number), 0).first->second;
         ++group.second;

@@ -8,15 +8,15 @@
 
 namespace quorvan {
 
-enum class LibraryColumn { Name, Codes, Model, Freed, FileName, Folder };
-inline constexpr int kLibraryColumns = 6;
+enum class LibraryColumn { Name, Codes, Model, Freed, FileName, Folder, SameSound };
+inline constexpr int kLibraryColumns = 7;
 
 // The part of a relative path behind its last '/', and the part before it ("" at the top).
 std::string_view FileNamePart(std::string_view relative);
 std::string_view FolderPart(std::string_view relative);
 
 // Sorts `rows` by `column`: texts with ASCII letters without case (then byte order), codes as
-// their text, freed as a number; equal keys keep the file order and the voice numbers.
+// their text, freed and the other voices of the same sound as numbers; equal keys keep the file order and the voice numbers.
 // Descending reverses the key order only.
 void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending);
 

@@ -152,9 +152,8 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
       result.file.relative = files[i].relative;
       if (const std::shared_ptr<const Held> self = ReadHeld(result.file, result.reason)) {
         held.Put(i, self, result.file.stamp);
-        result.sound.resize(result.file.voices.size(), kNoSound);
-        for (std::size_t n = 1; n <= result.sound.size(); ++n) {
-          if (self->sounds->Print(n)) result.sound[n - 1] = sounds.Of(i, *self, n);
+        for (LibraryVoice& voice : result.file.voices) {
+          if (self->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *self, voice.number);
         }
       }
       {
@@ -178,6 +177,25 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
   }
   workers.clear();
   return sounds.Count();
+}
+
+void CountSounds(std::vector<LibraryFile>& files) {
+  std::vector<std::uint32_t> members;
+  for (const LibraryFile& file : files) {
+    for (const LibraryVoice& voice : file.voices) {
+      if (voice.sound == kNoSound) continue;
+      if (voice.sound >= members.size()) members.resize(std::size_t{voice.sound} + 1);
+      ++members[voice.sound];
+    }
+  }
+  std::vector<bool> seen(members.size());
+  for (LibraryFile& file : files) {
+    for (LibraryVoice& voice : file.voices) {
+      voice.others = voice.sound == kNoSound ? 0 : members[voice.sound] - 1;
+      voice.repeat = voice.sound != kNoSound && seen[voice.sound];
+      if (voice.sound != kNoSound) seen[voice.sound] = true;
+    }
+  }
 }
 
 }  // namespace quorvan

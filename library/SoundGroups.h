@@ -12,12 +12,9 @@
 
 namespace quorvan {
 
-inline constexpr std::uint32_t kNoSound = 0xFFFFFFFF;
-
 struct SoundedFile {
-  LibraryFile file;                  // listed again from the whole file
-  std::string reason;                // why it could not be read or listed (its voices empty)
-  std::vector<std::uint32_t> sound;  // per voice: its sound, or kNoSound for a voice without an entry
+  LibraryFile file;    // listed again from the whole file, each voice with its sound
+  std::string reason;  // why it could not be read or listed (its voices empty)
 };
 
 // Called on the thread that runs the pass, files in the order given.
@@ -35,5 +32,9 @@ struct SoundEvents {
 // ends the pass after the files being read.
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop = {},
                         unsigned threads = 0);
+
+// Sets `others` and `repeat` of every voice of `files` (in the library's order) from the
+// sounds: O(voices).
+void CountSounds(std::vector<LibraryFile>& files);
 
 }  // namespace quorvan

@@ -20,12 +20,12 @@ std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned
   std::map<std::uint32_t, std::string> first;
   const SoundEvents events{[&](SoundedFile&& f) {
                              if (!f.reason.empty()) lines.push_back(f.file.relative + ": " + f.reason);
-                             for (std::size_t v = 0; v < f.sound.size(); ++v) {
-                               const std::string self = f.file.relative + "#" + std::to_string(v + 1);
-                               if (f.sound[v] == kNoSound) {
+                             for (const LibraryVoice& v : f.file.voices) {
+                               const std::string self = f.file.relative + "#" + std::to_string(v.number);
+                               if (v.sound == kNoSound) {
                                  lines.push_back(self + " -");
                                } else {
-                                 lines.push_back(self + " " + first.try_emplace(f.sound[v], self).first->second);
+                                 lines.push_back(self + " " + first.try_emplace(v.sound, self).first->second);
                                }
                              }
                            },
@@ -58,6 +58,21 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
     EXPECT_EQ(Grouped(files, 4), expected);
     ForceEqualFingerprints(false);
   }
+}
+
+TEST(SoundGroups, CountsTheOtherVoicesOfEachSoundAndMarksAllButTheFirstAsRepeats) {
+  std::vector<LibraryFile> files(2);
+  const std::uint32_t sounds[2][3] = {{5, kNoSound, 2}, {2, 5, 2}};
+  for (std::size_t f = 0; f < 2; ++f) {
+    for (std::size_t v = 0; v < 3; ++v) files[f].voices.push_back({.number = v + 1, .sound = sounds[f][v]});
+  }
+  CountSounds(files);
+  std::vector<std::pair<std::uint32_t, bool>> counted;
+  for (const LibraryFile& file : files) {
+    for (const LibraryVoice& voice : file.voices) counted.emplace_back(voice.others, voice.repeat);
+  }
+  EXPECT_EQ(counted, (std::vector<std::pair<std::uint32_t, bool>>{{1, false}, {0, false}, {2, false},
+                                                                  {2, true}, {1, true}, {2, true}}));
 }
 
 }  // namespace
