@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "format/BankCodes.h"
 #include "format/Model.h"
@@ -60,6 +62,22 @@ std::array<Byte, kSampleHeaderSize> CountedHeader(const FileImage& image, Pos at
   std::fill_n(bytes.begin() + kHeaderBlock2, 4, Byte{0});
   if (fromA2000) ConvertSampleHeader(bytes, Model::A2000, Model::S650);
   return bytes;
+}
+
+// Whether two sample headers are equal as CountedHeader gives them; without a conversion
+// their bytes are compared where they stand.
+bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Pos yAt, bool yA2000) {
+  if (xA2000 || yA2000) return CountedHeader(x, xAt, xA2000) == CountedHeader(y, yAt, yA2000);
+  const auto xs = x.Take(xAt, kSampleHeaderSize);
+  const auto ys = y.Take(yAt, kSampleHeaderSize);
+  if (xs.size() != kSampleHeaderSize || ys.size() != kSampleHeaderSize) throw std::out_of_range("a sample header is cut short");
+  const Byte* p = xs.data();
+  const Byte* q = ys.data();
+  constexpr std::size_t kCounted[][2] = {{6, kHeaderBlock1}, {kHeaderBlock1 + 4, kHeaderBlock2}, {kHeaderBlock2 + 4, kSampleHeaderSize}};
+  for (const auto& [from, to] : kCounted) {
+    if (std::memcmp(p + from, q + from, to - from) != 0) return false;
+  }
+  return true;
 }
 
 std::pair<std::uint32_t, std::uint32_t> WaveHeaders(const FileImage& image, const WaveSection& s, std::uint32_t w) {
@@ -143,56 +161,71 @@ Fingerprint SoundFile::WavePrint(std::uint32_t w) {
   return *print;
 }
 
-namespace {
+SoundComparison::SoundComparison(const SoundFile& a, const SoundFile& b) : a_(a), b_(b) {}
 
-bool SameWave(const Document& x, const HeaderList& xl, bool xA2000, std::uint32_t xw, const Document& y,
-              const HeaderList& yl, bool yA2000, std::uint32_t yw) {
-  if (&x == &y && xw == yw) return true;
+bool SoundComparison::Same(std::size_t n, std::size_t m) {
+  const std::size_t i = a_.entryOfVoice_[n - 1];
+  const std::size_t j = b_.entryOfVoice_[m - 1];
+  if (i == 0 || j == 0) return false;
+  if (CountedVoiceBytes(a_.doc_, n) != CountedVoiceBytes(b_.doc_, m)) return false;
+  if (&a_ == &b_ && i == j) return true;
+  const auto [known, fresh] = entries_.try_emplace(Pair(i, j), false);
+  if (fresh) known->second = SameEntry(i, j);
+  return known->second;
+}
+
+bool SoundComparison::SameEntry(std::size_t i, std::size_t j) {
+  const Entry x = CountedEntry(a_.doc_, i);
+  const Entry y = CountedEntry(b_.doc_, j);
+  if (x.bytes != y.bytes || x.waves.size() != y.waves.size()) return false;
+  for (std::size_t k = 0; k < x.waves.size(); ++k) {
+    if (&a_ == &b_ && x.waves[k] == y.waves[k]) continue;
+    const auto [known, fresh] = waves_.try_emplace(Pair(x.waves[k], y.waves[k]), false);
+    if (fresh) known->second = SameWave(x.waves[k], y.waves[k]);
+    if (!known->second) return false;
+  }
+  return true;
+}
+
+bool SoundComparison::SameWave(std::uint32_t xw, std::uint32_t yw) {
+  const Document& x = a_.doc_;
+  const Document& y = b_.doc_;
+  const HeaderList& xl = a_.list_;
+  const HeaderList& yl = b_.list_;
   const auto [xa, xz] = WaveHeaders(x.image, xl.section, xw);
   const auto [ya, yz] = WaveHeaders(y.image, yl.section, yw);
   if (xz - xa != yz - ya) return false;
   for (std::uint32_t k = 0; xa + k <= xz; ++k) {
     const HeaderRecord& r = xl.headers.at(xa + k);
     const HeaderRecord& s = yl.headers.at(ya + k);
-    if (CountedHeader(x.image, xl.section.pos + r.offset, xA2000) !=
-        CountedHeader(y.image, yl.section.pos + s.offset, yA2000)) {
+    if (!SameHeader(x.image, xl.section.pos + r.offset, a_.fromA2000_, y.image, yl.section.pos + s.offset, b_.fromA2000_)) {
       return false;
     }
     for (unsigned b = 0; b < r.blockCount; ++b) {
       if (r.length[b] != s.length[b]) return false;
-      if (&x == &y && r.address[b] == s.address[b]) continue;
+      if (&a_ == &b_ && r.address[b] == s.address[b]) continue;
+      if (equalBlocks_.count(Pair(r.block[b], s.block[b]))) continue;
       const auto p = BlockBytes(x, r, b);
       const auto q = BlockBytes(y, s, b);
       if (p.size() != q.size() || std::memcmp(p.data(), q.data(), p.size()) != 0) return false;
+      equalBlocks_.insert(Pair(r.block[b], s.block[b]));
     }
   }
   return true;
 }
 
-}  // namespace
-
 bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_t m) {
-  const std::size_t i = a.entryOfVoice_[n - 1];
-  const std::size_t j = b.entryOfVoice_[m - 1];
-  if (i == 0 || j == 0) return false;
-  if (CountedVoiceBytes(a.doc_, n) != CountedVoiceBytes(b.doc_, m)) return false;
-  if (&a == &b && i == j) return true;
-  const Entry x = CountedEntry(a.doc_, i);
-  const Entry y = CountedEntry(b.doc_, j);
-  if (x.bytes != y.bytes || x.waves.size() != y.waves.size()) return false;
-  for (std::size_t k = 0; k < x.waves.size(); ++k) {
-    if (!SameWave(a.doc_, a.list_, a.fromA2000_, x.waves[k], b.doc_, b.list_, b.fromA2000_, y.waves[k])) return false;
-  }
-  return true;
+  return SoundComparison(a, b).Same(n, m);
 }
 
 std::vector<std::size_t> RepeatedVoices(const SoundFile& file) {
   std::unordered_map<Fingerprint, std::vector<std::size_t>, FingerprintHash> sounds;  // the first voice of each sound
   std::vector<std::size_t> repeats;
+  SoundComparison comparison(file, file);
   for (std::size_t n = 1; n <= file.VoiceCount(); ++n) {
     if (!file.Print(n)) continue;
     std::vector<std::size_t>& earlier = sounds[*file.Print(n)];
-    const bool repeat = std::any_of(earlier.begin(), earlier.end(), [&](std::size_t e) { return SameSound(file, e, file, n); });
+    const bool repeat = std::any_of(earlier.begin(), earlier.end(), [&](std::size_t e) { return comparison.Same(e, n); });
     if (repeat) {
       repeats.push_back(n);
     } else {

@@ -18,6 +18,8 @@
 // equal fingerprints are the same only once SameSound has compared their bytes.
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "SoundHash.h"
@@ -37,7 +39,7 @@ class SoundFile {
   const std::optional<Fingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
 
  private:
-  friend bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_t m);
+  friend class SoundComparison;
   Fingerprint WavePrint(std::uint32_t wave);
   Fingerprint BlockPrint(const HeaderRecord& header, unsigned b);
 
@@ -53,6 +55,27 @@ class SoundFile {
 // Whether voice n of `a` and voice m of `b` sound the same, comparing their bytes (voice
 // numbers from 1).
 bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_t m);
+
+// SameSound for many voices of two files: the entries and waves compared and the blocks
+// found equal are remembered, so that what several voices share is compared once.
+class SoundComparison {
+ public:
+  // Both outlive this.
+  SoundComparison(const SoundFile& a, const SoundFile& b);
+  // Voice n of `a` and voice m of `b`.
+  bool Same(std::size_t n, std::size_t m);
+
+ private:
+  static std::uint64_t Pair(std::uint64_t x, std::uint64_t y) { return x << 32 | y; }
+  bool SameEntry(std::size_t i, std::size_t j);
+  bool SameWave(std::uint32_t x, std::uint32_t y);
+
+  const SoundFile& a_;
+  const SoundFile& b_;
+  std::unordered_map<std::uint64_t, bool> entries_;  // entry pairs compared
+  std::unordered_map<std::uint64_t, bool> waves_;    // wave pairs compared
+  std::unordered_set<std::uint64_t> equalBlocks_;    // block pairs (by place in the lists) found equal
+};
 
 // The voices of `file` (numbers from 1, rising) whose sound an earlier voice of it has.
 std::vector<std::size_t> RepeatedVoices(const SoundFile& file);

@@ -22,17 +22,19 @@ struct Held {
   std::optional<SoundFile> sounds;
 };
 
-// The whole file and its listing; null with the reason when it cannot be read or listed.
-std::shared_ptr<const Held> ReadHeld(LibraryFile& file, std::string& reason) {
-  auto held = std::make_shared<Held>();
-  reason = ReadWholeVoiceFile(file, held->doc);
-  if (!reason.empty()) return nullptr;
-  held->sounds.emplace(held->doc);
-  return held;
+// Reads `file` whole into `held` (its storage reused) and lists it; false with the reason
+// when it cannot be read or listed.
+bool ReadHeld(LibraryFile& file, Held& held, std::string& reason) {
+  held.sounds.reset();
+  reason = ReadWholeVoiceFileReusing(file, held.doc);
+  if (!reason.empty()) return false;
+  held.sounds.emplace(held.doc);
+  return true;
 }
 
-// The files read lately, for comparisons with their voices, within a budget of bytes; the
-// least lately used go first.
+// The files that hold the first voice found of a sound, for comparisons with it, kept
+// within a budget of bytes (the least lately used go first and are read again when asked
+// for); the others go as soon as they are done.
 class HeldFiles {
  public:
   explicit HeldFiles(const std::vector<LibraryFile>& files) : files_(files), stamps_(files.size()) {}
@@ -41,6 +43,11 @@ class HeldFiles {
     const std::lock_guard lock(mutex_);
     stamps_[file] = stamp;
     Insert(file, std::move(held));
+  }
+
+  void Drop(std::size_t file) {
+    const std::lock_guard lock(mutex_);
+    if (const auto it = held_.find(file); it != held_.end()) Erase(it);
   }
 
   // The file as it was read first, read again if need be; null when it has changed since.
@@ -53,10 +60,11 @@ class HeldFiles {
       }
     }
     LibraryFile again = files_[file];
+    auto held = std::make_shared<Held>();
     std::string reason;
-    std::shared_ptr<const Held> held = ReadHeld(again, reason);
+    const bool read = ReadHeld(again, *held, reason);
     const std::lock_guard lock(mutex_);
-    if (!held || !(again.stamp == stamps_[file])) return nullptr;
+    if (!read || !(again.stamp == stamps_[file])) return nullptr;
     Insert(file, held);
     return held;
   }
@@ -74,12 +82,13 @@ class HeldFiles {
     bytes_ += held->doc.image.Length();
     used_.push_back(file);
     held_[file] = {std::move(held), std::prev(used_.end())};
-    while (bytes_ > kBudget && used_.size() > 1) {
-      const auto oldest = held_.find(used_.front());
-      bytes_ -= oldest->second.held->doc.image.Length();
-      held_.erase(oldest);
-      used_.pop_front();
-    }
+    while (bytes_ > kBudget && used_.size() > 1) Erase(held_.find(used_.front()));
+  }
+
+  void Erase(std::unordered_map<std::size_t, Entry>::iterator it) {
+    bytes_ -= it->second.held->doc.image.Length();
+    used_.erase(it->second.use);
+    held_.erase(it);
   }
 
   const std::vector<LibraryFile>& files_;
@@ -90,29 +99,59 @@ class HeldFiles {
   std::size_t bytes_ = 0;
 };
 
-// The first voice found of each sound, by fingerprint.
+// The first voice found of each sound, by fingerprint. A voice of an earlier file with the
+// same sound takes the place of the one found first, so that the voices compared with lie
+// in few files, the earliest.
 class Sounds {
  public:
-  explicit Sounds(HeldFiles& held) : held_(held) {}
+  Sounds(HeldFiles& held, std::size_t files) : held_(held), firstsIn_(files) {}
 
-  std::uint32_t Of(std::size_t file, const Held& self, std::size_t n) {
+  // The files one thread compares the voices of its file with, each with the comparison.
+  using Comparisons = std::unordered_map<std::size_t, std::pair<std::shared_ptr<const Held>, std::optional<SoundComparison>>>;
+
+  std::uint32_t Of(std::size_t file, const Held& self, std::size_t n, Comparisons& comparisons) {
     std::unique_lock lock(mutex_);
     std::vector<First>& firsts = firsts_[*self.sounds->Print(n)];
     for (std::size_t checked = 0;;) {
       const std::vector<First> unchecked(firsts.begin() + static_cast<std::ptrdiff_t>(checked), firsts.end());
+      const std::size_t from = checked;
       checked = firsts.size();
       lock.unlock();
-      for (const First& first : unchecked) {
-        const std::shared_ptr<const Held> other = first.file == file ? nullptr : held_.Get(first.file);
-        const Held* with = first.file == file ? &self : other.get();
-        if (with && SameSound(*with->sounds, first.voice, *self.sounds, n)) return first.sound;
+      for (std::size_t k = 0; k < unchecked.size(); ++k) {
+        const First& first = unchecked[k];
+        auto with = comparisons.find(first.file);
+        if (with == comparisons.end()) {
+          with = comparisons.try_emplace(first.file, first.file == file ? nullptr : held_.Get(first.file), std::nullopt).first;
+          const Held* other = first.file == file ? &self : with->second.first.get();
+          if (other) with->second.second.emplace(*other->sounds, *self.sounds);
+        }
+        if (!with->second.second || !with->second.second->Same(first.voice, n)) continue;
+        lock.lock();
+        First& kept = firsts[from + k];
+        if (file < kept.file) {
+          if (--firstsIn_[kept.file] == 0 && kept.file != file) dropped_.push_back(kept.file);
+          ++firstsIn_[file];
+          kept.file = file;
+          kept.voice = n;
+        }
+        return first.sound;
       }
       lock.lock();
       if (firsts.size() == checked) {  // no other thread added one meanwhile
         firsts.push_back({file, n, next_});
+        ++firstsIn_[file];
         return next_++;
       }
     }
+  }
+
+  // The files done, in the order given, that hold no first voice any more.
+  std::vector<std::size_t> Unneeded(std::size_t file) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::size_t> files = std::move(dropped_);
+    dropped_.clear();
+    if (firstsIn_[file] == 0) files.push_back(file);
+    return files;
   }
 
   std::size_t Count() const { return next_; }
@@ -126,6 +165,8 @@ class Sounds {
   HeldFiles& held_;
   std::mutex mutex_;
   std::unordered_map<Fingerprint, std::vector<First>, FingerprintHash> firsts_;
+  std::vector<std::uint32_t> firstsIn_;  // per file
+  std::vector<std::size_t> dropped_;     // files whose last first voice moved away
   std::uint32_t next_ = 0;
 };
 
@@ -139,22 +180,29 @@ struct Slot {
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop,
                         unsigned threads) {
   const std::size_t count = files.size();
-  HeldFiles held(files);
-  Sounds sounds(held);
+  HeldFiles kept(files);
+  Sounds sounds(kept, count);
   std::vector<Slot> slots(count);
   std::mutex mutex;
   std::condition_variable_any ready;
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
+    auto held = std::make_shared<Held>();  // its storage serves file after file
     for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
+      // The last file, still kept for comparisons, keeps its storage; one no other thread
+      // holds any more is read over (the fence orders its readers' last reads before that).
+      if (held.use_count() > 1) held = std::make_shared<Held>();
+      std::atomic_thread_fence(std::memory_order_acquire);
       SoundedFile result;
       result.file.path = files[i].path;
       result.file.relative = files[i].relative;
-      if (const std::shared_ptr<const Held> self = ReadHeld(result.file, result.reason)) {
-        held.Put(i, self, result.file.stamp);
+      if (ReadHeld(result.file, *held, result.reason)) {
+        kept.Put(i, held, result.file.stamp);
+        Sounds::Comparisons comparisons;
         for (LibraryVoice& voice : result.file.voices) {
-          if (self->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *self, voice.number);
+          if (held->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *held, voice.number, comparisons);
         }
+        for (const std::size_t unneeded : sounds.Unneeded(i)) kept.Drop(unneeded);
       }
       {
         const std::lock_guard lock(mutex);

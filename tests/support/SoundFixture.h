@@ -1,7 +1,6 @@
 #pragma once
 // A small file whose voices share, repeat and differ in sound, and copies of its voices.
-#include <gtest/gtest.h>
-
+#include <stdexcept>
 #include <string>
 
 #include "ops/ConvertModel.h"
@@ -29,18 +28,21 @@ inline test::TestFile Base(const std::string& model = "PSR-S650") {
   return f;
 }
 
+// Throws when an edit the fixture needs is refused: the test cannot go on.
+inline void Require(const Status& status) {
+  if (!status.ok()) throw std::runtime_error("fixture edit refused: " + status.message());
+}
+
 inline Document Blank(const std::string& model) {
   Document doc = test::BlankDocument();
-  if (model != doc.model) {
-    EXPECT_TRUE(ConvertModel(doc).ok());
-  }
+  if (model != doc.model) Require(ConvertModel(doc));
   return doc;
 }
 
 // Voice n of `from` copied into a blank file of `model`.
 inline Document CopiedInto(const Document& from, std::size_t n, const std::string& model) {
   Document to = Blank(model);
-  EXPECT_TRUE(CopyVoice(from, n, to).ok());
+  Require(CopyVoice(from, n, to));
   return to;
 }
 
