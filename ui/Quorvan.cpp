@@ -75,6 +75,7 @@ void Quorvan::BuildControls() {
   shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
   shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
   shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
+  shortcut(kSelectRepeatsKey, &Quorvan::SelectRepeats);
 }
 
 void Quorvan::WirePane(int p) {
@@ -95,6 +96,8 @@ void Quorvan::WirePane(int p) {
   });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
+  view->List1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view->List1, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {

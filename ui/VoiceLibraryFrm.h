@@ -1,15 +1,18 @@
 #pragma once
 // The "Voice Library" window: every voice of the YEP files under a folder, searchable and
 // sortable, copied from there into either pane of the main window. Modeless; the scan runs
-// off the window's thread and the table fills as files are read.
+// off the window's thread and the table fills as files are read. After the scan the sound
+// pass reads the files whole once more and fills the "Same sound" column.
 #include <vector>
 
 #include <QWidget>
 
 #include "Dialogs.h"
 #include "library/LibraryFile.h"
+#include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -21,6 +24,7 @@ namespace quorvan::ui {
 
 class LibraryModel;
 class LibraryScanner;
+class SoundScanner;
 class Quorvan;
 
 class VoiceLibraryFrm final : public QWidget {
@@ -33,12 +37,15 @@ class VoiceLibraryFrm final : public QWidget {
 
   QLineEdit *FolderBox, *SearchBox;
   QPushButton *ChooseBtn, *RescanBtn, *CancelBtn, *ProblemsBtn, *CopyLeftBtn, *CopyRightBtn;
+  QCheckBox* OneOfEachBox;  // "One of each sound"
   QTableView* Table;
   QProgressBar* ScanBar;
   QLabel* CountLabel;
 
   const LibraryModel& Model() const { return *model_; }
   bool Scanning() const;
+  // The sound pass runs (after the scan).
+  bool ComparingSounds() const;
 
   // Scans `folder` (and remembers it for the next run); the folder button does this after
   // its dialog.
@@ -52,6 +59,9 @@ class VoiceLibraryFrm final : public QWidget {
   void OpenRow(int row);
   // The reasons of the files that could not be read, in a message box.
   void ShowProblems();
+  // Only the voices that sound as the voice of `row` does ("Show the same sound"), or every
+  // voice again for -1.
+  void ShowSameSound(int row);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,6 +71,8 @@ class VoiceLibraryFrm final : public QWidget {
   void Listed(const LibraryFile& file);
   void Unreadable(const ScanProblem& problem);
   void Finished(bool cancelled, const QString& folderError);
+  void SoundsFound(const std::vector<SoundedFile>& sounded);
+  void TableMenu(const QPoint& at);
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
@@ -71,6 +83,7 @@ class VoiceLibraryFrm final : public QWidget {
   Dialogs& dialogs_;
   LibraryModel* model_;
   LibraryScanner* scanner_;
+  SoundScanner* sounds_;
   QTimer* flushTimer_;
   std::vector<LibraryFile> pending_;  // read, not in the table yet
   std::vector<ScanProblem> problems_;
