@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Utf8Sequence.h"
+#include "format/Utf8Sequence.h"
 
 namespace quorvan {
 namespace {

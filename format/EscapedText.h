@@ -13,6 +13,9 @@ namespace quorvan {
 // the bytes 0x80..0x9F.
 std::string EscapedName(std::string_view latin1);
 
+// A voice name as a message shows it: escaped as above, then UTF-8 as every message is.
+std::string EscapedNameUtf8(std::string_view latin1);
+
 // A file name or path in UTF-8, escaped; still UTF-8. Each byte that is not part of a
 // well-formed UTF-8 character is written "\xHH", as is each byte of a C1 control character
 // (U+0080..U+009F).

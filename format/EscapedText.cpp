@@ -1,5 +1,6 @@
 #include "EscapedText.h"
 
+#include "FieldText.h"
 #include "Utf8Sequence.h"
 
 namespace quorvan {
@@ -45,6 +46,8 @@ std::string EscapedName(std::string_view latin1) {
   }
   return out;
 }
+
+std::string EscapedNameUtf8(std::string_view latin1) { return Latin1ToUtf8(EscapedName(latin1)); }
 
 std::string EscapedPath(std::string_view utf8) {
   std::string out;
