@@ -31,6 +31,14 @@ void AppendAscii(std::string& out, char c) {
 
 }  // namespace
 
+bool HasControlCharacter(std::string_view latin1) {
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) return true;
+  }
+  return false;
+}
+
 std::string EscapedName(std::string_view latin1) {
   std::string out;
   out.reserve(latin1.size());
@@ -48,6 +56,29 @@ std::string EscapedName(std::string_view latin1) {
 }
 
 std::string EscapedNameUtf8(std::string_view latin1) { return Latin1ToUtf8(EscapedName(latin1)); }
+
+std::string VisibleNameUtf8(std::string_view latin1) {
+  std::string visible;
+  visible.reserve(latin1.size());
+  const auto symbol = [&](unsigned code) {  // U+2400..U+FFFF as three bytes
+    visible.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    visible.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    visible.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  };
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) {
+      symbol(0x2400 + byte);
+    } else if (byte == 0x7F) {
+      symbol(0x2421);
+    } else if (byte >= 0x80 && byte < 0xA0) {
+      symbol(0xFFFD);
+    } else {
+      visible += Latin1ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return visible;
+}
 
 std::string EscapedPath(std::string_view utf8) {
   std::string out;

@@ -116,5 +116,17 @@ TEST(CliEscapedOutput, MessagesEscapeTheNamesTheyQuote) {
   }
 }
 
+TEST(CliEscapedOutput, RenameRefusesControlCharacters) {
+  test::TempDir dir;
+  const auto bytes = test::BuildFile(Voices());
+  test::WriteBytes(dir / "v.yep", bytes);
+  for (const char* name : {"a\tb", "two\nlines", "\x1B[2J"}) {
+    const Result r = RunCli({"rename", Utf8Text(dir / "v.yep"), "2", name, "-o", Utf8Text(dir / "v.yep")});
+    EXPECT_EQ(r.exit, 1) << name;
+    EXPECT_EQ(r.err, "A voice name cannot hold control characters such as a tab, a line end or an escape.\n");
+    EXPECT_EQ(test::ReadBytes(dir / "v.yep"), bytes) << name;
+  }
+}
+
 }  // namespace
 }  // namespace quorvan

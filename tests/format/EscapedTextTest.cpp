@@ -44,6 +44,19 @@ TEST(EscapedText, PathsKeepUtf8AndEscapeControlsAndBrokenBytes) {
   for (const auto& [in, out] : cases) EXPECT_EQ(EscapedPath(in), out) << in;
 }
 
+TEST(EscapedText, WindowsShowControlCharactersAsSymbols) {
+  const Case cases[] = {
+      {"Piano", "Piano"},
+      {"Caf\xE9", "Caf\xC3\xA9"},
+      {"a\tb\n\x1B\x7F", "a\xE2\x90\x89" "b\xE2\x90\x8A\xE2\x90\x9B\xE2\x90\xA1"},
+      {std::string_view("\0\x1F", 2), "\xE2\x90\x80\xE2\x90\x9F"},
+      {"\x85\xA0", "\xEF\xBF\xBD\xC2\xA0"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(VisibleNameUtf8(in), out) << in;
+  EXPECT_FALSE(HasControlCharacter("Caf\xE9 \xA0~"));
+  for (const std::string_view name : {"\t", "a\x1F", "\x7F", "\x80", "\x9F"}) EXPECT_TRUE(HasControlCharacter(name)) << name;
+}
+
 // Reads the escapes back: "\\t", "\\n", "\\\\" and "\\xHH" as the bytes they stand for.
 std::string Unescaped(std::string_view text) {
   std::string bytes;
