@@ -19,7 +19,9 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
-  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
+  FileOrigin origin;
+  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
+  if (loaded.ok()) pane.onDisk = std::move(origin);
   if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }
