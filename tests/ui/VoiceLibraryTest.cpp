@@ -66,6 +66,17 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
+// Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
 // A click on the row of `name` (the first such row), as a person clicks it.
 void ClickRow(VoiceLibraryFrm* lib, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
   const int row = Column(lib, LibraryColumn::Name).indexOf(name);
@@ -122,6 +133,7 @@ class VoiceLibraryTest : public QObject {
 
   void scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder();
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
+  void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
   void sortByAColumnEitherWayKeepsTheSelection();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
   void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
@@ -183,6 +195,19 @@ void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirSta
   }
   QTest::keyClicks(Library()->SearchBox, QStringLiteral("o"));
   QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
+}
+
+void VoiceLibraryTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
+  quorvan::test::TestFile named = Other();
+  named.voices[0].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE", one byte a letter
+  WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
+  WriteFixture(win_->dir, QStringLiteral("lib/\u00DCn\u00EFcode name.yep"), quorvan::test::BuildFile(Other()));
+  Scan();
+  TypeText(Library()->SearchBox, QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Library()->SearchBox->text(), QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"\u00DCN\u00CFCODE", "Koto", "Bright Piano"}));
+  QCOMPARE(Column(Library(), LibraryColumn::FileName),
+           (QStringList{"Other.YEP", "\u00DCn\u00EFcode name.yep", "\u00DCn\u00EFcode name.yep"}));
 }
 
 void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
