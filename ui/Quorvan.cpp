@@ -427,6 +427,8 @@ bool Quorvan::WritePaneFile(int p) {
     return false;
   }
   history_.Saved(p);
+  ShowSavedFile(pane_[p]);
+  view_[p]->filename->setText(Q(pane_[p].FileName));
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
   return true;
 }
