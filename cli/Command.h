@@ -13,13 +13,21 @@ namespace quorvan::cli {
 
 enum Exit : int { kOk = 0, kRefused = 1, kUsage = 2 };
 
-// One command line, split into operands, the output file of -o and --NAME VALUE options.
+// One command line, split into operands, the output file of -o, --NAME VALUE options and
+// --NAME flags.
 struct Invocation {
   std::vector<std::string> operands;
   std::optional<std::string> out;
   std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::string> flags;
 
-  bool Flag(std::string_view name) const { return Option(name).has_value(); }
+  bool Flag(std::string_view name) const {
+    for (const std::string& flag : flags) {
+      if (flag == name) return true;
+    }
+    return false;
+  }
+
   std::optional<std::string> Option(std::string_view name) const {
     for (const auto& [key, value] : options) {
       if (key == name) return value;
@@ -36,8 +44,8 @@ struct Command {
   std::size_t maxOperands;
   bool writes;                            // needs -o OUT
   std::span<const std::string_view> options;  // accepted --NAME VALUE options
+  std::span<const std::string_view> flags;    // accepted --NAME flags, which take no value
   int (*run)(const Invocation&);
-  std::span<const std::string_view> flags = {};  // accepted --NAME switches, without a value
 };
 
 // Bad usage: the command's usage line goes to stderr and the exit code is 2.

@@ -4,7 +4,9 @@
 
 #include "Command.h"
 #include "Support.h"
+#include "app/JsonText.h"
 #include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 #include "library/ScanFolder.h"
@@ -15,48 +17,93 @@
 namespace quorvan::cli {
 namespace {
 
-// A file or voice name as an output field.
-std::string Field(std::string_view text) { return std::string(text); }
-
-std::string FindLine(const LibraryFile& file, const LibraryVoice& voice) {
-  return Field(file.relative) + '\t' + std::to_string(voice.number) + '\t' + voice.codes + '\t' + Field(voice.name) + '\t' +
+// FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name and the voice name escaped.
+std::string TabLine(const std::string& file, const LibraryVoice& voice) {
+  return file + '\t' + std::to_string(voice.number) + '\t' + voice.codes + '\t' + EscapedName(voice.name) + '\t' +
          std::to_string(voice.freed);
 }
 
-void PrintProblem(const ScanProblem& problem) { std::cerr << Field(problem.relative) << ": " << problem.reason << '\n'; }
+// The same fields as one JSON object, without its closing brace. A file name that is not
+// UTF-8 has its bytes besides, in hex, since the JSON string cannot hold them.
+std::string JsonLine(const std::string& file, const std::string& fileHex, const LibraryVoice& voice) {
+  return "{\"file\":" + file + fileHex + ",\"number\":" + std::to_string(voice.number) + ",\"codes\":" +
+         JsonString(voice.codes) + ",\"name\":" + JsonLatin1String(voice.name) + ",\"freed\":" +
+         std::to_string(voice.freed);
+}
+
+std::string Hex(std::string_view bytes) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex.push_back(kDigits[static_cast<unsigned char>(c) >> 4]);
+    hex.push_back(kDigits[static_cast<unsigned char>(c) & 0x0F]);
+  }
+  return hex;
+}
+
+// How find writes the lines of one file: its name written once, then a line per voice.
+struct FileLines {
+  FileLines(const LibraryFile& file, bool json) : json(json) {
+    if (json) {
+      text = JsonString(file.relative);
+      if (!IsWellFormedUtf8(file.relative)) hex = ",\"file_hex\":\"" + Hex(file.relative) + '"';
+    } else {
+      text = EscapedPath(file.relative);
+    }
+  }
+  // The line without its end.
+  std::string Of(const LibraryVoice& voice) const { return json ? JsonLine(text, hex, voice) : TabLine(text, voice); }
+  std::string End() const { return json ? "}\n" : "\n"; }
+
+  bool json;
+  std::string text, hex;
+};
+
+void PrintProblem(const ScanProblem& problem) { std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n'; }
 
 // find --same: the whole pass first, since a voice's sixth field says whether any voice
-// printed after it has its sound.
-int FindSame(const std::string& folder, const VoiceSearch& search) {
+// listed after it has its sound. The field names the first voice listed with the sound,
+// FILE#N with FILE written as the first field is, or "-" (null in JSON) when no other voice
+// listed has it.
+int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   const FolderFiles found = FindYepFiles(Utf8Path(folder));
-  if (!found.folderError.empty()) return Refuse(folder + ": " + found.folderError);
+  if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
   for (const ScanProblem& problem : found.problems) PrintProblem(problem);
   struct Line {
     std::string text;
     std::uint32_t sound;
   };
   std::vector<Line> lines;
-  std::unordered_map<std::uint32_t, std::pair<std::string, std::size_t>> groups;  // first FILE#N and members printed
+  struct Group {
+    std::string first;  // FILE#N
+    std::size_t listed = 0;
+  };
+  std::unordered_map<std::uint32_t, Group> groups;
   SoundEvents events;
   events.sounded = [&](SoundedFile&& sounded) {
     if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
     const LibraryFile& file = sounded.file;
+    const FileLines write(file, json);
     const bool pathMatches = search.PathMatches(file);
     for (const LibraryVoice& voice : file.voices) {
       if (!search.Matches(voice, pathMatches)) continue;
-      const std::uint32_t sound = voice.sound;
-      if (sound != kNoSound) {
-        auto& group = groups.try_emplace(sound, Field(file.relative) + '#' + std::to_string(voice.number), 0).first->second;
-        ++group.second;
+      if (voice.sound != kNoSound) {
+        const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
+        ++groups.try_emplace(voice.sound, Group{self}).first->second.listed;
       }
-      lines.push_back({FindLine(file, voice), sound});
+      lines.push_back({write.Of(voice), voice.sound});
     }
   };
   GroupSounds(found.files, events);
   std::string out;
   for (const Line& line : lines) {
     const auto group = groups.find(line.sound);
-    out += line.text + '\t' + (group != groups.end() && group->second.second > 1 ? group->second.first : "-") + '\n';
+    const bool shared = group != groups.end() && group->second.listed > 1;
+    if (json) {
+      out += line.text + ",\"same\":" + (shared ? JsonString(group->second.first) : "null") + "}\n";
+    } else {
+      out += line.text + '\t' + (shared ? group->second.first : "-") + '\n';
+    }
   }
   std::cout << out;
   return kOk;
@@ -65,19 +112,21 @@ int FindSame(const std::string& folder, const VoiceSearch& search) {
 int Find(const Invocation& call) {
   const std::string& folder = call.operands[0];
   const VoiceSearch search(call.operands.size() > 1 ? call.operands[1] : std::string());
-  if (call.Flag("same")) return FindSame(folder, search);
+  const bool json = call.Flag("json");
+  if (call.Flag("same")) return FindSame(folder, search, json);
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
+    const FileLines write(file, json);
     const bool pathMatches = search.PathMatches(file);
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {
-      if (search.Matches(voice, pathMatches)) lines += FindLine(file, voice) + '\n';
+      if (search.Matches(voice, pathMatches)) lines += write.Of(voice) + write.End();
     }
     std::cout << lines;
   };
   events.unreadable = PrintProblem;
   const ScanResult result = ScanFolder(Utf8Path(folder), events);
-  if (!result.folderError.empty()) return Refuse(folder + ": " + result.folderError);
+  if (!result.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + result.folderError);
   return kOk;
 }
 
@@ -87,25 +136,26 @@ int Repeats(const Invocation& call) {
   if (!Load(file, pane, WaveData::Read)) return kRefused;
   const Document& doc = pane.doc;
   if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    return Refuse(file + ": " + refusal);
+    return Refuse(EscapedPath(file) + ": " + refusal);
   }
   std::string out;
   for (const std::size_t n : RepeatedVoices(SoundFile(doc))) {
-    out += std::to_string(n) + '\t' + Field(VoiceName(doc.image, doc.index, n)) + '\n';
+    out += std::to_string(n) + '\t' + EscapedName(VoiceName(doc.image, doc.index, n)) + '\n';
   }
   std::cout << out;
   return kOk;
 }
 
-constexpr std::string_view kFindFlags[] = {"same"};
+constexpr std::string_view kFindFlags[] = {"json", "same"};
 
 const Command kCommands[] = {
-    {"find", "FOLDER [TEXT] [--same]",
-     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT or whose codes begin with "
-     "it; --same adds FILE#N of the first voice listed with the same sound, or - when no other has it",
-     1, 2, false, {}, Find, kFindFlags},
-    {"repeats", "FILE", "the voices of FILE whose sound an earlier voice of it has: N and the name, a tab between", 1, 1,
-     false, {}, Repeats},
+    {"find", "FOLDER [TEXT] [--same] [--json]",
+     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT or whose codes begin with it;"
+     " --same: a sixth field, FILE#N of the first voice listed that sounds the same, or - when no other listed voice"
+     " does; --json: one JSON object a line",
+     1, 2, false, {}, kFindFlags, Find},
+    {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
+     1, false, {}, {}, Repeats},
 };
 
 }  // namespace
