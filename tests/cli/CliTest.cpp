@@ -544,6 +544,13 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
     EXPECT_EQ(SixthFields(same.out, plain.out), c.groups);
   }
   EXPECT_EQ(Run({"find", Path("tree"), "--same=yes"}).exit, 2);
+  const Result json = Run({"find", Path("tree"), "o", "--same", "--json"});  // Sitar copy, Koto, Lone, Koto
+  EXPECT_EQ(json.exit, 0);
+  std::vector<std::string> same;
+  for (std::size_t at = 0; (at = json.out.find(",\"same\":", at)) != std::string::npos; ++at) {
+    same.push_back(json.out.substr(at + 8, json.out.find('}', at) - at - 8));
+  }
+  EXPECT_EQ(same, (std::vector<std::string>{"null", "\"a.yep#3\"", "null", "\"a.yep#3\""})) << json.out;
 
   Result r = Run({"repeats", Path("tree/a.yep")});
   EXPECT_EQ(r.exit, 0) << r.err;
