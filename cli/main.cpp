@@ -30,7 +30,20 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
       << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
       << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
-      << "  bytes as hex digits in \"file_hex\".\n";
+      << "  bytes as hex digits in \"file_hex\".\n"
+      << "  find --same adds \"same\": FILE#N as a string, or null.\n"
+      << "\nSame sound (find --same, repeats):\n"
+      << "  Two voices sound the same when, each taken as a copy into a PSR-S650 file would give it\n"
+      << "  (the sample headers of a PSR-A2000 file converted as that copy converts them):\n"
+      << "  - their parameter blocks are equal but for the name, the codes and the model bytes;\n"
+      << "  - both have a parameter entry, equal byte for byte but for its codes and the wave\n"
+      << "    number of each item;\n"
+      << "  - item by item they play waves of as many sample headers, each equal but for its links\n"
+      << "    and block addresses, and the wave data blocks of each header are equal in length\n"
+      << "    and in every byte.\n"
+      << "  A voice without a parameter entry is never the same as another. Voices whose 128-bit\n"
+      << "  fingerprints agree are compared byte for byte before they count as the same. find\n"
+      << "  --same reads every file whole, once, and names in its sixth field only voices it lists.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
