@@ -45,7 +45,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
       scanner_(new LibraryScanner(this)), sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("VoiceLibraryFrm"));
   setWindowTitle(kTitle);
-  resize(860, 540);
+  resize(944, 540);  // every column at its width
 
   FolderBox = new QLineEdit(this);
   FolderBox->setObjectName(QStringLiteral("FolderBox"));
