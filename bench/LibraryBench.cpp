@@ -137,12 +137,12 @@ void BM_LibraryScan(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The whole `quorvan-cli find FOLDER`, process start to exit, beside cat.
-void BM_LibraryFindProcess(benchmark::State& state) {
+// The whole `quorvan-cli find FOLDER OPTIONS`, process start to exit, beside cat.
+void FindProcess(benchmark::State& state, const std::string& options) {
   const fs::path folder = LibraryFolder();
   const std::string cat = CatCommand(folder);
-  const std::string find =
-      Quoted(fs::read_symlink("/proc/self/exe").parent_path() / "quorvan-cli") + "find " + Quoted(folder) + ">/dev/null";
+  const std::string find = Quoted(fs::read_symlink("/proc/self/exe").parent_path() / "quorvan-cli") + "find " +
+                           Quoted(folder) + options + ">/dev/null";
   SideBySide timing;
   for (auto _ : state) {
     timing.Baseline("cat", [&] {
@@ -155,6 +155,7 @@ void BM_LibraryFindProcess(benchmark::State& state) {
   }
   timing.Report(state);
 }
+void BM_LibraryFindProcess(benchmark::State& state) { FindProcess(state, ""); }
 BENCHMARK(BM_LibraryFindProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The sound pass in process, on the default threads; counter x_cat, its time over cat's.
@@ -180,24 +181,8 @@ void BM_LibrarySounds(benchmark::State& state) {
 }
 BENCHMARK(BM_LibrarySounds)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The whole `quorvan-cli find FOLDER --same`, process start to exit, beside cat.
-void BM_LibraryFindSameProcess(benchmark::State& state) {
-  const fs::path folder = LibraryFolder();
-  const std::string cat = CatCommand(folder);
-  const std::string find = Quoted(fs::read_symlink("/proc/self/exe").parent_path() / "quorvan-cli") + "find " +
-                           Quoted(folder) + "--same >/dev/null";
-  SideBySide timing;
-  for (auto _ : state) {
-    timing.Baseline("cat", [&] {
-      if (std::system(cat.c_str()) != 0) state.SkipWithError("cat failed");
-    });
-    timing.Operation([&] {
-      if (std::system(find.c_str()) != 0) state.SkipWithError("find --same failed");
-    });
-    timing.EndIteration(state);
-  }
-  timing.Report(state);
-}
+// The same with --same: every file read whole.
+void BM_LibraryFindSameProcess(benchmark::State& state) { FindProcess(state, "--same "); }
 BENCHMARK(BM_LibraryFindSameProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The files and voices of the folder as the scan lists them, built without reading it.

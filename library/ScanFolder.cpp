@@ -1,11 +1,8 @@
 #include "ScanFolder.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
+#include "InOrder.h"
 #include "ListFile.h"
 
 namespace quorvan {
@@ -64,16 +61,6 @@ FolderFiles FindYepFiles(const fs::path& root, const std::stop_token& stop) {
   return walk;
 }
 
-namespace {
-
-struct Slot {
-  LibraryFile file;
-  std::string reason;
-  bool done = false;
-};
-
-}  // namespace
-
 bool HasYepName(const fs::path& file) {
   const std::u8string name = file.filename().u8string();
   if (name.size() < 4) return false;
@@ -96,32 +83,19 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
   const std::size_t count = walk.files.size();
   if (events.walked) events.walked(count);
 
-  std::vector<Slot> slots(count);
-  for (std::size_t i = 0; i < count; ++i) slots[i].file = std::move(walk.files[i]);
-  std::mutex mutex;
-  std::condition_variable_any ready;
-  std::atomic<std::size_t> next{0};
-  const auto read = [&] {
-    Document scratch;  // every file this thread lists goes into its storage
-    for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
-      LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
-      std::string reason = ListFile(file, scratch);
-      {
-        const std::lock_guard lock(mutex);
-        slots[i] = {std::move(file), std::move(reason), true};
-      }
-      ready.notify_all();
-    }
+  struct Listed {
+    LibraryFile file;
+    std::string reason;
   };
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::jthread> workers;
-  for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
-
-  for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
-    std::unique_lock lock(mutex);
-    if (!ready.wait(lock, stop, [&] { return slots[i].done; })) break;
-    Slot slot = std::move(slots[i]);
-    lock.unlock();
+  const auto makeWork = [&] {
+    // Every file this thread lists goes into the storage of its one document.
+    return [&walk, scratch = Document{}](std::size_t i) mutable {
+      LibraryFile file = Found(walk.files[i].path, walk.files[i].relative);
+      std::string reason = ListFile(file, scratch);
+      return Listed{std::move(file), std::move(reason)};
+    };
+  };
+  WorkInOrder(count, threads, stop, makeWork, [&](std::size_t i, Listed&& slot) {
     if (slot.reason.empty()) {
       if (events.listed) {
         events.listed(std::move(slot.file));
@@ -133,7 +107,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       if (events.unreadable) events.unreadable(result.problems.back());
     }
     if (events.progress) events.progress(i + 1, count);
-  }
+  });
   result.cancelled = stop.stop_requested();
   return result;
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
+#include "InOrder.h"
 #include "ListFile.h"
 #include "SoundFile.h"
 
@@ -170,11 +169,6 @@ class Sounds {
   std::uint32_t next_ = 0;
 };
 
-struct Slot {
-  SoundedFile result;
-  bool done = false;
-};
-
 }  // namespace
 
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop,
@@ -182,15 +176,11 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
   const std::size_t count = files.size();
   HeldFiles kept(files);
   Sounds sounds(kept, count);
-  std::vector<Slot> slots(count);
-  std::mutex mutex;
-  std::condition_variable_any ready;
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    auto held = std::make_shared<Held>();  // its storage serves file after file
-    for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
-      // The last file, still kept for comparisons, keeps its storage; one no other thread
-      // holds any more is read over (the fence orders its readers' last reads before that).
+  const auto makeWork = [&] {
+    // The storage of one file read serves the next, unless the file is kept for comparisons.
+    return [&, held = std::make_shared<Held>()](std::size_t i) mutable {
+      // One no other thread holds any more is read over (the fence orders its readers'
+      // last reads before that).
       if (held.use_count() > 1) held = std::make_shared<Held>();
       std::atomic_thread_fence(std::memory_order_acquire);
       SoundedFile result;
@@ -204,26 +194,13 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
         }
         for (const std::size_t unneeded : sounds.Unneeded(i)) kept.Drop(unneeded);
       }
-      {
-        const std::lock_guard lock(mutex);
-        slots[i] = {std::move(result), true};
-      }
-      ready.notify_all();
-    }
+      return result;
+    };
   };
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::jthread> workers;
-  for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(work);
-
-  for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
-    std::unique_lock lock(mutex);
-    if (!ready.wait(lock, stop, [&] { return slots[i].done; })) break;
-    SoundedFile result = std::move(slots[i].result);
-    lock.unlock();
+  WorkInOrder(count, threads, stop, makeWork, [&](std::size_t i, SoundedFile&& result) {
     if (events.sounded) events.sounded(std::move(result));
     if (events.progress) events.progress(i + 1, count);
-  }
-  workers.clear();
+  });
   return sounds.Count();
 }
 
