@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "InOrder.h"
@@ -186,13 +187,18 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
       SoundedFile result;
       result.file.path = files[i].path;
       result.file.relative = files[i].relative;
-      if (ReadHeld(result.file, *held, result.reason)) {
-        kept.Put(i, held, result.file.stamp);
-        Sounds::Comparisons comparisons;
-        for (LibraryVoice& voice : result.file.voices) {
-          if (held->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *held, voice.number, comparisons);
+      try {
+        if (ReadHeld(result.file, *held, result.reason)) {
+          kept.Put(i, held, result.file.stamp);
+          Sounds::Comparisons comparisons;
+          for (LibraryVoice& voice : result.file.voices) {
+            if (held->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *held, voice.number, comparisons);
+          }
+          for (const std::size_t unneeded : sounds.Unneeded(i)) kept.Drop(unneeded);
         }
-        for (const std::size_t unneeded : sounds.Unneeded(i)) kept.Drop(unneeded);
+      } catch (const std::exception& e) {  // a file the checks passed but that cannot be compared: no thread ends for it
+        result.file.voices.clear();
+        result.reason = std::string("cannot be compared: ") + e.what();
       }
       return result;
     };
