@@ -47,6 +47,7 @@ class SameSoundTest : public QObject {
 
   void libraryCountsTheSameSoundsAndOneOfEachHidesAndCopiesNoRepeat();
   void selectRepeatsSelectsTheLaterVoicesOfEachSoundForOneDelete();
+  void soundsOfAFileChangedSinceTheScanShowItAsThePassReadIt();
 };
 
 void SameSoundTest::libraryCountsTheSameSoundsAndOneOfEachHidesAndCopiesNoRepeat() {
@@ -104,6 +105,31 @@ void SameSoundTest::selectRepeatsSelectsTheLaterVoicesOfEachSoundForOneDelete() 
   win.w->SelectRepeats();
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("No voice of this file sounds like an earlier one."));
   QCOMPARE(win.list(0)->SelectedRows(), (std::vector<int>{2}));
+}
+
+void SameSoundTest::soundsOfAFileChangedSinceTheScanShowItAsThePassReadIt() {
+  LibraryModel model;
+  std::vector<LibraryFile> scanned(2);
+  scanned[0].relative = "a.yep";
+  scanned[0].voices = {{1, "000-000-001", "Oboe"}, {2, "000-000-002", "Oboe copy"}};
+  scanned[1].relative = "b.yep";
+  scanned[1].voices = {{1, "000-000-001", "Flute"}};
+  model.AddFiles(scanned);
+  std::vector<SoundedFile> sounded(2);
+  sounded[0].file = scanned[0];
+  sounded[0].file.voices[0].sound = sounded[0].file.voices[1].sound = 0;
+  sounded[1].file = scanned[1];
+  sounded[1].file.voices = {{1, "000-000-001", "Flute"}, {2, "000-000-002", "Oboe again"}};  // a voice added since
+  sounded[1].file.voices[0].sound = 1;
+  sounded[1].file.voices[1].sound = 0;
+  model.SetSounds(sounded);
+  QCOMPARE(model.VoiceCount(), std::size_t{4});
+  QStringList rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    rows << model.index(row, static_cast<int>(LibraryColumn::Name)).data().toString() + " " +
+                model.index(row, static_cast<int>(LibraryColumn::SameSound)).data().toString();
+  }
+  QCOMPARE(rows, (QStringList{"Oboe 2", "Oboe copy 2", "Flute ", "Oboe again 2"}));
 }
 
 QTEST_MAIN(SameSoundTest)
