@@ -8,6 +8,7 @@
 #include <map>
 
 #include "format/BlankTemplate.h"
+#include "format/EscapedText.h"
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
@@ -559,7 +560,7 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
   r = Run({"repeats", Path("tree/b/bad.yep")});
   EXPECT_EQ(r.exit, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, Path("tree/b/bad.yep") + ": Bad file\nThe file does not begin with EVHD.\n");
+  EXPECT_EQ(r.err, EscapedPath(Path("tree/b/bad.yep")) + ": Bad file\nThe file does not begin with EVHD.\n");
   EXPECT_EQ(Run({"repeats"}).exit, 2);
 }
 
