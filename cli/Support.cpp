@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <limits>
+#include <new>
 
 #include "Command.h"
 #include "app/AtomicWrite.h"
@@ -19,7 +20,12 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
-  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
+  Status loaded = Status::Ok();
+  try {
+    loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
+  } catch (const std::bad_alloc&) {
+    loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
+  }
   if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }

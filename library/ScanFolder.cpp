@@ -4,6 +4,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "ListFile.h"
@@ -107,7 +109,16 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
     Document scratch;  // every file this thread lists goes into its storage
     for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
       LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
-      std::string reason = ListFile(file, scratch);
+      std::string reason;
+      try {
+        reason = ListFile(file, scratch);
+      } catch (const std::bad_alloc&) {  // the scan goes on with the next file
+        reason = "cannot be read: there is not enough memory for it.";
+        scratch = Document{};
+      } catch (const std::exception& e) {
+        reason = std::string("cannot be read: ") + e.what();
+        scratch = Document{};
+      }
       {
         const std::lock_guard lock(mutex);
         slots[i] = {std::move(file), std::move(reason), true};
@@ -117,7 +128,11 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
   };
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::jthread> workers;
-  for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
+  try {
+    for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
+  } catch (const std::system_error&) {  // as many threads as the system gives, or this one
+    if (workers.empty()) read();
+  }
 
   for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
     std::unique_lock lock(mutex);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
@@ -36,9 +37,19 @@ struct Outcome {
   int code = -1;
 };
 
-// Runs the CLI with `args`, its output thrown away; kills it after the time limit.
-Outcome RunCli(const std::vector<std::string>& args) {
+// Where the program's stdout and stderr go, and the address space it may take (in KiB, 0:
+// no limit of its own).
+struct Streams {
+  std::string out = "/dev/null", err = "/dev/null";
+  unsigned long memoryKib = 0;
+};
+
+// Runs the CLI with `args`; kills it after the time limit.
+Outcome RunCli(const std::vector<std::string>& args, const Streams& streams = {}) {
   std::vector<std::string> all = {QUORVAN_CLI};
+  if (streams.memoryKib != 0) {  // through a shell that sets the limit and then becomes the CLI
+    all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(streams.memoryKib) + " && exec \"$0\" \"$@\"", QUORVAN_CLI};
+  }
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -52,14 +63,14 @@ Outcome RunCli(const std::vector<std::string>& args) {
 
   posix_spawn_file_actions_t io;
   posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&io, 2, streams.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&io);
   Outcome out;
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << QUORVAN_CLI;
+    ADD_FAILURE() << "cannot start " << argv[0];
     return out;
   }
   const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
@@ -172,6 +183,76 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
     }
   }
   EXPECT_GE(written, 4u) << "the good file's edits must be written";
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  const std::vector<Byte> bytes = test::ReadBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A well-formed file of `length` bytes: the blank file and a chunk of no known kind.
+std::vector<Byte> FileOfLength(std::size_t length) {
+  std::vector<Byte> bytes = test::BuildFile({});
+  const std::size_t size = length - bytes.size() - 8;
+  bytes.insert(bytes.end(), {'X', 'T', 'R', 'A'});
+  AppendBE32(bytes, static_cast<std::int64_t>(size));
+  bytes.resize(length, 0);
+  return bytes;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Under an address-space limit that a 40 MiB file does not fit in (and, at the lower limit,
+// that no reading thread's stack fits in either): a command reading that file names it and
+// exits 1; find lists the other file, names that one on stderr and exits 0.
+TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "tree");
+  test::WriteBytes(dir / "tree" / "a.yep", test::BuildFile(GoodFile()));
+  test::WriteBytes(dir / "tree" / "big.yep", FileOfLength(40 << 20));
+  const std::string big = (dir / "tree" / "big.yep").string();
+  const Streams unlimited{(dir / "expected").string()};
+  ASSERT_EQ(RunCli({"find", (dir / "tree").string()}, unlimited).code, 0);
+  const std::string expected = ReadText(dir / "expected");
+  ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 3) << expected;
+  for (const unsigned long kib : {12000ul, 30000ul}) {
+    SCOPED_TRACE(kib);
+    const Streams limited{(dir / "out").string(), (dir / "err").string(), kib};
+    Outcome r = RunCli({"info", big}, limited);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ReadText(dir / "err"), big + ": The file cannot be read.\nThere is not enough memory for it.\n");
+    r = RunCli({"find", (dir / "tree").string()}, limited);
+    EXPECT_FALSE(r.signalled);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(ReadText(dir / "out"), expected);
+    EXPECT_EQ(ReadText(dir / "err"), "big.yep: cannot be read: there is not enough memory for it.\n");
+  }
+}
+
+// Output that cannot be written (a full disk behind stdout) is an error: exit 1 and the
+// reason on stderr, for every command that prints, and for --help and --version.
+TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  test::TempDir dir;
+  const std::string file = (dir / "v.yep").string();
+  test::WriteBytes(file, test::BuildFile(GoodFile()));
+  const std::vector<std::vector<std::string>> commands = {
+      {"list", file}, {"info", file}, {"check", file},  {"sizes", file}, {"sizes", file, file},
+      {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command.back());
+    ASSERT_EQ(RunCli(command).code, 0) << "the command works";
+    const Outcome r = RunCli(command, {"/dev/full", (dir / "err").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ReadText(dir / "err"), "quorvan-cli: the output could not be written: No space left on device.\n");
+  }
 }
 
 }  // namespace
