@@ -20,12 +20,14 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
+  FileOrigin origin;
   Status loaded = Status::Ok();
   try {
-    loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
+    loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
   } catch (const std::bad_alloc&) {
     loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
   }
+  if (loaded.ok()) pane.onDisk = std::move(origin);
   if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }
