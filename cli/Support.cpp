@@ -45,6 +45,12 @@ std::size_t Number(const std::string& text, std::string_view what) {
   return value;
 }
 
+std::size_t VoiceNumber(const std::string& text, std::string_view what) {
+  const std::size_t n = Number(text, what);
+  if (n == std::numeric_limits<std::size_t>::max()) throw Refusal("There is no voice " + text + " in this file.");
+  return n;
+}
+
 int Finish(const Status& status, const Document& doc, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());

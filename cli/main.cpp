@@ -73,6 +73,7 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }
+      if (call.Option(name)) throw UsageError("--" + name + " given twice");
       if (eq != std::string::npos) {
         call.options.emplace_back(name, a.substr(eq + 1));
       } else if (i + 1 < args.size()) {
@@ -121,6 +122,9 @@ int Run(const std::vector<std::string>& args) {
     std::cerr << kProgram << ' ' << command->name << ": " << EscapedPath(e.what()) << '\n';
     PrintCommandHelp(std::cerr, *command);
     return kUsage;
+  } catch (const Refusal& e) {
+    std::cerr << EscapedPath(e.what()) << '\n';
+    return kRefused;
   } catch (const std::bad_alloc&) {
     return Failed(*command, "not enough memory");
   } catch (const std::exception& e) {
