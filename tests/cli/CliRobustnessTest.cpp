@@ -8,12 +8,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -253,6 +257,81 @@ TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(ReadText(dir / "err"), "quorvan-cli: the output could not be written: No space left on device.\n");
   }
+}
+
+// A chain of folders "d/d/d/..." `depth` deep under `top`, made and removed by handles, since
+// its paths are longer than the system takes; `files` puts a file into the folder at a depth.
+class DeepTree {
+ public:
+  DeepTree(const std::filesystem::path& top, std::size_t depth, const std::map<std::size_t, std::vector<Byte>>& files)
+      : top_(top) {
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (std::size_t level = 1; level <= depth && fd >= 0; ++level) {
+      const int made = ::mkdirat(fd, "d", 0755);
+      const int next = made == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+      ::close(fd);
+      fd = next;
+      if (const auto file = files.find(level); fd >= 0 && file != files.end()) {
+        const int out = ::openat(fd, "v.yep", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        made_ = out >= 0 && ::write(out, file->second.data(), file->second.size()) == ssize_t(file->second.size());
+        if (out >= 0) ::close(out);
+        if (!made_) break;
+      }
+    }
+    made_ = made_ && fd >= 0;
+    if (fd >= 0) ::close(fd);
+  }
+  // Takes the chain apart from the top: each folder's subfolder is moved up beside it, then
+  // the folder, now short of a path, is emptied and removed.
+  ~DeepTree() {
+    const int top = ::open(top_.c_str(), O_RDONLY | O_DIRECTORY);
+    std::string name = "d";
+    for (unsigned n = 0; top >= 0; ++n) {
+      const std::string next = "up" + std::to_string(n);
+      const int fd = ::openat(top, name.c_str(), O_RDONLY | O_DIRECTORY);
+      if (fd < 0) break;
+      const bool more = ::renameat(fd, "d", top, next.c_str()) == 0;
+      ::unlinkat(fd, "v.yep", 0);
+      ::close(fd);
+      ::unlinkat(top, name.c_str(), AT_REMOVEDIR);
+      if (!more) break;
+      name = next;
+    }
+    if (top >= 0) ::close(top);
+  }
+  bool made() const { return made_; }
+
+ private:
+  std::filesystem::path top_;
+  bool made_ = true;
+};
+
+std::string Chain(std::size_t depth) {
+  std::string path;
+  for (std::size_t i = 0; i < depth; ++i) path += "d/";
+  return path;
+}
+
+// Folders far deeper than a path can name (2100 levels: 4200 bytes): the walk reaches
+// every one of them. A file near the top is listed; a file too deep to be opened by its path
+// is named on stderr with the reason, never left out in silence.
+TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
+  test::TempDir dir;
+  const std::filesystem::path tree = dir / "tree";
+  std::filesystem::create_directory(tree);
+  const std::vector<Byte> good = test::BuildFile(GoodFile());
+  const DeepTree deep(tree, 2100, {{3, good}, {1000, good}, {2100, good}});
+  ASSERT_TRUE(deep.made());
+  const Streams streams{(dir / "out").string(), (dir / "err").string()};
+  const Outcome r = RunCli({"find", tree.string()}, streams);
+  EXPECT_EQ(r.code, 0);
+  std::vector<std::string> files;  // the first field of each line
+  std::istringstream lines(ReadText(dir / "out"));
+  for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
+  const std::string deeper = Chain(1000) + "v.yep", near = Chain(3) + "v.yep";
+  EXPECT_EQ(files, (std::vector<std::string>{deeper, deeper, deeper, near, near, near}));
+  const std::string tooLong = ": cannot be read: " + std::string(std::strerror(ENAMETOOLONG)) + ".\n";
+  EXPECT_EQ(ReadText(dir / "err"), Chain(2100) + "v.yep" + tooLong);
 }
 
 }  // namespace
