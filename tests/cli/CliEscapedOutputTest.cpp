@@ -84,6 +84,18 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   EXPECT_EQ(r.out, json(forgedFileJson, "1", "000-112-001", forgedJson) + json("\"plain.yep\"", "1", "000-112-001", forgedJson));
 }
 
+// The model name is a field of the file too, shown as it stands.
+TEST(CliEscapedOutput, InfoEscapesTheModelName) {
+  test::TempDir dir;
+  Document doc = test::BuildDocument(Voices());
+  const std::string model = "PSR\n\x1B[2J\t";
+  doc.image.Write(doc.index.EvhdData(), std::vector<Byte>(model.begin(), model.end()));
+  test::WriteBytes(dir / "v.yep", test::BytesOf(doc.image));
+  const Result r = RunCli({"info", Utf8Text(dir / "v.yep")});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nbytes: ")), "model: PSR\\n\\x1B[2J\\t");
+}
+
 // Messages quote what was typed and the files named: those are escaped too.
 TEST(CliEscapedOutput, MessagesEscapeTheNamesTheyQuote) {
   test::TempDir dir;
