@@ -31,8 +31,14 @@ enum class SaveNext { Stop, AskOverwrite, Write };
 // asks before overwriting an existing file, writes, or stops.
 SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
 
+// Whether SavePath names the file the pane was read from or last saved to, and someone
+// changed that file on disk since (or removed it): the window asks before saving over it.
+bool SavePathChangedOnDisk(const Pane& pane);
+
 // Writes the document's bytes, exactly those, to SavePath through a temporary file that
-// replaces the old file only when every byte is on disk.
-Status WritePaneFile(const Pane& pane, SaveSteps& steps = SystemSaveSteps());
+// replaces the old file only when every byte is on disk. A SavePath that names the file the
+// pane was read from or last saved to is replaced only while that is as it was then, unless
+// `overwriteChanged`; the file saved becomes that file when it was, or when there was none.
+Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false);
 
 }  // namespace quorvan

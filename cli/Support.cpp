@@ -38,10 +38,11 @@ std::size_t Number(const std::string& text, std::string_view what) {
   return value;
 }
 
-int Finish(const Status& status, const Document& doc, const std::string& out) {
+int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
-  if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(Utf8Path(out), doc.image); !written.ok()) {
+  if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
+  const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
+  if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom); !written.ok()) {
     return Refuse(out + ": " + written.message());
   }
   return kOk;

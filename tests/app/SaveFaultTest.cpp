@@ -34,7 +34,7 @@ Pane PaneToSave(const std::filesystem::path& target) {
 }
 
 // In the child: report the save's message on stderr and exit 0 when it was refused.
-[[noreturn]] void SaveAndExit(const Pane& pane) {
+[[noreturn]] void SaveAndExit(Pane pane) {
   const Status status = WritePaneFile(pane);
   std::fprintf(stderr, "%s\n", status.ok() ? "saved" : status.message().c_str());
   std::exit(status.ok() ? 1 : 0);

@@ -437,7 +437,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
 }
 
 void QuorvanTest::changeNeedsAFilePath() {
