@@ -10,6 +10,8 @@
 namespace quorvan {
 namespace {
 
+// Where a save failed: looking at the target, making the new file, or writing it and putting
+// it in place.
 enum class Step { Inspect, Create, Write };
 
 bool WriteProtection(const std::error_code& ec) {
@@ -20,7 +22,9 @@ bool WriteProtection(const std::error_code& ec) {
 // What the user is told when `step` (or one after it) failed with `ec`.
 Status Refusal(Step step, const std::error_code& ec, bool existed) {
   if (ec == ChangedOnDisk()) return Status::Fail(ec.message() + "; nothing was written.");
-  if (WriteProtection(ec)) return Status::Fail(kWriteProtected);
+  // A rename or write refused later is no write protection (on Windows: a target another
+  // program holds open).
+  if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
   std::string reason = ec.message();
   if (step == Step::Create) {
     reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory

@@ -8,12 +8,16 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
+#include "app/Utf8Path.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/HookedSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -271,6 +275,92 @@ TEST(WritePaneFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
       EXPECT_EQ(steps.folder_, dir.path()) << "the temporary file lies beside the target";
     }
   }
+}
+
+// Another program's change to the file a pane was read from, made after the read or while
+// the pane is being saved over it: the save refuses and the other change stays, unless the
+// user chose to overwrite it.
+TEST(WritePaneFile, ASaveOverTheFileReadRefusesWhenThatChangedOnDisk) {
+  const std::vector<Byte> theirs = {'E', 'V', 'H', 'D', 't', 'h', 'e', 'i', 'r', 's'};
+  struct Case {
+    const char* name;
+    bool duringTheSave;
+    std::function<void(const std::filesystem::path&)> change;
+  };
+  const auto rewrite = [&](const std::filesystem::path& p) {
+    const auto time = std::filesystem::last_write_time(p);
+    test::WriteBytes(p, theirs);
+    std::filesystem::last_write_time(p, time + std::chrono::seconds(2));
+  };
+  // Same length and write time, so that only the file's identity tells.
+  const auto replace = [&](const std::filesystem::path& p) {
+    std::vector<Byte> same = test::ReadBytes(p);
+    std::copy(theirs.begin(), theirs.end(), same.begin());
+    const auto time = std::filesystem::last_write_time(p);
+    std::filesystem::path other = p;
+    other += ".other";
+    test::WriteBytes(other, same);
+    std::filesystem::last_write_time(other, time);
+    std::filesystem::rename(other, p);
+  };
+  const Case cases[] = {
+      {"rewritten", false, rewrite},
+      {"replaced by a file of the same length and time", false, replace},
+      {"removed", false, [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+      {"rewritten while the save writes", true, rewrite},
+      {"replaced while the save writes", true, replace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::WriteBytes(dir / "v.yep", test::BuildFile(test::TestFile{.voices = {{"Piano"}}, .entries = {{}}}));
+    Pane pane;
+    pane.PanePath = pane.SavePath = Utf8Text(dir / "v.yep");
+    ASSERT_TRUE(LoadPaneFile(pane).ok());
+    pane.doc = PaneWithVoices().doc;  // the edits of the pane
+    std::optional<std::vector<Byte>> changed;  // the file as the other program left it
+    const auto change = [&] {
+      c.change(dir / "v.yep");
+      if (std::filesystem::exists(dir / "v.yep")) changed = test::ReadBytes(dir / "v.yep");
+    };
+    test::HookedSteps steps;
+    if (c.duringTheSave) {
+      steps.after = [&](test::SaveStep s) {
+        if (s == test::SaveStep::Write) change();
+      };
+    } else {
+      change();
+      EXPECT_TRUE(SavePathChangedOnDisk(pane));
+    }
+    EXPECT_EQ(WritePaneFile(pane, steps).message(), "The file changed on disk since it was read; nothing was written.");
+    if (changed) {
+      EXPECT_EQ(test::ReadBytes(dir / "v.yep"), *changed);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(dir / "v.yep"));
+    }
+    EXPECT_EQ(dir.Names().size(), changed ? 1u : 0u) << "only their file";
+
+    ASSERT_TRUE(WritePaneFile(pane, SystemSaveSteps(), true).ok());  // the user chose to overwrite it
+    EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
+    EXPECT_FALSE(SavePathChangedOnDisk(pane));
+  }
+}
+
+// The pane's own saves are no change by another: saving again, elsewhere and back.
+TEST(WritePaneFile, ThePanesOwnSavesAreNotChangesOnDisk) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "v.yep", test::BuildFile(test::TestFile{.voices = {{"Piano"}}, .entries = {{}}}));
+  Pane pane;
+  pane.PanePath = Utf8Text(dir / "v.yep");
+  ASSERT_TRUE(LoadPaneFile(pane).ok());
+  pane.doc = PaneWithVoices().doc;
+  for (const char* name : {"v.yep", "v.yep", "other.yep", "v.yep"}) {
+    pane.SavePath = Utf8Text(dir / name);
+    EXPECT_FALSE(SavePathChangedOnDisk(pane)) << name;
+    const Status status = WritePaneFile(pane);
+    EXPECT_TRUE(status.ok()) << name << ": " << status.message();
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
 }
 
 }  // namespace
