@@ -13,6 +13,9 @@ namespace quorvan {
 inline constexpr const char* kNothingToSave = "Nothing to save.";
 inline constexpr const char* kFileTooBig = "File is too big.";
 inline constexpr const char* kSaved = "YEP file is saved";
+// Asked before a save over a file that someone changed on disk since the pane read it.
+inline constexpr const char* kChangedOnDiskQuestion =
+    "The file changed on disk since it was opened.\r\nDo you want to overwrite those changes?";
 
 // "File is too big." when the document is at or above its model's SizeLimit.
 Status CheckSizeLimit(const Document& doc);
