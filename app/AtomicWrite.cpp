@@ -68,12 +68,6 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
 
 }  // namespace
 
-bool NamesFileOf(const std::filesystem::path& target, const FileOrigin& origin) {
-  FileIdentity now;
-  const bool exists = !IdentityOf(target, now);
-  return IsTheFileOf(target, exists ? &now : nullptr, origin);
-}
-
 bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin) {
   FileIdentity now;
   const bool exists = !IdentityOf(target, now);

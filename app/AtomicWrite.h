@@ -52,9 +52,6 @@ class SaveSteps {
 // The operating system's steps.
 SaveSteps& SystemSaveSteps();
 
-// Whether `target` names the file of `origin`: the same file, or the same path.
-bool NamesFileOf(const std::filesystem::path& target, const FileOrigin& origin);
-
 // Whether `target` names the file of `origin` and that is no longer as it was then:
 // written, replaced or gone.
 bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin);

@@ -38,16 +38,21 @@ bool SavePathChangedOnDisk(const Pane& pane) {
 
 Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged) {
   const std::filesystem::path target = Utf8Path(pane.SavePath);
-  const bool ofOrigin = !pane.onDisk || NamesFileOf(target, *pane.onDisk);
   const FileOrigin* readFrom = pane.onDisk && !overwriteChanged ? &*pane.onDisk : nullptr;
   Status written = WriteFileAtomically(target, pane.doc.image, steps, readFrom);
+  // The pane is the file saved now; should that be beyond knowing, any later save over it asks.
   FileOrigin saved;
   std::error_code ec;
-  if (written.ok() && ofOrigin && !IdentityOf(target, saved.identity)) {
+  if (written.ok() && !IdentityOf(target, saved.identity)) {
     saved.path = std::filesystem::weakly_canonical(target, ec);
     if (!ec) pane.onDisk = std::move(saved);
   }
   return written;
+}
+
+void ShowSavedFile(Pane& pane) {
+  pane.PanePath = pane.SavePath;
+  pane.FileName = FileBoxText(pane.PanePath);
 }
 
 }  // namespace quorvan

@@ -41,7 +41,11 @@ bool SavePathChangedOnDisk(const Pane& pane);
 // Writes the document's bytes, exactly those, to SavePath through a temporary file that
 // replaces the old file only when every byte is on disk. A SavePath that names the file the
 // pane was read from or last saved to is replaced only while that is as it was then, unless
-// `overwriteChanged`; the file saved becomes that file when it was, or when there was none.
+// `overwriteChanged`; once saved, the file saved is that file.
 Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false);
+
+// After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes
+// SavePath (so the next save proposes a name from it) and the name box its last part.
+void ShowSavedFile(Pane& pane);
 
 }  // namespace quorvan

@@ -7,6 +7,7 @@
 #include "app/AtomicWrite.h"
 #include "app/SaveFile.h"
 #include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 
 namespace quorvan::cli {
 
@@ -21,7 +22,7 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   FileOrigin origin;
   const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
   if (loaded.ok()) pane.onDisk = std::move(origin);
-  if (!loaded.ok()) Refuse(file + ": " + loaded.message());
+  if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }
 
@@ -43,7 +44,7 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
   const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
   if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom); !written.ok()) {
-    return Refuse(out + ": " + written.message());
+    return Refuse(EscapedPath(out) + ": " + written.message());
   }
   return kOk;
 }
