@@ -30,7 +30,7 @@ int Delete(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoices(pane.doc, numbers);
-  return Finish(deleted, pane.doc, *call.out);
+  return Finish(deleted, pane, *call.out);
 }
 
 int Copy(const Invocation& call) {
@@ -42,7 +42,7 @@ int Copy(const Invocation& call) {
     return kRefused;
   }
   const Status copied = CopyVoices(source.doc, numbers, target.doc);
-  return Finish(copied, target.doc, *call.out);
+  return Finish(copied, target, *call.out);
 }
 
 int Rename(const Invocation& call) {
@@ -51,7 +51,7 @@ int Rename(const Invocation& call) {
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
-  return Finish(renamed, pane.doc, *call.out);
+  return Finish(renamed, pane, *call.out);
 }
 
 int Move(const Invocation& call) {
@@ -60,7 +60,7 @@ int Move(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
-  return Finish(moved, pane.doc, *call.out);
+  return Finish(moved, pane, *call.out);
 }
 
 const Command kCommands[] = {

@@ -345,7 +345,8 @@ void Quorvan::Change(int p) {
 
 void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
-    if (QFileInfo(path).isFile()) {
+    // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular file).
+    if (const QFileInfo info(path); info.exists() && !info.isDir()) {
       if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
@@ -414,14 +415,21 @@ void Quorvan::Save(int p) {
         QStringLiteral("Save As"), MessageIcon::Warning, Answer::Yes);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
+  // Someone else's changes to the file since it was opened are overwritten only after a Yes
+  // (Enter keeps them).
+  const bool overwriteChanged = next == SaveNext::Write && SavePathChangedOnDisk(pane);
+  if (overwriteChanged && !dialogs_.AskYesNo(this, QString::fromLatin1(kChangedOnDiskQuestion), QStringLiteral("Save As"),
+                                             MessageIcon::Warning, Answer::No)) {
+    next = SaveNext::Stop;
+  }
   // A save that failed leaves the open dialog's folder where it was.
-  if (next == SaveNext::Write && !WritePaneFile(p)) lastPath_ = lastPath;
+  if (next == SaveNext::Write && !WritePaneFile(p, overwriteChanged)) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
 }
 
-bool Quorvan::WritePaneFile(int p) {
+bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = quorvan::WritePaneFile(pane_[p]);
+  const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);

@@ -112,8 +112,9 @@ class Quorvan final : public QWidget {
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
-  // False when the file could not be written (the message is shown).
-  bool WritePaneFile(int p);
+  // False when the file could not be written (the message is shown). `overwriteChanged`: the
+  // user chose to save over a file that changed on disk since it was opened.
+  bool WritePaneFile(int p, bool overwriteChanged);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.
