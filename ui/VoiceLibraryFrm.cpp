@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include <QCompleter>
 #include <QDragEnterEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,7 +51,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
 
   FolderBox = new QLineEdit(this);
   FolderBox->setObjectName(QStringLiteral("FolderBox"));
-  FolderBox->setReadOnly(true);
+  FolderBox->setPlaceholderText(QStringLiteral("A folder: type its path and press Enter, or choose it"));
+  FolderBox->setCompleter(FolderCompleter());
   ChooseBtn = new QPushButton(QStringLiteral("Folder..."), this);
   RescanBtn = new QPushButton(QStringLiteral("Scan Again"), this);
   SearchBox = new QLineEdit(this);
@@ -63,6 +69,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->setDragEnabled(true);
   Table->setDragDropMode(QAbstractItemView::DragOnly);
   Table->setWordWrap(false);
+  Table->setTabKeyNavigation(false);  // Tab goes on to the buttons
+  Table->installEventFilter(this);
   Table->setAlternatingRowColors(true);
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -109,6 +117,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   flushTimer_->setInterval(150);
   connect(flushTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::Flush);
   connect(ChooseBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ChooseFolder);
+  connect(FolderBox, &QLineEdit::returnPressed, this, [this] { ScanFolder(FolderBox->text()); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(RescanBtn, &QPushButton::clicked, this, [this] { ScanFolder(FolderBox->text()); });
   connect(CancelBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::Cancel);
   connect(ProblemsBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ShowProblems);
@@ -132,9 +142,30 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   CancelBtn->hide();
   RescanBtn->setEnabled(false);
   ShowCounts();
+  SearchBox->setFocus();  // the window's first focus: typing after F6 searches
 }
 
-VoiceLibraryFrm::~VoiceLibraryFrm() = default;
+// Completes folder names as the Folder box is typed in. The names come from the folders
+// alone: no file is listed, and no file's content is read for its icon. The folder being
+// typed in is read at once, so that a path pasted whole has its names offered too.
+QCompleter* VoiceLibraryFrm::FolderCompleter() {
+  auto* completer = new QCompleter(this);
+  auto* folders = new QFileSystemModel(completer);
+  folders->setIconProvider(&folderIcons_);
+  folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  folders->setOptions(QFileSystemModel::DontWatchForChanges);
+  folders->setRootPath(QString());
+  completer->setModel(folders);
+  const auto typedIn = [this] { return QDir::cleanPath(QFileInfo(FolderBox->text()).path()); };
+  connect(FolderBox, &QLineEdit::textEdited, folders, [folders, typedIn] {
+    const QModelIndex folder = folders->index(typedIn());
+    if (folders->canFetchMore(folder)) folders->fetchMore(folder);
+  });
+  return completer;
+}
+
+// The completer's folder model goes before the icons it was given.
+VoiceLibraryFrm::~VoiceLibraryFrm() { delete FolderBox->completer(); }
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
 
@@ -301,9 +332,16 @@ void VoiceLibraryFrm::OpenRow(int row) {
   window_.OpenFile(window_.ActivePane(), PathText(file.path));
 }
 
-// Drops of library rows onto either pane's list copy the selection there.
+// Enter on a row of the table opens its file, as a double-click does. Drops of library rows
+// onto either pane's list copy the selection there.
 bool VoiceLibraryFrm::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (watched == Table && type == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (Table->currentIndex().isValid()) OpenRow(Table->currentIndex().row());
+    return true;
+  }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasFormat(kLibraryMime)) return false;

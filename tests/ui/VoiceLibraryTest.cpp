@@ -1,6 +1,7 @@
 // The voice library window: a scan of a small tree, the search, the sort, copies into a pane
 // (by button and by a drop on a list) with the bytes of quorvan-cli's copy from that file, a
 // file that changed on disk since the scan, the double-click, and Cancel of a scan.
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,8 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
     }
   }
 }
+
+QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
@@ -140,6 +143,8 @@ class VoiceLibraryTest : public QObject {
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
+  void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
+  void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
 
 void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder() {
@@ -336,6 +341,55 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
   doubleClick(0);
   QCOMPARE(win_->dialogs.questions.size(), 1u);
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano", "Sitar"}));
+}
+
+void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
+  QVERIFY(QTest::qWaitForWindowExposed(win_->w.get()));
+  UserSettings().setValue(QStringLiteral("library/folder"), lib_);
+  QTest::keyClick(win_->list(0), Qt::Key_F6);
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  QTRY_VERIFY(!Library()->Scanning());
+  // Typing right after F6 searches.
+  QCOMPARE(QApplication::focusWidget(), Library()->SearchBox);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("koto"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), QStringList{"Koto"});
+  // Tab leaves the table for the buttons.
+  QTest::keyClick(Library()->SearchBox, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Library()->Table);
+  QTest::keyClick(Library()->Table, Qt::Key_Tab);
+  QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+  // Enter on a row opens its file in the active pane, as a double-click does.
+  QTest::keyClick(Library()->SearchBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Library()->SearchBox, Qt::Key_Backspace);
+  ClickRow(Library(), QStringLiteral("Strings"));
+  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
+  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
+  QTest::keyClick(Library()->Table, Qt::Key_Return);
+  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  // Escape closes the window.
+  Library()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  QTest::keyClick(Library()->Table, Qt::Key_Escape);
+  QVERIFY(!Library()->isVisible());
+}
+
+void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {
+  Scan();
+  QLineEdit* box = Library()->FolderBox;
+  QVERIFY(!box->isReadOnly());
+  Library()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  box->setFocus();
+  box->selectAll();
+  QVERIFY(box->completer() != nullptr);
+  // A path typed (or pasted) whole: its last folder's names are offered once it is read.
+  QTest::keyClicks(box, lib_ + QStringLiteral("/s"));
+  QTRY_COMPARE(box->completer()->currentCompletion(), lib_ + QStringLiteral("/sub"));
+  QTest::keyClicks(box, QStringLiteral("ub"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTRY_VERIFY(!Library()->Scanning());
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Koto", "Bright Piano"}));
+  QCOMPARE(UserSettings().value(QStringLiteral("library/folder")).toString(), lib_ + QStringLiteral("/sub"));
 }
 
 void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
