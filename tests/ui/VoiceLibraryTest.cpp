@@ -135,6 +135,7 @@ class VoiceLibraryTest : public QObject {
   void cleanup() { win_.reset(); }
 
   void scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder();
+  void aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane();
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
   void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
   void sortByAColumnEitherWayKeepsTheSelection();
@@ -181,6 +182,17 @@ void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder()
   QTRY_VERIFY(!again->Scanning());
   QCOMPARE(again->Model().rowCount(), 5);
   QVERIFY(next.dialogs.folderStarts.empty());
+}
+
+void VoiceLibraryTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane() {
+  const QString empty = WriteFixture(win_->dir, QStringLiteral("lib/sub/empty.yep"), {});
+  Scan();
+  QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("2 files could not be read"));
+  QTest::mouseClick(Library()->ProblemsBtn, Qt::LeftButton);
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
+                                                       "sub/empty.yep: Bad file: The file is empty."));
+  win_->w->OpenFile(0, empty);
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("Bad file\nThe file is empty."));
 }
 
 void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
