@@ -139,6 +139,7 @@ class VoiceLibraryTest : public QObject {
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
   void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
   void sortByAColumnEitherWayKeepsTheSelection();
+  void fileNamesSortWithTheirNumbersByValue();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
   void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
@@ -248,6 +249,16 @@ void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
   Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::DescendingOrder);
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Grand Piano", "Strings", "Sitar", "Koto", "Bright Piano"}));
+}
+
+void VoiceLibraryTest::fileNamesSortWithTheirNumbersByValue() {
+  WriteFixture(win_->dir, QStringLiteral("lib/f134.yep"), quorvan::test::BuildFile(Other()));
+  WriteFixture(win_->dir, QStringLiteral("lib/f14.yep"), quorvan::test::BuildFile(Other()));
+  Scan();
+  ClickHeader(Library(), LibraryColumn::FileName);
+  QStringList names = Column(Library(), LibraryColumn::FileName);
+  names.removeDuplicates();
+  QCOMPARE(names, (QStringList{"f14.yep", "f134.yep", "keys.yep", "Other.YEP"}));
 }
 
 void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
