@@ -236,7 +236,9 @@ void VoiceLibraryFrm::Flush() {
 }
 
 void VoiceLibraryFrm::ShowCounts() {
-  QString text = QStringLiteral("%L1 voices in %L2 files").arg(model_->VoiceCount()).arg(model_->FileCount());
+  const std::size_t voices = model_->VoiceCount(), listed = model_->FileCount();
+  QString text = (voices == 1 ? QStringLiteral("1 voice") : QStringLiteral("%L1 voices").arg(voices)) +
+                 (listed == 1 ? QStringLiteral(" in 1 file") : QStringLiteral(" in %L1 files").arg(listed));
   if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
     if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
   }
@@ -309,9 +311,20 @@ void VoiceLibraryFrm::CopySelected(int p) {
     sources[i].relative = listed.relative;
     LibraryFile now;
     const Status read = ReadCopySource(listed, chosen[i], sources[i].doc, now);
-    if (!now.model.empty() && now.stamp != listed.stamp) changed.push_back(std::move(now));
+    const bool gone = now.model.empty();  // or no longer a voice file
+    if (!gone && now.stamp != listed.stamp) changed.push_back(std::move(now));
     if (!read.ok()) {
       for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
+      if (gone) {
+        // The rows of the other files stay selected.
+        const std::uint32_t f = tableFiles[i];
+        std::vector<VoiceRef> kept;
+        for (const VoiceRef& ref : refs) {
+          if (ref.file != f) kept.push_back({ref.file > f ? ref.file - 1 : ref.file, ref.voice});
+        }
+        model_->RemoveFile(sources[i].relative);
+        Select(kept);
+      }
       ShowCounts();
       dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, kTitle);
       return;

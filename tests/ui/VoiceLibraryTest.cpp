@@ -345,6 +345,12 @@ void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheC
            QStringLiteral("The file keys.yep cannot be read: No such file or directory.\nNothing was copied."));
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
+  // Its rows are gone from the table after the message; the other file's stay.
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Koto", "Bright Piano"}));
+  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("2 voices in 1 file"));
+  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);  // Koto, still selected, can be copied
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(Rows(win_->list(1)).last(), QStringLiteral("Koto"));
 }
 
 void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits() {
