@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "BesideWindow.h"
 #include "Controls.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
@@ -35,6 +37,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
+const QString kGeometryKey = QStringLiteral("library/geometry");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
@@ -164,8 +167,12 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
   return completer;
 }
 
-// The completer's folder model goes before the icons it was given.
-VoiceLibraryFrm::~VoiceLibraryFrm() { delete FolderBox->completer(); }
+// The completer's folder model goes before the icons it was given. A window still open when
+// the program ends is remembered where it is.
+VoiceLibraryFrm::~VoiceLibraryFrm() {
+  delete FolderBox->completer();
+  if (isVisible()) UserSettings().setValue(kGeometryKey, saveGeometry());
+}
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
 
@@ -173,8 +180,26 @@ void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!firstShow_) return;
   firstShow_ = false;
+  Place();
   const QString folder = UserSettings().value(kFolderKey).toString();
   if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
+}
+
+void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  UserSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+// Where the window was last, or else beside the main window where the screen has room.
+void VoiceLibraryFrm::Place() {
+  if (restoreGeometry(UserSettings().value(kGeometryKey).toByteArray())) return;
+  const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
+  // This window is not framed yet: its frame is taken to be as wide as the main window's.
+  const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),
+                       mainFrame.bottom() - main.bottom());
+  const std::optional<QRect> beside = BesideRect(window_.screen()->availableGeometry(), mainFrame, size().grownBy(frame),
+                                                 minimumSizeHint().width() + frame.left() + frame.right());
+  if (beside) setGeometry(beside->marginsRemoved(frame));
 }
 
 void VoiceLibraryFrm::ChooseFolder() {

@@ -56,11 +56,14 @@ class VoiceLibraryFrm final : public QWidget {
   void ShowProblems();
 
  protected:
+  // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QCompleter* FolderCompleter();
+  void Place();
   void Listed(const LibraryFile& file);
   void Unreadable(const ScanProblem& problem);
   void Finished(bool cancelled, const QString& folderError);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -145,6 +146,7 @@ class VoiceLibraryTest : public QObject {
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
+  void opensBesideTheMainWindowAndWhereItWasLeft();
   void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
@@ -421,6 +423,41 @@ void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames(
   QCOMPARE(UserSettings().value(QStringLiteral("library/folder")).toString(), lib_ + QStringLiteral("/sub"));
 }
 
+void VoiceLibraryTest::opensBesideTheMainWindowAndWhereItWasLeft() {
+  win_.reset();
+  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
+  // The main window at the left, then at the right of the screen.
+  for (const int x : {40, 1920 - 800}) {
+    UserSettings().remove(QStringLiteral("library/geometry"));
+    Window window;
+    window.w->move(x, 60);
+    window.w->ShowLibrary();
+    QVERIFY(QTest::qWaitForWindowExposed(window.w->Library()));
+    const QRect main = window.w->frameGeometry(), library = window.w->Library()->frameGeometry();
+    QVERIFY2(!library.intersects(main), qPrintable(QStringLiteral("main window at %1, library at %2").arg(x).arg(library.x())));
+    QVERIFY(x < 800 ? library.left() == main.right() + 1 : library.right() == main.left() - 1);
+    QCOMPARE(library.top(), main.top());
+  }
+  // Moved and closed: the next run opens it there.
+  QRect left;
+  {
+    Window window;
+    window.w->ShowLibrary();
+    VoiceLibraryFrm* library = window.w->Library();
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    library->setGeometry(300, 500, 700, 400);
+    left = library->geometry();
+    library->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(library));
+    QTest::keyClick(library->SearchBox, Qt::Key_Escape);
+    QVERIFY(!library->isVisible());
+  }
+  Window next;
+  next.w->ShowLibrary();
+  QVERIFY(QTest::qWaitForWindowExposed(next.w->Library()));
+  QCOMPARE(next.w->Library()->geometry(), left);
+}
+
 void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
   for (int i = 0; i < 40; ++i) {
     WriteFixture(win_->dir, QStringLiteral("lib/more%1.yep").arg(i), quorvan::test::BuildFile(Keyboard()));
@@ -452,5 +489,20 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
   QCOMPARE(lib->Model().FileCount(), 42u);
 }
 
-QTEST_MAIN(VoiceLibraryTest)
+// On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
+// main window, on either side of it.
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("screens.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
+  file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+  file.close();
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+  QApplication app(argc, argv);
+  VoiceLibraryTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "VoiceLibraryTest.moc"
