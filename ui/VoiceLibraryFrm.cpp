@@ -81,15 +81,17 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setSortingEnabled(true);
+  // Each caption with room for the sort arrow beside it.
   const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160};
-  for (int c = 0; c < kLibraryColumns; ++c) Table->setColumnWidth(c, widths[c]);
+  for (int c = 0; c < kLibraryColumns; ++c) {
+    Table->setColumnWidth(c, std::max(widths[c], Table->horizontalHeader()->sectionSizeHint(c)));
+  }
 
   ScanBar = new QProgressBar(this);
   ScanBar->setObjectName(QStringLiteral("ScanBar"));
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   CountLabel = new QLabel(this);
   ProblemsBtn = new QPushButton(this);
-  ProblemsBtn->setFlat(true);
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
   CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);

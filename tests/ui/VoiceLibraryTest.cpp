@@ -242,6 +242,8 @@ void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
                     QPoint(header->sectionViewportPosition(static_cast<int>(LibraryColumn::Name)) + 5, 5));
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Strings", "Sitar", "Koto", "Grand Piano", "Bright Piano"}));
+  // Every caption has the room its style asks for beside the sort arrow ("MSB-LSB-PC" had not).
+  for (int c = 0; c < kLibraryColumns; ++c) QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
   const QModelIndexList selected = Library()->Table->selectionModel()->selectedRows();
   QCOMPARE(selected.size(), 1);
   QCOMPARE(selected[0].row(), 2);
