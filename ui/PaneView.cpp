@@ -181,10 +181,14 @@ void PaneView::Remember(std::vector<int> rows, int current) {
   rememberedCurrent_ = current;
 }
 
-void PaneView::RestoreRow(int row) {
-  SelectIndex(row);
-  if (row < 0) return;
-  Remember({row}, row);
+void PaneView::RestoreRows(const RowSelection& rows) {
+  const bool inList = std::all_of(rows.rows.begin(), rows.rows.end(), [this](int row) { return row < List1->count(); });
+  if (rows.rows.empty() || !inList) {
+    SelectIndex(-1);
+    return;
+  }
+  List1->SelectRows(rows.rows, rows.current);
+  Remember(rows.rows, rows.current);
   restoreOnFocus_ = true;
 }
 

@@ -14,6 +14,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "app/EditHistory.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +65,7 @@ class PaneView final : public QObject {
   // one), -1 for none; selecting -1 clears the selection.
   std::vector<int> SelectedRows() const;
   int SelectedIndex() const;
+  RowSelection Selection() const { return {SelectedRows(), SelectedIndex()}; }
   void SelectIndex(int row);
   // Removes the rows `rows` (rising) and selects the row that took the place of the first,
   // else the new last row.
@@ -70,8 +73,9 @@ class PaneView final : public QObject {
   // Moves the rows `rows` (rising) as one block in front of row `before` (count: behind the
   // last), as the file's voices moved, and selects them there.
   void MoveRows(const std::vector<int>& rows, int before);
-  // Selects `row` as the row an undo or redo showed: remembered and restored on the focus.
-  void RestoreRow(int row);
+  // Selects `rows` as the rows an undo or redo showed: remembered and restored on the focus.
+  // Rows no longer in the list select nothing.
+  void RestoreRows(const RowSelection& rows);
 
   // The focus memory of the list: the selection it had when it lost the focus.
   int RememberedIndex() const { return rememberedCurrent_; }

@@ -90,12 +90,13 @@ class Quorvan final : public QWidget {
   void Run(const std::function<void()>& command);
   void FunctionKey(int key);
   // Runs `edit`, which may change pane p's document, as one step of the history, from the
-  // row selected now or from `rowBefore`.
+  // rows selected now or from `before`. An undo selects those rows again, a redo the rows
+  // selected after the edit, or the rows it added.
   void Edit(int p, const std::function<void()>& edit, SizesView::Figures figures = SizesView::Figures::Remade);
-  void Edit(int p, int rowBefore, const std::function<void()>& edit,
+  void Edit(int p, RowSelection before, const std::function<void()>& edit,
             SizesView::Figures figures = SizesView::Figures::Remade);
-  // Shows pane p after an undo or a redo put its document back, with `row` selected.
-  void ShowStep(int p, int row);
+  // Shows pane p after an undo or a redo put its document back, with `rows` selected.
+  void ShowStep(int p, const RowSelection& rows);
   // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.
   bool MayDiscard(std::initializer_list<int> panes);
 
