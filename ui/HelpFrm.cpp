@@ -1,6 +1,7 @@
 #include "HelpFrm.h"
 
 #include "FitCaptions.h"
+#include "UserSettings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 
 namespace quorvan::ui {
 namespace {
+
+const QString kPlaceKey = QStringLiteral("window/help");
 
 const char* const kHelp = R"(<h3>Quorvan</h3>
 <p>Quorvan puts two voice files (.yep) of the PSR-S650 and PSR-A2000 keyboards side by side,
@@ -86,8 +89,9 @@ different models are converted to the target's model.</p>
 
 HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Help"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(520, 500);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(520, 500);
+  resize(minimumSize());
   HelpText = new QTextBrowser(this);
   HelpText->setObjectName(QStringLiteral("HelpText"));
   HelpText->setGeometry(8, 8, 504, 416);
@@ -103,6 +107,20 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
   OKBut->setDefault(true);
   FitCaptions(this);
+  stretch_.Add(HelpText, {0, 1, 0, 1});
+  stretch_.Add(OKBut, {0.5, 0, 1, 0});
+  stretch_.Add(VersionLbl, {0, 1, 1, 0});
+  RestorePlace(*this, kPlaceKey);
+}
+
+void HelpFrm::done(int result) {
+  SavePlace(*this, kPlaceKey);
+  QDialog::done(result);
+}
+
+void HelpFrm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  stretch_.Apply(size() - minimumSize());
 }
 
 }  // namespace quorvan::ui

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "PaneList.h"
 #include "RowSizeDelegate.h"
+#include "Stretch.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
 #include "format/ParsePane.h"
@@ -24,17 +25,18 @@ QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QS
 }  // namespace
 
 PaneView::PaneView(QWidget* window, int p, const Pane& pane)
-    : QObject(window), pane_(pane), restoreOnFocus_(p == 0) {
+    : QObject(window), pane_(pane), p_(p), restoreOnFocus_(p == 0) {
   const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
   OpBut = Button(window, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
   SavBut = Button(window, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
-  Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
-        48, 57, 17);
+  QLabel* fileLabel = Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
+                            QStringLiteral("File name:"), 16 + dx, 48, 57, 17);
   filename = ReadOnlyBox(window, Indexed("filename", p), 80 + dx, 44, 233, 19);
-  Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
-        16 + dx, 80, 81, 17);
+  QLabel* modelLabel = Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
+                             QStringLiteral("Keyboard type:"), 16 + dx, 80, 81, 17);
   KbType = ReadOnlyBox(window, Indexed("KbType", p), 104 + dx, 76, 105, 19);
   ChanBtn = Button(window, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
+  topRow_ = {OpBut, SavBut, fileLabel, filename, modelLabel, KbType, ChanBtn};
   List1 = new PaneList(window);
   List1->setObjectName(Indexed("List1", p));
   List1->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
@@ -55,6 +57,13 @@ PaneView::PaneView(QWidget* window, int p, const Pane& pane)
   connect(List1, &PaneList::DroppedOutside, this, &PaneView::DroppedOutside);
   connect(List1, &PaneList::KeyReleased, this, &PaneView::KeyReleased);
   connect(List1, &PaneList::FileDropped, this, &PaneView::FileDropped);
+}
+
+void PaneView::Place(Stretch& stretch) const {
+  const double right = p_ == 0 ? 0 : 0.5;  // the right pane starts half the extra width further
+  for (QWidget* control : topRow_) stretch.Add(control, {right, 0, 0, 0});
+  stretch.Add(List1, {right, 0.5, 0, 1});
+  stretch.Add(SizeLabel, {right * 2, 0, 1, 0});
 }
 
 void PaneView::Show() {

@@ -4,9 +4,9 @@
 // selection and focus memory. The view reports what the user does in its list; the window
 // runs the commands, the flows between the two panes and the edit history.
 //
-// The controls are children of the window itself, at its fixed pixel positions (the gauge of
-// a pane sits beside the window's command buttons), so the view is an object beside them
-// rather than a widget around them.
+// The controls are children of the window itself, at its pixel positions for its smallest
+// size (the gauge of a pane sits beside the window's command buttons), so the view is an
+// object beside them rather than a widget around them.
 #include <cstddef>
 #include <vector>
 
@@ -28,6 +28,7 @@ struct Pane;
 namespace quorvan::ui {
 
 class PaneList;
+class Stretch;
 
 class PaneView final : public QObject {
   Q_OBJECT
@@ -40,6 +41,10 @@ class PaneView final : public QObject {
   QLineEdit *filename, *KbType;
   PaneList* List1;
   QLabel* SizeLabel;
+
+  // As the window grows: the two lists share the extra width and take the extra height, the
+  // right pane's controls move with its list, the gauges stay under the lists' outer corners.
+  void Place(Stretch& stretch) const;
 
   // The whole pane after an open or at start-up: name box, model, rows with the first one
   // selected and remembered, gauge.
@@ -108,6 +113,8 @@ class PaneView final : public QObject {
   void Remember(std::vector<int> rows, int current);
 
   const Pane& pane_;
+  const int p_;
+  std::vector<QWidget*> topRow_;  // buttons, labels and boxes above the list
   std::vector<int> rememberedRows_;
   int rememberedCurrent_ = -1;
   bool restoreOnFocus_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "SizesView.h"
+#include "UserSettings.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
@@ -29,16 +31,24 @@
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/main");
+
+}  // namespace
 
 Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
     : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(747, 575 + kStatusLineHeight);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
+  setMinimumSize(747, 575 + kStatusLineHeight);
+  resize(minimumSize());
   BuildControls();
   FitCaptions(this);
+  PlaceControls();
+  RestorePlace(*this, kPlaceKey);
   StartUp(programFolder);
 }
 
@@ -75,6 +85,20 @@ void Quorvan::BuildControls() {
   shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
   shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
   shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
+}
+
+void Quorvan::PlaceControls() {
+  for (const PaneView* view : view_) view->Place(stretch_);
+  for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) {
+    stretch_.Add(button, {0.5, 0, 1, 0});  // centred under the two lists
+  }
+  stretch_.Add(LibBtn, {0.5, 0, 0, 0});
+  stretch_.Add(sizes_->StatusLine, {0, 1, 1, 0});
+}
+
+void Quorvan::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  stretch_.Apply(size() - minimumSize());
 }
 
 void Quorvan::WirePane(int p) {
@@ -174,6 +198,7 @@ void Quorvan::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  SavePlace(*this, kPlaceKey);
   event->accept();
 }
 

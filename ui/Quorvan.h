@@ -13,6 +13,7 @@
 
 #include "Dialogs.h"
 #include "SizesView.h"
+#include "Stretch.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "format/Status.h"
@@ -79,11 +80,16 @@ class Quorvan final : public QWidget {
   void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
 
  protected:
-  // Asks before unsaved edits are lost; No keeps the window open.
+  // Asks before unsaved edits are lost; No keeps the window open. A window that closes keeps
+  // its size and place in the user's settings.
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
+  // How the controls follow the window as it grows beyond its smallest size, the layout of
+  // the controls as built.
+  void PlaceControls();
   void StartUp(const QString& programFolder);
   void WirePane(int p);
   // Runs `command` unless another command is running: the busy guard.
@@ -129,6 +135,7 @@ class Quorvan final : public QWidget {
   VoiceLibraryFrm* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   EditHistory history_;
+  Stretch stretch_;
   std::string lastPath_;
 
   int activePane_ = 0;

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "UserSettings.h"
 #include "library/CopySource.h"
 
 namespace quorvan::ui {
@@ -30,8 +30,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
