@@ -26,6 +26,7 @@
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "format/EscapedText.h"
 #include "editors/EditVoiceSet.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
@@ -474,8 +475,8 @@ bool Quorvan::WritePaneFile(int p) {
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
-  // it, the rest (voice names as bytes) decoded on its own.
-  VoiceListFrm frm(view_[p]->filename->text() + NameText(VoiceListText("", pane_[p].doc)), this);
+  // it, the rest with the voice names as the lists show them.
+  VoiceListFrm frm(view_[p]->filename->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
   frm.exec();
 }
 
