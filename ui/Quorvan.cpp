@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QLabel>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "CommandProgress.h"
+#include "ElidedLabel.h"
 #include "Controls.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"

@@ -6,6 +6,7 @@
 
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
+#include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "Controls.h"
 #include "app/SelectionStatus.h"
@@ -66,6 +67,7 @@ class SizesViewTest : public QObject {
   void rowSizesAndStatusFollowEveryEdit();
   void statusTurnsRedAtTheOtherPanesLimit();
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
+  void aStatusTooLongForTheLineIsCutWithAnEllipsis();
   void severalSelectedVoicesCountTheirSharedPartsOnce();
   void aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick();
   void theFiguresFollowAnyRunOfEditsUndosAndRedos();
@@ -139,6 +141,33 @@ void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
                           " Unplayed waves: %1 B.")
                .arg(4 + 80 + 12));
+}
+
+// The whole text stays in the tooltip, and shows again once the window is wide enough.
+void SizesViewTest::aStatusTooLongForTheLineIsCutWithAnEllipsis() {
+  Window win;
+  quorvan::test::TestFile full;
+  full.voices.assign(1000, {"T", 9, 9, 9});
+  win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  ElidedLabel* status = win.w->Sizes().StatusLine;
+  const QString whole = status->text();
+  QVERIFY(whole.endsWith(QStringLiteral("Unplayed waves: 96 B.")));
+  QFont large = status->font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  status->setFont(large);
+  const QString cut = status->text();
+  QVERIFY2(cut.endsWith(QChar(0x2026)) && cut.size() < whole.size(), qPrintable(cut));
+  QVERIFY(whole.startsWith(cut.chopped(1)));
+  QVERIFY(status->fontMetrics().horizontalAdvance(cut) <= status->contentsRect().width());
+  QVERIFY(status->toolTip().startsWith(whole + QLatin1Char('\n')));
+  // A click that changes the selection keeps the line cut to its width.
+  QTest::keyClick(win.list(0), Qt::Key_Down);
+  QVERIFY(status->text().endsWith(QChar(0x2026)));
+  QTest::keyClick(win.list(0), Qt::Key_Up);
+  QCOMPARE(status->text(), cut);
+  win.w->resize(win.w->width() + status->fontMetrics().horizontalAdvance(whole), win.w->height());
+  QTRY_COMPARE(status->text(), whole);
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying

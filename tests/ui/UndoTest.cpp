@@ -12,6 +12,7 @@
 #include "SizesView.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceSetFrm.h"
+#include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "app/SizeText.h"
 #include "ops/VoiceSizes.h"
