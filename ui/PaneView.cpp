@@ -15,6 +15,7 @@
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
 #include "ops/DeleteVoice.h"
+#include "ops/VoiceSizes.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
@@ -90,7 +91,8 @@ void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
   const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(SizeLabel->locale().decimalPoint()));
   SizeLabel->setText(Q(gauge.text));
-  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)));
+  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)) + QStringLiteral("\n") +
+                        QString::fromLatin1(kGaugeNote));
   QPalette palette = SizeLabel->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   SizeLabel->setPalette(palette);
@@ -137,11 +139,19 @@ void PaneView::ShowAddedVoices() {
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
-void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
+void PaneView::ShowRowSizes(const FreedSizes& sizes) {
   const std::string separator = S(List1->locale().decimalPoint());
+  const std::vector<std::size_t>& freed = sizes.PerVoice();
   for (int row = 0; row < List1->count(); ++row) {
     const std::size_t n = static_cast<std::size_t>(row);
-    List1->item(row)->setData(kSizeRole, n < freed.size() ? Q(ShortSize(freed[n], separator)) : QString());
+    QListWidgetItem* item = List1->item(row);
+    if (n >= freed.size()) {
+      item->setData(kSizeRole, QString());
+      item->setToolTip(QString());
+      continue;
+    }
+    item->setData(kSizeRole, Q(ShortSize(freed[n], separator)));
+    item->setToolTip(Q(RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0)));
   }
 }
 

@@ -22,6 +22,7 @@ class QPushButton;
 class QWidget;
 
 namespace quorvan {
+class FreedSizes;
 struct Pane;
 }
 
@@ -59,9 +60,9 @@ class PaneView final : public QObject {
   // Rows for the voices the document holds beyond the list's last row, scrolled into sight
   // (not selected).
   void ShowAddedVoices();
-  // Beside each row's name, what deleting that voice frees (`freed`, per voice); nothing
-  // where `freed` has no figure (a file the delete refuses).
-  void ShowRowSizes(const std::vector<std::size_t>& freed);
+  // Beside each row's name, what deleting that voice frees, and in its tooltip exactly what
+  // that counts; nothing for a file the delete refuses.
+  void ShowRowSizes(const FreedSizes& sizes);
   // Before a file is read: the list empty and focused, the name box showing `name`, no row
   // remembered.
   void StartLoad(const QString& name);

@@ -70,7 +70,7 @@ void SizesView::Changed(int p, Figures figures) {
   for (int q = 0; q < 2; ++q) {
     if (!freed_[q][0].sizes) freed_[q][0] = {{history_.State(q)}, std::make_shared<const FreedSizes>(panes_[q].doc)};
   }
-  if (!same) views_[p]->ShowRowSizes(Freed(p).PerVoice());  // the same rows show the same figures
+  if (!same) views_[p]->ShowRowSizes(Freed(p));  // the same rows show the same figures
   fresh_ = true;
   ShowStatus(active_);
 }
@@ -136,8 +136,10 @@ void SizesView::ShowStatus(int activePane) {
 void SizesView::Show(const SelectionFigures& figures) {
   const quorvan::StatusLine line = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
   StatusLine->SetFullText(Q(line.text));
-  StatusLine->setToolTip(StatusLine->FullText() +
-                         (figures.unplayed > 0 ? QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote) : QString()));
+  QString tip = StatusLine->FullText();
+  if (figures.added && !figures.addedPending) tip += QStringLiteral("\n") + QString::fromLatin1(kThenNote);
+  if (figures.unplayed > 0) tip += QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote);
+  StatusLine->setToolTip(tip);
   QPalette palette = StatusLine->parentWidget()->palette();
   if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   StatusLine->setPalette(palette);

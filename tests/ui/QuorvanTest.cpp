@@ -56,7 +56,8 @@ void QuorvanTest::startsWithBothPanesBlank() {
     QCOMPARE(win.w->View(p).KbType->text(), QStringLiteral("PSR-S650"));
     QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
     QCOMPARE(win.w->View(p).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
-    QCOMPARE(win.w->View(p).SizeLabel->toolTip(), QStringLiteral("200 of 16,777,215 bytes"));
+    QCOMPARE(win.w->View(p).SizeLabel->toolTip(),
+             QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
     QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});

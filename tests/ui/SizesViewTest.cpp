@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ElidedLabel.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
-#include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "Controls.h"
 #include "app/SelectionStatus.h"
@@ -68,6 +68,7 @@ class SizesViewTest : public QObject {
   void statusTurnsRedAtTheOtherPanesLimit();
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
   void aStatusTooLongForTheLineIsCutWithAnEllipsis();
+  void tooltipsSayWhatEachFigureCounts();
   void severalSelectedVoicesCountTheirSharedPartsOnce();
   void aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick();
   void theFiguresFollowAnyRunOfEditsUndosAndRedos();
@@ -168,6 +169,30 @@ void SizesViewTest::aStatusTooLongForTheLineIsCutWithAnEllipsis() {
   QCOMPARE(status->text(), cut);
   win.w->resize(win.w->width() + status->fontMetrics().horizontalAdvance(whole), win.w->height());
   QTRY_COMPARE(status->text(), whole);
+}
+
+// A row's tooltip gives the exact figure, and where it holds the unplayed waves (the voice's
+// delete takes its entry) says so; the status line's tooltip says how the figure of the file
+// after a copy stands to that file's gauge.
+void SizesViewTest::tooltipsSayWhatEachFigureCounts() {
+  Window win;
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  const Document doc = win.w->PaneDocument(0);
+  const std::vector<std::size_t> freed = FreedPerVoice(doc);
+  const std::size_t unplayed = FreedSizes(doc).Unplayed();
+  QCOMPARE(unplayed, std::size_t{4 + 80 + 12});
+  const QString own = QStringLiteral("Deleting this voice alone frees %1 bytes.").arg(freed[2]);
+  const QStringList tips = {QStringLiteral("Deleting this voice alone frees 104 bytes."),
+                            QStringLiteral("Deleting this voice alone frees 104 bytes."),
+                            own + QStringLiteral("\nOf them, 96 bytes are waves that no voice plays")};
+  for (int row = 0; row < 3; ++row) {
+    const QString tip = win.list(0)->item(row)->toolTip();
+    QVERIFY2(row < 2 ? tip == tips[row] : tip.startsWith(tips[row]), qPrintable(tip));
+  }
+  const QString status = win.w->Sizes().StatusLine->toolTip();
+  QVERIFY2(status.contains(QStringLiteral("right file then")) && status.contains(QString::fromLatin1(kThenNote)),
+           qPrintable(status));
+  QVERIFY(win.w->View(1).SizeLabel->toolTip().endsWith(QString::fromLatin1(kGaugeNote)));
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying
