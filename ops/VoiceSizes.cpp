@@ -41,11 +41,11 @@ FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefus
   const PaneIndex& index = doc.index;
   planner_.emplace(doc.image, index);
   tally_.emplace(doc.image, index);
-  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index, *tally_);
+  entries_ = EntriesGoingWithEach(doc.image, index, *tally_);
   const std::vector<WaveRemoval> perEntry = planner_->PerEntry();
   perVoice_.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
-    const std::size_t k = entries[n - 1];
+    const std::size_t k = entries_[n - 1];
     std::size_t freed = VoiceSpan(index, n);
     if (k != 0) freed += static_cast<std::size_t>(planner_->Shrink(1, index.VprmEntrySize[k - 1], perEntry[k - 1]));
     perVoice_.push_back(freed);
