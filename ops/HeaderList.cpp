@@ -127,32 +127,36 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
   return records;
 }
 
-void RelinkWaves(FileImage& image, const WaveSection& s,
-                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
-  for (std::uint32_t v = 0; v < s.waveCount; ++v) {
-    const std::uint32_t a = image.Read16(s.WaveRecord(v));
-    const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
-    if (z <= a) continue;  // a single header keeps its links
-    auto headerPos = [&](std::uint32_t j) { return s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j))); };
-    const std::uint16_t first = image.Read16(headerPos(a));
-    const std::uint16_t last = image.Read16(headerPos(a) + 4);
-    std::int64_t shift = 0;
-    if (first != kNoLink) {
-      std::uint32_t j = a + 1;
-      while (j <= z && image.Read16(headerPos(j)) == first) ++j;
-      shift = j <= z ? std::int64_t{first} - j : fallbackShift(v);
-    } else if (last != kNoLink) {
-      shift = std::int64_t{last} - z;
-    }
-    if (shift == 0) continue;
-    for (std::uint32_t j = a; j <= z; ++j) {
-      const Pos header = headerPos(j);
-      for (Pos link = header; link < header + 6; link += 2) {
-        const std::uint16_t value = image.Read16(link);
-        if (value != kNoLink) image.Write16(link, static_cast<std::uint32_t>(std::int64_t{value} - shift));
-      }
+bool RelinkWave(FileImage& image, const WaveSection& s, std::uint32_t v,
+                const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
+  const std::uint32_t a = image.Read16(s.WaveRecord(v));
+  const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
+  if (z <= a) return false;  // a single header keeps its links
+  auto headerPos = [&](std::uint32_t j) { return s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j))); };
+  const std::uint16_t first = image.Read16(headerPos(a));
+  const std::uint16_t last = image.Read16(headerPos(a) + 4);
+  std::int64_t shift = 0;
+  if (first != kNoLink) {
+    std::uint32_t j = a + 1;
+    while (j <= z && image.Read16(headerPos(j)) == first) ++j;
+    shift = j <= z ? std::int64_t{first} - j : fallbackShift(v);
+  } else if (last != kNoLink) {
+    shift = std::int64_t{last} - z;
+  }
+  if (shift == 0) return false;
+  for (std::uint32_t j = a; j <= z; ++j) {
+    const Pos header = headerPos(j);
+    for (Pos link = header; link < header + 6; link += 2) {
+      const std::uint16_t value = image.Read16(link);
+      if (value != kNoLink) image.Write16(link, static_cast<std::uint32_t>(std::int64_t{value} - shift));
     }
   }
+  return true;
+}
+
+void RelinkWaves(FileImage& image, const WaveSection& s,
+                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
+  for (std::uint32_t v = 0; v < s.waveCount; ++v) RelinkWave(image, s, v, fallbackShift);
 }
 
 }  // namespace quorvan

@@ -50,4 +50,9 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
 void RelinkWaves(FileImage& image, const WaveSection& section,
                  const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift);
 
+// The same for wave `wave` alone; true when it was rebased (by a shift other than 0), so that
+// rebasing it once more may change it again.
+bool RelinkWave(FileImage& image, const WaveSection& section, std::uint32_t wave,
+                const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift);
+
 }  // namespace quorvan

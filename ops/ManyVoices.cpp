@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CopyRun.h"
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
 #include "format/Checkpoint.h"
@@ -60,9 +61,22 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
 }
 
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
-                  const VoiceProgress& progress) {
-  return ForEachVoice(target, source, numbers, progress,
-                      [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
+                  const VoiceProgress& progress, const LengthCheck& lengthCheck) {
+  if (numbers.size() == 1) {
+    return ForEachVoice(target, source, numbers, progress,
+                        [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
+  }
+  if (numbers.empty()) return Status::Ok();
+  CopyRun run(source, target);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+    if (Status planned = run.Add(numbers[i]); !planned.ok()) return NamedRefusal(source, numbers[i], planned);
+  }
+  if (lengthCheck) {
+    if (Status fits = lengthCheck(run.Length()); !fits.ok()) return fits;
+  }
+  run.LayInto(target);
+  return Status::Ok();
 }
 
 }  // namespace quorvan

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "format/BankCodes.h"
+#include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
@@ -103,6 +105,36 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
     ++compared;
   }
   EXPECT_GT(compared, 40);
+}
+
+// Each copy rebases the links of every wave copied before it. A wave whose links are all
+// equal moves by its displacement, which here takes its first link to 0xFFFF (no link):
+// the next copy then rebases it once more from the link at +4. Laid in one pass, each wave
+// must come out as the copies one by one leave it: the copied ones, and the target's own.
+TEST(ManyVoices, CopiesInARowRebaseLinksAsOneByOne) {
+  using Links = std::array<std::uint16_t, 3>;
+  const auto withLinks = [](const std::vector<Links>& links) {
+    test::TestFile f;
+    f.model = "PSR-A2000";
+    const auto block = test::AddBlock(f, 4, 0);
+    test::TestWave wave;
+    for (const Links& l : links) wave.headers.push_back({{block}, 11, 0, 0, 0, 0, l});
+    f.waves = {{{{{block}}}}, wave};
+    f.voices = {{"Linked", 0, 112, 0}, {"Other", 0, 112, 1}};
+    f.entries = {{0, 112, 0, {1}}, {0, 112, 1, {0}}};
+    return test::BuildDocument(f);
+  };
+  const Document source = withLinks({{0, kNoLink, 5}, {0, kNoLink, kNoLink}});
+  const Document targets[] = {test::BlankDocument(), withLinks({{0, kNoLink, 9}, {0, kNoLink, kNoLink}})};
+  for (const Document& original : targets) {
+    const Numbers numbers = {1, 2, 1, 1};
+    Document expected = original;
+    for (const std::size_t n : numbers) ASSERT_TRUE(CopyVoice(source, n, expected).ok());
+    Document target = original;
+    const Status status = CopyVoices(source, numbers, target);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(target, expected);
+  }
 }
 
 // Three voices, the second of codes that no entry carries (so its copy is refused) and named
