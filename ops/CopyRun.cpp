@@ -49,7 +49,7 @@ CopyRun::CopyRun(const Document& source, const Document& target) : source_(sourc
   }
   found.find = [&found](std::span<const Byte> block) -> std::optional<std::uint64_t> {
     if (const auto address = found.inTarget->Find(block)) return address;
-    if (const auto group = found.appended.Matching(block)) return found.appendedAt[*group];
+    if (const auto group = found.appended.MatchingHere(block)) return found.appendedAt[*group];
     return std::nullopt;
   };
   // Every copy finds through the one `find`, by reference: handing it over allocates nothing.
