@@ -37,4 +37,9 @@ Status WritePaneFile(const Pane& pane, SaveSteps& steps) {
   return WriteFileAtomically(Utf8Path(pane.SavePath), pane.doc.image, steps);
 }
 
+void ShowSavedFile(Pane& pane) {
+  pane.PanePath = pane.SavePath;
+  pane.FileName = FileBoxText(pane.PanePath);
+}
+
 }  // namespace quorvan

@@ -39,4 +39,8 @@ SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<
 // replaces the old file only when every byte is on disk.
 Status WritePaneFile(const Pane& pane, SaveSteps& steps = SystemSaveSteps());
 
+// After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes
+// SavePath (so the next save proposes a name from it) and the name box its last part.
+void ShowSavedFile(Pane& pane);
+
 }  // namespace quorvan

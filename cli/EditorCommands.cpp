@@ -8,6 +8,7 @@
 #include "editors/EditVoiceSet.h"
 #include "editors/VoiceCodes.h"
 #include "editors/VoiceSetKeys.h"
+#include "format/EscapedText.h"
 #include "ops/VoiceNumber.h"
 
 namespace quorvan::cli {
@@ -56,7 +57,7 @@ int Set(const Invocation& call) {
   for (const std::string& setting : settings) {
     const SettingResult r = ApplySetting(trial, setting);
     if (r.fault == SettingFault::Malformed) throw UsageError(r.message);
-    if (r.fault == SettingFault::OutOfRange) return Refuse(r.message);
+    if (r.fault == SettingFault::OutOfRange) return Refuse(EscapedPath(r.message));
   }
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
@@ -68,11 +69,11 @@ int Set(const Invocation& call) {
 
 const Command kCommands[] = {
     {"codes", "FILE N MSB LSB PC -o OUT", "set bank MSB, LSB and program change (PC as shown, 1..128) of voice N", 5, 5,
-     true, {}, Codes},
-    {"show", "FILE N", "the parameters of voice N as Key: value lines, with the keys of set", 2, 2, false, {}, Show},
+     true, {}, {}, Codes},
+    {"show", "FILE N", "the parameters of voice N as Key: value lines, with the keys of set", 2, 2, false, {}, {}, Show},
     {"set", "FILE N KEY=VALUE... -o OUT",
      "write parameters of voice N as the Voice Set editor would; keys as show prints them", 3,
-     std::numeric_limits<std::size_t>::max(), true, {}, Set},
+     std::numeric_limits<std::size_t>::max(), true, {}, {}, Set},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Support.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "format/EscapedText.h"
 #include "format/Model.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
@@ -42,7 +43,7 @@ int Info(const Invocation& call) {
 int List(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
-  std::cout << VoiceListText(pane.FileName, pane.doc, "\n");
+  std::cout << VoiceListText(EscapedPath(pane.FileName), pane.doc, "\n", EscapedName);
   return kOk;
 }
 
@@ -69,11 +70,11 @@ constexpr std::string_view kModelOption[] = {"model"};
 
 const Command kCommands[] = {
     {"new", "[--model PSR-S650|PSR-A2000] -o OUT", "write the blank file (PSR-S650 unless --model says otherwise)", 0, 0,
-     true, kModelOption, New},
-    {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, Info},
-    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, List},
-    {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, Check},
-    {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, Convert},
+     true, kModelOption, {}, New},
+    {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, {}, Info},
+    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, {}, List},
+    {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, {}, Check},
+    {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, {}, Convert},
 };
 
 }  // namespace

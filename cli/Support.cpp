@@ -7,6 +7,7 @@
 #include "app/AtomicWrite.h"
 #include "app/SaveFile.h"
 #include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 
 namespace quorvan::cli {
 
@@ -18,8 +19,10 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
-  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
-  if (!loaded.ok()) Refuse(file + ": " + loaded.message());
+  FileOrigin origin;
+  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
+  if (loaded.ok()) pane.onDisk = std::move(origin);
+  if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }
 
@@ -40,7 +43,7 @@ int Finish(const Status& status, const Document& doc, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
   if (Status written = WriteFileAtomically(Utf8Path(out), doc.image); !written.ok()) {
-    return Refuse(out + ": " + written.message());
+    return Refuse(EscapedPath(out) + ": " + written.message());
   }
   return kOk;
 }

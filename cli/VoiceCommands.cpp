@@ -68,10 +68,10 @@ int Move(const Invocation& call) {
 }
 
 const Command kCommands[] = {
-    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, Delete},
-    {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, Copy},
-    {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, Rename},
-    {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, Move},
+    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, {}, Delete},
+    {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, {}, Copy},
+    {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
+    {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, {}, Move},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "Console.h"
+#include "format/EscapedText.h"
 
 namespace quorvan::cli {
 namespace {
@@ -20,6 +21,16 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
   for (const Command& c : commands) {
     out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
   }
+  out << "\nOutput:\n"
+      << "  File names and voice names, in every output line and message, are written so that none\n"
+      << "  can end a line, split a field or send the terminal a control sequence: a tab as \\t, a\n"
+      << "  newline as \\n, a backslash as \\\\, any other control character (C0, DEL, C1) and each\n"
+      << "  byte of a file name that is not UTF-8 as \\xHH. Voice names are Latin-1, a byte a letter;\n"
+      << "  file names are UTF-8.\n"
+      << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
+      << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
+      << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
+      << "  bytes as hex digits in \"file_hex\".\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
@@ -45,6 +56,10 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
     } else if (a.starts_with("--")) {
       const auto eq = a.find('=');
       const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      if (eq == std::string::npos && std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
+        if (!call.Flag(name)) call.flags.push_back(name);
+        continue;
+      }
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }
@@ -85,14 +100,15 @@ int Run(const std::vector<std::string>& args) {
     return kOk;
   }
   if (command == commands.end()) {
-    if (!args.empty()) std::cerr << kProgram << ": unknown command \"" << args[0] << "\"\n\n";
+    if (!args.empty()) std::cerr << kProgram << ": unknown command \"" << EscapedPath(args[0]) << "\"\n\n";
     PrintHelp(std::cerr, commands);
     return kUsage;
   }
   try {
     return command->run(Split(*command, std::vector<std::string>(args.begin() + 1, args.end())));
   } catch (const UsageError& e) {
-    std::cerr << kProgram << ' ' << command->name << ": " << e.what() << '\n';
+    // A usage error is one line that may quote what was typed.
+    std::cerr << kProgram << ' ' << command->name << ": " << EscapedPath(e.what()) << '\n';
     PrintCommandHelp(std::cerr, *command);
     return kUsage;
   }

@@ -8,7 +8,7 @@
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
 #include "format/Checkpoint.h"
-#include "format/FieldText.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 
 namespace quorvan {
@@ -18,7 +18,7 @@ namespace {
 // its name; without the name when there is no voice n.
 Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
   std::string text = "Voice " + std::to_string(n);
-  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + Latin1ToUtf8(VoiceName(doc.image, doc.index, n)) + ")";
+  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + EscapedNameUtf8(VoiceName(doc.image, doc.index, n)) + ")";
   return Status::Fail(text + ": " + refusal.message());
 }
 

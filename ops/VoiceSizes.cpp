@@ -10,7 +10,7 @@
 #include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "format/Chunk.h"
-#include "format/FieldText.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 
@@ -169,7 +169,7 @@ Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atom
     if (voices.size() < 2) return {std::nullopt, text, n};
     std::string named = "Voice " + std::to_string(n);
     if (n >= 1 && n <= source_.index.VoiceCount()) {
-      named += " (" + Latin1ToUtf8(VoiceName(source_.image, source_.index, n)) + ")";
+      named += " (" + EscapedNameUtf8(VoiceName(source_.image, source_.index, n)) + ")";
     }
     return {std::nullopt, named + ": " + text, n};
   };

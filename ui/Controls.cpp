@@ -4,7 +4,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "format/EscapedText.h"
+
 namespace quorvan::ui {
+
+QString NameText(const std::string& bytes) {
+  if (HasControlCharacter(bytes)) return Q(VisibleNameUtf8(bytes));
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool ShowsName(const QString& shown, const std::string& bytes) {
+  if (HasControlCharacter(bytes)) return shown == NameText(bytes);
+  return shown == QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string NameBytes(const QString& text) {
+  std::string bytes = text.toLatin1().toStdString();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x2400 && c < 0x2420) bytes[static_cast<std::size_t>(i)] = static_cast<char>(c - 0x2400);
+    if (c == 0x2421) bytes[static_cast<std::size_t>(i)] = '\x7F';
+  }
+  return bytes;
+}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
   auto* button = new QPushButton(caption, parent);

@@ -95,8 +95,7 @@ void PaneView::ShowRows() {
   const int had = List1->count();
   const int has = static_cast<int>(names.size());
   const auto shows = [&](int row, int name) {
-    const std::string& text = names[static_cast<std::size_t>(name)];
-    return List1->item(row)->text() == QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+    return ShowsName(List1->item(row)->text(), names[static_cast<std::size_t>(name)]);
   };
   int first = 0;
   while (first < had && first < has && shows(first, first)) ++first;

@@ -24,6 +24,7 @@
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "format/EscapedText.h"
 #include "editors/EditVoiceSet.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
@@ -152,7 +153,8 @@ bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
   if (names.isEmpty()) return true;
   const QString text = QStringLiteral("The changes to %1 are not saved.\r\nDo you want to discard them?")
                            .arg(names.join(QStringLiteral(" and ")));
-  return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning);
+  // Enter, as Escape, keeps the edits.
+  return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning, Answer::No);
 }
 
 void Quorvan::closeEvent(QCloseEvent* event) {
@@ -409,7 +411,7 @@ void Quorvan::Save(int p) {
   if (next == SaveNext::AskOverwrite) {
     const bool yes = dialogs_.AskYesNo(
         this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
-        QStringLiteral("Save As"), MessageIcon::Warning);
+        QStringLiteral("Save As"), MessageIcon::Warning, Answer::Yes);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
   // A save that failed leaves the open dialog's folder where it was.
@@ -426,6 +428,8 @@ bool Quorvan::WritePaneFile(int p) {
     return false;
   }
   history_.Saved(p);
+  ShowSavedFile(pane_[p]);
+  view_[p]->filename->setText(Q(pane_[p].FileName));
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
   return true;
 }
@@ -433,8 +437,8 @@ bool Quorvan::WritePaneFile(int p) {
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
-  // it, the rest (voice names as bytes) decoded on its own.
-  VoiceListFrm frm(view_[p]->filename->text() + NameText(VoiceListText("", pane_[p].doc)), this);
+  // it, the rest with the voice names as the lists show them.
+  VoiceListFrm frm(view_[p]->filename->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
   frm.exec();
 }
 

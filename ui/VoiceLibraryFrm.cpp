@@ -227,10 +227,11 @@ void VoiceLibraryFrm::ShowProblems() {
 }
 
 std::vector<VoiceRef> VoiceLibraryFrm::SelectedRefs() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
   std::vector<VoiceRef> refs;
-  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) {
-    refs.push_back(model_->Shown()[static_cast<std::size_t>(index.row())]);
-  }
+  for (const int row : rows) refs.push_back(model_->Shown()[static_cast<std::size_t>(row)]);
   return refs;
 }
 
@@ -256,19 +257,27 @@ void VoiceLibraryFrm::CopySelected(int p) {
     dialogs_.Message(this, QStringLiteral("Nothing to copy."), MessageIcon::Warning, kTitle);
     return;
   }
-  // Per file in path order, its voices in list order: a copy from that file in the other pane.
-  std::map<std::uint32_t, std::vector<LibraryVoice>> chosen;
-  for (const VoiceRef& ref : refs) chosen[ref.file].push_back(model_->Voice(ref));
-  std::vector<SourceVoices> sources;
+  // The voices in the order shown, each file read once.
+  std::vector<std::uint32_t> tableFiles;          // the files copied from, as the table counts them
+  std::vector<std::vector<LibraryVoice>> chosen;  // per file copied from, its voices
+  std::vector<SourceVoice> voices;
+  std::map<std::uint32_t, std::size_t> fileOf;
+  for (const VoiceRef& ref : refs) {
+    const auto [at, added] = fileOf.try_emplace(ref.file, tableFiles.size());
+    if (added) {
+      tableFiles.push_back(ref.file);
+      chosen.emplace_back();
+    }
+    chosen[at->second].push_back(model_->Voice(ref));
+    voices.push_back({at->second, model_->Voice(ref).number});
+  }
+  std::vector<SourceDocument> sources(tableFiles.size());
   std::vector<LibraryFile> changed;
-  for (auto& [file, voices] : chosen) {
-    std::sort(voices.begin(), voices.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
-    const LibraryFile& listed = model_->File({file, 0});
-    SourceVoices& source = sources.emplace_back();
-    source.relative = listed.relative;
-    for (const LibraryVoice& voice : voices) source.numbers.push_back(voice.number);
+  for (std::size_t i = 0; i < tableFiles.size(); ++i) {
+    const LibraryFile& listed = model_->File({tableFiles[i], 0});
+    sources[i].relative = listed.relative;
     LibraryFile now;
-    const Status read = ReadCopySource(listed, voices, source.doc, now);
+    const Status read = ReadCopySource(listed, chosen[i], sources[i].doc, now);
     if (!now.model.empty() && now.stamp != listed.stamp) changed.push_back(std::move(now));
     if (!read.ok()) {
       for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
@@ -278,7 +287,7 @@ void VoiceLibraryFrm::CopySelected(int p) {
     }
   }
   const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
-    return CopyFromFiles(sources, target, progress);
+    return CopyFromFiles(sources, voices, target, progress);
   });
   for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
   if (!changed.empty()) Select(refs);

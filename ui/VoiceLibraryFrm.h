@@ -64,6 +64,7 @@ class VoiceLibraryFrm final : public QWidget {
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
   void Select(const std::vector<VoiceRef>& refs);
 

@@ -331,6 +331,34 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   EXPECT_EQ(Run({"find", Path("tree"), "a", "b"}).exit, 2);
 }
 
+// The search folds case over all of Unicode, in the voice names (Latin-1) and in the paths
+// (UTF-8), as the library window's does.
+TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
+  const auto tree = dir / "unicode";
+  std::filesystem::create_directories(tree);
+  test::TestFile named = Voices();
+  named.voices[1].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE" in Latin-1
+  test::WriteBytes(tree / std::filesystem::path(u8"\u00DCn\u00EFcode name.yep"), test::BuildFile(Voices()));
+  test::WriteBytes(tree / "other.yep", test::BuildFile(named));
+  // The first two fields of each line: the file and the voice number.
+  const auto found = [&](const std::string& text) {
+    const Result r = Run({"find", Path("unicode"), text});
+    EXPECT_EQ(r.exit, 0);
+    std::string fields;
+    for (std::size_t at = 0; at < r.out.size();) {
+      const std::size_t lf = r.out.find('\n', at);
+      const std::size_t tab = r.out.find('\t', r.out.find('\t', at) + 1);
+      fields += r.out.substr(at, tab - at) + ';';
+      at = lf + 1;
+    }
+    return fields;
+  };
+  const std::string file = "\xC3\x9Cn\xC3\xAF" "code name.yep";
+  EXPECT_EQ(found("\xC3\xBCn\xC3\xAF" "code"), "other.yep\t2;" + file + "\t1;" + file + "\t2;" + file + "\t3;");  // byte order
+  EXPECT_EQ(found("\xC3\x9CN\xC3\x8F" "CODE NAME"), file + "\t1;" + file + "\t2;" + file + "\t3;");
+  EXPECT_EQ(found("unicode"), "");
+}
+
 // Each figure is the length change of the command it speaks of; a copy that would be
 // refused shows "-", and a damaged file refuses the whole command.
 TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {

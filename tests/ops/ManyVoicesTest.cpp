@@ -138,17 +138,17 @@ TEST(ManyVoices, CopiesInARowRebaseLinksAsOneByOne) {
 }
 
 // Three voices, the second of codes that no entry carries (so its copy is refused) and named
-// with a Latin-1 letter. `damaged`: the first entry plays a wave the file does not hold.
+// with a Latin-1 letter and control characters. `damaged`: the first entry plays a wave the file does not hold.
 Document SourceWithAnOrphan(bool damaged = false) {
   test::TestFile f;
-  f.voices = {{"Grand Piano", 0, 112, 0}, {"Fl\xFBte", 0, 112, 7}, {"Pad", 0, 112, 1}};
+  f.voices = {{"Grand Piano", 0, 112, 0}, {"Fl\xFBte\n\x1B", 0, 112, 7}, {"Pad", 0, 112, 1}};
   f.entries = {{0, 112, 0, {}}, {0, 112, 1, {}}};
   if (damaged) f.entries[0].waves = {9};
   return test::BuildDocument(f);
 }
 
-// The refused voice is named as the list shows it, in the UTF-8 of the messages, when the
-// command has several; with one voice the refusal is the single edit's own text.
+// The refused voice is named as the list shows it, in the UTF-8 of the messages and with its
+// control characters escaped, when the command has several; with one voice the refusal is the single edit's own text.
 TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
   const Document source = SourceWithAnOrphan();
   std::mt19937 rng(7);
@@ -161,7 +161,7 @@ TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
     std::string message;
   };
   const Case copies[] = {
-      {{1, 2, 3}, "Voice 2 (Fl\xC3\xBBte): " + own},  // refused after a voice was copied
+      {{1, 2, 3}, "Voice 2 (Fl\xC3\xBBte\\n\\x1B): " + own},  // refused after a voice was copied
       {{2}, own},
       {{3, 9}, "Voice 9: There is no voice 9 to copy."},
   };

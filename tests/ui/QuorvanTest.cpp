@@ -36,6 +36,7 @@ class QuorvanTest : public QObject {
   void blankPaneProposesNoNameNew();
   void overwriteAnsweredNoWritesNothing();
   void saveWritesTheImageAndReopens();
+  void afterASaveThePaneIsTheSavedFile();
   void changeNeedsAFilePath();
   void changeTogglesTheModelAndTheLimit();
   void settingsChooseTheModelOfTheBlankPanes();
@@ -438,6 +439,39 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
+}
+
+// The name box, the next save's proposal and the question before the edits are lost name
+// the file last saved; a save that failed or was cancelled leaves them on the file before.
+void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("R.yep"));
+  const QString copy = win.dir.filePath(QStringLiteral("R_cp6.yep"));
+  win.dialogs.saveNames.push_back(copy);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(win.w->PanePath(0), copy.toStdString());
+
+  const auto saveTo = [&](const QString& name) {
+    win.dialogs.saveNames.push_back(name);
+    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    return win.dialogs.savesProposed.back();
+  };
+  QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));  // cancelled
+  QCOMPARE(saveTo(win.dir.filePath(QStringLiteral("gone/x.yep"))), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  win.dialogs.messages.clear();
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));
+
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QVERIFY(!win.w->close());
+  QCOMPARE(win.dialogs.questions.back().text,
+           QStringLiteral("The changes to R_cp6.yep (left) are not saved.\r\nDo you want to discard them?"));
+  QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 
 void QuorvanTest::changeNeedsAFilePath() {

@@ -2,10 +2,12 @@
 // questions before unsaved edits are lost.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "Controls.h"
+#include "QtDialogs.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "VoiceCodesFrm.h"
@@ -135,6 +137,7 @@ class UndoTest : public QObject {
   void closingWithUnsavedEditsAsks();
   void closingAfterSaveOrUndoToTheSavedStateDoesNotAsk();
   void openingOverUnsavedEditsAsks();
+  void enterAndEscapeOnTheQuestionKeepTheEdits();
 };
 
 void UndoTest::everyEditIsUndoneAndRedoneExactly() {
@@ -242,6 +245,7 @@ void UndoTest::closingWithUnsavedEditsAsks() {
                                   "Do you want to discard them?"));
   QCOMPARE(q.title, QStringLiteral("Quorvan"));
   QCOMPARE(q.icon, MessageIcon::Warning);
+  QCOMPARE(q.enter, Answer::No);
   UndoKey(win);  // the delete is taken back: only the right pane is edited
   QVERIFY(!win.w->close());
   QCOMPARE(win.dialogs.questions[1].text,
@@ -302,6 +306,48 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
   QCOMPARE(Rows(win.list(0)), QStringList({"X"}));
   QVERIFY(!win.w->History().Unsaved(0));
+}
+
+// The question as Qt shows it, answered from the keyboard: the default button and Escape keep
+// the edits, both before closing and before opening another file.
+void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
+  QtDialogs dialogs;
+  QTemporaryDir dir;
+  Quorvan w(dialogs, dir.path());
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.OpenFile(0, WriteFixture(dir, QStringLiteral("a.yep"), VoicesFile(kThree)));
+  const QString other = WriteFixture(dir, QStringLiteral("b.yep"), VoicesFile({{"Other", 0, 0, 0}}));
+  Click(w.View(0).List1, 1);
+  QTest::keyRelease(w.View(0).List1, Qt::Key_Delete);
+  const Document edited = w.PaneDocument(0);
+  // Answers the next question with `key`; tells which button was the default.
+  const auto answer = [](Qt::Key key) {
+    auto shown = std::make_shared<QString>(QStringLiteral("no question"));
+    QTimer::singleShot(0, [shown, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !Activate(box)) return;
+      *shown = box->defaultButton() == box->button(QMessageBox::No) ? QStringLiteral("No") : QStringLiteral("not No");
+      QTest::keyClick(box, key);
+    });
+    return shown;
+  };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    auto shown = answer(key);
+    QVERIFY(!w.close());
+    QCOMPARE(*shown, QStringLiteral("No"));
+    QVERIFY(w.isVisible());
+    shown = answer(key);
+    w.OpenFile(0, other);
+    QCOMPARE(*shown, QStringLiteral("No"));
+    QCOMPARE(w.PaneDocument(0), edited);
+    QCOMPARE(Rows(w.View(0).List1), QStringList({"One", "Three"}));
+  }
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  QVERIFY(w.close());
 }
 
 QTEST_MAIN(UndoTest)

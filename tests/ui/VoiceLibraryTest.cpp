@@ -66,6 +66,31 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
+// Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// A click on the row of `name` (the first such row), as a person clicks it.
+void ClickRow(VoiceLibraryFrm* lib, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+  const int row = Column(lib, LibraryColumn::Name).indexOf(name);
+  QVERIFY2(row >= 0, qPrintable(name));
+  const QPoint at = lib->Table->visualRect(lib->Model().index(row, 0)).center();
+  QTest::mouseClick(lib->Table->viewport(), Qt::LeftButton, modifiers, at);
+}
+
+void ClickHeader(VoiceLibraryFrm* lib, LibraryColumn column) {
+  QHeaderView* header = lib->Table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(static_cast<int>(column)) + 5, 5));
+}
+
 QByteArray CliCopy(const QString& source, const QString& numbers, const QString& target, const QString& out) {
   QProcess cli;
   cli.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("copy"), source, numbers, target, QStringLiteral("-o"), out});
@@ -108,8 +133,10 @@ class VoiceLibraryTest : public QObject {
 
   void scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder();
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
+  void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
   void sortByAColumnEitherWayKeepsTheSelection();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
+  void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
@@ -170,6 +197,19 @@ void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirSta
   QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
 }
 
+void VoiceLibraryTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
+  quorvan::test::TestFile named = Other();
+  named.voices[0].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE", one byte a letter
+  WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
+  WriteFixture(win_->dir, QStringLiteral("lib/\u00DCn\u00EFcode name.yep"), quorvan::test::BuildFile(Other()));
+  Scan();
+  TypeText(Library()->SearchBox, QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Library()->SearchBox->text(), QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"\u00DCN\u00CFCODE", "Koto", "Bright Piano"}));
+  QCOMPARE(Column(Library(), LibraryColumn::FileName),
+           (QStringList{"Other.YEP", "\u00DCn\u00EFcode name.yep", "\u00DCn\u00EFcode name.yep"}));
+}
+
 void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
   Scan();
   SelectNames(Library(), {"Koto"});
@@ -197,15 +237,15 @@ void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep
   Scan();
   const QString blank = WriteFixture(win_->dir, QStringLiteral("blank.yep"), quorvan::test::BuildFile({}));
   const QByteArray expected =
-      CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("1,3"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
+      CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("3,1"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
   const Document before = win_->w->PaneDocument(1);
-  // Shown in another order than the file's, selected bottom up: still the file's order.
+  // Shown in another order than the file's: copied in the order shown.
   Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Name), Qt::DescendingOrder);
-  SelectNames(Library(), {"Sitar", "Grand Piano"});
+  SelectNames(Library(), {"Grand Piano", "Sitar"});
   QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
   const auto& bytes = win_->w->PaneDocument(1).image.Bytes();
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), expected);
-  QCOMPARE(Rows(win_->list(1)), (QStringList{"Grand Piano", "Sitar"}));
+  QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Grand Piano"}));
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
   QVERIFY(win_->dialogs.messages.empty());
   win_->w->Undo();
@@ -220,7 +260,20 @@ void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &drop);
   delete mime;
-  QCOMPARE(Rows(win_->list(0)), (QStringList{"Grand Piano", "Sitar"}));
+  QCOMPARE(Rows(win_->list(0)), (QStringList{"Sitar", "Grand Piano"}));
+  QCOMPARE(win_->w->History().UndoSteps(), 1u);
+}
+
+void VoiceLibraryTest::copyGoesInTheOrderTheRowsAreShownAcrossFiles() {
+  Scan();
+  // Sorted by Freed: Strings, Sitar, Koto (in sub/Other.YEP), Bright Piano, Grand Piano.
+  ClickHeader(Library(), LibraryColumn::Freed);
+  ClickRow(Library(), QStringLiteral("Grand Piano"));
+  ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);
+  ClickRow(Library(), QStringLiteral("Sitar"), Qt::ControlModifier);
+  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Koto", "Grand Piano"}));
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
 }
 
