@@ -128,12 +128,18 @@ void PaneView::ShowAddedVoices() {
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
+// Every row's figure, told to the view as one change of all rows: a figure set on its own
+// tells the view about its row alone, and a thousand of those each go through the view.
 void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
   const std::string separator = S(List1->locale().decimalPoint());
+  QAbstractItemModel* model = List1->model();
+  const bool wasBlocked = model->blockSignals(true);
   for (int row = 0; row < List1->count(); ++row) {
     const std::size_t n = static_cast<std::size_t>(row);
     List1->item(row)->setData(kSizeRole, n < freed.size() ? Q(ShortSize(freed[n], separator)) : QString());
   }
+  model->blockSignals(wasBlocked);
+  if (List1->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(List1->count() - 1, 0), {kSizeRole});
 }
 
 void PaneView::StartLoad(const QString& name) {
@@ -150,7 +156,13 @@ int PaneView::SelectedIndex() const { return List1->SelectedIndex(); }
 void PaneView::SelectIndex(int row) { List1->SelectIndex(row); }
 
 void PaneView::RemoveRows(const std::vector<int>& rows) {
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete List1->takeItem(*row);
+  // Each run of neighbouring rows (`rows` rise) goes as one change, the last run first.
+  for (auto end = rows.rbegin(); end != rows.rend();) {
+    auto first = end;
+    while (first + 1 != rows.rend() && *(first + 1) == *first - 1) ++first;
+    List1->model()->removeRows(*first, *end - *first + 1);
+    end = first + 1;
+  }
   const int selected =
       SelectedRowAfterDelete(static_cast<std::size_t>(rows.front()), static_cast<std::size_t>(List1->count()));
   SelectIndex(selected);
