@@ -4,6 +4,7 @@
 
 #include "Command.h"
 #include "Support.h"
+#include "app/SaveFile.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -41,7 +42,10 @@ int Copy(const Invocation& call) {
   if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
-  const Status copied = CopyVoices(source.doc, numbers, target.doc);
+  // A result past Save's size limit is refused before a byte of it is built.
+  const std::string& model = target.doc.model;
+  const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
+                                   [&model](std::uint64_t length) { return CheckSizeLimit(model, length); });
   return Finish(copied, target, *call.out);
 }
 
