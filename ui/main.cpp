@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quorvan"));
   QApplication::setApplicationVersion(QStringLiteral(QUORVAN_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quorvan"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvan.svg")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(QUORVAN_WINDOW_ICON)));
 
   quorvan::ui::QtDialogs dialogs;
   // Qt's own conversion of the folder: UTF-16 as it is on Windows, UTF-8 elsewhere.
