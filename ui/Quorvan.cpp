@@ -38,7 +38,7 @@ const QString kPlaceKey = QStringLiteral("window/main");
 
 }  // namespace
 
-Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
+Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent, std::size_t historyBudget)
     : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
@@ -50,7 +50,7 @@ Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent
   FitCaptions(this);
   PlaceControls();
   RestorePlace(*this, kPlaceKey);
-  StartUp(programFolder);
+  StartUp(folders);
 }
 
 // The sizes' thread reads the documents, which go before the child objects do.
@@ -405,9 +405,8 @@ void Quorvan::Open(int p) {
   }
 }
 
-void Quorvan::StartUp(const QString& programFolder) {
-  // Qt's own conversion: UTF-16 as it is on Windows, UTF-8 elsewhere.
-  StartupState state = quorvan::StartUp(QFileInfo(programFolder).filesystemFilePath());
+void Quorvan::StartUp(const StartupFolders& folders) {
+  StartupState state = quorvan::StartUp(folders);
   lastPath_ = std::move(state.LastPath);
   for (int p = 0; p < 2; ++p) {
     pane_[p] = std::move(state.panes[p]);

@@ -16,6 +16,7 @@
 #include "Stretch.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
+#include "app/Startup.h"
 #include "format/Status.h"
 #include "ops/ManyVoices.h"
 
@@ -29,9 +30,9 @@ class VoiceLibraryFrm;
 class Quorvan final : public QWidget {
   Q_OBJECT
  public:
-  // `programFolder` holds settings.ini; `dialogs` outlives the window. The edit history keeps
-  // its steps within `historyBudget` bytes.
-  Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr,
+  // `folders` say where settings.ini is and where the dialogs start; `dialogs` outlives the
+  // window. The edit history keeps its steps within `historyBudget` bytes.
+  Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent = nullptr,
           std::size_t historyBudget = kHistoryBudget);
   ~Quorvan() override;
 
@@ -90,7 +91,7 @@ class Quorvan final : public QWidget {
   // How the controls follow the window as it grows beyond its smallest size, the layout of
   // the controls as built.
   void PlaceControls();
-  void StartUp(const QString& programFolder);
+  void StartUp(const StartupFolders& folders);
   void WirePane(int p);
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
