@@ -9,6 +9,7 @@
 #include "format/EscapedText.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
+#include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
@@ -66,7 +67,7 @@ void PrintProblem(const ScanProblem& problem) { std::cerr << EscapedPath(problem
 // FILE#N with FILE written as the first field is, or "-" (null in JSON) when no other voice
 // listed has it.
 int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
-  const FolderFiles found = FindYepFiles(Utf8Path(folder));
+  const FolderWalk found = WalkFolder(Utf8Path(folder), {});
   if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
   for (const ScanProblem& problem : found.problems) PrintProblem(problem);
   struct Line {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline unsigned PassThreads(unsigned threads) {
 // Runs, on up to PassThreads(threads) threads, work(i) for every i below `count`, each
 // thread with a work of its own from makeWork() (so that it can keep storage from item to
 // item), and hands each result to deliver(i, result) on the calling thread, i rising. A
-// stop request ends it after the items being worked on, delivering no more.
+// stop request ends it after the items being worked on, delivering no more. When the system
+// gives no thread, the calling thread does the work first. `work` catches what it throws.
 template <class MakeWork, class Deliver>
 void WorkInOrder(std::size_t count, unsigned threads, const std::stop_token& stop, MakeWork makeWork, Deliver deliver) {
   using Result = decltype(makeWork()(std::size_t{0}));
@@ -41,7 +43,11 @@ void WorkInOrder(std::size_t count, unsigned threads, const std::stop_token& sto
     }
   };
   std::vector<std::jthread> workers;
-  for (unsigned t = 0; t < std::min<std::size_t>(PassThreads(threads), count); ++t) workers.emplace_back(run);
+  try {
+    for (unsigned t = 0; t < std::min<std::size_t>(PassThreads(threads), count); ++t) workers.emplace_back(run);
+  } catch (const std::system_error&) {  // as many threads as the system gives, or this one
+    if (workers.empty()) run();
+  }
   for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
     std::unique_lock lock(mutex);
     if (!ready.wait(lock, stop, [&] { return slots[i].has_value(); })) break;

@@ -1,7 +1,9 @@
 #include "ScanFolder.h"
 
 #include <algorithm>
+#include <new>
 
+#include "FolderWalk.h"
 #include "InOrder.h"
 #include "ListFile.h"
 
@@ -18,48 +20,7 @@ LibraryFile Found(const fs::path& path, std::string relative) {
   return file;
 }
 
-void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, FolderFiles& walk) {
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  const auto fail = [&](const std::error_code& error) {
-    const std::string reason = "cannot be read: " + error.message();
-    if (dir == root) {
-      walk.folderError = reason;
-    } else {
-      walk.problems.push_back({RelativeText(root, dir), reason, true});
-    }
-  };
-  if (ec) return fail(ec);
-  for (const fs::directory_iterator end; it != end;) {
-    const fs::directory_entry& entry = *it;
-    std::error_code typeError;
-    fs::file_status type = entry.symlink_status(typeError);
-    if (fs::is_directory(type)) {
-      folders.push_back(entry.path());
-    } else if (!typeError && HasYepName(entry.path())) {
-      // A link to a file is followed; one that loops or dangles gives an error and is passed.
-      if (fs::is_symlink(type)) type = entry.status(typeError);
-      if (!typeError && fs::is_regular_file(type)) walk.files.push_back(Found(entry.path(), RelativeText(root, entry.path())));
-    }
-    it.increment(ec);
-    if (ec) return fail(ec);
-  }
-}
-
 }  // namespace
-
-FolderFiles FindYepFiles(const fs::path& root, const std::stop_token& stop) {
-  FolderFiles walk;
-  std::vector<fs::path> folders{root};
-  while (!folders.empty() && !stop.stop_requested()) {
-    const fs::path dir = std::move(folders.back());
-    folders.pop_back();
-    Enter(root, dir, folders, walk);
-  }
-  std::sort(walk.files.begin(), walk.files.end(),
-            [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
-  return walk;
-}
 
 bool HasYepName(const fs::path& file) {
   const std::u8string name = file.filename().u8string();
@@ -69,13 +30,8 @@ bool HasYepName(const fs::path& file) {
   return tail[0] == u8'.' && lower(tail[1]) == u8'y' && lower(tail[2]) == u8'e' && lower(tail[3]) == u8'p';
 }
 
-std::string RelativeText(const fs::path& folder, const fs::path& path) {
-  const std::u8string text = path.lexically_relative(folder).generic_u8string();
-  return std::string(text.begin(), text.end());
-}
-
 ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::stop_token stop, unsigned threads) {
-  FolderFiles walk = FindYepFiles(folder, stop);
+  FolderWalk walk = WalkFolder(folder, stop);
   ScanResult result{std::move(walk.folderError), {}, std::move(walk.problems), false};
   for (const ScanProblem& problem : result.problems) {
     if (events.unreadable) events.unreadable(problem);
@@ -91,7 +47,16 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
     // Every file this thread lists goes into the storage of its one document.
     return [&walk, scratch = Document{}](std::size_t i) mutable {
       LibraryFile file = Found(walk.files[i].path, walk.files[i].relative);
-      std::string reason = ListFile(file, scratch);
+      std::string reason;
+      try {
+        reason = ListFile(file, scratch);
+      } catch (const std::bad_alloc&) {  // the scan goes on with the next file
+        reason = "cannot be read: there is not enough memory for it.";
+        scratch = Document{};
+      } catch (const std::exception& e) {
+        reason = std::string("cannot be read: ") + e.what();
+        scratch = Document{};
+      }
       return Listed{std::move(file), std::move(reason)};
     };
   };

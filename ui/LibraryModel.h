@@ -35,6 +35,8 @@ class LibraryModel final : public QAbstractTableModel {
   void AddFiles(std::vector<LibraryFile> files);
   // The file of that path, listed again: its rows show it as it is now.
   void ReplaceFile(LibraryFile now);
+  // The file of that path is gone, or no longer a voice file: its rows go.
+  void RemoveFile(const std::string& relative);
   void SetSearch(const QString& text);
   // The sounds of the files the pass read; a file whose voices are no longer those listed
   // is listed anew from it.

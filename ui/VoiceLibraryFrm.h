@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include "Dialogs.h"
+#include "FileNameIcons.h"
 #include "library/LibraryFile.h"
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 
 class QCheckBox;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -64,10 +66,14 @@ class VoiceLibraryFrm final : public QWidget {
   void ShowSameSound(int row);
 
  protected:
+  // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QCompleter* FolderCompleter();
+  void Place();
   void Listed(const LibraryFile& file);
   void Unreadable(const ScanProblem& problem);
   void Finished(bool cancelled, const QString& folderError);
@@ -82,6 +88,7 @@ class VoiceLibraryFrm final : public QWidget {
 
   Quorvan& window_;
   Dialogs& dialogs_;
+  FileNameIcons folderIcons_;  // the folder completer's
   LibraryModel* model_;
   LibraryScanner* scanner_;
   SoundScanner* sounds_;

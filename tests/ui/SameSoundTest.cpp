@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "ElidedLabel.h"
 #include "LibraryModel.h"
 #include "SizesView.h"
 #include "VoiceLibraryFrm.h"
