@@ -37,7 +37,7 @@ int Codes(const Invocation& call) {
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const CodeTexts texts{ThreeDigitNumber(codes[0].value), ThreeDigitNumber(codes[1].value),
                         ThreeDigitNumber(codes[2].value)};
-  return Finish(ApplyVoiceCodes(pane.doc, n, texts), pane.doc, *call.out);
+  return Finish(ApplyVoiceCodes(pane.doc, n, texts), pane, *call.out);
 }
 
 int Show(const Invocation& call) {
@@ -64,7 +64,7 @@ int Set(const Invocation& call) {
   const Status edited = EditVoiceSet(pane.doc, n, [&](VoiceSetState& state) {
     for (const std::string& setting : settings) (void)ApplySetting(state, setting);
   });
-  return Finish(edited, pane.doc, *call.out);
+  return Finish(edited, pane, *call.out);
 }
 
 const Command kCommands[] = {

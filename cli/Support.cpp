@@ -51,10 +51,11 @@ std::size_t VoiceNumber(const std::string& text, std::string_view what) {
   return n;
 }
 
-int Finish(const Status& status, const Document& doc, const std::string& out) {
+int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
-  if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(Utf8Path(out), doc.image); !written.ok()) {
+  if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
+  const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
+  if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom); !written.ok()) {
     return Refuse(EscapedPath(out) + ": " + written.message());
   }
   return kOk;

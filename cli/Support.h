@@ -25,8 +25,9 @@ std::size_t Number(const std::string& text, std::string_view what);
 // file: Refusal, naming it as it was typed.
 std::size_t VoiceNumber(const std::string& text, std::string_view what);
 
-// The end of a command that changed `doc`: refusal -> 1; otherwise the size limit, then
-// an atomic write of OUT -> 0 or 1.
-int Finish(const Status& status, const Document& doc, const std::string& out);
+// The end of a command that changed the document of `pane`: refusal -> 1; otherwise the size
+// limit, then an atomic write of OUT -> 0 or 1 (refused when OUT is the file the document was
+// read from and that changed on disk meanwhile).
+int Finish(const Status& status, const Pane& pane, const std::string& out);
 
 }  // namespace quorvan::cli

@@ -4,6 +4,7 @@
 
 #include "Command.h"
 #include "Support.h"
+#include "app/SaveFile.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -30,7 +31,7 @@ int Delete(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoices(pane.doc, numbers);
-  return Finish(deleted, pane.doc, *call.out);
+  return Finish(deleted, pane, *call.out);
 }
 
 int Copy(const Invocation& call) {
@@ -41,8 +42,11 @@ int Copy(const Invocation& call) {
   if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
-  const Status copied = CopyVoices(source.doc, numbers, target.doc);
-  return Finish(copied, target.doc, *call.out);
+  // A result past Save's size limit is refused before a byte of it is built.
+  const std::string& model = target.doc.model;
+  const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
+                                   [&model](std::uint64_t length) { return CheckSizeLimit(model, length); });
+  return Finish(copied, target, *call.out);
 }
 
 int Rename(const Invocation& call) {
@@ -51,7 +55,7 @@ int Rename(const Invocation& call) {
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
-  return Finish(renamed, pane.doc, *call.out);
+  return Finish(renamed, pane, *call.out);
 }
 
 int Move(const Invocation& call) {
@@ -60,7 +64,7 @@ int Move(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
-  return Finish(moved, pane.doc, *call.out);
+  return Finish(moved, pane, *call.out);
 }
 
 const Command kCommands[] = {

@@ -8,7 +8,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -337,6 +340,91 @@ TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
   EXPECT_EQ(files, (std::vector<std::string>{deeper, deeper, deeper, near, near, near}));
   const std::string tooLong = ": cannot be read: " + std::string(std::strerror(ENAMETOOLONG)) + ".\n";
   EXPECT_EQ(ReadText(dir / "err"), Chain(2100) + "v.yep" + tooLong);
+}
+
+// Names that lead to no file one can read whole or replace: every command answers at once,
+// refuses, and leaves them what they were.
+TEST(CliRobustness, FifosDevicesSocketsAndDanglingLinksAreRefusedAtOnce) {
+  test::TempDir dir;
+  const std::string good = (dir / "good.yep").string();
+  test::WriteBytes(good, test::BuildFile(GoodFile()));
+  const std::string fifo = (dir / "fifo.yep").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string socket = (dir / "socket.yep").string();
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  std::copy(socket.begin(), socket.end(), address.sun_path);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(s);
+  // A null device of the test's own, never the system's: a save that replaced it would
+  // replace only this one. (A link to the FIFO where no device can be made.)
+  const std::string device = (dir / "null.yep").string();
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) std::filesystem::create_symlink(fifo, device);
+  const std::string dangling = (dir / "dangling.yep").string();
+  std::filesystem::create_symlink("gone.yep", dangling);
+
+  std::vector<std::vector<std::string>> commands;
+  for (const std::string& in : {fifo, device}) {
+    for (std::vector<std::string> c : std::vector<std::vector<std::string>>{
+             {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"}, {"sizes", in}, {"sizes", good, in},
+             {"delete", in, "1", "-o", in}, {"copy", in, "1", good, "-o", good},
+             {"copy", good, "1", in, "-o", good}}) {
+      commands.push_back(c);
+    }
+  }
+  for (const std::string& out : {fifo, socket, device, dangling}) {
+    commands.push_back({"convert", good, "-o", out});
+    commands.push_back({"new", "-o", out});
+  }
+  const auto kinds = [&] {
+    std::vector<std::filesystem::file_type> k;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) k.push_back(e.symlink_status().type());
+    return k;
+  };
+  const auto before = kinds();
+  const auto goodBytes = test::ReadBytes(good);
+  for (const auto& command : commands) {
+    std::string line;
+    for (const auto& a : command) line += a + " ";
+    SCOPED_TRACE(line);
+    const Outcome r = RunCli(command);
+    ASSERT_FALSE(r.timedOut) << "it waited";
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(kinds(), before);
+    EXPECT_EQ(test::ReadBytes(good), goodBytes);
+  }
+}
+
+// A file far longer than any YEP file (sparse: it takes no room) and one that is no YEP file:
+// each is refused by its length or first bytes, without reading it, and find goes on with the
+// good file beside them.
+TEST(CliRobustness, HugeAndForeignFilesAreRefusedWithoutReadingThem) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "good.yep", test::BuildFile(GoodFile()));
+  test::WriteText(dir / "huge.yep", "EVHD");
+  std::filesystem::resize_file(dir / "huge.yep", std::uint64_t{100} << 30);
+  test::WriteText(dir / "foreign.yep", "RIFF");
+  std::filesystem::resize_file(dir / "foreign.yep", std::uint64_t{5} << 30);
+  const std::string listed = (dir / "listed.txt").string();
+  for (const char* name : {"huge.yep", "foreign.yep"}) {
+    for (const char* command : {"info", "list", "check"}) {
+      SCOPED_TRACE(std::string(command) + " " + name);
+      const Outcome r = RunCli({command, (dir / name).string()});
+      ASSERT_FALSE(r.timedOut);
+      EXPECT_FALSE(r.signalled);
+      EXPECT_EQ(r.code, 1);
+    }
+  }
+  const Outcome r = RunCli({"find", dir.path().string()}, Streams{listed});
+  ASSERT_FALSE(r.timedOut);
+  EXPECT_FALSE(r.signalled);
+  EXPECT_EQ(r.code, 0);
+  const std::vector<Byte> out = test::ReadBytes(listed);
+  const std::string text(out.begin(), out.end());
+  EXPECT_TRUE(text.starts_with("good.yep\t1\t")) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ TEST_F(Cli, RefusalsExitOneWithTheReasonAndWriteNothing) {
       {{"delete", good, "1,4,2", "-o", Path("out.yep")}, "Voice 4: "},
       {{"copy", good, "1,4", good, "-o", Path("out.yep")}, "Voice 4: "},
       {{"move", good, "1", "0", "-o", Path("out.yep")}, ""},
-      {{"convert", good, "-o", Path("no folder/out.yep")}, "Remove the write protection please."},
+      {{"convert", good, "-o", Path("no folder/out.yep")}, "The file could not be saved: Its folder does not exist."},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args);
@@ -489,7 +489,8 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
   const std::string unread = Run({"info", missing}).err;
   EXPECT_TRUE(unread.starts_with(missing + ": The file cannot be read.\n")) << unread;
   const std::string nowhere = Path("složka/音色.yep");
-  EXPECT_EQ(Run({"new", "-o", nowhere}).err, nowhere + ": Remove the write protection please.\n");
+  EXPECT_EQ(Run({"new", "-o", nowhere}).err,
+            nowhere + ": The file could not be saved: Its folder does not exist.\nNo file was written.\n");
 }
 
 // Wave data beyond what a read takes ahead stays in the file while the command runs; the file
