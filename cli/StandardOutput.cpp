@@ -17,6 +17,7 @@ namespace {
 class KeptErrorBuffer final : public std::streambuf {
  public:
   void Below(std::streambuf* below) { below_ = below; }
+  std::streambuf* Below() const { return below_; }
   int Error() const { return error_; }
 
  protected:
@@ -58,7 +59,11 @@ void KeepOutputErrors() {
 int CheckedOutput(int exit) {
   errno = 0;
   std::cout.flush();
-  if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return exit;
+  const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+  // std::cout goes back to its own buffer, which outlives this one: the streams are flushed
+  // once more as the program ends.
+  std::cout.rdbuf(buffer.Below());
+  if (!failed) return exit;
   const int error = buffer.Error() != 0 ? buffer.Error() : errno;
   std::cerr << "quorvan-cli: the output could not be written"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << ".\n";
