@@ -1,14 +1,12 @@
 // quorvan-cli: the Quorvan core on the command line.
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
 
 #include "Command.h"
 #include "Console.h"
+#include "StandardOutput.h"
 #include "format/EscapedText.h"
 
 namespace quorvan::cli {
@@ -148,22 +146,12 @@ int Run(const std::vector<std::string>& args) {
   }
 }
 
-// Everything the program printed reaches its standard output, or the exit code says it did
-// not: a full disk or a closed pipe behind stdout is found when the last of it is flushed.
-int CheckedOutput(int exit) {
-  std::cout.flush();
-  const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
-  if (!failed) return exit;
-  const int error = errno;
-  std::cerr << kProgram << ": the output could not be written: " << std::strerror(error) << ".\n";
-  return exit == kOk ? kRefused : exit;
-}
-
 }  // namespace
 }  // namespace quorvan::cli
 
 int main(int argc, char** argv) {
   quorvan::cli::UseBinaryOutput();
+  quorvan::cli::KeepOutputErrors();
   int exit = quorvan::cli::kRefused;
   try {
     exit = quorvan::cli::Run(quorvan::cli::Arguments(argc, argv));
