@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "Console.h"
+#include "app/ReadYepFile.h"
 #include "format/EscapedText.h"
 
 namespace quorvan::cli {
@@ -30,7 +31,15 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
       << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
       << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
-      << "  bytes as hex digits in \"file_hex\".\n";
+      << "  bytes as hex digits in \"file_hex\".\n"
+      << "\nFiles:\n"
+      << "  Only regular files are read or replaced: a folder, a FIFO, a device or a socket as FILE\n"
+      << "  or OUT is refused at once, and so is a link that leads to no file. A file longer than\n"
+      << "  " << kLongestReadable << " bytes (the 64 MiB a file may hold, and 16 MiB) is refused by its length\n"
+      << "  before it is read. OUT is written to a new file that only its owner can read until it is\n"
+      << "  complete, which then takes OUT's place and permissions in one rename; a command ended\n"
+      << "  by SIGINT, SIGTERM or SIGHUP leaves no part of it behind. When OUT is the file that was\n"
+      << "  read and another program changed it meanwhile, nothing is written.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
