@@ -8,8 +8,10 @@
 
 namespace quorvan {
 
-Status CheckSizeLimit(const Document& doc) {
-  return doc.image.Length() >= SizeLimit(doc.model) ? Status::Fail(kFileTooBig) : Status::Ok();
+Status CheckSizeLimit(const Document& doc) { return CheckSizeLimit(doc.model, doc.image.Length()); }
+
+Status CheckSizeLimit(std::string_view model, std::uint64_t length) {
+  return length >= SizeLimit(model) ? Status::Fail(kFileTooBig) : Status::Ok();
 }
 
 std::string ProposedSaveName(const std::string& panePath) {

@@ -1,8 +1,10 @@
 #pragma once
 // Saving a pane. The window shows the save dialog, the overwrite question and the
 // messages; these are the steps around them.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "AtomicWrite.h"
 #include "Pane.h"
@@ -19,6 +21,8 @@ inline constexpr const char* kChangedOnDiskQuestion =
 
 // "File is too big." when the document is at or above its model's SizeLimit.
 Status CheckSizeLimit(const Document& doc);
+// The same for a document of `model` that would be `length` bytes long.
+Status CheckSizeLimit(std::string_view model, std::uint64_t length);
 
 // PanePath without its last four characters, then "-new.yep".
 std::string ProposedSaveName(const std::string& panePath);

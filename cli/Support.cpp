@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <limits>
+#include <new>
 
 #include "Command.h"
 #include "app/AtomicWrite.h"
@@ -20,7 +21,12 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
   FileOrigin origin;
-  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
+  Status loaded = Status::Ok();
+  try {
+    loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
+  } catch (const std::bad_alloc&) {
+    loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
+  }
   if (loaded.ok()) pane.onDisk = std::move(origin);
   if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
@@ -37,6 +43,12 @@ std::size_t Number(const std::string& text, std::string_view what) {
     value = value * 10 + digit;
   }
   return value;
+}
+
+std::size_t VoiceNumber(const std::string& text, std::string_view what) {
+  const std::size_t n = Number(text, what);
+  if (n == std::numeric_limits<std::size_t>::max()) throw Refusal("There is no voice " + text + " in this file.");
+  return n;
 }
 
 int Finish(const Status& status, const Pane& pane, const std::string& out) {
