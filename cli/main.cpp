@@ -7,6 +7,7 @@
 #include "Command.h"
 #include "Console.h"
 #include "StandardOutput.h"
+#include "app/ReadYepFile.h"
 #include "format/EscapedText.h"
 
 namespace quorvan::cli {
@@ -46,7 +47,15 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "    and in every byte.\n"
       << "  A voice without a parameter entry is never the same as another. Voices whose 128-bit\n"
       << "  fingerprints agree are compared byte for byte before they count as the same. find\n"
-      << "  --same reads every file whole, once, and names in its sixth field only voices it lists.\n";
+      << "  --same reads every file whole, once, and names in its sixth field only voices it lists.\n"
+      << "\nFiles:\n"
+      << "  Only regular files are read or replaced: a folder, a FIFO, a device or a socket as FILE\n"
+      << "  or OUT is refused at once, and so is a link that leads to no file. A file longer than\n"
+      << "  " << kLongestReadable << " bytes (the 64 MiB a file may hold, and 16 MiB) is refused by its length\n"
+      << "  before it is read. OUT is written to a new file that only its owner can read until it is\n"
+      << "  complete, which then takes OUT's place and permissions in one rename; a command ended\n"
+      << "  by SIGINT, SIGTERM or SIGHUP leaves no part of it behind. When OUT is the file that was\n"
+      << "  read and another program changed it meanwhile, nothing is written.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
