@@ -1,5 +1,7 @@
 #include "CopySource.h"
 
+#include <deque>
+
 #include "ListFile.h"
 #include "format/Checkpoint.h"
 
@@ -12,6 +14,10 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
     return Status::Fail("The file " + listed.relative + " " + what + (what.ends_with('.') ? "" : ".") +
                         "\nNothing was copied.");
   }
+  return CheckCopySource(listed, voices, now);
+}
+
+Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, const LibraryFile& now) {
   for (const LibraryVoice& voice : voices) {
     const bool same = voice.number <= now.voices.size() && now.voices[voice.number - 1].name == voice.name &&
                       now.voices[voice.number - 1].codes == voice.codes;
@@ -22,6 +28,27 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
     }
   }
   return Status::Ok();
+}
+
+Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<const SourceVoice> voices,
+                     const Document& target) {
+  std::deque<AddedSizes> sizes;  // each stays where it is made: runs point at them
+  for (const SourceDocument* file : files) sizes.emplace_back(file->doc, target);
+  std::vector<std::vector<std::size_t>> numbers;
+  std::vector<AddedSizes::Run> runs;
+  std::vector<std::size_t> fileOfRun;
+  for (const SourceVoice& voice : voices) {
+    if (fileOfRun.empty() || fileOfRun.back() != voice.file) {
+      fileOfRun.push_back(voice.file);
+      numbers.emplace_back();
+    }
+    numbers.back().push_back(voice.number);
+  }
+  for (std::size_t r = 0; r < numbers.size(); ++r) runs.push_back({&sizes[fileOfRun[r]], numbers[r]});
+  std::size_t refusedRun = 0;
+  Added added = AddedSizes::InTurn(runs, nullptr, &refusedRun);
+  if (!added.bytes && files.size() > 1) added.refusal = files[fileOfRun[refusedRun]]->relative + ": " + added.refusal;
+  return added;
 }
 
 Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const SourceVoice> voices, Document& target,
