@@ -1,6 +1,7 @@
 #include "CopySource.h"
 
 #include <deque>
+#include <map>
 
 #include "ListFile.h"
 #include "format/Checkpoint.h"
@@ -28,6 +29,22 @@ Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> 
     }
   }
   return Status::Ok();
+}
+
+CopyChoice ChooseVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> refs) {
+  CopyChoice choice;
+  std::map<std::uint32_t, std::size_t> placeOf;
+  for (const VoiceRef& ref : refs) {
+    const auto [at, added] = placeOf.try_emplace(ref.file, choice.files.size());
+    if (added) {
+      choice.files.push_back(ref.file);
+      choice.voices.emplace_back();
+    }
+    const LibraryVoice& voice = files[ref.file].voices[ref.voice];
+    choice.voices[at->second].push_back(voice);
+    choice.order.push_back({at->second, voice.number});
+  }
+  return choice;
 }
 
 Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<const SourceVoice> voices,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LibraryFile.h"
+#include "VoiceSearch.h"
 #include "format/Document.h"
 #include "format/Status.h"
 #include "ops/ManyVoices.h"
@@ -38,6 +39,16 @@ struct SourceVoice {
   std::size_t file = 0;
   std::size_t number = 0;
 };
+
+// The voices of `refs` (rows of the library's table, in the order shown) as a copy takes them:
+// the files they are in, in the order they first come, with their voices, and the voices in
+// order as SourceVoice (`file` a place in `files`).
+struct CopyChoice {
+  std::vector<std::uint32_t> files;               // places in the table's list of files
+  std::vector<std::vector<LibraryVoice>> voices;  // per file, its voices
+  std::vector<SourceVoice> order;
+};
+CopyChoice ChooseVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> refs);
 
 // Copies `voices` into `target` in the order given, each as a copy of it from its file in the
 // other pane does (CopyVoices, over each run of voices of one file). All or nothing,

@@ -2,6 +2,7 @@
 // The "Voice Library" window: every voice of the YEP files under a folder, searchable and
 // sortable, copied from there into either pane of the main window. Modeless; the scan runs
 // off the window's thread and the table fills as files are read.
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class QTimer;
 
 namespace quorvan::ui {
 
+class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
 class Quorvan;
@@ -40,6 +42,8 @@ class VoiceLibraryFrm final : public QWidget {
   QLabel* CountLabel;
 
   const LibraryModel& Model() const { return *model_; }
+  // What copying the selected rows would add to each pane.
+  const LibraryFigures& Figures() const { return *figures_; }
   bool Scanning() const;
 
   // Scans `folder` (and remembers it for the next run); the folder button does this after
@@ -59,6 +63,8 @@ class VoiceLibraryFrm final : public QWidget {
   // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Back in the window, the figures count the panes as they are now.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -70,6 +76,7 @@ class VoiceLibraryFrm final : public QWidget {
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  void ShowFigures();
   // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
   void Select(const std::vector<VoiceRef>& refs);
@@ -78,6 +85,7 @@ class VoiceLibraryFrm final : public QWidget {
   Dialogs& dialogs_;
   FileNameIcons folderIcons_;  // the folder completer's
   LibraryModel* model_;
+  std::unique_ptr<LibraryFigures> figures_;
   LibraryScanner* scanner_;
   QTimer* flushTimer_;
   std::vector<LibraryFile> pending_;  // read, not in the table yet
