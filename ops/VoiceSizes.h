@@ -44,6 +44,9 @@ class FreedSizes {
   const std::string& Refusal() const { return refusal_; }
   // Per voice in list order; empty when refused.
   const std::vector<std::size_t>& PerVoice() const { return perVoice_; }
+  // Whether deleting voice n (from 1) alone takes a parameter entry: its figure then holds
+  // the unplayed waves too. False when refused.
+  bool TakesEntry(std::size_t n) const { return n >= 1 && n <= entries_.size() && entries_[n - 1] != 0; }
   // What deleting all of `voices` (from 1, each once) frees; 0 when refused.
   std::size_t Selection(std::span<const std::size_t> voices) const;
   // The bytes of waves that no entry plays (with their headers, slots and the blocks only
@@ -60,6 +63,7 @@ class FreedSizes {
   std::optional<RemovalPlanner> planner_;
   std::optional<CodesTally> tally_;
   std::vector<std::size_t> perVoice_;
+  std::vector<std::size_t> entries_;  // per voice: the entry its delete takes, 0 for none
   std::size_t unplayed_ = 0;
 };
 

@@ -33,10 +33,10 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
   switch (static_cast<LibraryColumn>(index.column())) {
     case LibraryColumn::Name: return NameText(voice.name);
     case LibraryColumn::Codes: return Q(voice.codes);
-    case LibraryColumn::Model: return Q(file.model);
+    case LibraryColumn::Model: return NameText(file.model);
     case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
-    case LibraryColumn::FileName: return Q(std::string(FileNamePart(file.relative)));
-    case LibraryColumn::Folder: return Q(std::string(FolderPart(file.relative)));
+    case LibraryColumn::FileName: return PathText(std::string(FileNamePart(file.relative)));
+    case LibraryColumn::Folder: return PathText(std::string(FolderPart(file.relative)));
   }
   return {};
 }

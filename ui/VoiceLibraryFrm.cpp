@@ -29,6 +29,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "UserSettings.h"
 #include "library/CopySource.h"
 
 namespace quorvan::ui {
@@ -37,8 +38,6 @@ namespace {
 const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
 const QString kGeometryKey = QStringLiteral("library/geometry");
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 

@@ -143,6 +143,7 @@ class VoiceLibraryTest : public QObject {
   void aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane();
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
   void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
+  void controlCharactersOfNamesAndPathsShowAsSymbols();
   void sortByAColumnEitherWayKeepsTheSelection();
   void fileNamesSortWithTheirNumbersByValue();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
@@ -233,6 +234,24 @@ void VoiceLibraryTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"\u00DCN\u00CFCODE", "Koto", "Bright Piano"}));
   QCOMPARE(Column(Library(), LibraryColumn::FileName),
            (QStringList{"Other.YEP", "\u00DCn\u00EFcode name.yep", "\u00DCn\u00EFcode name.yep"}));
+}
+
+void VoiceLibraryTest::controlCharactersOfNamesAndPathsShowAsSymbols() {
+  quorvan::test::TestFile named = Other();
+  named.model = "PSR-A2000\x1B";
+  named.voices[0].name = "x\ty\x1B\x85";
+  WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
+#ifndef Q_OS_WIN
+  QDir(win_->dir.path()).mkpath(QStringLiteral("lib/z\nl"));
+  WriteFixture(win_->dir, QStringLiteral("lib/z\nl/t\tb.yep"), quorvan::test::BuildFile(Other()));
+#endif
+  Scan();
+  QCOMPARE(Cell(Library(), 3, LibraryColumn::Name), QStringLiteral("x\u2409y\u241B\uFFFD"));
+  QCOMPARE(Cell(Library(), 3, LibraryColumn::Model), QStringLiteral("PSR-A2000\u241B"));
+#ifndef Q_OS_WIN
+  QCOMPARE(Cell(Library(), 5, LibraryColumn::FileName), QStringLiteral("t\u2409b.yep"));
+  QCOMPARE(Cell(Library(), 5, LibraryColumn::Folder), QStringLiteral("z\u240Al"));
+#endif
 }
 
 void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
