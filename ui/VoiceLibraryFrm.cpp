@@ -179,7 +179,7 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
 // the program ends is remembered where it is.
 VoiceLibraryFrm::~VoiceLibraryFrm() {
   delete FolderBox->completer();
-  if (isVisible()) UserSettings().setValue(kGeometryKey, saveGeometry());
+  if (isVisible()) SavePlace(*this, kGeometryKey);
 }
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
@@ -205,12 +205,12 @@ void VoiceLibraryFrm::ShowFigures() {
 
 void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  UserSettings().setValue(kGeometryKey, saveGeometry());
+  SavePlace(*this, kGeometryKey);
 }
 
 // Where the window was last, or else beside the main window where the screen has room.
 void VoiceLibraryFrm::Place() {
-  if (restoreGeometry(UserSettings().value(kGeometryKey).toByteArray())) return;
+  if (RestorePlace(*this, kGeometryKey)) return;
   const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
   // This window is not framed yet: its frame is taken to be as wide as the main window's.
   const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),

@@ -17,6 +17,7 @@
 #include "Controls.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
+#include "UserSettings.h"
 #include "app/SizeText.h"
 #include "format/Model.h"
 #include "VoiceLibraryFrm.h"
@@ -71,8 +72,6 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
     }
   }
 }
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
