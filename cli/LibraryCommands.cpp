@@ -69,7 +69,8 @@ constexpr std::string_view kFindFlags[] = {"json"};
 
 const Command kCommands[] = {
     {"find", "FOLDER [TEXT] [--json]",
-     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT or whose codes begin with it;"
+     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT (letters of any script"
+     " without case) or whose codes begin with it;"
      " --json: one JSON object a line",
      1, 2, false, {}, kFindFlags, Find},
 };
