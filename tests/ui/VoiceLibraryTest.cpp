@@ -556,13 +556,15 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
 // On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
 // main window, on either side of it.
 int main(int argc, char** argv) {
+  // The file is named relative to the folder it is in, made the current one: the platform's
+  // options are separated by colons, which a Windows path has.
   QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screens.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
+  QDir::setCurrent(dir.path());
+  QFile file(QStringLiteral("screens.json"));
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write screens.json");
   file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
   file.close();
-  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
   QApplication app(argc, argv);
   VoiceLibraryTest test;
   QTEST_SET_MAIN_SOURCE_PATH
