@@ -151,7 +151,8 @@ constexpr std::string_view kFindFlags[] = {"json", "same"};
 
 const Command kCommands[] = {
     {"find", "FOLDER [TEXT] [--same] [--json]",
-     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT or whose codes begin with it;"
+     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT (letters of any script"
+     " without case) or whose codes begin with it;"
      " --same: a sixth field, FILE#N of the first voice listed that sounds the same, or - when no other listed voice"
      " does; --json: one JSON object a line",
      1, 2, false, {}, kFindFlags, Find},

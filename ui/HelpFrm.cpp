@@ -50,10 +50,13 @@ active pane, every voice that sounds the same as an earlier voice of its file (s
 sound" below). The status line then shows what deleting them frees; Delete removes them
 all as one edit.</li>
 <li><b>Library [F6]</b>: the Voice Library, every voice of the YEP files in a folder and
-its subfolders, to search by name, file name or codes ("063-000-001") and to copy into
-either pane without opening the file there: select rows and click a copy button, or drag
-them from the library onto either list. A double-click on a row, or Enter, opens the row's
-file in the active pane. Escape closes the library window.</li>
+its subfolders (type the folder's path and press Enter, or choose it with Folder...), to
+search by name, file name or codes ("063-000-001"; letters of any language match without
+case) and to copy into either pane without opening the file there: select rows and click a
+copy button, or drag them from the library onto either list. The voices go in the order the
+rows are shown, and under the table the library tells what the copy adds to each pane and
+that file's size then, red when it would be too big to save. A double-click on a row, or
+Enter, opens the row's file in the active pane. Escape closes the library window.</li>
 <li><b>Ctrl+Z</b> undoes the last edit (of either pane), <b>Ctrl+Y</b> or
 <b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
 unsaved edits would be lost Quorvan asks.</li>

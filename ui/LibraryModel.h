@@ -51,6 +51,7 @@ class LibraryModel final : public QAbstractTableModel {
   const std::vector<VoiceRef>& Shown() const { return shown_; }
   std::vector<int> RowsOf(const std::vector<VoiceRef>& refs) const;
   const LibraryFile& File(const VoiceRef& ref) const { return files_[ref.file]; }
+  const std::vector<LibraryFile>& Files() const { return files_; }
   const LibraryVoice& Voice(const VoiceRef& ref) const { return files_[ref.file].voices[ref.voice]; }
   std::size_t VoiceCount() const { return ordered_.size(); }
   std::size_t FileCount() const { return files_.size(); }

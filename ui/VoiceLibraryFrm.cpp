@@ -27,6 +27,7 @@
 
 #include "BesideWindow.h"
 #include "Controls.h"
+#include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
 #include "PaneList.h"
@@ -49,7 +50,8 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdU16
 
 VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
-      scanner_(new LibraryScanner(this)), sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
+      figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
+      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("VoiceLibraryFrm"));
   setWindowTitle(kTitle);
   resize(944, 540);  // every column at its width
@@ -123,10 +125,16 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   statusRow->addStretch();
   statusRow->addWidget(CopyLeftBtn);
   statusRow->addWidget(CopyRightBtn);
+  auto* figuresRow = new QHBoxLayout;
+  figuresRow->addWidget(figures_->SelectionLabel);
+  figuresRow->addWidget(figures_->PaneFigures[0]);
+  figuresRow->addWidget(figures_->PaneFigures[1]);
+  figuresRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(folderRow);
   layout->addLayout(searchRow);
   layout->addWidget(Table, 1);
+  layout->addLayout(figuresRow);
   layout->addLayout(statusRow);
 
   flushTimer_->setSingleShot(true);
@@ -141,6 +149,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   connect(CopyLeftBtn, &QPushButton::clicked, this, [this] { CopySelected(0); });
   connect(CopyRightBtn, &QPushButton::clicked, this, [this] { CopySelected(1); });
   connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+  connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VoiceLibraryFrm::ShowFigures);
   connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
     const std::vector<VoiceRef> selected = SelectedRefs();
     if (model_->ShowingSameSound()) model_->ShowSameSound(std::nullopt);
@@ -197,7 +206,7 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
 // the program ends is remembered where it is.
 VoiceLibraryFrm::~VoiceLibraryFrm() {
   delete FolderBox->completer();
-  if (isVisible()) UserSettings().setValue(kGeometryKey, saveGeometry());
+  if (isVisible()) SavePlace(*this, kGeometryKey);
 }
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
@@ -213,14 +222,24 @@ void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
 }
 
+void VoiceLibraryFrm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowFigures();
+}
+
+// Not while a command of the main window runs: the panes are changing.
+void VoiceLibraryFrm::ShowFigures() {
+  if (!window_.Busy()) figures_->Show(model_->Files(), SelectedRefs());
+}
+
 void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  UserSettings().setValue(kGeometryKey, saveGeometry());
+  SavePlace(*this, kGeometryKey);
 }
 
 // Where the window was last, or else beside the main window where the screen has room.
 void VoiceLibraryFrm::Place() {
-  if (restoreGeometry(UserSettings().value(kGeometryKey).toByteArray())) return;
+  if (RestorePlace(*this, kGeometryKey)) return;
   const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
   // This window is not framed yet: its frame is taken to be as wide as the main window's.
   const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),
@@ -390,26 +409,15 @@ void VoiceLibraryFrm::CopySelected(int p) {
     return;
   }
   // The voices in the order shown, each file read once.
-  std::vector<std::uint32_t> tableFiles;          // the files copied from, as the table counts them
-  std::vector<std::vector<LibraryVoice>> chosen;  // per file copied from, its voices
-  std::vector<SourceVoice> voices;
-  std::map<std::uint32_t, std::size_t> fileOf;
-  for (const VoiceRef& ref : refs) {
-    const auto [at, added] = fileOf.try_emplace(ref.file, tableFiles.size());
-    if (added) {
-      tableFiles.push_back(ref.file);
-      chosen.emplace_back();
-    }
-    chosen[at->second].push_back(model_->Voice(ref));
-    voices.push_back({at->second, model_->Voice(ref).number});
-  }
+  const CopyChoice choice = ChooseVoices(model_->Files(), refs);
+  const std::vector<std::uint32_t>& tableFiles = choice.files;
   std::vector<SourceDocument> sources(tableFiles.size());
   std::vector<LibraryFile> changed;
   for (std::size_t i = 0; i < tableFiles.size(); ++i) {
     const LibraryFile& listed = model_->File({tableFiles[i], 0});
     sources[i].relative = listed.relative;
     LibraryFile now;
-    const Status read = ReadCopySource(listed, chosen[i], sources[i].doc, now);
+    const Status read = ReadCopySource(listed, choice.voices[i], sources[i].doc, now);
     const bool gone = now.model.empty();  // or no longer a voice file
     if (!gone && now.stamp != listed.stamp) changed.push_back(std::move(now));
     if (!read.ok()) {
@@ -430,11 +438,12 @@ void VoiceLibraryFrm::CopySelected(int p) {
     }
   }
   const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
-    return CopyFromFiles(sources, voices, target, progress);
+    return CopyFromFiles(sources, choice.order, target, progress);
   });
   for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
   if (!changed.empty()) Select(refs);
   ShowCounts();
+  ShowFigures();
   if (copied) window_.activateWindow();
 }
 

@@ -3,6 +3,7 @@
 // sortable, copied from there into either pane of the main window. Modeless; the scan runs
 // off the window's thread and the table fills as files are read. After the scan the sound
 // pass reads the files whole once more and fills the "Same sound" column.
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -24,6 +25,7 @@ class QTimer;
 
 namespace quorvan::ui {
 
+class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
 class SoundScanner;
@@ -45,6 +47,8 @@ class VoiceLibraryFrm final : public QWidget {
   QLabel* CountLabel;
 
   const LibraryModel& Model() const { return *model_; }
+  // What copying the selected rows would add to each pane.
+  const LibraryFigures& Figures() const { return *figures_; }
   bool Scanning() const;
   // The sound pass runs (after the scan).
   bool ComparingSounds() const;
@@ -69,6 +73,8 @@ class VoiceLibraryFrm final : public QWidget {
   // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Back in the window, the figures count the panes as they are now.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -82,6 +88,7 @@ class VoiceLibraryFrm final : public QWidget {
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  void ShowFigures();
   // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
   void Select(const std::vector<VoiceRef>& refs);
@@ -90,6 +97,7 @@ class VoiceLibraryFrm final : public QWidget {
   Dialogs& dialogs_;
   FileNameIcons folderIcons_;  // the folder completer's
   LibraryModel* model_;
+  std::unique_ptr<LibraryFigures> figures_;
   LibraryScanner* scanner_;
   SoundScanner* sounds_;
   QTimer* flushTimer_;
