@@ -103,6 +103,18 @@ class AddedSizes {
   // `stop` turns true it gives up between two voices (the result then means nothing).
   Added Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop = nullptr) const;
 
+  // Copies from several sources into one target, one run after the other: the voices of a
+  // run from its source, with `sizes` made for that source and this same target.
+  struct Run {
+    const AddedSizes* sizes;
+    std::span<const std::size_t> voices;
+  };
+  // Copying the runs in turn, each voice against the target as the copies before it left it
+  // (blocks an earlier run brought are not added again): the total, or the first refusal,
+  // named as Selection names it within its run, whose number goes to `refusedRun`.
+  static Added InTurn(std::span<const Run> runs, const std::atomic<bool>* stop = nullptr,
+                      std::size_t* refusedRun = nullptr);
+
  private:
   const Document& source_;
   const Document& target_;

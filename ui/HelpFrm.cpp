@@ -98,6 +98,16 @@ different models are converted to the target's model.</p>
 <code>rename</code>, <code>move</code>, <code>codes</code>, <code>show</code>,
 <code>set</code>, <code>convert</code>, <code>sizes</code> and <code>find</code>; run
 <code>quorvan-cli --help</code> for the details.</p>
+
+<h4>Licence</h4>
+<p>Quorvan is free software: you can redistribute it and/or modify it under the terms of
+the GNU General Public License as published by the Free Software Foundation, either
+version 3 of the License, or (at your option) any later version. It is distributed in the
+hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty
+of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence's text comes with the
+program (LICENSE.txt beside it on Windows, /usr/share/common-licenses/GPL-3 on Debian);
+the notices of the libraries it ships with, Qt under the GNU LGPL among them, are in
+THIRD-PARTY-NOTICES.txt beside it on Windows.</p>
 )";
 
 }  // namespace

@@ -139,9 +139,13 @@ void PaneView::ShowAddedVoices() {
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
+// Every row's figure, told to the view as one change of all rows: a figure set on its own
+// tells the view about its row alone, and a thousand of those each go through the view.
 void PaneView::ShowRowSizes(const FreedSizes& sizes) {
   const std::string separator = S(List1->locale().decimalPoint());
   const std::vector<std::size_t>& freed = sizes.PerVoice();
+  QAbstractItemModel* model = List1->model();
+  const bool wasBlocked = model->blockSignals(true);
   for (int row = 0; row < List1->count(); ++row) {
     const std::size_t n = static_cast<std::size_t>(row);
     QListWidgetItem* item = List1->item(row);
@@ -153,6 +157,8 @@ void PaneView::ShowRowSizes(const FreedSizes& sizes) {
     item->setData(kSizeRole, Q(ShortSize(freed[n], separator)));
     item->setToolTip(Q(RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0)));
   }
+  model->blockSignals(wasBlocked);
+  if (List1->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(List1->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});
 }
 
 void PaneView::StartLoad(const QString& name) {
@@ -169,7 +175,13 @@ int PaneView::SelectedIndex() const { return List1->SelectedIndex(); }
 void PaneView::SelectIndex(int row) { List1->SelectIndex(row); }
 
 void PaneView::RemoveRows(const std::vector<int>& rows) {
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete List1->takeItem(*row);
+  // Each run of neighbouring rows (`rows` rise) goes as one change, the last run first.
+  for (auto end = rows.rbegin(); end != rows.rend();) {
+    auto first = end;
+    while (first + 1 != rows.rend() && *(first + 1) == *first - 1) ++first;
+    List1->model()->removeRows(*first, *end - *first + 1);
+    end = first + 1;
+  }
   const int selected =
       SelectedRowAfterDelete(static_cast<std::size_t>(rows.front()), static_cast<std::size_t>(List1->count()));
   SelectIndex(selected);

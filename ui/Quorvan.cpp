@@ -38,7 +38,7 @@ const QString kPlaceKey = QStringLiteral("window/main");
 
 }  // namespace
 
-Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent, std::size_t historyBudget)
+Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent, std::size_t historyBudget)
     : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
@@ -50,7 +50,7 @@ Quorvan::Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent
   FitCaptions(this);
   PlaceControls();
   RestorePlace(*this, kPlaceKey);
-  StartUp(programFolder);
+  StartUp(folders);
 }
 
 // The sizes' thread reads the documents, which go before the child objects do.
@@ -383,7 +383,8 @@ void Quorvan::Change(int p) {
 
 void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
-    if (QFileInfo(path).isFile()) {
+    // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular file).
+    if (const QFileInfo info(path); info.exists() && !info.isDir()) {
       if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
@@ -404,9 +405,8 @@ void Quorvan::Open(int p) {
   }
 }
 
-void Quorvan::StartUp(const QString& programFolder) {
-  // Qt's own conversion: UTF-16 as it is on Windows, UTF-8 elsewhere.
-  StartupState state = quorvan::StartUp(QFileInfo(programFolder).filesystemFilePath());
+void Quorvan::StartUp(const StartupFolders& folders) {
+  StartupState state = quorvan::StartUp(folders);
   lastPath_ = std::move(state.LastPath);
   for (int p = 0; p < 2; ++p) {
     pane_[p] = std::move(state.panes[p]);
@@ -452,14 +452,21 @@ void Quorvan::Save(int p) {
         QStringLiteral("Save As"), MessageIcon::Warning, Answer::Yes);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
+  // Someone else's changes to the file since it was opened are overwritten only after a Yes
+  // (Enter keeps them).
+  const bool overwriteChanged = next == SaveNext::Write && SavePathChangedOnDisk(pane);
+  if (overwriteChanged && !dialogs_.AskYesNo(this, QString::fromLatin1(kChangedOnDiskQuestion), QStringLiteral("Save As"),
+                                             MessageIcon::Warning, Answer::No)) {
+    next = SaveNext::Stop;
+  }
   // A save that failed leaves the open dialog's folder where it was.
-  if (next == SaveNext::Write && !WritePaneFile(p)) lastPath_ = lastPath;
+  if (next == SaveNext::Write && !WritePaneFile(p, overwriteChanged)) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
 }
 
-bool Quorvan::WritePaneFile(int p) {
+bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = quorvan::WritePaneFile(pane_[p]);
+  const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);

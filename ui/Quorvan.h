@@ -16,6 +16,7 @@
 #include "Stretch.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
+#include "app/Startup.h"
 #include "format/Status.h"
 #include "ops/ManyVoices.h"
 
@@ -29,9 +30,9 @@ class VoiceLibraryFrm;
 class Quorvan final : public QWidget {
   Q_OBJECT
  public:
-  // `programFolder` holds settings.ini; `dialogs` outlives the window. The edit history keeps
-  // its steps within `historyBudget` bytes.
-  Quorvan(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr,
+  // `folders` say where settings.ini is and where the dialogs start; `dialogs` outlives the
+  // window. The edit history keeps its steps within `historyBudget` bytes.
+  Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent = nullptr,
           std::size_t historyBudget = kHistoryBudget);
   ~Quorvan() override;
 
@@ -90,7 +91,7 @@ class Quorvan final : public QWidget {
   // How the controls follow the window as it grows beyond its smallest size, the layout of
   // the controls as built.
   void PlaceControls();
-  void StartUp(const QString& programFolder);
+  void StartUp(const StartupFolders& folders);
   void WirePane(int p);
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
@@ -119,8 +120,9 @@ class Quorvan final : public QWidget {
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
-  // False when the file could not be written (the message is shown).
-  bool WritePaneFile(int p);
+  // False when the file could not be written (the message is shown). `overwriteChanged`: the
+  // user chose to save over a file that changed on disk since it was opened.
+  bool WritePaneFile(int p, bool overwriteChanged);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.

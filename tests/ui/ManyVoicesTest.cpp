@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -195,13 +196,14 @@ void ManyVoicesTest::deleteTakesTheSelectionAsOneStep() {
     std::vector<int> rows;
     QStringList left;
     int selectedAfter;  // the row that took the first one's place, else the new last row
+    int removals;       // changes of the list's rows: one per run of neighbouring rows
   };
   const Case cases[] = {
-      {{1, 3}, {"Alpha", "Gamma", "Epsilon"}, 1},
-      {{0, 1, 2}, {"Delta", "Epsilon"}, 0},
-      {{2, 4}, {"Alpha", "Beta", "Delta"}, 2},
-      {{3, 4}, {"Alpha", "Beta", "Gamma"}, 2},
-      {{0, 1, 2, 3, 4}, {}, -1},
+      {{1, 3}, {"Alpha", "Gamma", "Epsilon"}, 1, 2},
+      {{0, 1, 2}, {"Delta", "Epsilon"}, 0, 1},
+      {{2, 4}, {"Alpha", "Beta", "Delta"}, 2, 2},
+      {{3, 4}, {"Alpha", "Beta", "Gamma"}, 2, 1},
+      {{0, 1, 2, 3, 4}, {}, -1, 1},
   };
   for (const Case& c : cases) {
     Window win;
@@ -213,10 +215,12 @@ void ManyVoicesTest::deleteTakesTheSelectionAsOneStep() {
     }
     Click(win.list(0), c.rows.front());
     for (std::size_t i = 1; i < c.rows.size(); ++i) CtrlClick(win.list(0), c.rows[i]);
+    QSignalSpy removed(win.list(0)->model(), &QAbstractItemModel::rowsRemoved);
     QTest::keyRelease(win.list(0), Qt::Key_Delete);
     QVERIFY(win.dialogs.messages.empty());
     QVERIFY(win.w->PaneDocument(0) == expected);
     QCOMPARE(Rows(win.list(0)), c.left);
+    QCOMPARE(removed.count(), c.removals);
     QCOMPARE(Selected(win.list(0)), c.selectedAfter < 0 ? QList<int>() : QList<int>({c.selectedAfter}));
     QCOMPARE(win.w->History().UndoSteps(), std::size_t{1});
     UndoKey(win);

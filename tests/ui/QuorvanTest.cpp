@@ -9,8 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "HelpFrm.h"
 #include "WindowFixture.h"
+#include "app/SaveFile.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -39,6 +44,8 @@ class QuorvanTest : public QObject {
   void blankPaneProposesNoNameNew();
   void overwriteAnsweredNoWritesNothing();
   void saveWritesTheImageAndReopens();
+  void saveOverAFileChangedOnDiskAsksFirst();
+  void openRefusesWhatIsNoRegularFile();
   void afterASaveThePaneIsTheSavedFile();
   void changeNeedsAFilePath();
   void changeTogglesTheModelAndTheLimit();
@@ -539,7 +546,67 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
+}
+
+// Another program rewrote the opened file: the save over it asks after the overwrite
+// question, and No keeps their bytes.
+void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
+  Window win;
+  const QString path = win.open(0, VoicesFile(kThree), QStringLiteral("v.yep"));
+  QVERIFY(QFile::remove(path));
+  WriteFixture(win.dir, QStringLiteral("v.yep"), VoicesFile({{"Theirs", 0, 0, 9}}));
+  const QByteArray theirs = ReadAll(path);
+  for (const bool overwrite : {false, true}) {
+    win.dialogs.saveNames.push_back(path);
+    win.dialogs.yesNo.push_back(true);  // a file of that name exists: overwrite it
+    win.dialogs.yesNo.push_back(overwrite);
+    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    QCOMPARE(win.dialogs.questions.size(), std::size_t{2});
+    QCOMPARE(win.dialogs.questions[1].text, QString::fromLatin1(quorvan::kChangedOnDiskQuestion));
+    QCOMPARE(win.dialogs.questions[1].icon, MessageIcon::Warning);
+    win.dialogs.questions.clear();
+    if (overwrite) {
+      QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+      QCOMPARE(ReadAll(path).size(), qsizetype(VoicesFile(kThree).size()));
+    } else {
+      QVERIFY(win.dialogs.messages.empty());
+      QCOMPARE(ReadAll(path), theirs);
+    }
+  }
+  // Its own save is no change by another: the next save asks only the overwrite question.
+  win.dialogs.saveNames.push_back(path);
+  win.dialogs.yesNo.push_back(true);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+}
+
+// A FIFO chosen in the open dialog or dropped: refused at once, the pane as it was.
+void QuorvanTest::openRefusesWhatIsNoRegularFile() {
+#ifdef Q_OS_WIN
+  QSKIP("no FIFOs");
+#else
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("good.yep"));
+  const QString fifo = win.dir.filePath(QStringLiteral("p.yep"));
+  QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const std::function<void()> opens[] = {
+      [&] {
+        win.dialogs.openNames.push_back(fifo);
+        QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+      },
+      [&] { win.w->OpenFile(0, fifo); },
+  };
+  for (const auto& open : opens) {
+    open();
+    QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file cannot be read.\nNot a regular file."));
+  }
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
+#endif
 }
 
 // The name box, the next save's proposal and the question before the edits are lost name

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -88,7 +89,7 @@ struct Window {
       if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write settings.ini");
       file.write(*settings + "\r\n");
     }
-    w = std::make_unique<Quorvan>(dialogs, dir.path(), nullptr, historyBudget);
+    w = std::make_unique<Quorvan>(dialogs, QFileInfo(dir.path()).filesystemFilePath(), nullptr, historyBudget);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
     w->activateWindow();
