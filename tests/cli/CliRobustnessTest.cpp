@@ -335,6 +335,8 @@ TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
   EXPECT_EQ(files, (std::vector<std::string>{deeper, deeper, deeper, near, near, near}));
   const std::string tooLong = ": cannot be read: " + std::string(std::strerror(ENAMETOOLONG)) + ".\n";
   EXPECT_EQ(ReadText(dir / "err"), Chain(2100) + "v.yep" + tooLong);
+}
+
 // Names that lead to no file one can read whole or replace: every command answers at once,
 // refuses, and leaves them what they were.
 TEST(CliRobustness, FifosDevicesSocketsAndDanglingLinksAreRefusedAtOnce) {

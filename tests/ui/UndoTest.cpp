@@ -382,7 +382,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
 void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
   QtDialogs dialogs;
   QTemporaryDir dir;
-  Quorvan w(dialogs, QFileInfo(dir.path()).filesystemFilePath());
+  Quorvan w(dialogs, std::filesystem::path(dir.path().toStdU16String()));
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.OpenFile(0, WriteFixture(dir, QStringLiteral("a.yep"), VoicesFile(kThree)));
