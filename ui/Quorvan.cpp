@@ -9,8 +9,8 @@
 #include <QShortcut>
 
 #include "CommandProgress.h"
-#include "ElidedLabel.h"
 #include "Controls.h"
+#include "ElidedLabel.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
