@@ -9,8 +9,8 @@
 #include <QShortcut>
 
 #include "CommandProgress.h"
-#include "ElidedLabel.h"
 #include "Controls.h"
+#include "ElidedLabel.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
@@ -94,7 +94,7 @@ void Quorvan::PlaceControls() {
   for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) {
     stretch_.Add(button, {0.5, 0, 1, 0});  // centred under the two lists
   }
-  stretch_.Add(LibBtn, {0.5, 0, 0, 0});
+  stretch_.Add(LibBtn, {0.25, 0, 0, 0});  // centred between the left save and the right open button
   stretch_.Add(sizes_->StatusLine, {0, 1, 1, 0});
 }
 
