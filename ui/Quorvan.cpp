@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "CommandProgress.h"
+#include "StepProgress.h"
 #include "Controls.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
@@ -120,14 +121,16 @@ void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit, Size
 void Quorvan::Undo() {
   if (const std::optional<int> p = history_.UndoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Undo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    ShowStep(*p, RunStep(this, QStringLiteral("Undoing..."), progressDelayMs_, [&] { return history_.Undo(doc); }));
   }
 }
 
 void Quorvan::Redo() {
   if (const std::optional<int> p = history_.RedoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Redo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    ShowStep(*p, RunStep(this, QStringLiteral("Redoing..."), progressDelayMs_, [&] { return history_.Redo(doc); }));
   }
 }
 
