@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "UserFolders.h"
 #include "Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/Model.h"
@@ -44,15 +45,26 @@ Pane BlankPane(std::string_view model) {
   return pane;
 }
 
-StartupState StartUp(const std::filesystem::path& programFolder) {
+StartupFolders UserStartupFolders(const std::filesystem::path& programFolder) {
+  return StartupFolders(programFolder, UserSettingsFolder(), DocumentsFolder());
+}
+
+std::filesystem::path SettingsFile(const StartupFolders& folders) {
+  const std::filesystem::path portable = folders.program / kSettingsFile;
+  std::error_code ec;
+  if (folders.userSettings.empty() || std::filesystem::exists(portable, ec)) return portable;
+  return folders.userSettings / kSettingsFile;
+}
+
+StartupState StartUp(const StartupFolders& folders) {
   StartupState state;
-  state.LastPath = Utf8Text(programFolder);
+  state.LastPath = Utf8Text(folders.documents.empty() ? folders.program : folders.documents);
   // The platform's separator, unless the folder already ends with one ('/' counts on Windows too).
   constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
   if (state.LastPath.empty() || (state.LastPath.back() != kSeparator && state.LastPath.back() != '/')) {
     state.LastPath += kSeparator;
   }
-  state.DefaultModel = DefaultModelFrom(ReadFirstLine(programFolder / kSettingsFile));
+  state.DefaultModel = DefaultModelFrom(ReadFirstLine(SettingsFile(folders)));
   for (Pane& pane : state.panes) pane = BlankPane(state.DefaultModel);
   return state;
 }

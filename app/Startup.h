@@ -1,11 +1,12 @@
 #pragma once
-// Start-up without windows: settings.ini beside the program, the default model, the two
-// blank panes.
+// Start-up without windows: settings.ini, the default model, the folder the dialogs start in,
+// the two blank panes.
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Pane.h"
 
@@ -25,13 +26,34 @@ std::string DefaultModelFrom(const std::optional<std::string>& firstLine);
 // A pane holding the blank file, converted to PSR-A2000 unless `model` is "PSR-S650".
 Pane BlankPane(std::string_view model);
 
+// Where start-up looks. settings.ini beside the program makes a portable copy and is read
+// first; an installed program's folder is not the user's to write, so its settings.ini lives
+// in the user's settings folder. The dialogs start in the documents folder.
+struct StartupFolders {
+  StartupFolders(std::filesystem::path programFolder, std::filesystem::path userSettingsFolder = {},
+                 std::filesystem::path documentsFolder = {})
+      : program(std::move(programFolder)),
+        userSettings(std::move(userSettingsFolder)),
+        documents(std::move(documentsFolder)) {}
+  std::filesystem::path program;
+  std::filesystem::path userSettings;  // empty: none
+  std::filesystem::path documents;     // empty: the dialogs start in the program folder
+};
+
+// The user's: this program's folder, UserSettingsFolder() and DocumentsFolder().
+StartupFolders UserStartupFolders(const std::filesystem::path& programFolder);
+
+// settings.ini in the program folder when a file of that name is there, else the one in the
+// user's settings folder (which may not exist).
+std::filesystem::path SettingsFile(const StartupFolders& folders);
+
 struct StartupState {
-  std::string LastPath;      // the program folder with a trailing separator
+  std::string LastPath;      // the documents (else program) folder with a trailing separator
   std::string DefaultModel;  // "PSR-S650" or "PSR-A2000"
   std::array<Pane, 2> panes;
 };
 
-// Reads settings.ini in `programFolder` and builds both blank panes.
-StartupState StartUp(const std::filesystem::path& programFolder);
+// Reads SettingsFile(folders) and builds both blank panes.
+StartupState StartUp(const StartupFolders& folders);
 
 }  // namespace quorvan

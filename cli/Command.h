@@ -53,6 +53,12 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A refusal found before the command reads anything: the message goes to stderr and the
+// exit code is 1.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Every command, in help order.
 std::vector<Command> AllCommands();
 

@@ -27,7 +27,7 @@ CodeValue Code(const std::string& text, CodeBox box, std::string_view what) {
 }
 
 int Codes(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
+  const std::size_t n = VoiceNumber(call.operands[1], "N");
   const CodeValue codes[] = {Code(call.operands[2], CodeBox::Msb, "MSB"), Code(call.operands[3], CodeBox::Lsb, "LSB"),
                              Code(call.operands[4], CodeBox::Pc, "PC")};
   for (const CodeValue& c : codes) {
@@ -37,11 +37,11 @@ int Codes(const Invocation& call) {
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const CodeTexts texts{ThreeDigitNumber(codes[0].value), ThreeDigitNumber(codes[1].value),
                         ThreeDigitNumber(codes[2].value)};
-  return Finish(ApplyVoiceCodes(pane.doc, n, texts), pane.doc, *call.out);
+  return Finish(ApplyVoiceCodes(pane.doc, n, texts), pane, *call.out);
 }
 
 int Show(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
+  const std::size_t n = VoiceNumber(call.operands[1], "N");
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   if (Status s = CheckVoiceNumber(pane.doc.index, n); !s.ok()) return Refuse(s.message());
@@ -50,7 +50,7 @@ int Show(const Invocation& call) {
 }
 
 int Set(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
+  const std::size_t n = VoiceNumber(call.operands[1], "N");
   const std::vector<std::string> settings(call.operands.begin() + 2, call.operands.end());
   // A setting's faults do not depend on the voice, so they are found before the file is read.
   VoiceSetState trial = OpenVoiceSet(VoiceSetBlock{});
@@ -64,7 +64,7 @@ int Set(const Invocation& call) {
   const Status edited = EditVoiceSet(pane.doc, n, [&](VoiceSetState& state) {
     for (const std::string& setting : settings) (void)ApplySetting(state, setting);
   });
-  return Finish(edited, pane.doc, *call.out);
+  return Finish(edited, pane, *call.out);
 }
 
 const Command kCommands[] = {

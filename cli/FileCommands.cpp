@@ -20,7 +20,7 @@ int New(const Invocation& call) {
     throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + model + "\"");
   }
   const Pane pane = BlankPane(model);
-  return Finish(Status::Ok(), pane.doc, *call.out);
+  return Finish(Status::Ok(), pane, *call.out);
 }
 
 int Info(const Invocation& call) {
@@ -30,7 +30,7 @@ int Info(const Invocation& call) {
   // The wave and header counts come from the wave section, which must be sound to be read.
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  std::cout << "model: " << doc.model << '\n'
+  std::cout << "model: " << EscapedName(doc.model) << '\n'
             << "bytes: " << doc.image.Length() << '\n'
             << "voices: " << doc.index.VoiceCount() << '\n'
             << "entries: " << doc.index.VprmEntryCount() << '\n'
@@ -63,7 +63,7 @@ int Convert(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status converted = ConvertModel(pane.doc);
-  return Finish(converted, pane.doc, *call.out);
+  return Finish(converted, pane, *call.out);
 }
 
 constexpr std::string_view kModelOption[] = {"model"};

@@ -16,7 +16,7 @@ std::vector<std::size_t> NumberList(const std::string& text) {
   std::vector<std::size_t> numbers;
   std::stringstream items(text);
   std::string item;
-  while (std::getline(items, item, ',')) numbers.push_back(Number(item, "N"));
+  while (std::getline(items, item, ',')) numbers.push_back(VoiceNumber(item, "N"));
   if (numbers.empty() || text.back() == ',') throw UsageError("N must be a list of numbers: \"" + text + "\"");
   return numbers;
 }
@@ -26,12 +26,12 @@ int Delete(const Invocation& call) {
   std::vector<std::size_t> sorted = numbers;
   std::sort(sorted.begin(), sorted.end());
   if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end()) {
-    throw UsageError("voice " + std::to_string(*twice) + " is named twice: \"" + call.operands[1] + "\"");
+    throw UsageError("voice " + std::to_string(*twice) + " is named twice");
   }
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoices(pane.doc, numbers);
-  return Finish(deleted, pane.doc, *call.out);
+  return Finish(deleted, pane, *call.out);
 }
 
 int Copy(const Invocation& call) {
@@ -46,25 +46,25 @@ int Copy(const Invocation& call) {
   const std::string& model = target.doc.model;
   const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
                                    [&model](std::uint64_t length) { return CheckSizeLimit(model, length); });
-  return Finish(copied, target.doc, *call.out);
+  return Finish(copied, target, *call.out);
 }
 
 int Rename(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
+  const std::size_t n = VoiceNumber(call.operands[1], "N");
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
-  return Finish(renamed, pane.doc, *call.out);
+  return Finish(renamed, pane, *call.out);
 }
 
 int Move(const Invocation& call) {
-  const std::size_t from = Number(call.operands[1], "FROM");
-  const std::size_t to = Number(call.operands[2], "TO");
+  const std::size_t from = VoiceNumber(call.operands[1], "FROM");
+  const std::size_t to = VoiceNumber(call.operands[2], "TO");
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
-  return Finish(moved, pane.doc, *call.out);
+  return Finish(moved, pane, *call.out);
 }
 
 const Command kCommands[] = {

@@ -1,6 +1,7 @@
 #include "EscapedText.h"
 
 #include "FieldText.h"
+#include "FileNameRules.h"
 #include "Utf8Sequence.h"
 
 namespace quorvan {
@@ -87,7 +88,9 @@ std::string EscapedPath(std::string_view utf8) {
     const std::size_t length = Utf8SequenceAt(utf8, i);
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
-    if (length == 1) {
+    if (length == 1 && utf8[i] == '\\' && !FileNamesHoldBackslashes()) {
+      out.push_back('\\');  // a folder separator, never part of a name
+    } else if (length == 1) {
       AppendAscii(out, utf8[i]);
     } else if (length == 0) {
       AppendHex(out, lead);

@@ -26,7 +26,8 @@ std::string VisibleNameUtf8(std::string_view latin1);
 
 // A file name or path in UTF-8, escaped; still UTF-8. Each byte that is not part of a
 // well-formed UTF-8 character is written "\xHH", as is each byte of a C1 control character
-// (U+0080..U+009F).
+// (U+0080..U+009F). Where a backslash separates folders and no name can hold one (Windows),
+// it stays as it is.
 std::string EscapedPath(std::string_view utf8);
 
 }  // namespace quorvan

@@ -13,6 +13,17 @@ QString NameText(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QString PathText(const std::string& utf8) {
+  QString text = Q(utf8);
+  for (QChar& c : text) {
+    const char16_t code = c.unicode();
+    if (code < 0x20) c = QChar(static_cast<char16_t>(0x2400 + code));
+    if (code == 0x7F) c = QChar(static_cast<char16_t>(0x2421));
+    if (code >= 0x80 && code < 0xA0) c = QChar(static_cast<char16_t>(0xFFFD));
+  }
+  return text;
+}
+
 bool ShowsName(const QString& shown, const std::string& bytes) {
   if (HasControlCharacter(bytes)) return shown == NameText(bytes);
   return shown == QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size()));

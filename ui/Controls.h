@@ -22,6 +22,9 @@ inline QString Q(const std::string& text) { return QString::fromStdString(text);
 inline std::string S(const QString& text) { return text.toStdString(); }
 // A voice name as the lists show it: a control character as a visible symbol.
 QString NameText(const std::string& bytes);
+// A file name or path (UTF-8) as the lists show it: a control character as a visible symbol,
+// as NameText shows one.
+QString PathText(const std::string& utf8);
 // Whether `shown` is NameText(bytes).
 bool ShowsName(const QString& shown, const std::string& bytes);
 // The name of a text box: NameText's symbols of control characters as those characters again

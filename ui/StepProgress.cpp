@@ -7,8 +7,8 @@
 
 namespace quorvan::ui {
 
-int RunStep(QWidget* window, const QString& label, int delayMs, const std::function<int()>& step) {
-  std::future<int> done = std::async(std::launch::async, step);
+void RunStep(QWidget* window, const QString& label, int delayMs, const std::function<void()>& step) {
+  std::future<void> done = std::async(std::launch::async, step);
   const auto paintEvery = std::chrono::milliseconds(kPaintEveryMs);
   if (done.wait_for(paintEvery) == std::future_status::ready) return done.get();  // a quick step paints nothing
   CommandProgress progress(window, label, 0, delayMs, CommandProgress::Cancel::None);

@@ -11,7 +11,7 @@
 
 namespace quorvan::ui {
 
-// Runs `step` and returns what it returns (or throws what it throws).
-int RunStep(QWidget* window, const QString& label, int delayMs, const std::function<int()>& step);
+// Runs `step`; throws what it throws.
+void RunStep(QWidget* window, const QString& label, int delayMs, const std::function<void()>& step);
 
 }  // namespace quorvan::ui

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include "QtDialogs.h"
@@ -50,10 +51,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quorvan"));
   QApplication::setApplicationVersion(QStringLiteral(QUORVAN_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quorvan"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvan.svg")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(QUORVAN_WINDOW_ICON)));
 
   quorvan::ui::QtDialogs dialogs;
-  quorvan::ui::Quorvan window(dialogs, QApplication::applicationDirPath());
+  // Qt's own conversion of the folder: UTF-16 as it is on Windows, UTF-8 elsewhere.
+  quorvan::ui::Quorvan window(
+      dialogs, quorvan::UserStartupFolders(QFileInfo(QApplication::applicationDirPath()).filesystemFilePath()));
   window.show();
   QStringList files = QApplication::arguments().mid(1);
   files.removeOne(QStringLiteral("--"));

@@ -41,7 +41,7 @@ LargeFileShape Source() {
 void BM_WindowCopy100Voices64MiB(benchmark::State& state) {
   const std::filesystem::path& target = LargeFilePath(Target);
   ui::QtDialogs dialogs;  // no message is shown: every copy is taken
-  ui::Quorvan window(dialogs, QString::fromStdString(target.parent_path().string()));
+  ui::Quorvan window(dialogs, target.parent_path());
   window.show();
   window.OpenFile(0, QString::fromStdString(LargeFilePath(Source).string()));
   window.OpenFile(1, QString::fromStdString(target.string()));

@@ -35,7 +35,7 @@ void BM_WindowManyVoices64MiB(benchmark::State& state) {
   const std::size_t voices = copy ? 999 : 900;
   state.SetLabel(copy ? "copy 999 into blank" : "delete 900");
   ui::QtDialogs dialogs;  // no message is shown: the commands are taken
-  ui::Quorvan window(dialogs, QString::fromStdString(LargeFilePath(SixtyFourMiB).parent_path().string()));
+  ui::Quorvan window(dialogs, LargeFilePath(SixtyFourMiB).parent_path());
   window.show();
   window.OpenFile(0, QString::fromStdString(LargeFilePath(SixtyFourMiB).string()));
   window.OpenFile(1, QString::fromStdString(BlankA2000Path().string()));

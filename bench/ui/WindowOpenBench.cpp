@@ -21,7 +21,7 @@ namespace {
 void BM_WindowOpen64MiB(benchmark::State& state) {
   const std::filesystem::path& file = LargeFilePath(SixtyFourMiB);
   ui::QtDialogs dialogs;  // no dialog is shown: the file opens cleanly
-  ui::Quorvan window(dialogs, QString::fromStdString(file.parent_path().string()));
+  ui::Quorvan window(dialogs, file.parent_path());
   window.show();
   QApplication::processEvents();
   const QString path = QString::fromStdString(file.string());

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "ElidedLabel.h"
 #include "LargeFile.h"
 #include "PaneList.h"
 #include "PaneView.h"
@@ -29,7 +30,7 @@ void BM_WindowSizes64MiB(benchmark::State& state) {
   const std::filesystem::path& left = LargeFilePath(SixtyFourMiB);
   const std::filesystem::path& right = LargeFilePath(S650WithRoom);
   ui::QtDialogs dialogs;  // no dialog is shown
-  ui::Quorvan window(dialogs, QString::fromStdString(left.parent_path().string()));
+  ui::Quorvan window(dialogs, left.parent_path());
   window.show();
   window.OpenFile(1, QString::fromStdString(right.string()));
   window.OpenFile(0, QString::fromStdString(left.string()));
@@ -54,7 +55,7 @@ BENCHMARK(BM_WindowSizes64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_WindowSizesSelectAll64MiB(benchmark::State& state) {
   const std::filesystem::path& left = LargeFilePath(SixtyFourMiB);
   ui::QtDialogs dialogs;
-  ui::Quorvan window(dialogs, QString::fromStdString(left.parent_path().string()));
+  ui::Quorvan window(dialogs, left.parent_path());
   window.show();
   if (state.range(0) == 1) window.OpenFile(1, QString::fromStdString(LargeFilePath(S650WithRoom).string()));
   window.OpenFile(0, QString::fromStdString(left.string()));

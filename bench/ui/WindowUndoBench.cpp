@@ -74,7 +74,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   state.SetLabel(kKindNames[kind]);
   const int p = kind == kCopy ? 1 : 0;
   BenchDialogs dialogs;
-  ui::Quorvan window(dialogs, QString::fromStdString(LargeFilePath(WithRoom).parent_path().string()));
+  ui::Quorvan window(dialogs, LargeFilePath(WithRoom).parent_path());
   window.show();
   window.OpenFile(p, PathOf(WithRoom));
   if (kind == kCopy) window.OpenFile(0, PathOf(TwentyWaves));

@@ -323,7 +323,9 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
   const Case cases[] = {
       {"longer than any YEP file", sparse(kLongestReadable + 1, true),
        "Too large for a YEP file: " + std::to_string(kLongestReadable + 1) + " bytes."},
+#ifndef _WIN32  // MinGW's resize_file stops at 2 GiB
       {"100 GB", sparse(std::uint64_t{100} << 30, true), "Too large for a YEP file: 107374182400 bytes."},
+#endif
       {"a foreign file of the longest length", sparse(kLongestReadable, false), "The file does not begin with EVHD."},
 #ifdef _WIN32
       {"the NUL device", [](const test::TempDir&) { return std::filesystem::path(L"NUL"); }, "Not a regular file."},

@@ -62,6 +62,40 @@ TEST(StartUp, LastPathIsTheProgramFolderWithOneTrailingSeparator) {
   for (const auto& [given, lastPath] : cases) EXPECT_EQ(StartUp(Utf8Path(given)).LastPath, lastPath) << given;
 }
 
+// An installed program reads the user's settings.ini; a settings.ini beside the program, even
+// an empty one, makes a portable copy and the user's file is not read.
+TEST(StartUp, SettingsBesideTheProgramComeBeforeTheUsersOnes) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> program, user;  // nullopt: no settings.ini in that folder
+    const char* model;
+  };
+  const Case cases[] = {
+      {"neither", std::nullopt, std::nullopt, "PSR-S650"},
+      {"only the user's", std::nullopt, "PSR-A2000", "PSR-A2000"},
+      {"only the program's", "PSR-A2000", std::nullopt, "PSR-A2000"},
+      {"both", "S650", "PSR-A2000", "PSR-S650"},
+      {"both, the program's empty", "", "PSR-A2000", "PSR-S650"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir program, user;
+    if (c.program) test::WriteText(program / "settings.ini", *c.program);
+    if (c.user) test::WriteText(user / "settings.ini", *c.user);
+    const StartupFolders folders(program.path(), user.path());
+    EXPECT_EQ(SettingsFile(folders), (c.program ? program : user) / "settings.ini") << c.name;
+    EXPECT_EQ(StartUp(folders).DefaultModel, c.model) << c.name;
+    for (const Pane& pane : StartUp(folders).panes) EXPECT_EQ(pane.doc.model, c.model) << c.name;
+  }
+}
+
+TEST(StartUp, DialogsStartInTheDocumentsFolder) {
+  test::TempDir program, documents;
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_EQ(StartUp(StartupFolders(program.path(), {}, documents.path())).LastPath,
+            Utf8Text(documents.path()) + separator);
+  EXPECT_EQ(StartUp(StartupFolders(program.path())).LastPath, Utf8Text(program.path()) + separator);
+}
+
 TEST(StartUp, UnreadableSettingsCountAsAbsent) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "settings.ini");  // exists, but no line to read

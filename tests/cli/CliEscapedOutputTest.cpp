@@ -47,7 +47,6 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   std::filesystem::create_directories(tree);
   const auto bytes = test::BuildFile(Voices());
   test::WriteBytes(tree / "plain.yep", bytes);
-  test::WriteText(tree / "\x1B]0;owned\x07.yep", "not a voice file");
   std::string forgedFile = "a.yep";  // a name that forges a whole line, where one can be made
   std::string forgedFileEscaped = "a.yep";
   std::string forgedFileJson = "\"a.yep\"";
@@ -57,14 +56,16 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   forgedFileJson = "\"a\\t1\\t000-000-001\\tFake\\t0\\n\\ufffd.yep\",\"file_hex\":\"6109310930303"
                    "02d3030302d3030310946616b650930" "0ae92e796570\"";
   test::WriteBytes(tree.string() + "/" + forgedFile, bytes);
-#else
+  test::WriteText(tree / "\x1B]0;owned\x07.yep", "not a voice file");
+  const std::string refused = "\\x1B]0;owned\\x07.yep: Bad file: The file does not begin with EVHD.\n";
+#else  // no file name holds a control character
+  const std::string refused;
   test::WriteBytes(tree / forgedFile, bytes);
 #endif
   const std::string plain1 = std::string("plain.yep\t1\t000-112-001\t") + kForgedNameEscaped + "\t" + Freed(1) + "\n";
   const std::string plain2 = "plain.yep\t2\t000-112-002\tCaf\xE9\t" + Freed(2) + "\n";
   const std::string forged1 = forgedFileEscaped + "\t1\t000-112-001\t" + kForgedNameEscaped + "\t" + Freed(1) + "\n";
   const std::string forged2 = forgedFileEscaped + "\t2\t000-112-002\tCaf\xE9\t" + Freed(2) + "\n";
-  const std::string refused = "\\x1B]0;owned\\x07.yep: Bad file: The file does not begin with EVHD.\n";
   Result r = RunCli({"find", Utf8Text(tree)});
   EXPECT_EQ(r.exit, 0);
   EXPECT_EQ(r.out, forged1 + forged2 + plain1 + plain2);
@@ -84,6 +85,18 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   EXPECT_EQ(r.out, json(forgedFileJson, "1", "000-112-001", forgedJson) + json("\"plain.yep\"", "1", "000-112-001", forgedJson));
 }
 
+// The model name is a field of the file too, shown as it stands.
+TEST(CliEscapedOutput, InfoEscapesTheModelName) {
+  test::TempDir dir;
+  Document doc = test::BuildDocument(Voices());
+  const std::string model = "PSR\n\x1B[2J\t";
+  doc.image.Write(doc.index.EvhdData(), std::vector<Byte>(model.begin(), model.end()));
+  test::WriteBytes(dir / "v.yep", test::BytesOf(doc.image));
+  const Result r = RunCli({"info", Utf8Text(dir / "v.yep")});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nbytes: ")), "model: PSR\\n\\x1B[2J\\t");
+}
+
 // Messages quote what was typed and the files named: those are escaped too.
 TEST(CliEscapedOutput, MessagesEscapeTheNamesTheyQuote) {
   test::TempDir dir;
@@ -93,24 +106,21 @@ TEST(CliEscapedOutput, MessagesEscapeTheNamesTheyQuote) {
   test::WriteBytes(dir / "v.yep", test::BuildFile(Voices()));
   struct Case {
     std::vector<std::string> args;
-    std::string err;  // the first line of stderr
+    std::string err;  // how stderr begins
   };
   const Case cases[] = {
-      {{"info", missing}, missingEscaped + ": The file cannot be read."},
-      {{"find", missing}, missingEscaped + ": cannot be read: No such file or directory"},
-      {{"convert", good, "-o", Utf8Text(dir / "no\tfolder" / "out.yep")},
-       Utf8Text(dir / "no\\tfolder" / "out.yep") + ": Remove the write protection please."},
-      {{"delete", good, "1,\x1B[2J", "-o", good}, "quorvan-cli delete: N must be a number: \"\\x1B[2J\""},
-      {{"show\n\x1B"}, "quorvan-cli: unknown command \"show\\n\\x1B\""},
-      {{"set", good, "1", "DspType=\x1B[2J", "-o", good}, ""},
+      {{"info", missing}, missingEscaped + ": The file cannot be read.\n"},
+      {{"find", missing}, missingEscaped + ": cannot be read: "},
+      {{"convert", good, "-o", Utf8Text(dir / "no\tfolder" / "out.yep")}, Utf8Text(dir / "no\\tfolder" / "out.yep") + ": "},
+      {{"delete", good, "1,\x1B[2J", "-o", good}, "quorvan-cli delete: N must be a number: \"\\x1B[2J\"\n"},
+      {{"show\n\x1B"}, "quorvan-cli: unknown command \"show\\n\\x1B\"\n"},
+      {{"set", good, "1", "DspType=\x1B[2J", "-o", good}, "quorvan-cli set: DspType takes a name of the DSP type list"},
   };
   for (const Case& c : cases) {
     const Result r = RunCli(c.args);
     SCOPED_TRACE(c.args[0]);
     EXPECT_NE(r.exit, 0);
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
-    }
+    EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
     EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\t'), std::string::npos) << r.err;
   }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "format/EscapedText.h"
+#include "format/FileNameRules.h"
 
 namespace quorvan {
 namespace {
@@ -30,7 +31,7 @@ TEST(EscapedText, PathsKeepUtf8AndEscapeControlsAndBrokenBytes) {
   const Case cases[] = {
       {"dir/Zkou\xC5\xA1ka \xE9\x9F\xB3.yep", "dir/Zkou\xC5\xA1ka \xE9\x9F\xB3.yep"},
       {"\xF0\x9F\x8E\xB9.yep", "\xF0\x9F\x8E\xB9.yep"},
-      {"a\tb\n1\t2\\c", "a\\tb\\n1\\t2\\\\c"},
+      {"a\tb\n1\t2c", "a\\tb\\n1\\t2c"},
       {"\x1B]0;x\x07", "\\x1B]0;x\\x07"},
       {"\xC2\x9B" "1m \xC2\xA0", "\\xC2\\x9B1m \xC2\xA0"},   // C1 as UTF-8, then a no-break space
       {"\xE9.yep", "\\xE9.yep"},                             // Latin-1, not UTF-8
@@ -42,6 +43,8 @@ TEST(EscapedText, PathsKeepUtf8AndEscapeControlsAndBrokenBytes) {
       {"\x80\xBF", "\\x80\\xBF"},                             // stray continuation bytes
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(EscapedPath(in), out) << in;
+  // A backslash of a name is escaped; one that only separates folders is not.
+  EXPECT_EQ(EscapedPath("a\\x41\\b"), FileNamesHoldBackslashes() ? "a\\\\x41\\\\b" : "a\\x41\\b");
 }
 
 TEST(EscapedText, WindowsShowControlCharactersAsSymbols) {
@@ -80,7 +83,9 @@ TEST(EscapedText, AnyBytesComeBackFromTheirEscapedText) {
   for (int round = 0; round < 2000; ++round) {
     std::string bytes(random() % 12, '\0');
     for (char& b : bytes) b = static_cast<char>(random() % 3 == 0 ? 0x80 + random() % 0x80 : random() % 0x100);
-    for (const std::string& escaped : {EscapedName(bytes), EscapedPath(bytes)}) {
+    std::vector<std::string> forms = {EscapedName(bytes)};
+    if (FileNamesHoldBackslashes()) forms.push_back(EscapedPath(bytes));  // else no path holds these bytes
+    for (const std::string& escaped : forms) {
       for (const char c : escaped) {
         const auto byte = static_cast<unsigned char>(c);
         ASSERT_TRUE(byte >= 0x20 && byte != 0x7F) << escaped;

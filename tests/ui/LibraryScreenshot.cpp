@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   broken.close();
 
   test::ScriptedDialogs dialogs;
-  Quorvan window(dialogs, QDir::tempPath());
+  Quorvan window(dialogs, QFileInfo(QDir::tempPath()).filesystemFilePath());
   window.move(20, 20);
   window.show();
   window.ShowLibrary();

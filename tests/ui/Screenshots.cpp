@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const QString out = args.value(1, QStringLiteral("/tmp"));
   test::ScriptedDialogs dialogs;
-  Quorvan window(dialogs, QDir::tempPath());
+  Quorvan window(dialogs, QFileInfo(QDir::tempPath()).filesystemFilePath());
   for (int p = 0; p < 2 && p + 2 < args.size(); ++p) window.OpenFile(p, args[p + 2]);
   Shoot(window, out + QStringLiteral("/quorvan-main.png"));
   if (args.size() <= 2) {  // pictures with voices in the left pane: sizes and the status line

@@ -19,6 +19,7 @@
 #include "StepProgress.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceSetFrm.h"
+#include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "app/SizeText.h"
 #include "ops/VoiceSizes.h"
@@ -104,12 +105,24 @@ struct EditCase {
   const char* name;
   int changed;  // the pane the edit changes
   std::function<void(Window&)> edit;
+  // The rows a redo selects in each pane where they are not those the edit left selected.
+  std::optional<std::array<int, 2>> redoSelects = std::nullopt;
 };
+
+// What the window shows after a redo of `c`, the edit having shown `after`: the same, with
+// the rows the step changed selected (the status line then speaks of them).
+Shown Redone(const EditCase& c, Shown after, const Shown& now) {
+  if (c.redoSelects) {
+    after.selected = *c.redoSelects;
+    after.status = now.status;
+  }
+  return after;
+}
 
 const std::vector<EditCase>& EditCases() {
   static const std::vector<EditCase> cases = {
       {"delete", 0, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_Delete); }},
-      {"copy", 1, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_F5); }},
+      {"copy", 1, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_F5); }, std::array{-1, 1}},
       {"rename", 0,
        [](Window& win) {
          win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
@@ -155,6 +168,7 @@ class UndoTest : public QObject {
  private slots:
   void everyEditIsUndoneAndRedoneExactly();
   void undoWorksFromAButtonAndStopsAtTheFirstStep();
+  void undoAndRedoSelectTheRowsTheyChanged();
   void theBudgetDropsTheOldestStep();
   void openingAFileEndsThatPanesSteps();
   void closingWithUnsavedEditsAsks();
@@ -183,10 +197,10 @@ void UndoTest::everyEditIsUndoneAndRedoneExactly() {
     QVERIFY2(Look(win) == before, c.name);
     QVERIFY(!win.w->History().Unsaved(c.changed));
     RedoKey(win);
-    QVERIFY2(Look(win) == after, c.name);
+    QVERIFY2(Look(win) == Redone(c, after, Look(win)), c.name);
     UndoKey(win);
     ShiftRedoKey(win);
-    QVERIFY2(Look(win) == after, c.name);
+    QVERIFY2(Look(win) == Redone(c, after, Look(win)), c.name);
     QVERIFY(win.w->History().Unsaved(c.changed));
   }
 }
@@ -211,7 +225,62 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   RedoKey(win);
   RedoKey(win);
   RedoKey(win);
-  QVERIFY(Look(win) == edited);
+  // The copy, done again last, selects the voice it copied.
+  QCOMPARE(win.w->ActivePane(), 1);
+  QVERIFY(Look(win) == Redone({"copy", 1, {}, std::array{-1, 1}}, edited, Look(win)));
+}
+
+// Steps of several rows: an undo selects the rows as they were before, a redo the rows the
+// step left selected or added, in the pane it changed, which becomes the active one; an undo
+// that takes rows out of the active list leaves one selected.
+void UndoTest::undoAndRedoSelectTheRowsTheyChanged() {
+  using Rows = std::vector<int>;
+  struct Case {
+    const char* name;
+    std::function<void(Window&)> edit;
+    int undoPane;
+    Rows undoRows;
+    int redoPane;
+    Rows redoRows;
+  };
+  const auto pick = [](Window& win, int first, int second) {
+    Click(win.list(0), first);
+    QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(win.list(0), second));
+  };
+  const Case cases[] = {
+      {"delete", [&](Window& win) { pick(win, 1, 3); QTest::keyRelease(win.list(0), Qt::Key_Delete); },
+       0, {1, 3}, 0, {1}},
+      {"copy", [&](Window& win) { pick(win, 0, 2); QTest::keyRelease(win.list(0), Qt::Key_F5); },
+       0, {0, 2}, 1, {1, 2}},
+      {"move", [&](Window& win) { pick(win, 0, 1); PressDragRelease(win.list(0), 1, 4); },
+       0, {0, 1}, 0, {3, 4}},
+      {"copy, then a click into its target",
+       [&](Window& win) {
+         pick(win, 0, 2);
+         QTest::keyRelease(win.list(0), Qt::Key_F5);
+         Click(win.list(1), 2);
+       },
+       1, {0}, 1, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    Window win;
+    win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}, {"C", 0, 0, 2}, {"D", 0, 0, 3}, {"E", 0, 0, 4}}));
+    win.open(1, VoicesFile({{"Solo", 5, 5, 5}}));
+    c.edit(win);
+    QVERIFY(win.dialogs.messages.empty());
+    for (const bool undo : {true, false}) {
+      if (undo) {
+        UndoKey(win);
+      } else {
+        RedoKey(win);
+      }
+      const int p = undo ? c.undoPane : c.redoPane;
+      const QString what = QStringLiteral("%1, %2").arg(c.name, undo ? "undo" : "redo");
+      QVERIFY2(win.w->ActivePane() == p, qPrintable(what));
+      QVERIFY2(win.list(p)->SelectedRows() == (undo ? c.undoRows : c.redoRows), qPrintable(what));
+      QVERIFY2(win.list(1 - p)->SelectedRows().empty(), qPrintable(what));
+    }
+  }
 }
 
 void UndoTest::theBudgetDropsTheOldestStep() {
@@ -337,7 +406,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
 void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
   QtDialogs dialogs;
   QTemporaryDir dir;
-  Quorvan w(dialogs, dir.path());
+  Quorvan w(dialogs, std::filesystem::path(dir.path().toStdU16String()));
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.OpenFile(0, WriteFixture(dir, QStringLiteral("a.yep"), VoicesFile(kThree)));
@@ -376,8 +445,8 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
 
 QTEST_MAIN(UndoTest)
 // A step that runs long (here one that sleeps) runs while the window paints, behind the
-// progress dialog, which has no Cancel; a quick one shows nothing. What the step returns, or
-// throws, comes back.
+// progress dialog, which has no Cancel; a quick one shows nothing. What the step throws
+// comes back.
 void UndoTest::aLongStepPaintsBehindADialogWithoutCancel() {
   struct Case {
     int sleepMs;
@@ -398,9 +467,10 @@ void UndoTest::aLongStepPaintsBehindADialogWithoutCancel() {
       window->findChild<QListWidget*>()->viewport()->update();
     });
     look.start(20);
-    const int got = RunStep(window, QStringLiteral("Undoing..."), 100, [&] {
+    int got = 0;
+    RunStep(window, QStringLiteral("Undoing..."), 100, [&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(c.sleepMs));
-      return 7;
+      got = 7;
     });
     look.stop();
     QCOMPARE(got, 7);
@@ -409,7 +479,7 @@ void UndoTest::aLongStepPaintsBehindADialogWithoutCancel() {
     QVERIFY(c.dialog ? paints > 0 : paints == 0);
   }
   Window win;
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunStep(win.w.get(), QStringLiteral("Undoing..."), 0, []() -> int {
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunStep(win.w.get(), QStringLiteral("Undoing..."), 0, [] {
     throw std::runtime_error("failed");
   }));
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 
 #include "PaneList.h"
 #include "PaneView.h"
+#include "PrivateSettings.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "support/FileBuilder.h"
@@ -87,7 +89,7 @@ struct Window {
       if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write settings.ini");
       file.write(*settings + "\r\n");
     }
-    w = std::make_unique<Quorvan>(dialogs, dir.path(), nullptr, historyBudget);
+    w = std::make_unique<Quorvan>(dialogs, QFileInfo(dir.path()).filesystemFilePath(), nullptr, historyBudget);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
     w->activateWindow();

@@ -1,0 +1,20 @@
+#pragma once
+// The user's settings of a window test go to a folder of the test program's own, made for the
+// run and removed after it: no test reads or writes the settings of the user who runs it, nor
+// those another test left behind.
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+namespace quorvan::ui::test {
+
+inline const QTemporaryDir& PrivateSettingsFolder() {
+  static const QTemporaryDir folder;
+  return folder;
+}
+
+// Set before main runs, so before the first use of the settings.
+inline const bool kPrivateSettings = [] {
+  return qputenv("XDG_CONFIG_HOME", PrivateSettingsFolder().path().toUtf8());
+}();
+
+}  // namespace quorvan::ui::test
