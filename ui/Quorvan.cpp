@@ -16,6 +16,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "SizesView.h"
+#include "StepProgress.h"
 #include "UserSettings.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
@@ -154,14 +155,20 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
 void Quorvan::Undo() {
   if (const std::optional<int> p = history_.UndoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Undo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Undoing..."), progressDelayMs_, [&] { rows = history_.Undo(doc); });
+    ShowStep(*p, rows);
   }
 }
 
 void Quorvan::Redo() {
   if (const std::optional<int> p = history_.RedoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Redo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Redoing..."), progressDelayMs_, [&] { rows = history_.Redo(doc); });
+    ShowStep(*p, rows);
   }
 }
 
