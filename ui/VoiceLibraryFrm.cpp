@@ -31,7 +31,11 @@ namespace {
 const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
 
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
+// An INI file in the user's settings folder beside settings.ini (%APPDATA%\Quorvan\Quorvan.ini,
+// ~/.config/Quorvan/Quorvan.ini), not the Windows registry.
+QSettings UserSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvan"), QStringLiteral("Quorvan"));
+}
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 

@@ -93,7 +93,7 @@ class VoiceLibraryTest : public QObject {
  private slots:
   void initTestCase() {
     // The folder remembered between runs goes to the user's settings: here, a folder of the test's own.
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
   }
 
   void init() {
@@ -275,7 +275,8 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
   doubleClick(3);  // Koto, in sub/Other.YEP
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  // The folder scanned, then the file's path below it in the platform's own form.
+  QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(win_->w->PanePath(0))), lib_ + QStringLiteral("/sub/Other.YEP"));
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano"}));
   SelectNames(Library(), {"Sitar"});
   Library()->CopySelected(0);
