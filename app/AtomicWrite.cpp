@@ -4,58 +4,75 @@
 #include <string>
 #include <vector>
 
+#include "FileErrors.h"
+#include "SystemFiles.h"
+
 namespace quorvan {
 namespace {
 
-// A name beside the target that no other file has: ".NAME.N.tmp".
-std::filesystem::path TempName(const std::filesystem::path& target, unsigned attempt) {
-  std::filesystem::path name = ".";
-  name += target.filename();
-  name += ".";
-  name += std::to_string(attempt);
-  name += ".tmp";
-  return target.parent_path() / name;
+// Where a save failed: looking at the target, making the new file, or writing it and putting
+// it in place.
+enum class Step { Inspect, Create, Write };
+
+bool WriteProtection(const std::error_code& ec) {
+  return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+         ec == std::errc::read_only_file_system;
 }
 
-Status Failed(const std::error_code& ec) {
-  return Status::Fail("The file could not be saved: " + ec.message() + ".\nThe file on disk is unchanged.");
+// What the user is told when `step` (or one after it) failed with `ec`.
+Status Refusal(Step step, const std::error_code& ec, bool existed) {
+  if (ec == ChangedOnDisk()) return Status::Fail(ec.message() + "; nothing was written.");
+  // A rename or write refused later is no write protection (on Windows: a target another
+  // program holds open).
+  if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
+  std::string reason = ec.message();
+  if (step == Step::Create) {
+    reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
+                 ? "Its folder does not exist"
+                 : "No new file can be made in its folder: " + reason;
+  }
+  return Status::Fail("The file could not be saved: " + reason + ".\n" +
+                      (existed ? "The file on disk is unchanged." : "No file was written."));
+}
+
+// Whether `file`, of identity `now` when it exists, is the file `origin` names.
+bool IsTheFileOf(const std::filesystem::path& file, const FileIdentity* now, const FileOrigin& origin) {
+  if (now && now->SameFile(origin.identity)) return true;
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+  return !ec && resolved == origin.path;
 }
 
 // The steps of one safe write around `write`, which puts the bytes into the created file.
-Status WriteAtomically(const std::filesystem::path& requested, SaveSteps& steps,
+Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, const FileOrigin* readFrom,
                        const std::function<std::error_code()>& write) {
-  // Saving through a link replaces the file it points at, not the link.
-  std::error_code ec;
-  std::filesystem::path target = requested;
-  if (std::filesystem::is_symlink(requested, ec)) {
-    const auto resolved = std::filesystem::weakly_canonical(requested, ec);
-    if (!ec) target = resolved;
-  }
-  if (target.filename().empty()) return Status::Fail(kWriteProtected);
-  if (steps.CheckReplaceable(target)) return Status::Fail(kWriteProtected);
-
-  constexpr unsigned kAttempts = 100;
-  std::filesystem::path temp;
-  std::error_code created = std::make_error_code(std::errc::file_exists);
-  for (unsigned attempt = 0; attempt < kAttempts && created == std::errc::file_exists; ++attempt) {
-    temp = TempName(target, attempt);
-    created = steps.Create(temp, target);
-  }
-  if (created) return Status::Fail(kWriteProtected);
+  SaveTarget found;
+  if (target.filename().empty()) return Refusal(Step::Inspect, std::make_error_code(std::errc::is_a_directory), false);
+  if (const std::error_code e = steps.Inspect(target, found)) return Refusal(Step::Inspect, e, found.exists);
+  const FileIdentity* expected =
+      readFrom && IsTheFileOf(found.file, found.exists ? &found.identity : nullptr, *readFrom) ? &readFrom->identity
+                                                                                            : nullptr;
+  if (expected && (!found.exists || found.identity != *expected)) return Refusal(Step::Inspect, ChangedOnDisk(), true);
+  if (const std::error_code e = steps.Create(found)) return Refusal(Step::Create, e, found.exists);
 
   std::error_code failed = write();
   if (!failed) failed = steps.Sync();
-  const std::error_code closed = steps.Close();
-  if (!failed) failed = closed;
-  if (!failed) failed = steps.Rename(temp, target);
+  if (!failed) failed = steps.Close(found);
+  if (!failed) failed = steps.Replace(found, expected);
   if (failed) {
-    steps.Remove(temp);
-    return Failed(failed);
+    steps.Discard();
+    return Refusal(Step::Write, failed, found.exists);
   }
   return Status::Ok();
 }
 
 }  // namespace
+
+bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin) {
+  FileIdentity now;
+  const bool exists = !IdentityOf(target, now);
+  return IsTheFileOf(target, exists ? &now : nullptr, origin) && (!exists || now != origin.identity);
+}
 
 std::error_code SaveSteps::WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length) {
   std::vector<Byte> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, 1 << 20)));
@@ -69,12 +86,14 @@ std::error_code SaveSteps::WriteFrom(const ImageSource& source, std::uint64_t of
   return {};
 }
 
-Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes, SaveSteps& steps) {
-  return WriteAtomically(target, steps, [&] { return steps.Write(bytes); });
+Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes, SaveSteps& steps,
+                           const FileOrigin* readFrom) {
+  return WriteAtomically(target, steps, readFrom, [&] { return steps.Write(bytes); });
 }
 
-Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image, SaveSteps& steps) {
-  return WriteAtomically(target, steps, [&]() -> std::error_code {
+Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image, SaveSteps& steps,
+                           const FileOrigin* readFrom) {
+  return WriteAtomically(target, steps, readFrom, [&]() -> std::error_code {
     const std::span<const Byte> bytes(image.Bytes());
     std::size_t from = 0;
     for (const UnreadPart& part : image.Unread()) {

@@ -11,6 +11,10 @@ std::size_t EditHistory::Side::Bytes() const {
              sizeof(std::uint32_t);
 }
 
+std::size_t EditHistory::Step::Bytes() const {
+  return other.Bytes() + (rowsBefore.rows.capacity() + rowsAfter.rows.capacity()) * sizeof(int);
+}
+
 void EditHistory::Begin(Document& doc) {
   if (doc.image.Journal() != nullptr) throw std::logic_error("EditHistory: a step begun on a document already recorded");
   begun_.index = doc.index;
@@ -18,13 +22,13 @@ void EditHistory::Begin(Document& doc) {
   doc.image.Attach(&begun_.changes);
 }
 
-bool EditHistory::Commit(int p, Document& doc, int rowBefore, int rowAfter) {
+bool EditHistory::Commit(int p, Document& doc, RowSelection before, RowSelection after) {
   doc.image.Attach(nullptr);
   if (begun_.changes.Empty() && doc.index == begun_.index && doc.model == begun_.model) return false;
-  Step step{p, current_[p], ++lastState_, rowBefore, rowAfter, std::exchange(begun_, Side{})};
+  Step step{p, current_[p], ++lastState_, std::move(before), std::move(after), std::exchange(begun_, Side{})};
   step.other.changes.Shrink();
   while (!redo_.empty()) Drop(redo_, redo_.end() - 1);
-  bytes_ += step.other.Bytes();
+  bytes_ += step.Bytes();
   undo_.push_back(std::move(step));
   current_[p] = lastState_;
   KeepWithinBudget();
@@ -49,26 +53,26 @@ std::optional<int> EditHistory::RedoPane() const {
   return redo_.back().pane;
 }
 
-int EditHistory::Undo(Document& doc) { return Move(undo_, redo_, doc, true); }
-int EditHistory::Redo(Document& doc) { return Move(redo_, undo_, doc, false); }
+RowSelection EditHistory::Undo(Document& doc) { return Move(undo_, redo_, doc, true); }
+RowSelection EditHistory::Redo(Document& doc) { return Move(redo_, undo_, doc, false); }
 
 // The step's records, rolled back, give the records that lead back again.
-int EditHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo) {
+RowSelection EditHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo) {
   Step step = std::move(from.back());
   from.pop_back();
-  bytes_ -= step.other.Bytes();
+  bytes_ -= step.Bytes();
   ImageJournal back;
   step.other.changes.RollBack(doc.image, &back);
   back.Shrink();
   step.other.changes = std::move(back);
   std::swap(doc.index, step.other.index);
   std::swap(doc.model, step.other.model);
-  bytes_ += step.other.Bytes();
+  bytes_ += step.Bytes();
   current_[step.pane] = undo ? step.before : step.after;
-  const int row = undo ? step.rowBefore : step.rowAfter;
+  RowSelection rows = undo ? step.rowsBefore : step.rowsAfter;
   to.push_back(std::move(step));
   KeepWithinBudget();
-  return row;
+  return rows;
 }
 
 void EditHistory::Opened(int p) {
@@ -79,7 +83,7 @@ void EditHistory::Opened(int p) {
 }
 
 std::deque<EditHistory::Step>::iterator EditHistory::Drop(std::deque<Step>& steps, std::deque<Step>::iterator step) {
-  bytes_ -= step->other.Bytes();
+  bytes_ -= step->Bytes();
   return steps.erase(step);
 }
 

@@ -2,7 +2,7 @@
 // The window's history of edits, over both panes: every edit of a pane is one step that can be
 // undone and redone. While a step is open, the image of the pane records what the edit
 // changes (an ImageJournal); the step keeps those records, the pane's index and model text
-// on its other side, and the list row selected on each side. Undo rolls the records back and
+// on its other side, and the list rows selected on each side. Undo rolls the records back and
 // records on the way how to redo them, so a step costs about what its edit changed, going
 // either way. The steps together stay within a memory budget: the oldest go first. The
 // history also knows, per pane, whether its document differs from the state it was last
@@ -13,6 +13,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "format/Document.h"
 #include "format/ImageJournal.h"
@@ -20,6 +21,14 @@
 namespace quorvan {
 
 inline constexpr std::size_t kHistoryBudget = std::size_t{512} << 20;
+
+// Rows of a pane's list (from 0, rising) and the current one among them; none: no rows and
+// current -1.
+struct RowSelection {
+  std::vector<int> rows;
+  int current = -1;
+  bool operator==(const RowSelection&) const = default;
+};
 
 class EditHistory {
  public:
@@ -31,8 +40,8 @@ class EditHistory {
   // or Abort. `doc` stays in place until then.
   void Begin(Document& doc);
   // After the edit of pane p begun last: when the document changed, records a step with the
-  // rows selected before and after, drops the steps that could be redone, and returns true.
-  bool Commit(int p, Document& doc, int rowBefore, int rowAfter);
+  // rows to select before and after it, drops the steps that could be redone, and returns true.
+  bool Commit(int p, Document& doc, RowSelection before, RowSelection after);
   // Instead of Commit: puts the document back exactly as it was at Begin (a refusal or a
   // cancel half way through a command of many parts); no step is recorded.
   void Abort(Document& doc);
@@ -40,9 +49,9 @@ class EditHistory {
   // The pane whose step an undo or a redo would take back or do again.
   std::optional<int> UndoPane() const;
   std::optional<int> RedoPane() const;
-  // Puts that pane's document (`doc`) back as before (after) the step; returns the row to select.
-  int Undo(Document& doc);
-  int Redo(Document& doc);
+  // Puts that pane's document (`doc`) back as before (after) the step; returns the rows to select.
+  RowSelection Undo(Document& doc);
+  RowSelection Redo(Document& doc);
 
   // A file was opened into pane p: its steps go, and its document counts as saved.
   void Opened(int p);
@@ -70,10 +79,11 @@ class EditHistory {
   struct Step {
     int pane = 0;
     std::uint64_t before = 0, after = 0;  // the pane's state before and after the edit
-    int rowBefore = -1, rowAfter = -1;
+    RowSelection rowsBefore, rowsAfter;
     Side other;
+    std::size_t Bytes() const;
   };
-  int Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo);
+  RowSelection Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc, bool undo);
   std::deque<Step>::iterator Drop(std::deque<Step>& steps, std::deque<Step>::iterator step);
   void KeepWithinBudget();
 

@@ -19,7 +19,10 @@ std::string OpenDialogFolder(const std::string& lastPath) {
 
 Status LoadPaneFile(Pane& pane) {
   pane.FileName = FileBoxText(pane.PanePath);
-  return ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc);
+  FileOrigin origin;
+  const Status read = ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc, &origin);
+  if (read.ok()) pane.onDisk = std::move(origin);
+  return read;
 }
 
 }  // namespace quorvan

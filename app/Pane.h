@@ -1,8 +1,10 @@
 #pragma once
 // One pane of the main window without its widgets: the document it shows and its paths.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "FileIdentity.h"
 #include "format/Document.h"
 
 namespace quorvan {
@@ -18,6 +20,9 @@ struct Pane {
   std::string SavePath;
   // The file name box: the part of the path after its last separator.
   std::string FileName{kNoName};
+  // The file the document was last read from or saved to, as it was then: a save over that
+  // file checks that nobody changed it meanwhile.
+  std::optional<FileOrigin> onDisk;
 };
 
 // The part of `path` after its last path separator (the whole text when it has none).

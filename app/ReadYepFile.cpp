@@ -1,7 +1,9 @@
 #include "ReadYepFile.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "SourceFile.h"
 #include "SystemFiles.h"
@@ -45,7 +47,8 @@ class FrontToBack {
   std::uint64_t done_ = 0;
 };
 
-bool IdIs(const ImageBytes& bytes, std::uint64_t at, std::string_view id) {
+template <class Bytes>
+bool IdIs(const Bytes& bytes, std::uint64_t at, std::string_view id) {
   return std::equal(id.begin(), id.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
@@ -74,7 +77,20 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 
 // Reads into `bytes` (its storage reused: what it held is overwritten only where the file is
 // read). A refusal gives the storage back in `bytes`, emptied.
-Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc) {
+// Whether `source` may be read into an image: not longer than any YEP file can be, and
+// beginning as one does (the parse's refusal of its first bytes otherwise).
+Status CheckBeforeReading(const SourceFile& source) {
+  if (source.Size() > kLongestReadable) {
+    return Status::Fail("The file cannot be read.\nToo large for a YEP file: " + std::to_string(source.Size()) + " bytes.");
+  }
+  std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
+  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail("The file cannot be read.\n" + e.message() + ".");
+  if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
+  return Status::Fail(ParsePane(FileImage(first)).error);
+}
+
+Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
+                FileOrigin* origin) {
   const auto cannot = [](const std::error_code& e) { return Status::Fail("The file cannot be read.\n" + e.message() + "."); };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
@@ -84,6 +100,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   std::error_code error;
   std::shared_ptr<SourceFile> source = SourceFile::Open(file, error);
   if (!source) return cannot(error);
+  if (Status checked = CheckBeforeReading(*source); !checked.ok()) return checked;
   const std::size_t size = static_cast<std::size_t>(source->Size());
   bytes.reserve(size + GrowthRoom(size));  // copies grow in place
   bytes.resize(size);                      // writes nothing: fresh storage stays untouched
@@ -103,6 +120,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
     return cannot(error);
   }
 
+  const FileIdentity identity = source->Identity();
   if (unread.empty()) source.reset();  // the file closes when nothing is left in it
   FileImage image(std::move(bytes), std::move(source), std::move(unread));
   ParseResult parsed = ParsePane(image);
@@ -112,20 +130,25 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
     return Status::Fail(parsed.error);
   }
   doc = Document{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
+  if (origin) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::weakly_canonical(file, ec);
+    *origin = {ec ? file : std::move(absolute), identity};
+  }
   return Status::Ok();
 }
 
 }  // namespace
 
-Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc) {
+Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin) {
   ImageBytes bytes;
-  return ReadInto(file, waveData, bytes, doc);
+  return ReadInto(file, waveData, bytes, doc, origin);
 }
 
 Status ReadYepFileReusing(const std::filesystem::path& file, WaveData waveData, Document& doc) {
   ImageBytes bytes = doc.image.ReleaseStorage();
   doc = Document{};
-  const Status read = ReadInto(file, waveData, bytes, doc);
+  const Status read = ReadInto(file, waveData, bytes, doc, nullptr);
   if (!read.ok()) doc.image = FileImage(std::move(bytes));
   return read;
 }

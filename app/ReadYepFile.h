@@ -15,20 +15,31 @@
 // there, but the pages of a large file are those the system keeps of it (MapFileOver), so
 // that no byte is copied and only the pages looked at cost anything. Where a file cannot be
 // mapped (a small one, Windows, a file system without mappings), as WaveData::Skip.
+#include <cstdint>
 #include <filesystem>
 
+#include "FileIdentity.h"
 #include "format/Document.h"
+#include "format/Model.h"
 #include "format/Status.h"
 
 namespace quorvan {
 
 enum class WaveData { Read, Skip, Map };
 
+// The longest file read: the largest file a model can hold, 64 MiB, and a margin of 16 MiB,
+// so that a file somewhat over the limit can still be opened and made smaller. Anything
+// longer is refused by its length before a byte of it is read or stored.
+inline constexpr std::uint64_t kLongestReadable = SizeLimit(kModelA2000) + 16 * 1024 * 1024;
+
 // Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
-// cannot be read." and the reason on a second line, a file that changes or shrinks while it
-// is read with the reason "File changed while it was read.", a file that does not parse with
-// the parse's "Bad file" message; `doc` is then left as it was.
-Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc);
+// cannot be read." and the reason on a second line (a FIFO, a device or a socket: "Not a
+// regular file.", at once; a file longer than kLongestReadable: "Too large for a YEP file: N
+// bytes."), a file that changes or shrinks while it is read with the reason "File changed
+// while it was read.", a file that does not parse with the parse's "Bad file" message (one
+// that does not begin with EVHD before anything is stored); `doc` is then left as it was.
+// `origin`, when given, becomes the file read, as it was then.
+Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin = nullptr);
 
 // The same, for reading one file after another into one document: the file goes into the
 // storage of `doc`'s image, which is reused as it is (no allocation or zero fill while it has

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 
+#include "SystemFiles.h"
 #include "Utf8Path.h"
 #include "format/Model.h"
 
 namespace quorvan {
 
-Status CheckSizeLimit(const Document& doc) {
-  return doc.image.Length() >= SizeLimit(doc.model) ? Status::Fail(kFileTooBig) : Status::Ok();
+Status CheckSizeLimit(const Document& doc) { return CheckSizeLimit(doc.model, doc.image.Length()); }
+
+Status CheckSizeLimit(std::string_view model, std::uint64_t length) {
+  return length >= SizeLimit(model) ? Status::Fail(kFileTooBig) : Status::Ok();
 }
 
 std::string ProposedSaveName(const std::string& panePath) {
@@ -31,8 +34,27 @@ SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<
   return std::filesystem::exists(Utf8Path(pane.SavePath), ec) ? SaveNext::AskOverwrite : SaveNext::Write;
 }
 
-Status WritePaneFile(const Pane& pane, SaveSteps& steps) {
-  return WriteFileAtomically(Utf8Path(pane.SavePath), pane.doc.image, steps);
+bool SavePathChangedOnDisk(const Pane& pane) {
+  return pane.onDisk && ChangedSince(Utf8Path(pane.SavePath), *pane.onDisk);
+}
+
+Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged) {
+  const std::filesystem::path target = Utf8Path(pane.SavePath);
+  const FileOrigin* readFrom = pane.onDisk && !overwriteChanged ? &*pane.onDisk : nullptr;
+  Status written = WriteFileAtomically(target, pane.doc.image, steps, readFrom);
+  // The pane is the file saved now; should that be beyond knowing, any later save over it asks.
+  FileOrigin saved;
+  std::error_code ec;
+  if (written.ok() && !IdentityOf(target, saved.identity)) {
+    saved.path = std::filesystem::weakly_canonical(target, ec);
+    if (!ec) pane.onDisk = std::move(saved);
+  }
+  return written;
+}
+
+void ShowSavedFile(Pane& pane) {
+  pane.PanePath = pane.SavePath;
+  pane.FileName = FileBoxText(pane.PanePath);
 }
 
 }  // namespace quorvan

@@ -1,8 +1,10 @@
 #pragma once
 // Saving a pane. The window shows the save dialog, the overwrite question and the
 // messages; these are the steps around them.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "AtomicWrite.h"
 #include "Pane.h"
@@ -13,9 +15,14 @@ namespace quorvan {
 inline constexpr const char* kNothingToSave = "Nothing to save.";
 inline constexpr const char* kFileTooBig = "File is too big.";
 inline constexpr const char* kSaved = "YEP file is saved";
+// Asked before a save over a file that someone changed on disk since the pane read it.
+inline constexpr const char* kChangedOnDiskQuestion =
+    "The file changed on disk since it was opened.\r\nDo you want to overwrite those changes?";
 
 // "File is too big." when the document is at or above its model's SizeLimit.
 Status CheckSizeLimit(const Document& doc);
+// The same for a document of `model` that would be `length` bytes long.
+Status CheckSizeLimit(std::string_view model, std::uint64_t length);
 
 // PanePath without its last four characters, then "-new.yep".
 std::string ProposedSaveName(const std::string& panePath);
@@ -31,8 +38,18 @@ enum class SaveNext { Stop, AskOverwrite, Write };
 // asks before overwriting an existing file, writes, or stops.
 SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
 
+// Whether SavePath names the file the pane was read from or last saved to, and someone
+// changed that file on disk since (or removed it): the window asks before saving over it.
+bool SavePathChangedOnDisk(const Pane& pane);
+
 // Writes the document's bytes, exactly those, to SavePath through a temporary file that
-// replaces the old file only when every byte is on disk.
-Status WritePaneFile(const Pane& pane, SaveSteps& steps = SystemSaveSteps());
+// replaces the old file only when every byte is on disk. A SavePath that names the file the
+// pane was read from or last saved to is replaced only while that is as it was then, unless
+// `overwriteChanged`; once saved, the file saved is that file.
+Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false);
+
+// After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes
+// SavePath (so the next save proposes a name from it) and the name box its last part.
+void ShowSavedFile(Pane& pane);
 
 }  // namespace quorvan

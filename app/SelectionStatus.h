@@ -34,6 +34,11 @@ struct StatusLine {
 inline constexpr const char* kUnplayedNote =
     "Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.";
 
+// What the figure of the other file after a copy counts, beside the gauge that shows it.
+inline constexpr const char* kThenNote =
+    "Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file's size after the copy is its exact length; its "
+    "size gauge shows that length plus 0.05 MB.";
+
 StatusLine SelectionStatus(const SelectionFigures& figures, std::string_view decimalSeparator = ".");
 
 }  // namespace quorvan

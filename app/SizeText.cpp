@@ -18,6 +18,16 @@ std::string GaugeTip(std::uint64_t length, std::string_view model) {
   return GroupedBytes(length) + " of " + GroupedBytes(SizeLimit(model) - 1) + " bytes";
 }
 
+std::string RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) {
+  std::string tip = "Deleting this voice alone frees " + GroupedBytes(freed) + " bytes.";
+  if (unplayed > 0) {
+    tip += "\nOf them, " + GroupedBytes(unplayed) +
+           " bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so "
+           "they are counted in the figure of every voice whose delete removes its entry.";
+  }
+  return tip;
+}
+
 std::string ShortSize(std::uint64_t bytes, std::string_view decimalSeparator) {
   constexpr std::uint64_t kKB = 1024, kMB = 1048576;
   if (bytes < kKB) return std::to_string(bytes) + " B";

@@ -12,17 +12,9 @@ std::error_code LastError() { return {errno ? errno : EIO, std::generic_category
 }  // namespace
 
 std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, std::error_code& error) {
-  error.clear();
-  if (std::filesystem::is_directory(file, error)) {
-    error = std::make_error_code(std::errc::is_a_directory);
-    return nullptr;
-  }
-  errno = 0;
-  std::FILE* stream = OpenForReading(file);  // the platform's own kind of name
-  if (stream == nullptr) {
-    error = LastError();
-    return nullptr;
-  }
+  FileIdentity identity;
+  std::FILE* stream = OpenForReading(file, identity, error);  // the platform's own kind of name
+  if (stream == nullptr) return nullptr;
   if (kSourceStaysOpen) {
     std::setvbuf(stream, nullptr, _IONBF, 0);  // the reads go straight into the image
   } else {
@@ -30,23 +22,24 @@ std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, 
     stream = nullptr;
   }
   std::shared_ptr<SourceFile> source(new SourceFile(file, stream));
-  source->size_ = std::filesystem::file_size(file, error);
-  if (!error) source->time_ = std::filesystem::last_write_time(file, error);
-  if (error) return nullptr;
+  source->identity_ = identity;
   return source;
 }
 
 std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) const {
   if (bytes.empty()) return {};
-  errno = 0;
   std::unique_ptr<std::FILE, Close> opened;
   std::FILE* stream = stream_.get();
   if (stream == nullptr) {  // a file that may not stay open is opened for this read
-    opened.reset(OpenForReading(path_));
-    if (!opened) return LastError();
+    std::error_code error;
+    FileIdentity now;
+    opened.reset(OpenForReading(path_, now, error));
+    if (!opened) return error;
+    if (now != identity_) return SourceChanged();
     std::setvbuf(opened.get(), nullptr, _IONBF, 0);
     stream = opened.get();
   }
+  errno = 0;
   if (SeekTo(stream, offset) != 0) return LastError();
   const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), stream);
   if (got == bytes.size()) return {};
@@ -55,12 +48,9 @@ std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) 
 }
 
 std::error_code SourceFile::Unchanged() const {
-  std::error_code error;
-  const std::uint64_t size = std::filesystem::file_size(path_, error);
-  if (error) return error;
-  const auto time = std::filesystem::last_write_time(path_, error);
-  if (error) return error;
-  return size == size_ && time == time_ ? std::error_code() : SourceChanged();
+  FileIdentity now;
+  if (const std::error_code error = IdentityOf(path_, now)) return error;
+  return now == identity_ ? std::error_code() : SourceChanged();
 }
 
 }  // namespace quorvan

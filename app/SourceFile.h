@@ -6,18 +6,23 @@
 #include <memory>
 #include <system_error>
 
+#include "FileIdentity.h"
 #include "format/ImageSource.h"
 
 namespace quorvan {
 
 class SourceFile final : public ImageSource {
  public:
-  // The file opened for reading, its length and modification time taken; null with `error`
-  // set when it cannot be opened (a folder gives is_a_directory).
+  // The file opened for reading, its identity taken; null with `error` set when it cannot be
+  // opened or is not a regular file (OpenForReading: a folder gives is_a_directory, a FIFO,
+  // a device or a socket NotRegularFile(), at once).
   static std::shared_ptr<SourceFile> Open(const std::filesystem::path& file, std::error_code& error);
 
-  std::uint64_t Size() const { return size_; }
+  std::uint64_t Size() const { return identity_.size; }
+  // The file as it was opened.
+  const FileIdentity& Identity() const { return identity_; }
   std::error_code ReadAt(std::uint64_t offset, std::span<Byte> bytes) const override;
+  // Whether `file` still names the file opened, with the length and write time it had.
   std::error_code Unchanged() const override;
   // The open stream, for the system's own ways of copying from it; null where the file may
   // not stay open (kSourceStaysOpen), and each read opens it.
@@ -31,8 +36,7 @@ class SourceFile final : public ImageSource {
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, Close> stream_;
-  std::uint64_t size_ = 0;
-  std::filesystem::file_time_type time_{};
+  FileIdentity identity_;
 };
 
 }  // namespace quorvan

@@ -1,13 +1,18 @@
 // POSIX: paths are bytes, as fopen takes them.
 #include "SystemFiles.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
+
+#include "FileErrors.h"
 
 namespace quorvan {
 namespace {
@@ -50,9 +55,49 @@ bool Watch(void* storage, std::size_t size) {
   return true;
 }
 
+std::error_code Errno() { return {errno, std::generic_category()}; }
+
+FileIdentity IdentityOfStat(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
-std::FILE* OpenForReading(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rb"); }
+std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& identity, std::error_code& error) {
+  // O_NONBLOCK: opening a FIFO without a writer returns at once instead of waiting for one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = Errno();
+    return nullptr;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    error = Errno();
+  } else if (S_ISDIR(st.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = NotRegularFile();
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    error = Errno();
+  } else if (std::FILE* stream = ::fdopen(fd, "rb")) {
+    identity = IdentityOfStat(st);
+    error.clear();
+    return stream;
+  } else {
+    error = Errno();
+  }
+  ::close(fd);
+  return nullptr;
+}
+
+std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& identity) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return Errno();
+  identity = IdentityOfStat(st);
+  return {};
+}
 
 int SeekTo(std::FILE* stream, std::uint64_t offset) { return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET); }
 

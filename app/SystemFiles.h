@@ -4,11 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
+
+#include "FileIdentity.h"
 
 namespace quorvan {
 
-// std::fopen(path, "rb"); nullptr with errno set when the file cannot be opened.
-std::FILE* OpenForReading(const std::filesystem::path& path);
+// Opens `path` (links followed) for reading, as std::fopen(path, "rb") does, but only a
+// regular file: a FIFO, a device or a socket is refused with NotRegularFile() (a folder with
+// is_a_directory) without waiting for a writer, and so is a name swapped for one after a
+// check of its type, since the type checked is the one of what was opened. `identity` is
+// that of the opened file. Null with `error` set when refused.
+std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& identity, std::error_code& error);
+
+// The identity of what `path` names now, links followed.
+std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& identity);
 
 // std::fseek to `offset` from the start, with 64-bit offsets; 0 on success.
 int SeekTo(std::FILE* stream, std::uint64_t offset);

@@ -1,11 +1,91 @@
-// Windows: paths are UTF-16, as _wfopen takes them.
+// Windows: paths are UTF-16; files are opened with CreateFileW, so that what was opened can be
+// asked what it is before a byte is read.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
 #include <cstdio>
 
+#include "FileErrors.h"
 #include "SystemFiles.h"
 
 namespace quorvan {
+namespace {
 
-std::FILE* OpenForReading(const std::filesystem::path& path) { return ::_wfopen(path.c_str(), L"rb"); }
+std::error_code LastError() {
+  const DWORD e = ::GetLastError();
+  switch (e) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION: return std::make_error_code(std::errc::permission_denied);
+    default: return {static_cast<int>(e), std::system_category()};
+  }
+}
+
+FileIdentity IdentityOfInformation(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+          (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+          static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                    info.ftLastWriteTime.dwLowDateTime)};
+}
+
+// Opens what `path` names, reparse points followed, for `access` (0: only to ask about it);
+// what it is in `info`. A device (NUL, CON, a pipe) gives NotRegularFile(), a folder
+// is_a_directory; the handle is closed then.
+HANDLE OpenFile(const std::filesystem::path& path, DWORD access, BY_HANDLE_FILE_INFORMATION& info,
+                std::error_code& error) {
+  const HANDLE file = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = LastError();
+    return file;
+  }
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    error = NotRegularFile();
+  } else if (!::GetFileInformationByHandle(file, &info)) {
+    error = LastError();
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else {
+    error.clear();
+    return file;
+  }
+  ::CloseHandle(file);
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& identity, std::error_code& error) {
+  BY_HANDLE_FILE_INFORMATION info;
+  const HANDLE file = OpenFile(path, GENERIC_READ, info, error);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    ::CloseHandle(file);
+    error = std::make_error_code(std::errc::too_many_files_open);
+    return nullptr;
+  }
+  std::FILE* stream = ::_fdopen(fd, "rb");
+  if (stream == nullptr) {
+    ::_close(fd);
+    error = std::make_error_code(std::errc::too_many_files_open);
+    return nullptr;
+  }
+  identity = IdentityOfInformation(info);
+  return stream;
+}
+
+std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info;
+  std::error_code error;
+  const HANDLE file = OpenFile(path, 0, info, error);
+  if (file == INVALID_HANDLE_VALUE) return error;
+  ::CloseHandle(file);
+  identity = IdentityOfInformation(info);
+  return {};
+}
 
 int SeekTo(std::FILE* stream, std::uint64_t offset) {
   return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);

@@ -1,5 +1,6 @@
-// The operating system's side of a safe write (POSIX): exclusive create, write, fsync,
-// rename, and bytes copied from the file an image was read from inside the kernel. The one
+// The operating system's side of a safe write (POSIX): a private file without a name
+// (O_TMPFILE) or with a random one, write, fsync, its final mode, a name, rename, and bytes
+// copied from the file an image was read from inside the kernel. The one
 // place where the core calls the platform directly, because standard C++ has no way to
 // flush a file to the disk.
 #include <fcntl.h>
@@ -9,38 +10,90 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "AtomicWrite.h"
+#include "FileErrors.h"
+#include "SignalCleanup.h"
 #include "SourceFile.h"
+#include "SystemFiles.h"
 
 namespace quorvan {
 namespace {
 
 std::error_code Errno() { return {errno, std::generic_category()}; }
 
+// A fresh name beside `file` that no file is likely to have: ".quorvan-XXXXXXXXXXXX.tmp",
+// short whatever the target's name, so that a stale one never stands in the way.
+std::filesystem::path RandomName(const std::filesystem::path& file) {
+  static std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+  char name[32];
+  std::snprintf(name, sizeof name, ".quorvan-%012llx.tmp",
+                static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+  return file.parent_path() / name;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 class PosixSaveSteps final : public SaveSteps {
  public:
-  std::error_code CheckReplaceable(const std::filesystem::path& target) override {
+  std::error_code Inspect(const std::filesystem::path& target, SaveTarget& found) override {
+    found = SaveTarget{};
+    found.file = target;
     struct stat st;
-    if (::stat(target.c_str(), &st) != 0) return {};  // nothing there to protect
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? std::error_code() : Errno();  // nothing to protect
+    if (S_ISLNK(st.st_mode)) {  // saving through a link replaces the file it leads to
+      if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? LinkToNoFile() : Errno();
+      char* resolved = ::realpath(target.c_str(), nullptr);
+      if (resolved == nullptr) return Errno();
+      found.file = resolved;
+      std::free(resolved);
+    }
     if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(st.st_mode)) return NotRegularFile();
+    found.exists = true;
     // Write protection: no write bit for anyone, or none for this user.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(found.file.c_str(), W_OK) != 0) {
       return std::make_error_code(std::errc::permission_denied);
     }
-    return {};
+    mode_ = st.st_mode & 07777;
+    owner_ = st.st_uid;
+    group_ = st.st_gid;
+    return IdentityOf(found.file, found.identity);
   }
 
-  std::error_code Create(const std::filesystem::path& temp, const std::filesystem::path& target) override {
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) return Errno();
+  // O_TMPFILE: the file has no name until it is complete, so that nothing is left behind
+  // whenever the process ends. Where the file system has no such files, or there is no
+  // /proc to name one through, a random name made exclusively.
+  std::error_code Create(const SaveTarget& target) override {
     written_ = 0;
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {  // keep the replaced file's owner and permissions
-      (void)!::fchown(fd_, st.st_uid, st.st_gid);
-      (void)::fchmod(fd_, st.st_mode & 07777);
+    temp_.clear();
+    if (!target.exists) {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode_ = 0666 & ~mask;
+      owner_ = static_cast<uid_t>(-1);
     }
-    return {};
+    if (::access("/proc/self/fd", X_OK) == 0) {
+      fd_ = ::open(FolderOf(target.file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd_ >= 0) return {};
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Errno();
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path name = RandomName(target.file);
+      HeldInterrupts held;
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd_ >= 0) {
+        temp_ = name;
+        RemoveOnInterrupt(temp_);
+        return {};
+      }
+      if (errno != EEXIST) return Errno();
+    }
+    return std::make_error_code(std::errc::file_exists);
   }
 
   // In pieces of 1 MiB (perf: one write of 60 MiB from a large image took 130 ms, the
@@ -85,17 +138,44 @@ class PosixSaveSteps final : public SaveSteps {
 
   std::error_code Sync() override { return ::fsync(fd_) == 0 ? std::error_code() : Errno(); }
 
-  std::error_code Close() override {
+  // The final owner and permissions before the file can be opened by name (the replaced
+  // file's, or 0666 less the umask for a new one).
+  std::error_code Close(const SaveTarget& target) override {
+    if (owner_ != static_cast<uid_t>(-1)) (void)!::fchown(fd_, owner_, group_);
+    if (::fchmod(fd_, mode_) != 0) return Errno();
+    if (temp_.empty()) {
+      char self[64];
+      std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+      for (int attempt = 0; attempt < 100 && temp_.empty(); ++attempt) {
+        const std::filesystem::path name = RandomName(target.file);
+        HeldInterrupts held;
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+          temp_ = name;
+          RemoveOnInterrupt(temp_);
+        } else if (errno != EEXIST) {
+          return Errno();
+        }
+      }
+      if (temp_.empty()) return std::make_error_code(std::errc::file_exists);
+    }
     const int fd = fd_;
     fd_ = -1;
     return ::close(fd) == 0 ? std::error_code() : Errno();
   }
 
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return Errno();
+  std::error_code Replace(const SaveTarget& target, const FileIdentity* expected) override {
+    if (expected) {
+      FileIdentity now;
+      if (IdentityOf(target.file, now) || now != *expected) return ChangedOnDisk();
+    }
+    {
+      HeldInterrupts held;
+      if (std::rename(temp_.c_str(), target.file.c_str()) != 0) return Errno();
+      temp_.clear();
+      RemoveOnInterrupt({});
+    }
     // Make the rename itself durable; the new file is complete either way.
-    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(FolderOf(target.file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       (void)::fsync(dir);
       ::close(dir);
@@ -103,7 +183,14 @@ class PosixSaveSteps final : public SaveSteps {
     return {};
   }
 
-  void Remove(const std::filesystem::path& path) override { ::unlink(path.c_str()); }
+  void Discard() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    HeldInterrupts held;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+    RemoveOnInterrupt({});
+  }
 
  private:
   std::error_code Buffered(const ImageSource& source, std::uint64_t offset, std::uint64_t length) {
@@ -112,6 +199,10 @@ class PosixSaveSteps final : public SaveSteps {
 
   int fd_ = -1;
   std::uint64_t written_ = 0;  // bytes written into fd_ so far
+  std::filesystem::path temp_;  // the new file's name, once it has one
+  mode_t mode_ = 0600;          // its final permissions
+  uid_t owner_ = static_cast<uid_t>(-1);
+  gid_t group_ = static_cast<gid_t>(-1);
 };
 
 }  // namespace

@@ -1,11 +1,17 @@
-// The operating system's side of a safe write (Windows): a new file created exclusively,
-// written, flushed with FlushFileBuffers, then moved over the target by MoveFileExW, which
-// replaces it and returns once the move itself is on the disk. Paths stay UTF-16 throughout.
+// The operating system's side of a safe write (Windows): a new file under a random name
+// beside the target, created exclusively and shared with nobody while it is written,
+// flushed with FlushFileBuffers, then moved over the target by MoveFileExW, which replaces it
+// and returns once the move itself is on the disk. Paths stay UTF-16 throughout.
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 #include "AtomicWrite.h"
+#include "FileErrors.h"
+#include "SignalCleanup.h"
+#include "SystemFiles.h"
 
 namespace quorvan {
 namespace {
@@ -28,19 +34,79 @@ std::error_code LastError() {
   }
 }
 
+// A fresh name beside `file`: ".quorvan-XXXXXXXXXXXX.tmp", short whatever the target's name.
+std::filesystem::path RandomName(const std::filesystem::path& file) {
+  static std::mt19937_64 random(std::random_device{}() ^ ::GetCurrentProcessId());
+  wchar_t name[32];
+  std::swprintf(name, 32, L".quorvan-%012llx.tmp", static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+  return file.parent_path() / name;
+}
+
+// The path of the file `handle` is open on, reparse points resolved.
+std::error_code FinalPath(HANDLE handle, std::filesystem::path& path) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
+    if (n == 0) return LastError();
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      path = buffer;
+      return {};
+    }
+    buffer.resize(n);
+  }
+}
+
 class WindowsSaveSteps final : public SaveSteps {
  public:
-  std::error_code CheckReplaceable(const std::filesystem::path& target) override {
+  // A reparse point (a symbolic link or junction) is followed to its file; a device (NUL,
+  // CON, COM1, a pipe) is refused as no regular file.
+  std::error_code Inspect(const std::filesystem::path& target, SaveTarget& found) override {
+    found = SaveTarget{};
+    found.file = target;
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there to protect
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::make_error_code(std::errc::is_a_directory);
-    if (attributes & FILE_ATTRIBUTE_READONLY) return std::make_error_code(std::errc::permission_denied);
-    return {};
+    const HANDLE file = ::CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      const std::error_code e = LastError();
+      if (e != std::errc::no_such_file_or_directory) return e;
+      // A link whose file is gone is there, but leads nowhere.
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return LinkToNoFile();
+      return {};  // nothing there to protect
+    }
+    std::error_code e;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+      e = NotRegularFile();
+    } else if (!::GetFileInformationByHandle(file, &info)) {
+      e = LastError();
+    } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      e = std::make_error_code(std::errc::is_a_directory);
+    } else if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+      e = std::make_error_code(std::errc::permission_denied);
+    } else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      e = FinalPath(file, found.file);
+    }
+    ::CloseHandle(file);
+    if (e) return e;
+    found.exists = true;
+    return IdentityOf(found.file, found.identity);
   }
 
-  std::error_code Create(const std::filesystem::path& temp, const std::filesystem::path&) override {
-    file_ = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file_ == INVALID_HANDLE_VALUE ? LastError() : std::error_code();
+  std::error_code Create(const SaveTarget& target) override {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path name = RandomName(target.file);
+      HeldInterrupts held;
+      file_ = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (file_ != INVALID_HANDLE_VALUE) {
+        temp_ = name;
+        RemoveOnInterrupt(temp_);
+        return {};
+      }
+      const std::error_code e = LastError();
+      if (e != std::errc::file_exists) return e;
+    }
+    return std::make_error_code(std::errc::file_exists);
   }
 
   std::error_code Write(std::span<const Byte> bytes) override {
@@ -55,22 +121,38 @@ class WindowsSaveSteps final : public SaveSteps {
 
   std::error_code Sync() override { return ::FlushFileBuffers(file_) ? std::error_code() : LastError(); }
 
-  std::error_code Close() override {
+  std::error_code Close(const SaveTarget&) override {
     const HANDLE file = file_;
     file_ = INVALID_HANDLE_VALUE;
     return ::CloseHandle(file) ? std::error_code() : LastError();
   }
 
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? std::error_code()
-               : LastError();
+  std::error_code Replace(const SaveTarget& target, const FileIdentity* expected) override {
+    if (expected) {
+      FileIdentity now;
+      if (IdentityOf(target.file, now) || now != *expected) return ChangedOnDisk();
+    }
+    HeldInterrupts held;
+    if (!::MoveFileExW(temp_.c_str(), target.file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return LastError();
+    }
+    temp_.clear();
+    RemoveOnInterrupt({});
+    return {};
   }
 
-  void Remove(const std::filesystem::path& path) override { ::DeleteFileW(path.c_str()); }
+  void Discard() override {
+    if (file_ != INVALID_HANDLE_VALUE) ::CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+    HeldInterrupts held;
+    if (!temp_.empty()) ::DeleteFileW(temp_.c_str());
+    temp_.clear();
+    RemoveOnInterrupt({});
+  }
 
  private:
   HANDLE file_ = INVALID_HANDLE_VALUE;
+  std::filesystem::path temp_;
 };
 
 }  // namespace

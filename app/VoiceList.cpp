@@ -5,7 +5,8 @@
 
 namespace quorvan {
 
-std::string VoiceListText(std::string_view fileName, const Document& doc, std::string_view lineEnd) {
+std::string VoiceListText(std::string_view fileName, const Document& doc, std::string_view lineEnd,
+                          std::string (*nameText)(std::string_view latin1)) {
   std::string text(fileName);
   text += lineEnd;
   text += lineEnd;
@@ -15,7 +16,8 @@ std::string VoiceListText(std::string_view fileName, const Document& doc, std::s
   text += lineEnd;
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
     const CodeTexts codes = VoiceCodeTexts(doc, n);
-    text += codes.msb + "-" + codes.lsb + "-" + codes.pc + "  " + VoiceName(doc.image, doc.index, n);
+    const std::string name = VoiceName(doc.image, doc.index, n);
+    text += codes.msb + "-" + codes.lsb + "-" + codes.pc + "  " + (nameText ? nameText(name) : name);
     text += lineEnd;
   }
   return text;

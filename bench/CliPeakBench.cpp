@@ -48,11 +48,12 @@ long CopyPeakKiB(const std::filesystem::path& source, std::size_t count, const s
   return pclose(pipe) == 0 ? kib : -1;
 }
 
-// The first `count` voices of the source.
-void BM_CliCopyPeakMemory(benchmark::State& state, ShapeOf sourceShape) {
+// The first `count` voices of the source into the target: the 60 MiB file with room, or
+// the blank PSR-A2000 file.
+void BM_CliCopyPeakMemory(benchmark::State& state, ShapeOf sourceShape, bool intoBlank) {
   const std::size_t count = static_cast<std::size_t>(state.range(0));
   const auto& source = LargeFilePath(sourceShape);
-  const auto& target = LargeFilePath(SixtyMiBWithRoom);
+  const auto& target = intoBlank ? BlankA2000Path() : LargeFilePath(SixtyMiBWithRoom);
   const std::filesystem::path out = target.string() + ".copied";
   long peak = 0;
   for (auto _ : state) {
@@ -69,10 +70,12 @@ void BM_CliCopyPeakMemory(benchmark::State& state, ShapeOf sourceShape) {
   std::error_code ec;
   std::filesystem::remove(out, ec);
 }
-BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_60MiB, SixtyMiB)
+BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_60MiB, SixtyMiB, false)
     ->Arg(1)->Arg(kRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_8MiB, EightMiB)
+BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_8MiB, EightMiB, false)
     ->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_64MiB_into_blank, SixtyFourMiB, true)
+    ->Arg(800)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace
 }  // namespace quorvan::bench

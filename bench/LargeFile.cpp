@@ -6,6 +6,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/Startup.h"
+#include "format/Model.h"
+
 namespace quorvan::bench {
 namespace {
 
@@ -118,8 +121,10 @@ test::TestFile LargeTestFile(const LargeFileShape& shape) {
 std::vector<Byte> BuildLargeFile(const LargeFileShape& shape) { return test::BuildFile(LargeTestFile(shape)); }
 
 LargeFileOnDisk::LargeFileOnDisk(const LargeFileShape& shape, const std::string& name)
+    : LargeFileOnDisk(BuildLargeFile(shape), name) {}
+
+LargeFileOnDisk::LargeFileOnDisk(std::span<const Byte> bytes, const std::string& name)
     : path_(std::filesystem::temp_directory_path() / ("quorvan-bench-" + RunToken() + "-" + name + ".yep")) {
-  const auto bytes = BuildLargeFile(shape);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path_.string());
@@ -135,6 +140,15 @@ const std::filesystem::path& LargeFilePath(ShapeOf shape) {
   auto& file = files[shape];
   if (!file) file = std::make_unique<LargeFileOnDisk>(shape(), "file-" + std::to_string(files.size()));
   return file->path();
+}
+
+const std::filesystem::path& BlankA2000Path() {
+  static const LargeFileOnDisk file([] {
+    const Pane blank = BlankPane(kModelA2000);
+    const auto bytes = blank.doc.image.Take(1, blank.doc.image.Length());
+    return std::vector<Byte>(bytes.begin(), bytes.end());
+  }(), "blank-a2000");
+  return file.path();
 }
 
 }  // namespace quorvan::bench

@@ -4,6 +4,7 @@
 // on one entry), waves used by two entries, and wave data blocks used by several headers.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ std::vector<Byte> BuildLargeFile(const LargeFileShape& shape);
 class LargeFileOnDisk {
  public:
   LargeFileOnDisk(const LargeFileShape& shape, const std::string& name);
+  LargeFileOnDisk(std::span<const Byte> bytes, const std::string& name);
   ~LargeFileOnDisk();
   LargeFileOnDisk(const LargeFileOnDisk&) = delete;
   LargeFileOnDisk& operator=(const LargeFileOnDisk&) = delete;
@@ -66,5 +68,9 @@ class LargeFileOnDisk {
 
 // The file of that shape in the temporary folder, written once per shape and removed at exit.
 const std::filesystem::path& LargeFilePath(ShapeOf shape);
+
+// The blank PSR-A2000 file (`quorvan-cli new --model PSR-A2000`) in the temporary folder,
+// written once and removed at exit.
+const std::filesystem::path& BlankA2000Path();
 
 }  // namespace quorvan::bench

@@ -91,7 +91,7 @@ void BM_UndoRedo64MiB(benchmark::State& state) {
     timing.Operation([&] {
       history.Begin(recorded);
       if (!kEdits[kind](recorded).ok()) state.SkipWithError("the edit was refused");
-      history.Commit(0, recorded, 0, 0);
+      history.Commit(0, recorded, {}, {});
     });
     step = static_cast<double>(history.Bytes());
     if (history.UndoSteps() != 1 || !(recorded == plain)) state.SkipWithError("the step was not recorded");
@@ -130,7 +130,7 @@ void BM_DeletesInARow64MiB(benchmark::State& state) {
       for (int i = 0; i < kDeletes; ++i) {
         history.Begin(doc);
         if (!DeleteVoice(doc, 2).ok()) state.SkipWithError("a delete was refused");
-        history.Commit(0, doc, 1, 1);
+        history.Commit(0, doc, {{1}, 1}, {{1}, 1});
       }
     });
     kept = history.UndoSteps();

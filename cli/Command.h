@@ -13,11 +13,20 @@ namespace quorvan::cli {
 
 enum Exit : int { kOk = 0, kRefused = 1, kUsage = 2 };
 
-// One command line, split into operands, the output file of -o and --NAME VALUE options.
+// One command line, split into operands, the output file of -o, --NAME VALUE options and
+// --NAME flags.
 struct Invocation {
   std::vector<std::string> operands;
   std::optional<std::string> out;
   std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::string> flags;
+
+  bool Flag(std::string_view name) const {
+    for (const std::string& flag : flags) {
+      if (flag == name) return true;
+    }
+    return false;
+  }
 
   std::optional<std::string> Option(std::string_view name) const {
     for (const auto& [key, value] : options) {
@@ -35,11 +44,18 @@ struct Command {
   std::size_t maxOperands;
   bool writes;                            // needs -o OUT
   std::span<const std::string_view> options;  // accepted --NAME VALUE options
+  std::span<const std::string_view> flags;    // accepted --NAME flags, which take no value
   int (*run)(const Invocation&);
 };
 
 // Bad usage: the command's usage line goes to stderr and the exit code is 2.
 struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A refusal found before the command reads anything: the message goes to stderr and the
+// exit code is 1.
+struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 

@@ -5,6 +5,7 @@
 #include "Support.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "format/EscapedText.h"
 #include "format/Model.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
@@ -19,7 +20,7 @@ int New(const Invocation& call) {
     throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + model + "\"");
   }
   const Pane pane = BlankPane(model);
-  return Finish(Status::Ok(), pane.doc, *call.out);
+  return Finish(Status::Ok(), pane, *call.out);
 }
 
 int Info(const Invocation& call) {
@@ -29,7 +30,7 @@ int Info(const Invocation& call) {
   // The wave and header counts come from the wave section, which must be sound to be read.
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  std::cout << "model: " << doc.model << '\n'
+  std::cout << "model: " << EscapedName(doc.model) << '\n'
             << "bytes: " << doc.image.Length() << '\n'
             << "voices: " << doc.index.VoiceCount() << '\n'
             << "entries: " << doc.index.VprmEntryCount() << '\n'
@@ -42,7 +43,7 @@ int Info(const Invocation& call) {
 int List(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
-  std::cout << VoiceListText(pane.FileName, pane.doc, "\n");
+  std::cout << VoiceListText(EscapedPath(pane.FileName), pane.doc, "\n", EscapedName);
   return kOk;
 }
 
@@ -62,18 +63,18 @@ int Convert(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status converted = ConvertModel(pane.doc);
-  return Finish(converted, pane.doc, *call.out);
+  return Finish(converted, pane, *call.out);
 }
 
 constexpr std::string_view kModelOption[] = {"model"};
 
 const Command kCommands[] = {
     {"new", "[--model PSR-S650|PSR-A2000] -o OUT", "write the blank file (PSR-S650 unless --model says otherwise)", 0, 0,
-     true, kModelOption, New},
-    {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, Info},
-    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, List},
-    {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, Check},
-    {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, Convert},
+     true, kModelOption, {}, New},
+    {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, {}, Info},
+    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, {}, List},
+    {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, {}, Check},
+    {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, {}, Convert},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Support.h"
 #include "app/SourceFile.h"
 #include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 #include "ops/VoiceSizes.h"
 
 namespace quorvan::cli {
@@ -39,7 +40,7 @@ int Sizes(const Invocation& call) {
   // that changed are refused.
   for (std::size_t i = 0; i < watched.size(); ++i) {
     if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
-      return Refuse(call.operands[i] + ": The file cannot be read.\n" + e.message() + ".");
+      return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");
     }
   }
   std::string out;
@@ -54,7 +55,7 @@ int Sizes(const Invocation& call) {
 
 const Command kCommands[] = {
     {"sizes", "FILE [TARGET]", "per voice: the bytes deleting it frees, and copying it into TARGET adds", 1, 2, false, {},
-     Sizes},
+     {}, Sizes},
 };
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <iostream>
 #include <limits>
+#include <new>
 
 #include "Command.h"
 #include "app/AtomicWrite.h"
 #include "app/SaveFile.h"
 #include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 
 namespace quorvan::cli {
 
@@ -18,8 +20,15 @@ int Refuse(std::string_view message) {
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   pane.FileName = FileBoxText(file);
-  const Status loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc);
-  if (!loaded.ok()) Refuse(file + ": " + loaded.message());
+  FileOrigin origin;
+  Status loaded = Status::Ok();
+  try {
+    loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
+  } catch (const std::bad_alloc&) {
+    loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
+  }
+  if (loaded.ok()) pane.onDisk = std::move(origin);
+  if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
 }
 
@@ -36,11 +45,18 @@ std::size_t Number(const std::string& text, std::string_view what) {
   return value;
 }
 
-int Finish(const Status& status, const Document& doc, const std::string& out) {
+std::size_t VoiceNumber(const std::string& text, std::string_view what) {
+  const std::size_t n = Number(text, what);
+  if (n == std::numeric_limits<std::size_t>::max()) throw Refusal("There is no voice " + text + " in this file.");
+  return n;
+}
+
+int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
-  if (Status size = CheckSizeLimit(doc); !size.ok()) return Refuse(size.message());
-  if (Status written = WriteFileAtomically(Utf8Path(out), doc.image); !written.ok()) {
-    return Refuse(out + ": " + written.message());
+  if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
+  const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
+  if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom); !written.ok()) {
+    return Refuse(EscapedPath(out) + ": " + written.message());
   }
   return kOk;
 }

@@ -17,12 +17,17 @@ int Refuse(std::string_view message);
 // false after printing why it was refused.
 bool Load(const std::string& file, Pane& pane, WaveData waveData);
 
-// A voice number or other whole number from the command line; UsageError when the text is
-// not a decimal number. A number too large for any file stays too large.
+// A whole number from the command line; UsageError when the text is not a decimal number.
+// A number too large for any file stays too large.
 std::size_t Number(const std::string& text, std::string_view what);
 
-// The end of a command that changed `doc`: refusal -> 1; otherwise the size limit, then
-// an atomic write of OUT -> 0 or 1.
-int Finish(const Status& status, const Document& doc, const std::string& out);
+// A voice number from the command line, as Number; one too large to count is no voice of any
+// file: Refusal, naming it as it was typed.
+std::size_t VoiceNumber(const std::string& text, std::string_view what);
+
+// The end of a command that changed the document of `pane`: refusal -> 1; otherwise the size
+// limit, then an atomic write of OUT -> 0 or 1 (refused when OUT is the file the document was
+// read from and that changed on disk meanwhile).
+int Finish(const Status& status, const Pane& pane, const std::string& out);
 
 }  // namespace quorvan::cli

@@ -4,6 +4,7 @@
 
 #include "Command.h"
 #include "Support.h"
+#include "app/SaveFile.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -15,7 +16,7 @@ std::vector<std::size_t> NumberList(const std::string& text) {
   std::vector<std::size_t> numbers;
   std::stringstream items(text);
   std::string item;
-  while (std::getline(items, item, ',')) numbers.push_back(Number(item, "N"));
+  while (std::getline(items, item, ',')) numbers.push_back(VoiceNumber(item, "N"));
   if (numbers.empty() || text.back() == ',') throw UsageError("N must be a list of numbers: \"" + text + "\"");
   return numbers;
 }
@@ -25,12 +26,12 @@ int Delete(const Invocation& call) {
   std::vector<std::size_t> sorted = numbers;
   std::sort(sorted.begin(), sorted.end());
   if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end()) {
-    throw UsageError("voice " + std::to_string(*twice) + " is named twice: \"" + call.operands[1] + "\"");
+    throw UsageError("voice " + std::to_string(*twice) + " is named twice");
   }
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status deleted = DeleteVoices(pane.doc, numbers);
-  return Finish(deleted, pane.doc, *call.out);
+  return Finish(deleted, pane, *call.out);
 }
 
 int Copy(const Invocation& call) {
@@ -41,33 +42,36 @@ int Copy(const Invocation& call) {
   if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
-  const Status copied = CopyVoices(source.doc, numbers, target.doc);
-  return Finish(copied, target.doc, *call.out);
+  // A result past Save's size limit is refused before a byte of it is built.
+  const std::string& model = target.doc.model;
+  const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
+                                   [&model](std::uint64_t length) { return CheckSizeLimit(model, length); });
+  return Finish(copied, target, *call.out);
 }
 
 int Rename(const Invocation& call) {
-  const std::size_t n = Number(call.operands[1], "N");
+  const std::size_t n = VoiceNumber(call.operands[1], "N");
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
-  return Finish(renamed, pane.doc, *call.out);
+  return Finish(renamed, pane, *call.out);
 }
 
 int Move(const Invocation& call) {
-  const std::size_t from = Number(call.operands[1], "FROM");
-  const std::size_t to = Number(call.operands[2], "TO");
+  const std::size_t from = VoiceNumber(call.operands[1], "FROM");
+  const std::size_t to = VoiceNumber(call.operands[2], "TO");
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
-  return Finish(moved, pane.doc, *call.out);
+  return Finish(moved, pane, *call.out);
 }
 
 const Command kCommands[] = {
-    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, Delete},
-    {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, Copy},
-    {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, Rename},
-    {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, Move},
+    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, {}, Delete},
+    {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, {}, Copy},
+    {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
+    {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, {}, Move},
 };
 
 }  // namespace

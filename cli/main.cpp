@@ -1,10 +1,15 @@
 // quorvan-cli: the Quorvan core on the command line.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "Command.h"
 #include "Console.h"
+#include "format/EscapedText.h"
 
 namespace quorvan::cli {
 namespace {
@@ -20,10 +25,27 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
   for (const Command& c : commands) {
     out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
   }
+  out << "\nOutput:\n"
+      << "  File names and voice names, in every output line and message, are written so that none\n"
+      << "  can end a line, split a field or send the terminal a control sequence: a tab as \\t, a\n"
+      << "  newline as \\n, a backslash as \\\\, any other control character (C0, DEL, C1) and each\n"
+      << "  byte of a file name that is not UTF-8 as \\xHH. Voice names are Latin-1, a byte a letter;\n"
+      << "  file names are UTF-8. (On Windows, where no file name holds a backslash or a control\n"
+      << "  character, the backslashes between folders stay as they are.)\n"
+      << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
+      << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
+      << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
+      << "  bytes as hex digits in \"file_hex\".\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
   out << "usage: " << kProgram << ' ' << c.name << ' ' << c.usage << '\n' << c.summary << '\n';
+}
+
+// A command that ended with an exception: what failed, exit 1.
+int Failed(const Command& command, std::string_view what) {
+  std::cerr << kProgram << ' ' << command.name << ": the command failed: " << EscapedPath(what) << ".\n";
+  return kRefused;
 }
 
 // Splits the arguments behind the command name; UsageError for anything the command does
@@ -45,9 +67,14 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
     } else if (a.starts_with("--")) {
       const auto eq = a.find('=');
       const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      if (eq == std::string::npos && std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
+        if (!call.Flag(name)) call.flags.push_back(name);
+        continue;
+      }
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }
+      if (call.Option(name)) throw UsageError("--" + name + " given twice");
       if (eq != std::string::npos) {
         call.options.emplace_back(name, a.substr(eq + 1));
       } else if (i + 1 < args.size()) {
@@ -85,17 +112,38 @@ int Run(const std::vector<std::string>& args) {
     return kOk;
   }
   if (command == commands.end()) {
-    if (!args.empty()) std::cerr << kProgram << ": unknown command \"" << args[0] << "\"\n\n";
+    if (!args.empty()) std::cerr << kProgram << ": unknown command \"" << EscapedPath(args[0]) << "\"\n\n";
     PrintHelp(std::cerr, commands);
     return kUsage;
   }
   try {
     return command->run(Split(*command, std::vector<std::string>(args.begin() + 1, args.end())));
   } catch (const UsageError& e) {
-    std::cerr << kProgram << ' ' << command->name << ": " << e.what() << '\n';
+    // A usage error is one line that may quote what was typed.
+    std::cerr << kProgram << ' ' << command->name << ": " << EscapedPath(e.what()) << '\n';
     PrintCommandHelp(std::cerr, *command);
     return kUsage;
+  } catch (const Refusal& e) {
+    std::cerr << EscapedPath(e.what()) << '\n';
+    return kRefused;
+  } catch (const std::bad_alloc&) {
+    return Failed(*command, "not enough memory");
+  } catch (const std::exception& e) {
+    return Failed(*command, e.what());
+  } catch (...) {
+    return Failed(*command, "an unknown error");
   }
+}
+
+// Everything the program printed reaches its standard output, or the exit code says it did
+// not: a full disk or a closed pipe behind stdout is found when the last of it is flushed.
+int CheckedOutput(int exit) {
+  std::cout.flush();
+  const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (!failed) return exit;
+  const int error = errno;
+  std::cerr << kProgram << ": the output could not be written: " << std::strerror(error) << ".\n";
+  return exit == kOk ? kRefused : exit;
 }
 
 }  // namespace
@@ -103,10 +151,13 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   quorvan::cli::UseBinaryOutput();
+  int exit = quorvan::cli::kRefused;
   try {
-    return quorvan::cli::Run(quorvan::cli::Arguments(argc, argv));
+    exit = quorvan::cli::Run(quorvan::cli::Arguments(argc, argv));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quorvan-cli: not enough memory.\n";
   } catch (const std::exception& e) {
-    std::cerr << "quorvan-cli: " << e.what() << '\n';
-    return quorvan::cli::kRefused;
+    std::cerr << "quorvan-cli: " << quorvan::EscapedPath(e.what()) << ".\n";
   }
+  return quorvan::cli::CheckedOutput(exit);
 }

@@ -78,7 +78,11 @@ SettingResult ApplySetting(VoiceSetState& state, std::string_view setting) {
       const std::optional<int> number = value.empty() || value[0] == '-' ? std::nullopt : WholeNumber(value);
       if (number && *number < static_cast<int>(kDspTypeCount)) index = static_cast<std::size_t>(*number);
     }
-    if (!index) return OutOfRange("DspType takes a name of the DSP type list or an index 0 to 238, not " + quoted + ".");
+    if (!index) {
+      // A number outside the list's indexes is out of its range; any other text names no type.
+      const std::string message = "DspType takes a name of the DSP type list or an index 0 to 238, not " + quoted + ".";
+      return WholeNumber(value) ? OutOfRange(message) : Malformed(message);
+    }
     state.dspType = index;
     return {};
   }

@@ -17,8 +17,9 @@ std::string VoiceSetLines(const VoiceSetState& state);
 
 enum class SettingFault {
   None,
-  Malformed,   // not KEY=VALUE, an unknown key, or a row value that is not a whole number
-  OutOfRange,  // a row value outside the row's range, a DSP type not in the table
+  Malformed,   // not KEY=VALUE, an unknown key, a row value that is not a whole number, a
+               // DSP type that is neither a name of the table nor a number
+  OutOfRange,  // a row value outside the row's range, a DSP type index outside the table
 };
 
 struct SettingResult {

@@ -75,6 +75,11 @@ void ImageJournal::Save(std::span<const Byte> image, std::uint64_t at, std::uint
   saved_.insert(saved_.end(), bytes.begin(), bytes.end());
 }
 
+void ImageJournal::Reserve(std::size_t more) {
+  const std::size_t needed = saved_.size() + more;
+  if (needed > saved_.capacity()) saved_.reserve(needed + needed / 64);
+}
+
 void ImageJournal::StartRun(Kind kind) { runs_.push_back({kind, changes_.size(), saved_.size()}); }
 
 bool ImageJournal::InFresh(std::uint64_t begin, std::uint64_t end) const {
@@ -128,6 +133,12 @@ void ImageJournal::Replacing(std::span<const Byte> image, std::span<const Replac
   open_ = false;
   StartRun(Kind::Replacement);
   fresh_.clear();
+  // Room for the old bytes of all the places, and for the fields an edit writes after them
+  // (a 64th more): storage grown place by place, or by a field written later, would move
+  // every byte saved before (a delete of most of a file keeps tens of MiB).
+  std::uint64_t oldBytes = 0;
+  for (const Replacement& r : places) oldBytes += r.oldLength;
+  Reserve(static_cast<std::size_t>(oldBytes));
   std::int64_t shift = 0;
   for (const Replacement& r : places) {
     if (r.oldLength == 0 && r.newLength == 0) continue;
@@ -196,6 +207,9 @@ void ImageJournal::RollBackRun(ImageStorage& image, std::size_t r, ImageJournal*
         shift += std::int64_t{c.newLength} - std::int64_t{c.oldLength};
       }
       if (forward != nullptr) {
+        std::uint64_t oldBytes = 0;
+        for (const Replacement& b : back) oldBytes += b.oldLength;
+        forward->Reserve(static_cast<std::size_t>(oldBytes));
         for (const Replacement& b : back) {
           forward->changes_.push_back({b.at, static_cast<std::uint32_t>(b.oldLength), static_cast<std::uint32_t>(b.newLength)});
           forward->Save(image, b.at, b.oldLength);
@@ -226,7 +240,8 @@ void ImageJournal::Shrink() {
   fresh_.shrink_to_fit();
   runs_.shrink_to_fit();
   changes_.shrink_to_fit();
-  saved_.shrink_to_fit();
+  // Giving back a little spare would move all of the bytes kept.
+  if (saved_.capacity() - saved_.size() > saved_.size() / 32) saved_.shrink_to_fit();
 }
 
 }  // namespace quorvan

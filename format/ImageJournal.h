@@ -54,7 +54,7 @@ class ImageJournal {
   bool Empty() const { return runs_.empty(); }
   // The memory the records take.
   std::size_t Bytes() const;
-  // Gives back the spare storage of the records.
+  // Gives back the spare storage of the records (of the bytes kept, unless it is little).
   void Shrink();
 
  private:
@@ -76,6 +76,8 @@ class ImageJournal {
   };
 
   void Save(std::span<const Byte> image, std::uint64_t at, std::uint64_t n);
+  // Room in `saved_` for `more` bytes and the few that may follow them.
+  void Reserve(std::size_t more);
   void StartRun(Kind kind);
   bool InFresh(std::uint64_t begin, std::uint64_t end) const;
   void RollBackRun(ImageStorage& image, std::size_t run, ImageJournal* forward);

@@ -34,6 +34,7 @@ std::vector<std::string> VoiceNames(const FileImage& image, const PaneIndex& ind
 
 ParseResult ParsePane(const FileImage& image) {
   const std::uint64_t length = image.Length();
+  if (length == 0) return Bad("The file is empty.");
   if (!image.Has(1, 4) || !IdIs(image, 1, "EVHD")) return Bad("The file does not begin with EVHD.");
   if (!image.Has(1, 8)) return Bad("The EVHD chunk header is cut short.");
 

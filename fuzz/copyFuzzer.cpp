@@ -5,7 +5,8 @@
 // voice plays what the source voice plays (converted when the models differ), and the target
 // grew by exactly its VVST chunk, its entry and slot, 4 bytes per copied wave, 80 per copied
 // header and the blocks that no older header of the target holds already. What the sizes
-// say the copy adds (or why it is refused) is what it did.
+// say the copy adds (or why it is refused) is what it did. The same copies as one command
+// give the same bytes, or the same refusal.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "format/Model.h"
 #include "format/PaneIndex.h"
 #include "ops/CopyVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
 
 using namespace quorvan;
@@ -153,7 +155,8 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   Require(std::uint64_t{y.VwdtSize} - x.VwdtSize == added, "the wave data did not grow by the blocks not already held");
 }
 
-void Copy(const Document& source, std::size_t n, Document& target) {
+// Copies voice n as CopyVoice alone does and checks it; returns its status.
+Status Copy(const Document& source, std::size_t n, Document& target) {
   const Document sourceBefore = source;
   const Document before = target;
   const std::vector<Added> figures = AddedPerVoice(source, before);
@@ -167,10 +170,30 @@ void Copy(const Document& source, std::size_t n, Document& target) {
   }
   if (!status.ok()) {
     if (!MustRefuse(source, n, before)) Fail("a copy was refused without cause: " + status.message());
-    return;
+    return status;
   }
   Require(!MustRefuse(source, n, before), "a copy went ahead where it must be refused");
   CheckCopy(source, n, before, target);
+  return status;
+}
+
+// The copies of `numbers` as one command give what they gave one by one (`oneByOne`, from
+// `original`), or, when one of them was refused, that refusal, naming the voice, with
+// nothing changed.
+void CompareCommand(const Document& source, const std::vector<std::size_t>& numbers, const Document& original,
+                    const Document& oneByOne, const std::string& firstRefusal) {
+  Document target = original;
+  const Status status = CopyVoices(source, numbers, target);
+  if (firstRefusal.empty()) {
+    if (!status.ok()) Fail("copies in one command were refused: " + status.message());
+    Require(target == oneByOne, "copies in one command differ from the copies one by one");
+    return;
+  }
+  Require(!status.ok() && target == original, "copies in one command went ahead where one of them is refused");
+  const std::string& text = status.message();
+  const bool same = text.size() >= firstRefusal.size() && text.compare(text.size() - firstRefusal.size(), std::string::npos,
+                                                             firstRefusal) == 0;
+  if (!same) Fail("copies in one command were refused for another reason: " + text);
 }
 
 }  // namespace
@@ -185,10 +208,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!b) return 0;
   Document& source = (in.params[0] & 1) ? *b : *a;
   Document& target = (in.params[0] & 1) ? *a : *b;
+  const Document original = target;
   const int rounds = in.params[3] % 3 + 1;
+  std::vector<std::size_t> numbers;  // the copies up to the first refused one
+  std::string firstRefusal;
   for (int round = 0; round < rounds; ++round) {
     const std::size_t count = source.index.VoiceCount();
-    Copy(source, (in.Param16(1) + round) % (count + 2), target);
+    const std::size_t n = (in.Param16(1) + round) % (count + 2);
+    const Status status = Copy(source, n, target);
+    if (!firstRefusal.empty()) continue;
+    numbers.push_back(n);
+    if (!status.ok()) firstRefusal = status.message();
   }
+  CompareCommand(source, numbers, original, target, firstRefusal);
   return 0;
 }

@@ -4,7 +4,12 @@
 // voice used: its VVST chunk, its entry and slot, the waves no remaining entry plays (4 bytes
 // of wave table and 80 bytes of header table and header per header) and the wave data
 // blocks no remaining header uses. What the sizes say the delete frees is what it took off.
+// Byte 3 picks voices that one command deletes (every step-th from the voice of bytes 0-1):
+// the same bytes as deleting them one by one, or the same refusal.
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <map>
 #include <set>
 
@@ -13,6 +18,7 @@
 #include "VoiceSound.h"
 #include "format/Chunk.h"
 #include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
 
 using namespace quorvan;
@@ -103,12 +109,49 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
           "the parameter chunk did not shrink by the entry, waves and headers removed");
 }
 
+// Deleting `numbers` (of `original`, distinct) as one command gives what deleting them one
+// by one, the highest first, gives; or, when one of those deletes is refused, the refusal
+// of the first, naming the voice, with nothing changed.
+void CompareCommand(const Document& original, const std::vector<std::size_t>& numbers) {
+  std::vector<std::size_t> highestFirst = numbers;
+  std::sort(highestFirst.rbegin(), highestFirst.rend());
+  Document oneByOne = original;
+  std::string firstRefusal;
+  for (const std::size_t n : highestFirst) {
+    if (const Status status = DeleteVoice(oneByOne, n); !status.ok()) {
+      firstRefusal = status.message();
+      break;
+    }
+  }
+  Document doc = original;
+  const Status status = DeleteVoices(doc, numbers);
+  if (firstRefusal.empty()) {
+    if (!status.ok()) Fail("deletes in one command were refused: " + status.message());
+    Require(doc == oneByOne, "deletes in one command differ from the deletes one by one");
+    return;
+  }
+  Require(!status.ok() && doc == original, "deletes in one command went ahead where one of them is refused");
+  const std::string& text = status.message();
+  const bool same = text.size() >= firstRefusal.size() &&
+              text.compare(text.size() - firstRefusal.size(), std::string::npos, firstRefusal) == 0;
+  if (!same) Fail("deletes in one command were refused for another reason: " + text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput in = SplitInput(data, size);
   auto doc = OpenFuzzed(in.rest);
   if (!doc) return 0;
+  {
+    // Every step-th voice from the first one named, and with byte 3's top bit one past the end.
+    const std::size_t count = doc->index.VoiceCount();
+    const std::size_t step = in.params[3] % 4 + 1;
+    std::vector<std::size_t> numbers;
+    for (std::size_t n = in.Param16(0) % (count + 1) + 1; n <= count; n += step) numbers.push_back(n);
+    if (in.params[3] & 0x80) numbers.push_back(count + 1);
+    if (!numbers.empty()) CompareCommand(*doc, numbers);
+  }
   const int rounds = in.params[2] % 3 + 1;
   for (int round = 0; round < rounds; ++round) {
     const std::size_t count = doc->index.VoiceCount();

@@ -51,7 +51,7 @@ class Run {
   void Step(int p, EditFn edit) {
     history_.Begin(panes_[p]);
     const Status status = edit(panes_[p]);
-    const bool stepped = history_.Commit(p, panes_[p], 0, 0);
+    const bool stepped = history_.Commit(p, panes_[p], {}, {});
     Require(status.ok() || !stepped, "a refused edit recorded a step");
     if (stepped) {
       kept_.resize(at_ + 1);

@@ -24,19 +24,24 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
   return Status::Ok();
 }
 
-Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target, const VoiceProgress& progress) {
-  if (sources.size() == 1) return CopyVoices(sources[0].doc, sources[0].numbers, target, progress);
-  std::size_t total = 0;
-  for (const SourceVoices& source : sources) total += source.numbers.size();
+Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const SourceVoice> voices, Document& target,
+                     const VoiceProgress& progress) {
+  // The numbers of each run of voices of one file, in turn.
+  std::vector<std::pair<std::size_t, std::vector<std::size_t>>> runs;
+  for (const SourceVoice& voice : voices) {
+    if (runs.empty() || runs.back().first != voice.file) runs.emplace_back(voice.file, std::vector<std::size_t>{});
+    runs.back().second.push_back(voice.number);
+  }
+  if (runs.size() == 1 && files.size() == 1) return CopyVoices(files[0].doc, runs[0].second, target, progress);
   Checkpoint checkpoint(target);
   std::size_t before = 0;
-  for (const SourceVoices& source : sources) {
-    const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, total); };
-    if (Status copied = CopyVoices(source.doc, source.numbers, target, told); !copied.ok()) {
+  for (const auto& [file, numbers] : runs) {
+    const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, voices.size()); };
+    if (Status copied = CopyVoices(files[file].doc, numbers, target, told); !copied.ok()) {
       checkpoint.RollBack();
-      return copied.message() == kCancelled ? copied : Status::Fail(source.relative + ": " + copied.message());
+      return copied.message() == kCancelled ? copied : Status::Fail(files[file].relative + ": " + copied.message());
     }
-    before += source.numbers.size();
+    before += numbers.size();
   }
   return Status::Ok();
 }

@@ -22,17 +22,23 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
 
 namespace quorvan {
 
-// The voices to copy out of one library file, read whole.
-struct SourceVoices {
+// A library file read whole for a copy from it.
+struct SourceDocument {
   Document doc;
-  std::vector<std::size_t> numbers;  // from 1, in the order to copy
-  std::string relative;              // the file, for messages
+  std::string relative;  // the file, for messages
 };
 
-// Copies each source's voices into `target`, sources in order, as a copy of them from that
-// file in the other pane does (CopyVoices). All or nothing, `progress` told before each voice
-// of all the sources. With one source the refusal is the copy's own text; with several it
-// begins with the file's name ("b/x.yep: ").
-Status CopyFromFiles(std::span<const SourceVoices> sources, Document& target, const VoiceProgress& progress = {});
+// A voice to copy: files[file], voice `number` (from 1).
+struct SourceVoice {
+  std::size_t file = 0;
+  std::size_t number = 0;
+};
+
+// Copies `voices` into `target` in the order given, each as a copy of it from its file in the
+// other pane does (CopyVoices, over each run of voices of one file). All or nothing,
+// `progress` told before each voice. With one file the refusal is the copy's own text; with
+// several it begins with the file's name ("b/x.yep: ").
+Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const SourceVoice> voices, Document& target,
+                     const VoiceProgress& progress = {});
 
 }  // namespace quorvan

@@ -27,9 +27,6 @@ template <class Reader>
 std::string Read(LibraryFile& file, Reader read, Document& doc) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) return std::string(kCannotRead) + ec.message() + ".";
-  // The walk found a regular file; one that has become a FIFO since is not opened (and waited on).
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file.path, ec)) return std::string(kCannotRead) + "not a regular file.";
   if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.message());
   // The structure check's refusal, and otherwise the freed figures from the tables (no wave
   // data): one check for both.

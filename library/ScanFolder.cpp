@@ -4,8 +4,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
+#include "FolderWalk.h"
 #include "ListFile.h"
 
 namespace quorvan {
@@ -19,53 +22,6 @@ LibraryFile Found(const fs::path& path, std::string relative) {
   file.path = path;
   file.relative = std::move(relative);
   return file;
-}
-
-struct Walk {
-  std::vector<LibraryFile> files;  // path and relative name only
-  std::vector<ScanProblem> problems;
-  std::string folderError;
-};
-
-void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, Walk& walk) {
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  const auto fail = [&](const std::error_code& error) {
-    const std::string reason = "cannot be read: " + error.message();
-    if (dir == root) {
-      walk.folderError = reason;
-    } else {
-      walk.problems.push_back({RelativeText(root, dir), reason, true});
-    }
-  };
-  if (ec) return fail(ec);
-  for (const fs::directory_iterator end; it != end;) {
-    const fs::directory_entry& entry = *it;
-    std::error_code typeError;
-    fs::file_status type = entry.symlink_status(typeError);
-    if (fs::is_directory(type)) {
-      folders.push_back(entry.path());
-    } else if (!typeError && HasYepName(entry.path())) {
-      // A link to a file is followed; one that loops or dangles gives an error and is passed.
-      if (fs::is_symlink(type)) type = entry.status(typeError);
-      if (!typeError && fs::is_regular_file(type)) walk.files.push_back(Found(entry.path(), RelativeText(root, entry.path())));
-    }
-    it.increment(ec);
-    if (ec) return fail(ec);
-  }
-}
-
-Walk WalkFolder(const fs::path& root, const std::stop_token& stop) {
-  Walk walk;
-  std::vector<fs::path> folders{root};
-  while (!folders.empty() && !stop.stop_requested()) {
-    const fs::path dir = std::move(folders.back());
-    folders.pop_back();
-    Enter(root, dir, folders, walk);
-  }
-  std::sort(walk.files.begin(), walk.files.end(),
-            [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
-  return walk;
 }
 
 struct Slot {
@@ -84,13 +40,8 @@ bool HasYepName(const fs::path& file) {
   return tail[0] == u8'.' && lower(tail[1]) == u8'y' && lower(tail[2]) == u8'e' && lower(tail[3]) == u8'p';
 }
 
-std::string RelativeText(const fs::path& folder, const fs::path& path) {
-  const std::u8string text = path.lexically_relative(folder).generic_u8string();
-  return std::string(text.begin(), text.end());
-}
-
 ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::stop_token stop, unsigned threads) {
-  Walk walk = WalkFolder(folder, stop);
+  FolderWalk walk = WalkFolder(folder, stop);
   ScanResult result{std::move(walk.folderError), {}, std::move(walk.problems), false};
   for (const ScanProblem& problem : result.problems) {
     if (events.unreadable) events.unreadable(problem);
@@ -107,7 +58,16 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
     Document scratch;  // every file this thread lists goes into its storage
     for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
       LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
-      std::string reason = ListFile(file, scratch);
+      std::string reason;
+      try {
+        reason = ListFile(file, scratch);
+      } catch (const std::bad_alloc&) {  // the scan goes on with the next file
+        reason = "cannot be read: there is not enough memory for it.";
+        scratch = Document{};
+      } catch (const std::exception& e) {
+        reason = std::string("cannot be read: ") + e.what();
+        scratch = Document{};
+      }
       {
         const std::lock_guard lock(mutex);
         slots[i] = {std::move(file), std::move(reason), true};
@@ -117,7 +77,11 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
   };
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::jthread> workers;
-  for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
+  try {
+    for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
+  } catch (const std::system_error&) {  // as many threads as the system gives, or this one
+    if (workers.empty()) read();
+  }
 
   for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
     std::unique_lock lock(mutex);

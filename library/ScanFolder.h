@@ -27,9 +27,10 @@ struct ScanResult {
   bool cancelled = false;
 };
 
-// Walks `folder` recursively: folders are entered, symbolic links to folders are not (so a
-// link loop is never entered), and only regular files whose name ends in ".yep" (any case)
-// are read; FIFOs, devices and sockets are passed by without being opened. Files are read on
+// Walks `folder` recursively (WalkFolder: to any depth, every folder or entry it cannot look
+// at a problem): folders are entered, symbolic links to folders are not (so a link loop is
+// never entered), and only regular files whose name ends in ".yep" (any case) are read;
+// FIFOs, devices and sockets are passed by without being opened. Files are read on
 // up to `threads` threads (0: one per core, at most 8); the events come in path order from
 // the calling thread. A stop request ends the scan after the files being read.
 ScanResult ScanFolder(const std::filesystem::path& folder, const ScanEvents& events = {}, std::stop_token stop = {},
@@ -37,8 +38,5 @@ ScanResult ScanFolder(const std::filesystem::path& folder, const ScanEvents& eve
 
 // Whether a file name ends in ".yep", letters in any case.
 bool HasYepName(const std::filesystem::path& file);
-
-// `path` relative to `folder`, with '/', UTF-8.
-std::string RelativeText(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 }  // namespace quorvan

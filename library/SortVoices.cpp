@@ -7,15 +7,32 @@ namespace {
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Negative, zero or positive, as for strcmp: letters without case first, then bytes.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The run of digits that begins at text[at], without its leading zeros; `at` moves behind it.
+std::string_view Number(std::string_view text, std::size_t& at) {
+  while (at < text.size() && text[at] == '0') ++at;
+  const std::size_t first = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return text.substr(first, at - first);
+}
+
+// Negative, zero or positive, as for strcmp: numbers by their value ("f2" before "f14"),
+// letters without case, then bytes.
 int CompareText(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(Lower(a[i]));
-    const auto y = static_cast<unsigned char>(Lower(b[i]));
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      const std::string_view x = Number(a, i), y = Number(b, j);
+      if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+      if (const int c = x.compare(y); c != 0) return c < 0 ? -1 : 1;
+      continue;
+    }
+    const auto x = static_cast<unsigned char>(Lower(a[i++]));
+    const auto y = static_cast<unsigned char>(Lower(b[j++]));
     if (x != y) return x < y ? -1 : 1;
   }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  if (i < a.size() || j < b.size()) return i < a.size() ? 1 : -1;
   return a.compare(b) < 0 ? -1 : a.compare(b) > 0;
 }
 

@@ -15,9 +15,9 @@ inline constexpr int kLibraryColumns = 6;
 std::string_view FileNamePart(std::string_view relative);
 std::string_view FolderPart(std::string_view relative);
 
-// Sorts `rows` by `column`: texts with ASCII letters without case (then byte order), codes as
-// their text, freed as a number; equal keys keep the file order and the voice numbers.
-// Descending reverses the key order only.
+// Sorts `rows` by `column`: texts with the numbers in them by value ("f2", "f14", "f134") and
+// ASCII letters without case (then byte order), codes as their text, freed as a number;
+// equal keys keep the file order and the voice numbers. Descending reverses the key order only.
 void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending);
 
 // The same order for `rows` whose first `sorted` rows are in it already: the rest sorted and

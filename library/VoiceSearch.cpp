@@ -1,28 +1,17 @@
 #include "VoiceSearch.h"
 
+#include "CaseFold.h"
+
 namespace quorvan {
-namespace {
 
-constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+VoiceSearch::VoiceSearch(std::string_view text) : text_(text), folded_(FoldCase(text, TextEncoding::Utf8)) {}
 
-}  // namespace
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  if (part.size() > text.size()) return false;
-  for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
-    std::size_t i = 0;
-    while (i < part.size() && Lower(text[at + i]) == Lower(part[i])) ++i;
-    if (i == part.size()) return true;
-  }
-  return false;
+bool VoiceSearch::PathMatches(const LibraryFile& file) const {
+  return ContainsFolded(file.relative, TextEncoding::Utf8, folded_);
 }
 
-VoiceSearch::VoiceSearch(std::string_view text) : text_(text) {}
-
-bool VoiceSearch::PathMatches(const LibraryFile& file) const { return ContainsIgnoringCase(file.relative, text_); }
-
 bool VoiceSearch::Matches(const LibraryVoice& voice, bool pathMatches) const {
-  return pathMatches || voice.codes.starts_with(text_) || ContainsIgnoringCase(voice.name, text_);
+  return pathMatches || voice.codes.starts_with(text_) || ContainsFolded(voice.name, TextEncoding::Latin1, folded_);
 }
 
 std::vector<VoiceRef> FilterVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> rows,

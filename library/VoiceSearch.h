@@ -1,7 +1,8 @@
 #pragma once
-// The library's search: a voice matches a text when its name or its file's path (relative
-// to the scanned folder) contains the text, ASCII letters matched without case, or when its
-// codes text ("063-000-001") begins with it. The empty text matches every voice.
+// The library's search, in the window and on the command line: a voice matches a text (UTF-8)
+// when its name (Latin-1) or its file's path (relative to the scanned folder, UTF-8) contains
+// the text, letters matched without case over all of Unicode (CaseFold), or when its codes
+// text ("063-000-001") begins with it. The empty text matches every voice.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,9 +21,6 @@ struct VoiceRef {
   bool operator==(const VoiceRef&) const = default;
 };
 
-// Whether `text` contains `part`, ASCII letters without case; other bytes must be equal.
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
-
 class VoiceSearch {
  public:
   explicit VoiceSearch(std::string_view text);
@@ -33,6 +31,7 @@ class VoiceSearch {
 
  private:
   std::string text_;
+  std::u32string folded_;  // text_ folded
 };
 
 // The rows of `rows` whose voice matches `text`, in their order.

@@ -1,5 +1,6 @@
 #include "CopyEntryWaves.h"
 
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -163,7 +164,8 @@ void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves&
   out.Add(plan.headers);
 }
 
-void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan) {
+void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan,
+                      std::span<const std::uint32_t> wavesPerCopy) {
   index.VwdtSize += static_cast<std::uint32_t>(plan.blockBytes);
   index.VprmSize += static_cast<std::uint32_t>(plan.SectionGrowth());
   image.Write32(index.VwdtPos + 4, index.VwdtSize);
@@ -178,10 +180,30 @@ void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan
   for (std::uint32_t h = 0; h < s.headerCount; ++h) {
     image.Write32(s.HeaderSlot(h), static_cast<std::int64_t>(s.LaidOutHeaderOffset(h)));
   }
+  const std::uint32_t one[] = {plan.NewWaves()};
+  const std::span<const std::uint32_t> copies = wavesPerCopy.empty() ? std::span<const std::uint32_t>(one) : wavesPerCopy;
+  // Every copy rebases the target's own waves with no displacement of their own, all of them
+  // in wave order (their headers may overlap); once a round changes nothing, no later one can.
   const std::uint32_t priorWaves = plan.prior.waveCount;
-  RelinkWaves(image, s, [&](std::uint32_t wave) {
-    return wave < priorWaves ? std::int64_t{0} : plan.displacement[wave - priorWaves];
-  });
+  const std::function<std::int64_t(std::uint32_t)> none = [](std::uint32_t) { return std::int64_t{0}; };
+  const std::function<std::int64_t(std::uint32_t)> own = [&](std::uint32_t wave) {
+    return plan.displacement[wave - priorWaves];
+  };
+  for (std::size_t round = 0; round < copies.size(); ++round) {
+    bool changed = false;
+    for (std::uint32_t w = 0; w < priorWaves; ++w) changed = RelinkWave(image, s, w, none) || changed;
+    if (!changed) break;
+  }
+  // A copy's waves have headers of their own: the copy rebases each by its displacement, and
+  // every later copy once more without.
+  std::uint32_t wave = priorWaves;
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    for (std::uint32_t i = 0; i < copies[k]; ++i, ++wave) {
+      if (!RelinkWave(image, s, wave, own)) continue;
+      std::size_t later = k + 1;
+      while (later < copies.size() && RelinkWave(image, s, wave, none)) ++later;
+    }
+  }
 }
 
 }  // namespace quorvan

@@ -80,6 +80,11 @@ void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves&
 // HeaderTableOffset and a HeaderTable for the back-to-back layout, repairs the links of
 // every wave (a wave whose links give no shift moves by its own displacement: 0 for the
 // target's waves), and records the sizes in `index`.
-void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan);
+// A plan that gathers copies in a row (their records, headers, blocks and displacements one
+// copy after the other) names in `wavesPerCopy` how many new waves each copy brought: the
+// links come out as the copies one by one leave them, each copy's repair running over the
+// target's waves and those of the copies up to it. Empty: one copy.
+void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan,
+                      std::span<const std::uint32_t> wavesPerCopy = {});
 
 }  // namespace quorvan

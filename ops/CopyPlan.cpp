@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "BlockReuse.h"
 #include "format/Chunk.h"
@@ -104,6 +105,36 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
     return Status::Fail("The voice cannot be copied: the target file would grow past 4 GiB.");
   }
   return Status::Ok();
+}
+
+std::vector<std::span<const Byte>> RunsToFind(const Document& source, const HeaderList& list,
+                                              const HeaderList& targetList, std::vector<Byte>& copies) {
+  const auto sourceData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  const auto runLength = [&](std::size_t b) {
+    return (b + 1 < list.blocks.size() ? list.blocks[b + 1] : source.index.VwdtSize) - list.blocks[b];
+  };
+  std::unordered_set<std::uint64_t> lengths;  // the target's block lengths
+  for (const HeaderRecord& r : targetList.headers) {
+    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
+  }
+  std::size_t wanted = list.blocks.size();
+  while (wanted > 0 && !lengths.contains(runLength(wanted - 1))) --wanted;
+  std::vector<std::span<const Byte>> runs;
+  runs.reserve(wanted);
+  for (std::size_t b = 0; b < wanted; ++b) runs.push_back(sourceData.subspan(list.blocks[b], runLength(b)));
+  if (source.image.Unread().empty()) return runs;
+  std::size_t wantedBytes = 0;
+  for (const auto& run : runs) wantedBytes += lengths.contains(run.size()) ? run.size() : 0;
+  copies.reserve(wantedBytes);  // never grows past this: the spans into it stay valid
+  StretchReader sourceReader(source.image, source.index.VwdtData(), source.index.VwdtSize);
+  for (std::size_t b = 0; b < runs.size(); ++b) {
+    if (!lengths.contains(runs[b].size())) continue;
+    const auto bytes = sourceReader.Bytes(list.blocks[b], runs[b].size());
+    const std::size_t at = copies.size();
+    copies.insert(copies.end(), bytes.begin(), bytes.end());
+    runs[b] = std::span<const Byte>(copies).subspan(at, bytes.size());
+  }
+  return runs;
 }
 
 void TakeCopy(CopyTarget& target, const CopyPlan& plan) {

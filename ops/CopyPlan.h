@@ -85,6 +85,15 @@ struct CopyPlan {
 // `plan` may hold an earlier plan, whose storage it reuses.
 Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan);
 
+// Every block of the source's list (in its order) as a run of bytes, up to the last one of a
+// length that some block of the target has: no block behind it can be found there. When the
+// source's wave data was left in its file, the runs of such a length are read from there into
+// `copies` (the others stay unread places in its memory). The runs for a BlockReuse over the
+// target that copies ask by block number (CopyTarget::foundPerSourceBlock). Throws
+// std::system_error when the source cannot be read.
+std::vector<std::span<const Byte>> RunsToFind(const Document& source, const HeaderList& sourceList,
+                                              const HeaderList& targetList, std::vector<Byte>& copies);
+
 // `target` as laying `plan` into it leaves it, for the next copy in a row: counts, codes,
 // sizes and fill (the blocks the plan appends are the caller's to make findable).
 void TakeCopy(CopyTarget& target, const CopyPlan& plan);

@@ -35,7 +35,7 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   out.Add(plan.voiceChunk);
   AddWaveData(out, target, waves);
   out.AddRange(target.image, old.VwdtPos + ChunkSpan(old.VwdtSize), old.VprmPos);
-  AddEntriesWithAppended(out, target, plan.entry);
+  AddEntriesWithAppended(out, target, plan.entry, 1);
   AddWaveSection(out, target, waves);
   out.AddZeros(static_cast<std::size_t>(PaddedSize(vprmSize) - vprmSize));
   out.AddRange(target.image, ChunkEnd(target.image, old.VprmPos, old.VprmSize), target.image.Length() + 1);
@@ -46,7 +46,8 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   index.VwdtPos = old.VwdtPos + plan.voiceChunk.size();
   index.VprmPos = old.VprmPos + plan.voiceChunk.size() + static_cast<Pos>(PaddedSize(vwdtSize) - PaddedSize(old.VwdtSize));
   out.BuildInto(target.image);
-  RecordAppendedEntry(target.image, index, static_cast<std::uint32_t>(plan.entry.size()));
+  const std::uint32_t entrySize = static_cast<std::uint32_t>(plan.entry.size());
+  RecordAppendedEntries(target.image, index, std::span(&entrySize, 1));
   FinishEntryWaves(target.image, index, waves);
   target.index = std::move(index);
   return Status::Ok();

@@ -1,6 +1,8 @@
 #include "DeleteVoice.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ void AddRefill(std::vector<Cut>& cuts, const FileImage& image, Pos dataEnd, std:
   if (present.size() != newFill || !zeros) AddCut(cuts, dataEnd, present.size(), newFill);
 }
 
-// The removal of entry k and of what only it used, read from the unchanged image.
+// The removal of some entries and of what only they used, read from the unchanged image.
 struct WavePlan {
   std::vector<Cut> cuts;           // inside VWDT and VPRM, rising
   std::uint64_t removedData = 0;   // wave data bytes cut
@@ -44,16 +46,37 @@ struct WavePlan {
   std::vector<std::int64_t> keptWaveShift;  // per remaining wave: first header index before minus after
 };
 
-// Writes, at their present places, every field the removal changes (all but the header
-// links, which are rebased on the new layout), and lists the cuts. Nothing here moves a
-// byte; CutMany does that afterwards. The refusals all come before this, so whatever throws
-// from here on is a programming error.
-WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t k) {
+// Whether removing the waves of `removal` in one step gives what removing them entry by
+// entry gives: the header table is laid out, no kept wave loses a header, and every kept
+// wave's links already match its header indices, none below its first header, so that each
+// step rebases them by the headers it removes in front of the wave, and the steps add up.
+bool StepsAddUp(const FileImage& image, const WaveSection& s, const Removal& removal,
+                const std::vector<bool>& headerGoes) {
+  for (std::uint32_t h = 0; h < s.headerCount; ++h) {
+    if (image.Read32(s.HeaderSlot(h)) != s.LaidOutHeaderOffset(h)) return false;
+  }
+  for (std::uint32_t w = 0; w < s.waveCount; ++w) {
+    if (removal.waveGoes[w]) continue;
+    const std::uint32_t first = image.Read16(s.WaveRecord(w));
+    const std::uint32_t last = image.Read16(s.WaveRecord(w) + 2);
+    for (std::uint32_t h = first; h <= last; ++h) {
+      if (headerGoes[h]) return false;
+    }
+    if (!LinksInStep(image, s, w)) return false;
+  }
+  return true;
+}
+
+// Writes, at their present places, every field the removal of `entries` (from 1, rising)
+// changes (all but the header links, which are rebased on the new layout), and lists the
+// cuts. Nothing here moves a byte; CutMany does that afterwards. The refusals all come
+// before this, so whatever throws from here on is a programming error. With several entries,
+// nothing when the steps of removing them one by one would not add up (StepsAddUp).
+std::optional<WavePlan> PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::span<const std::size_t> entries) {
   WavePlan plan;
   const RemovalPlanner planner(image, index);
   const HeaderList& list = planner.List();
   const WaveSection& s = list.section;
-  const std::size_t entries[] = {k};
   const Removal removal = planner.Plan(entries);
 
   // Waves: how many go below each one, and how many headers go before each one.
@@ -75,6 +98,7 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
   }
   const std::uint32_t waveCount = s.waveCount - removedWaves;
   const std::uint32_t headerCount = s.headerCount - removedHeaders;
+  if (entries.size() > 1 && !StepsAddUp(image, s, removal, headerGoes)) return std::nullopt;
 
   // Blocks: `dataGoneBelow` is the data cut below each block, by which its address drops.
   const std::size_t blockCount = list.blocks.size();
@@ -91,21 +115,30 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
   AddRefill(plan.cuts, image, index.VwdtData() + index.VwdtSize, index.VwdtSize, plan.newVwdtSize);
   image.Write32(index.VwdtPos + 4, plan.newVwdtSize);
 
-  // The entry and its table slot; the other slots take their new offsets.
-  const std::uint32_t entryOffset = index.VprmEntryOffset[k - 1];
-  const std::uint32_t entrySize = index.VprmEntrySize[k - 1];
+  // The entries and their table slots; the other slots take their new offsets: each entry
+  // gone takes 4 bytes off every offset, and its size off those of the entries after it.
+  std::vector<bool> entryGoes(index.VprmEntryCount() + 1, false);
+  for (const std::size_t k : entries) entryGoes[k] = true;
+  const std::uint32_t slotsGone = static_cast<std::uint32_t>(4 * entries.size());
+  std::uint32_t bytesGone = 0;  // of the entries gone below the one at hand
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    const std::uint32_t offset = index.VprmEntryOffset[i - 1];
-    if (i != k) image.Write32(index.EntrySlot(i), offset - 4 - (i > k ? entrySize : 0));
+    if (entryGoes[i]) {
+      bytesGone += index.VprmEntrySize[i - 1];
+      AddCut(plan.cuts, index.EntrySlot(i), 4);
+      continue;
+    }
+    image.Write32(index.EntrySlot(i), index.VprmEntryOffset[i - 1] - slotsGone - bytesGone);
   }
-  image.Write32(index.EntriesEndField(), index.VprmEntriesEnd - entrySize - 4);
-  AddCut(plan.cuts, index.EntrySlot(k), 4);
-  AddCut(plan.cuts, index.VprmData() + entryOffset, entrySize);
+  image.Write32(index.EntriesEndField(), index.VprmEntriesEnd - bytesGone - slotsGone);
+  std::vector<std::size_t> byPlace(entries.begin(), entries.end());
+  std::sort(byPlace.begin(), byPlace.end(),
+            [&](std::size_t a, std::size_t b) { return index.VprmEntryOffset[a - 1] < index.VprmEntryOffset[b - 1]; });
+  for (const std::size_t k : byPlace) AddCut(plan.cuts, index.EntryPos(k), index.VprmEntrySize[k - 1]);
 
   // The WaveRefs, each computed from its stored value, so an item that two table slots
   // name is renumbered once.
   for (const RemovalPlanner::Ref& ref : planner.Refs()) {
-    if (ref.entry != k) image.Write16(ref.at, kWaveRefBase + ref.wave - wavesGoneBelow[ref.wave]);
+    if (!entryGoes[ref.entry]) image.Write16(ref.at, kWaveRefBase + ref.wave - wavesGoneBelow[ref.wave]);
   }
 
   // The wave table: remaining records renumbered in place, removed ones cut.
@@ -147,61 +180,113 @@ WavePlan PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::size_t 
     }
   }
 
-  plan.newVprmSize = static_cast<std::uint32_t>(index.VprmSize - (entrySize + 4) - 4 * std::uint64_t{removedWaves} -
+  plan.newVprmSize = static_cast<std::uint32_t>(index.VprmSize - (bytesGone + slotsGone) - 4 * std::uint64_t{removedWaves} -
                                                 (4 + kSampleHeaderSize) * std::uint64_t{removedHeaders});
   AddRefill(plan.cuts, image, index.VprmData() + index.VprmSize, index.VprmSize, plan.newVprmSize);
   image.Write32(index.VprmPos + 4, plan.newVprmSize);
   return plan;
 }
 
-// The index after entry k went: later offsets drop by its size and slot, earlier ones by
-// the slot alone.
-void DropEntryFromIndex(PaneIndex& index, std::size_t k) {
-  const std::uint32_t entrySize = index.VprmEntrySize[k - 1];
+// The index after `entries` (from 1, rising) went: each takes its slot off every offset,
+// and its size off those of the entries after it.
+void DropEntriesFromIndex(PaneIndex& index, std::span<const std::size_t> entries) {
+  const std::uint32_t slotsGone = static_cast<std::uint32_t>(4 * entries.size());
+  std::uint32_t bytesGone = 0;
+  std::size_t kept = 0;
+  auto gone = entries.begin();
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
-    index.VprmEntryOffset[i - 1] -= 4 + (i > k ? entrySize : 0);
+    if (gone != entries.end() && *gone == i) {
+      bytesGone += index.VprmEntrySize[i - 1];
+      ++gone;
+      continue;
+    }
+    index.VprmEntryOffset[kept] = index.VprmEntryOffset[i - 1] - slotsGone - bytesGone;
+    index.VprmEntrySize[kept] = index.VprmEntrySize[i - 1];
+    ++kept;
   }
-  index.VprmEntryOffset.erase(index.VprmEntryOffset.begin() + static_cast<std::ptrdiff_t>(k - 1));
-  index.VprmEntrySize.erase(index.VprmEntrySize.begin() + static_cast<std::ptrdiff_t>(k - 1));
-  index.VprmEntriesEnd -= entrySize + 4;
+  index.VprmEntryOffset.resize(kept);
+  index.VprmEntrySize.resize(kept);
+  index.VprmEntriesEnd -= bytesGone + slotsGone;
+}
+
+// Deletes the voices `numbers` (from 1, rising, each naming a voice) with the entries
+// `entries` (rising; may be none) and what only those used, in one pass; false, with
+// nothing changed, when the entries' removal does not add up in one step.
+bool CutVoices(Document& doc, std::span<const std::size_t> numbers, std::span<const std::size_t> entries) {
+  PaneIndex& index = doc.index;
+  std::vector<Cut> voiceCuts;
+  std::size_t voiceBytes = 0;
+  for (const std::size_t n : numbers) {
+    const std::size_t span = static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
+    voiceCuts.push_back({index.VoicePos[n - 1], span, 0});
+    voiceBytes += span;
+  }
+  std::sort(voiceCuts.begin(), voiceCuts.end(), [](const Cut& a, const Cut& b) { return a.at < b.at; });
+  std::vector<Cut> cuts;
+  for (const Cut& c : voiceCuts) AddCut(cuts, c.at, c.length);
+  std::optional<WavePlan> plan;
+  if (!entries.empty()) {
+    plan = PlanEntryRemoval(doc.image, index, entries);
+    if (!plan) return false;
+    cuts.insert(cuts.end(), plan->cuts.begin(), plan->cuts.end());
+  }
+  doc.image.CutMany(cuts);
+
+  std::size_t kept = 0, gone = 0, cut = 0;
+  for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
+    if (gone < numbers.size() && numbers[gone] == n) {
+      cut += static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
+      ++gone;
+      continue;
+    }
+    index.VoicePos[kept] = index.VoicePos[n - 1] - cut;
+    index.VoiceSize[kept] = index.VoiceSize[n - 1];
+    ++kept;
+  }
+  index.VoicePos.resize(kept);
+  index.VoiceSize.resize(kept);
+  index.VwdtPos -= voiceBytes;
+  index.VprmPos -= voiceBytes;
+  if (!plan) return true;
+
+  index.VwdtSize = plan->newVwdtSize;
+  index.VprmPos -= static_cast<Pos>(plan->vwdtFrameLoss);
+  index.VprmSize = plan->newVprmSize;
+  DropEntriesFromIndex(index, entries);
+  RelinkWaves(doc.image, ReadWaveSection(doc.image, index),
+              [&](std::uint32_t wave) { return plan->keptWaveShift[wave]; });
+  return true;
 }
 
 }  // namespace
 
-Status DeleteVoice(Document& doc, std::size_t n) {
-  PaneIndex& index = doc.index;
-  if (n < 1 || n > index.VoiceCount()) {
+Status DeleteRefusal(const Document& doc, std::size_t n) {
+  if (n < 1 || n > doc.index.VoiceCount()) {
     return Status::Fail("There is no voice " + std::to_string(n) + " to delete.");
   }
-  if (const std::string refusal = StructureRefusal(doc.image, index); !refusal.empty()) {
+  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
     return Status::Fail(refusal);
   }
+  return Status::Ok();
+}
+
+Status DeleteVoice(Document& doc, std::size_t n) {
+  if (Status refused = DeleteRefusal(doc, n); !refused.ok()) return refused;
+  const PaneIndex& index = doc.index;
 
   // Only the voice chunk goes when another voice shares its codes or no entry has them.
+  const std::size_t numbers[] = {n};
   const std::size_t entry = EntryGoingWith(doc.image, index, n);
-  const std::size_t voiceSpan = static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
-  std::vector<Cut> cuts = {{index.VoicePos[n - 1], voiceSpan, 0}};
-  WavePlan plan;
-  if (entry != 0) {
-    plan = PlanEntryRemoval(doc.image, index, entry);
-    cuts.insert(cuts.end(), plan.cuts.begin(), plan.cuts.end());
-  }
-  doc.image.CutMany(cuts);
-
-  index.VoicePos.erase(index.VoicePos.begin() + static_cast<std::ptrdiff_t>(n - 1));
-  index.VoiceSize.erase(index.VoiceSize.begin() + static_cast<std::ptrdiff_t>(n - 1));
-  for (std::size_t m = n; m <= index.VoiceCount(); ++m) index.VoicePos[m - 1] -= voiceSpan;
-  index.VwdtPos -= voiceSpan;
-  index.VprmPos -= voiceSpan;
-  if (entry == 0) return Status::Ok();
-
-  index.VwdtSize = plan.newVwdtSize;
-  index.VprmPos -= static_cast<Pos>(plan.vwdtFrameLoss);
-  index.VprmSize = plan.newVprmSize;
-  DropEntryFromIndex(index, entry);
-  RelinkWaves(doc.image, ReadWaveSection(doc.image, index),
-              [&](std::uint32_t wave) { return plan.keptWaveShift[wave]; });
+  CutVoices(doc, numbers, entry == 0 ? std::span<const std::size_t>() : std::span<const std::size_t>(&entry, 1));
   return Status::Ok();
+}
+
+bool DeleteVoicesAtOnce(Document& doc, std::span<const std::size_t> numbers) {
+  std::vector<std::size_t> rising(numbers.begin(), numbers.end());
+  std::sort(rising.begin(), rising.end());
+  const CodesTally tally(doc.image, doc.index);
+  const std::vector<std::size_t> entries = EntriesGoingWithAll(doc.image, doc.index, tally, rising);
+  return CutVoices(doc, rising, entries);
 }
 
 int SelectedRowAfterDelete(std::size_t deletedRow, std::size_t rowsLeft) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 
 #include "format/Document.h"
 #include "format/Status.h"
@@ -18,6 +19,16 @@ namespace quorvan {
 // size field, then 0 to 3 zero fill bytes). A file that fails the structure check is
 // refused before anything changes. The image is shifted once, in place.
 Status DeleteVoice(Document& doc, std::size_t n);
+
+// DeleteVoice's refusal of voice n (no such voice, a damaged structure), or Ok.
+Status DeleteRefusal(const Document& doc, std::size_t n);
+
+// Deletes the voices `numbers` (from 1, each once, each naming a voice of `doc`, which
+// passed the structure check) in one pass, with the bytes that deleting them one by one
+// (the highest number first) gives. False, with nothing changed, for a file whose header
+// links or layout make the steps of several entry removals differ from one: delete those
+// voices one by one.
+bool DeleteVoicesAtOnce(Document& doc, std::span<const std::size_t> numbers);
 
 // The list row to select after deleting row `deletedRow` (from 0) when `rowsLeft` rows
 // remain: the row that took its place, else the new last row; -1 when the list is empty.

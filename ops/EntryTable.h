@@ -1,5 +1,7 @@
 #pragma once
 // Adding a parameter entry to the VPRM chunk.
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "format/Document.h"
@@ -14,14 +16,16 @@ namespace quorvan {
 // The image is rebuilt in one pass. The caller checks that fewer than 999 entries exist.
 void AppendEntry(Document& doc, std::span<const Byte> entry);
 
-// The same edit as pieces of a larger rebuild: adds to `out` the VPRM chunk of `doc` from
-// its ID up to its WaveSection, with a zero slot in front of the entry offset table and
-// `entry` behind the last entry.
-void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<const Byte> entry);
+// The same edit for `count` entries appended one after the other, as pieces of a larger
+// rebuild: adds to `out` the VPRM chunk of `doc` from its ID up to its WaveSection, with
+// `count` zero slots in front of the entry offset table and `entries` (their bytes back to
+// back) behind the last entry.
+void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<const Byte> entries, std::size_t count);
 
-// For an image assembled with those pieces: records the appended entry in `index`, whose
-// VprmPos already names the new VPRM chunk and whose VprmSize is still the old size, and
-// writes the grown offset table, VPRM size and VprmEntriesEnd.
-void RecordAppendedEntry(FileImage& image, PaneIndex& index, std::uint32_t entrySize);
+// For an image assembled with those pieces: records the appended entries (of `sizes`) in
+// `index`, whose VprmPos already names the new VPRM chunk and whose VprmSize is still the old
+// size, and writes the grown offset table, VPRM size and VprmEntriesEnd: the same as
+// appending them one by one.
+void RecordAppendedEntries(FileImage& image, PaneIndex& index, std::span<const std::uint32_t> sizes);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -127,32 +128,68 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
   return records;
 }
 
-void RelinkWaves(FileImage& image, const WaveSection& s,
-                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
-  for (std::uint32_t v = 0; v < s.waveCount; ++v) {
-    const std::uint32_t a = image.Read16(s.WaveRecord(v));
-    const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
-    if (z <= a) continue;  // a single header keeps its links
-    auto headerPos = [&](std::uint32_t j) { return s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j))); };
-    const std::uint16_t first = image.Read16(headerPos(a));
-    const std::uint16_t last = image.Read16(headerPos(a) + 4);
-    std::int64_t shift = 0;
-    if (first != kNoLink) {
-      std::uint32_t j = a + 1;
-      while (j <= z && image.Read16(headerPos(j)) == first) ++j;
-      shift = j <= z ? std::int64_t{first} - j : fallbackShift(v);
-    } else if (last != kNoLink) {
-      shift = std::int64_t{last} - z;
-    }
-    if (shift == 0) continue;
-    for (std::uint32_t j = a; j <= z; ++j) {
-      const Pos header = headerPos(j);
-      for (Pos link = header; link < header + 6; link += 2) {
-        const std::uint16_t value = image.Read16(link);
-        if (value != kNoLink) image.Write16(link, static_cast<std::uint32_t>(std::int64_t{value} - shift));
-      }
+namespace {
+
+// The shift of wave v's links from the links themselves (see RelinkWaves), or none when the
+// wave has one header; `asksFallback` set when they give none of their own.
+std::optional<std::int64_t> OwnShift(const FileImage& image, const WaveSection& s, std::uint32_t v, bool& asksFallback) {
+  asksFallback = false;
+  const std::uint32_t a = image.Read16(s.WaveRecord(v));
+  const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
+  if (z <= a) return std::nullopt;  // a single header keeps its links
+  auto headerPos = [&](std::uint32_t j) { return s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j))); };
+  const std::uint16_t first = image.Read16(headerPos(a));
+  const std::uint16_t last = image.Read16(headerPos(a) + 4);
+  if (first != kNoLink) {
+    std::uint32_t j = a + 1;
+    while (j <= z && image.Read16(headerPos(j)) == first) ++j;
+    asksFallback = j > z;
+    return j <= z ? std::int64_t{first} - j : 0;
+  }
+  return last != kNoLink ? std::int64_t{last} - z : 0;
+}
+
+}  // namespace
+
+bool LinksInStep(const FileImage& image, const WaveSection& s, std::uint32_t wave) {
+  bool asksFallback = false;
+  const std::optional<std::int64_t> shift = OwnShift(image, s, wave, asksFallback);
+  if (!shift) return true;
+  if (*shift != 0) return false;
+  const std::uint32_t a = image.Read16(s.WaveRecord(wave));
+  const std::uint32_t z = image.Read16(s.WaveRecord(wave) + 2);
+  for (std::uint32_t j = a; j <= z; ++j) {
+    const Pos header = s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j)));
+    for (Pos link = header; link < header + 6; link += 2) {
+      const std::uint16_t value = image.Read16(link);
+      if (value != kNoLink && value < a) return false;
     }
   }
+  return true;
+}
+
+bool RelinkWave(FileImage& image, const WaveSection& s, std::uint32_t v,
+                const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
+  bool asksFallback = false;
+  const std::optional<std::int64_t> own = OwnShift(image, s, v, asksFallback);
+  if (!own) return false;
+  const std::int64_t shift = asksFallback ? fallbackShift(v) : *own;
+  if (shift == 0) return false;
+  const std::uint32_t a = image.Read16(s.WaveRecord(v));
+  const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);
+  for (std::uint32_t j = a; j <= z; ++j) {
+    const Pos header = s.pos + static_cast<Pos>(image.Read32(s.HeaderSlot(j)));
+    for (Pos link = header; link < header + 6; link += 2) {
+      const std::uint16_t value = image.Read16(link);
+      if (value != kNoLink) image.Write16(link, static_cast<std::uint32_t>(std::int64_t{value} - shift));
+    }
+  }
+  return true;
+}
+
+void RelinkWaves(FileImage& image, const WaveSection& s,
+                 const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift) {
+  for (std::uint32_t v = 0; v < s.waveCount; ++v) RelinkWave(image, s, v, fallbackShift);
 }
 
 }  // namespace quorvan

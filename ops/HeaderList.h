@@ -50,4 +50,14 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex&
 void RelinkWaves(FileImage& image, const WaveSection& section,
                  const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift);
 
+// Whether the links of wave `wave` match its header indices as they stand (rebasing gives
+// no shift of their own) and none is below its first header: rebasing them after headers in
+// front of the wave went then moves them by just those headers, in one step or several.
+bool LinksInStep(const FileImage& image, const WaveSection& section, std::uint32_t wave);
+
+// The same for wave `wave` alone; true when it was rebased (by a shift other than 0), so that
+// rebasing it once more may change it again.
+bool RelinkWave(FileImage& image, const WaveSection& section, std::uint32_t wave,
+                const std::function<std::int64_t(std::uint32_t wave)>& fallbackShift);
+
 }  // namespace quorvan

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CopyRun.h"
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
 #include "format/Checkpoint.h"
-#include "format/FieldText.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 
 namespace quorvan {
@@ -17,7 +18,7 @@ namespace {
 // its name; without the name when there is no voice n.
 Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
   std::string text = "Voice " + std::to_string(n);
-  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + Latin1ToUtf8(VoiceName(doc.image, doc.index, n)) + ")";
+  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + EscapedNameUtf8(VoiceName(doc.image, doc.index, n)) + ")";
   return Status::Fail(text + ": " + refusal.message());
 }
 
@@ -55,14 +56,36 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   if (const auto twice = std::adjacent_find(highestFirst.begin(), highestFirst.end()); twice != highestFirst.end()) {
     return Status::Fail("Voice " + std::to_string(*twice) + " is named twice.");
   }
-  return ForEachVoice(doc, doc, highestFirst, progress,
-                      [](Document& work, std::size_t n) { return DeleteVoice(work, n); });
+  const auto oneByOne = [](Document& work, std::size_t n) { return DeleteVoice(work, n); };
+  if (highestFirst.size() < 2) return ForEachVoice(doc, doc, highestFirst, progress, oneByOne);
+  // One by one, the highest goes first: a refusal meets it, or a voice 0 at the end.
+  for (const std::size_t n : {highestFirst.front(), highestFirst.back()}) {
+    if (Status refused = DeleteRefusal(doc, n); !refused.ok()) return NamedRefusal(doc, n, refused);
+  }
+  for (std::size_t i = 0; i < highestFirst.size(); ++i) {
+    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(std::string(kCancelled));
+  }
+  if (DeleteVoicesAtOnce(doc, highestFirst)) return Status::Ok();
+  return ForEachVoice(doc, doc, highestFirst, {}, oneByOne);
 }
 
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
-                  const VoiceProgress& progress) {
-  return ForEachVoice(target, source, numbers, progress,
-                      [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
+                  const VoiceProgress& progress, const LengthCheck& lengthCheck) {
+  if (numbers.size() == 1) {
+    return ForEachVoice(target, source, numbers, progress,
+                        [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
+  }
+  if (numbers.empty()) return Status::Ok();
+  CopyRun run(source, target);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+    if (Status planned = run.Add(numbers[i]); !planned.ok()) return NamedRefusal(source, numbers[i], planned);
+  }
+  if (lengthCheck) {
+    if (Status fits = lengthCheck(run.Length()); !fits.ok()) return fits;
+  }
+  run.LayInto(target);
+  return Status::Ok();
 }
 
 }  // namespace quorvan

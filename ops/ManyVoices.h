@@ -2,6 +2,7 @@
 // Delete and copy of several voices as one command: the same bytes as doing it voice by voice,
 // all or nothing, with a progress report between the voices that may cancel.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -23,10 +24,16 @@ inline constexpr std::string_view kCancelled = "Cancelled.";
 // named twice is refused before anything changes.
 Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const VoiceProgress& progress = {});
 
+// A refusal of a command by the length of its result (Save's size limit, say): told the
+// length the file would have, returns the refusal or Ok.
+using LengthCheck = std::function<Status(std::uint64_t length)>;
+
 // Copies the voices `numbers` of `source` (from 1, repeats allowed) into `target` in the order
 // given, each as CopyVoice does against the target as the copies before it left it. Refusals
-// name the voice as DeleteVoices does.
+// name the voice as DeleteVoices does. Several voices are all planned first (the progress is
+// told before each), so that a refusal, `lengthCheck`'s included, comes before anything
+// moves; then the target is rebuilt once.
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
-                  const VoiceProgress& progress = {});
+                  const VoiceProgress& progress = {}, const LengthCheck& lengthCheck = {});
 
 }  // namespace quorvan

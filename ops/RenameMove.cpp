@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "format/EscapedText.h"
 #include "format/FieldText.h"
 #include "ops/VoiceNumber.h"
 
@@ -13,6 +14,7 @@ namespace quorvan {
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed) {
   changed = false;
   if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
+  if (HasControlCharacter(answer)) return Status::Fail(std::string(kControlInName));
   answer = TrimBlanks(answer).substr(0, kVoiceNameWidth);
   if (answer.empty()) return Status::Ok();
   std::array<Byte, kVoiceNameWidth> field{};

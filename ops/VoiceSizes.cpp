@@ -10,7 +10,7 @@
 #include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "format/Chunk.h"
-#include "format/FieldText.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 
@@ -41,11 +41,11 @@ FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefus
   const PaneIndex& index = doc.index;
   planner_.emplace(doc.image, index);
   tally_.emplace(doc.image, index);
-  const std::vector<std::size_t> entries = EntriesGoingWithEach(doc.image, index, *tally_);
+  entries_ = EntriesGoingWithEach(doc.image, index, *tally_);
   const std::vector<WaveRemoval> perEntry = planner_->PerEntry();
   perVoice_.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
-    const std::size_t k = entries[n - 1];
+    const std::size_t k = entries_[n - 1];
     std::size_t freed = VoiceSpan(index, n);
     if (k != 0) freed += static_cast<std::size_t>(planner_->Shrink(1, index.VprmEntrySize[k - 1], perEntry[k - 1]));
     perVoice_.push_back(freed);
@@ -135,41 +135,12 @@ std::vector<Added> AddedSizes::PerVoice() const {
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
     return out;
   };
-  // Each source block as a run of bytes. Only runs of a length that some target block has
-  // are ever compared: when the source's wave data was left in its file, just those are
-  // read from there (into `copies`); the others stay unread places in its memory.
-  const HeaderList& list = *sourceList_;
-  const auto sourceData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
-  const auto runLength = [&](std::size_t b) {
-    return (b + 1 < list.blocks.size() ? list.blocks[b + 1] : source_.index.VwdtSize) - list.blocks[b];
-  };
-  std::unordered_set<std::uint64_t> lengths;  // the target's block lengths
-  for (const HeaderRecord& r : targetList_->headers) {
-    for (Byte b = 0; b < r.blockCount; ++b) lengths.insert(r.length[b]);
-  }
-  // Up to the last block of such a length: no block behind it can be found.
-  std::size_t wanted = list.blocks.size();
-  while (wanted > 0 && !lengths.contains(runLength(wanted - 1))) --wanted;
-  std::vector<std::span<const Byte>> runs;
-  runs.reserve(wanted);
-  for (std::size_t b = 0; b < wanted; ++b) runs.push_back(sourceData.subspan(list.blocks[b], runLength(b)));
   std::vector<Byte> copies;
-  if (!source_.image.Unread().empty()) {
-    std::size_t wantedBytes = 0;
-    for (const auto& run : runs) wantedBytes += lengths.contains(run.size()) ? run.size() : 0;
-    copies.reserve(wantedBytes);  // never grows past this: the spans into it stay valid
-    try {
-      StretchReader sourceReader(source_.image, source_.index.VwdtData(), source_.index.VwdtSize);
-      for (std::size_t b = 0; b < runs.size(); ++b) {
-        if (!lengths.contains(runs[b].size())) continue;
-        const auto bytes = sourceReader.Bytes(list.blocks[b], runs[b].size());
-        const std::size_t at = copies.size();
-        copies.insert(copies.end(), bytes.begin(), bytes.end());
-        runs[b] = std::span<const Byte>(copies).subspan(at, bytes.size());
-      }
-    } catch (const std::system_error& e) {
-      return unreadable(e);
-    }
+  std::vector<std::span<const Byte>> runs;
+  try {
+    runs = RunsToFind(source_, *sourceList_, *targetList_, copies);
+  } catch (const std::system_error& e) {
+    return unreadable(e);
   }
   // One index of the target's blocks for every block of the source, each block of either
   // read at most once.
@@ -193,38 +164,50 @@ std::vector<Added> AddedSizes::PerVoice() const {
 }
 
 Added AddedSizes::Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop) const {
-  // A refusal of one voice of several names it, as the command's own message does.
-  const auto refused = [&](std::size_t n, const std::string& text) -> Added {
-    if (voices.size() < 2) return {std::nullopt, text, n};
-    std::string named = "Voice " + std::to_string(n);
-    if (n >= 1 && n <= source_.index.VoiceCount()) {
-      named += " (" + Latin1ToUtf8(VoiceName(source_.image, source_.index, n)) + ")";
-    }
-    return {std::nullopt, named + ": " + text, n};
-  };
-  if (voices.empty()) return {0, {}, 0};
-  if (!refusal_.empty()) return refused(voices.front(), refusal_);
+  const Run run{this, voices};
+  return InTurn(std::span(&run, 1), stop);
+}
+
+Added AddedSizes::InTurn(std::span<const Run> runs, const std::atomic<bool>* stop, std::size_t* refusedRun) {
+  std::size_t total = 0;
   // A block is found in the target as it was, or among the blocks that the copies before
   // this one appended (by their bytes); what the copy being planned appends is not searched.
-  const ForSelections& prepared = Prepared();
   EqualRuns appended;
-  const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (const auto address = prepared.blocks.Find(block)) return address;
-    if (appended.Matching(block)) return 0;  // the figure needs no address
-    return std::nullopt;
-  };
-
-  CopyTarget into = prepared.into;
-  into.reuse = FindingThrough(find);
-  into.sizeOnly = true;
-  std::size_t total = 0;
+  std::optional<CopyTarget> into;  // the target as the copies so far leave it
   CopyPlan plan;
-  for (std::size_t n : voices) {
-    if (stop && stop->load(std::memory_order_relaxed)) return {};
-    if (const Status s = PlanCopy(prepared.from, n, into, plan); !s.ok()) return refused(n, s.message());
-    total += static_cast<std::size_t>(plan.Growth(into));
-    for (const auto& block : plan.waves.blocks) appended.Add(block);
-    TakeCopy(into, plan);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const AddedSizes& sizes = *runs[r].sizes;
+    const std::span<const std::size_t> voices = runs[r].voices;
+    // A refusal of one voice of several names it, as the command's own message does.
+    const auto refused = [&](std::size_t n, const std::string& text) -> Added {
+      if (refusedRun) *refusedRun = r;
+      if (voices.size() < 2) return {std::nullopt, text, n};
+      std::string named = "Voice " + std::to_string(n);
+      if (n >= 1 && n <= sizes.source_.index.VoiceCount()) {
+        named += " (" + EscapedNameUtf8(VoiceName(sizes.source_.image, sizes.source_.index, n)) + ")";
+      }
+      return {std::nullopt, named + ": " + text, n};
+    };
+    if (voices.empty()) continue;
+    if (!sizes.refusal_.empty()) return refused(voices.front(), sizes.refusal_);
+    const ForSelections& prepared = sizes.Prepared();
+    const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
+      if (const auto address = prepared.blocks.Find(block)) return address;
+      if (appended.Matching(block)) return 0;  // the figure needs no address
+      return std::nullopt;
+    };
+    if (!into) {
+      into = prepared.into;
+      into->sizeOnly = true;
+    }
+    into->reuse = FindingThrough(find);
+    for (std::size_t n : voices) {
+      if (stop && stop->load(std::memory_order_relaxed)) return {};
+      if (const Status s = PlanCopy(prepared.from, n, *into, plan); !s.ok()) return refused(n, s.message());
+      total += static_cast<std::size_t>(plan.Growth(*into));
+      for (const auto& block : plan.waves.blocks) appended.Add(block);
+      TakeCopy(*into, plan);
+    }
   }
   return {total, {}, 0};
 }

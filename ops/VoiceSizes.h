@@ -44,6 +44,9 @@ class FreedSizes {
   const std::string& Refusal() const { return refusal_; }
   // Per voice in list order; empty when refused.
   const std::vector<std::size_t>& PerVoice() const { return perVoice_; }
+  // Whether deleting voice n (from 1) alone takes a parameter entry: its figure then holds
+  // the unplayed waves too. False when refused.
+  bool TakesEntry(std::size_t n) const { return n >= 1 && n <= entries_.size() && entries_[n - 1] != 0; }
   // What deleting all of `voices` (from 1, each once) frees; 0 when refused.
   std::size_t Selection(std::span<const std::size_t> voices) const;
   // The bytes of waves that no entry plays (with their headers, slots and the blocks only
@@ -60,6 +63,7 @@ class FreedSizes {
   std::optional<RemovalPlanner> planner_;
   std::optional<CodesTally> tally_;
   std::vector<std::size_t> perVoice_;
+  std::vector<std::size_t> entries_;  // per voice: the entry its delete takes, 0 for none
   std::size_t unplayed_ = 0;
 };
 
@@ -98,6 +102,18 @@ class AddedSizes {
   // Only reads, so it may run on another thread while the documents stay unchanged; when
   // `stop` turns true it gives up between two voices (the result then means nothing).
   Added Selection(std::span<const std::size_t> voices, const std::atomic<bool>* stop = nullptr) const;
+
+  // Copies from several sources into one target, one run after the other: the voices of a
+  // run from its source, with `sizes` made for that source and this same target.
+  struct Run {
+    const AddedSizes* sizes;
+    std::span<const std::size_t> voices;
+  };
+  // Copying the runs in turn, each voice against the target as the copies before it left it
+  // (blocks an earlier run brought are not added again): the total, or the first refusal,
+  // named as Selection names it within its run, whose number goes to `refusedRun`.
+  static Added InTurn(std::span<const Run> runs, const std::atomic<bool>* stop = nullptr,
+                      std::size_t* refusedRun = nullptr);
 
  private:
   const Document& source_;

@@ -4,7 +4,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "format/EscapedText.h"
+
 namespace quorvan::ui {
+
+QString NameText(const std::string& bytes) {
+  if (HasControlCharacter(bytes)) return Q(VisibleNameUtf8(bytes));
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString PathText(const std::string& utf8) {
+  QString text = Q(utf8);
+  for (QChar& c : text) {
+    const char16_t code = c.unicode();
+    if (code < 0x20) c = QChar(static_cast<char16_t>(0x2400 + code));
+    if (code == 0x7F) c = QChar(static_cast<char16_t>(0x2421));
+    if (code >= 0x80 && code < 0xA0) c = QChar(static_cast<char16_t>(0xFFFD));
+  }
+  return text;
+}
+
+bool ShowsName(const QString& shown, const std::string& bytes) {
+  if (HasControlCharacter(bytes)) return shown == NameText(bytes);
+  return shown == QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string NameBytes(const QString& text) {
+  std::string bytes = text.toLatin1().toStdString();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x2400 && c < 0x2420) bytes[static_cast<std::size_t>(i)] = static_cast<char>(c - 0x2400);
+    if (c == 0x2421) bytes[static_cast<std::size_t>(i)] = '\x7F';
+  }
+  return bytes;
+}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
   auto* button = new QPushButton(caption, parent);

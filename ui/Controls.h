@@ -20,9 +20,15 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w
 // Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }
-inline QString NameText(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-inline std::string NameBytes(const QString& text) { return text.toLatin1().toStdString(); }
+// A voice name as the lists show it: a control character as a visible symbol.
+QString NameText(const std::string& bytes);
+// A file name or path (UTF-8) as the lists show it: a control character as a visible symbol,
+// as NameText shows one.
+QString PathText(const std::string& utf8);
+// Whether `shown` is NameText(bytes).
+bool ShowsName(const QString& shown, const std::string& bytes);
+// The name of a text box: NameText's symbols of control characters as those characters again
+// (so that the rename refuses them), anything outside Latin-1 as '?'.
+std::string NameBytes(const QString& text);
 
 }  // namespace quorvan::ui

@@ -10,6 +10,8 @@ class QWidget;
 namespace quorvan::ui {
 
 enum class MessageIcon { None, Warning, Error };
+// The answers of a Yes/No question.
+enum class Answer { Yes, No };
 
 inline const QString kAppTitle = QStringLiteral("Quorvan");
 // The one filter of the open and save dialogs: one entry named YEP file showing *.yep.
@@ -22,8 +24,9 @@ class Dialogs {
   // A message box with an OK button. Line ends in `text` may be CR LF.
   virtual void Message(QWidget* parent, const QString& text, MessageIcon icon,
                        const QString& title = kAppTitle) = 0;
-  // A Yes/No question; true for Yes.
-  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+  // A Yes/No question; true for Yes. Enter gives `enter`; Escape and closing the box give No.
+  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                        Answer enter) = 0;
   // A text input box; Cancel gives an empty answer.
   virtual QString InputText(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& proposed) = 0;

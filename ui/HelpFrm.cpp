@@ -1,6 +1,7 @@
 #include "HelpFrm.h"
 
 #include "FitCaptions.h"
+#include "UserSettings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 
 namespace quorvan::ui {
 namespace {
+
+const QString kPlaceKey = QStringLiteral("window/help");
 
 const char* const kHelp = R"(<h3>Quorvan</h3>
 <p>Quorvan puts two voice files (.yep) of the PSR-S650 and PSR-A2000 keyboards side by side,
@@ -44,18 +47,30 @@ keyboard.</li>
 voice uses.</li>
 <li><b>Library [F6]</b>: the Voice Library, every voice of the YEP files in a folder and
 its subfolders, to search by name, file name or codes ("063-000-001") and to copy into
-either pane without opening the file there.</li>
+either pane without opening the file there: select rows and click a copy button, or drag
+them from the library onto either list. A double-click on a row, or Enter, opens the row's
+file in the active pane. Escape closes the library window.</li>
 <li><b>Ctrl+Z</b> undoes the last edit (of either pane), <b>Ctrl+Y</b> or
 <b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
 unsaved edits would be lost Quorvan asks.</li>
 </ul>
 <p>The function keys work while a list has the keyboard focus.</p>
 
+<h4>Cancel and Escape</h4>
+<p>A copy or delete of many voices shows its progress; <b>Cancel</b> there stops it and
+leaves both files exactly as they were. Cancel in the library stops reading its folder and
+keeps the voices read so far. Before unsaved edits would be lost (closing the window, or
+opening a file over them), Quorvan asks: Enter and Escape both answer No and keep the
+edits. Escape closes Help and the Voice List; in MSB LSB PC, Escape or Storno changes
+nothing.</p>
+
 <h4>Several voices at once</h4>
 <p>Select several voices with Ctrl+click, Shift+click, Shift+arrow keys or Ctrl+A: Copy
 and Delete then act on all of them, in list order, as one edit that one Ctrl+Z undoes.
 Rename, Voice Set and MSB LSB PC act on the current voice. Drag voices within a list to
-move them to another place; drag them onto the other list to copy them there.</p>
+move them to another place; drag them onto the other list to copy them there. Shift+click
+and Shift+arrow keys select from the voice last clicked (or reached with the arrow keys) to
+the one clicked or reached now. Ctrl+Z and Ctrl+Y select again the voices they changed.</p>
 
 <h4>Sizes and the status line</h4>
 <p>Beside each voice, in grey, stands what deleting that voice alone frees (B, KB, MB).
@@ -65,8 +80,11 @@ the active pane's selection: how many voices, what deleting them frees, what cop
 adds to the other pane and how large that file would then be. It turns red when that file
 would be too big to save, and says why when the copy would be refused. When a file holds
 waves that no voice plays, the status line says how much they take: the first delete that
-removes a parameter entry removes them too. The size gauge under each pane shows the file's
-size in MB; hold the pointer over it for the exact bytes and the limit.</p>
+removes a parameter entry removes them too, so they are counted in the figure of every
+voice whose delete removes its entry. Hold the pointer over a voice for its exact figure.
+The size gauge under each pane shows the file's length in MB plus 0.05 MB; hold the pointer
+over it for the exact bytes and the limit. The window and Help can be resized and
+maximised; they open again at the size and place they had.</p>
 
 <h4>The two models and their limits</h4>
 <p>A PSR-S650 file can be saved up to 16,777,215 bytes (just under 16 MB), a PSR-A2000 file
@@ -96,8 +114,9 @@ THIRD-PARTY-NOTICES.txt beside it on Windows.</p>
 
 HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Help"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(520, 500);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(520, 500);
+  resize(minimumSize());
   HelpText = new QTextBrowser(this);
   HelpText->setObjectName(QStringLiteral("HelpText"));
   HelpText->setGeometry(8, 8, 504, 416);
@@ -113,6 +132,20 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
   OKBut->setDefault(true);
   FitCaptions(this);
+  stretch_.Add(HelpText, {0, 1, 0, 1});
+  stretch_.Add(OKBut, {0.5, 0, 1, 0});
+  stretch_.Add(VersionLbl, {0, 1, 1, 0});
+  RestorePlace(*this, kPlaceKey);
+}
+
+void HelpFrm::done(int result) {
+  SavePlace(*this, kPlaceKey);
+  QDialog::done(result);
+}
+
+void HelpFrm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  stretch_.Apply(size() - minimumSize());
 }
 
 }  // namespace quorvan::ui

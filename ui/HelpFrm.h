@@ -2,6 +2,8 @@
 // The help window: how the editor works, in a read-only text that scrolls.
 #include <QDialog>
 
+#include "Stretch.h"
+
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -16,6 +18,15 @@ class HelpFrm final : public QDialog {
   QTextBrowser* HelpText;
   QPushButton* OKBut;
   QLabel* VersionLbl;  // "Quorvan" and the version that --version prints
+
+  // Keeps the window's size and place in the user's settings as it closes.
+  void done(int result) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Stretch stretch_;
 };
 
 }  // namespace quorvan::ui

@@ -1,5 +1,6 @@
 #include "LibraryModel.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <QLocale>
@@ -32,10 +33,10 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
   switch (static_cast<LibraryColumn>(index.column())) {
     case LibraryColumn::Name: return NameText(voice.name);
     case LibraryColumn::Codes: return Q(voice.codes);
-    case LibraryColumn::Model: return Q(file.model);
+    case LibraryColumn::Model: return NameText(file.model);
     case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
-    case LibraryColumn::FileName: return Q(std::string(FileNamePart(file.relative)));
-    case LibraryColumn::Folder: return Q(std::string(FolderPart(file.relative)));
+    case LibraryColumn::FileName: return PathText(std::string(FileNamePart(file.relative)));
+    case LibraryColumn::Folder: return PathText(std::string(FolderPart(file.relative)));
   }
   return {};
 }
@@ -121,6 +122,19 @@ void LibraryModel::ReplaceFile(LibraryFile now) {
     endResetModel();
     return;
   }
+}
+
+void LibraryModel::RemoveFile(const std::string& relative) {
+  const auto at = std::find_if(files_.begin(), files_.end(), [&](const LibraryFile& f) { return f.relative == relative; });
+  if (at == files_.end()) return;
+  const auto gone = static_cast<std::uint32_t>(at - files_.begin());
+  beginResetModel();
+  files_.erase(at);
+  for (std::vector<VoiceRef>* refs : {&ordered_, &shown_}) {
+    std::erase_if(*refs, [gone](const VoiceRef& r) { return r.file == gone; });
+    for (VoiceRef& r : *refs) r.file -= r.file > gone ? 1 : 0;
+  }
+  endResetModel();
 }
 
 void LibraryModel::SetSearch(const QString& text) {

@@ -31,6 +31,8 @@ class LibraryModel final : public QAbstractTableModel {
   void AddFiles(std::vector<LibraryFile> files);
   // The file of that path, listed again: its rows show it as it is now.
   void ReplaceFile(LibraryFile now);
+  // The file of that path is gone, or no longer a voice file: its rows go.
+  void RemoveFile(const std::string& relative);
   void SetSearch(const QString& text);
 
   // The rows shown, and the rows of voices (-1 for one that is not shown), in one pass.

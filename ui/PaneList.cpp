@@ -43,9 +43,10 @@ int PaneList::SelectedIndex() const {
   return rows.empty() ? -1 : rows.front();
 }
 
+// The view's own setCurrentIndex moves the anchor of Shift ranges to the row, as a click does.
 void PaneList::SelectIndex(int index) {
   if (index >= 0 && index < count()) {
-    selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
+    setCurrentIndex(model()->index(index, 0));
   } else {
     clearSelection();
     setCurrentItem(nullptr);
@@ -53,10 +54,15 @@ void PaneList::SelectIndex(int index) {
 }
 
 void PaneList::SelectRows(const std::vector<int>& rows, int current) {
+  SelectIndex(current);  // the anchor
   QItemSelection selection;
   for (const int row : rows) selection.select(model()->index(row, 0), model()->index(row, 0));
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+}
+
+QItemSelectionModel::SelectionFlags PaneList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  if (event == nullptr) return QItemSelectionModel::ClearAndSelect;
+  return QListWidget::selectionCommand(index, event);
 }
 
 void PaneList::ScrollToRows(int first, int last) {

@@ -24,10 +24,10 @@ class PaneList final : public QListWidget {
   // The current row when it is selected, else the first selected row; -1 for none. With one
   // row selected, that row.
   int SelectedIndex() const;
-  // Selects row `row` alone and makes it current; -1 (or any row outside the list) selects
-  // nothing.
+  // Selects row `row` alone and makes it current and the anchor of a Shift range; -1 (or
+  // any row outside the list) selects nothing.
   void SelectIndex(int row);
-  // Selects `rows` (all inside the list) with `current` as the current row.
+  // Selects `rows` (all inside the list) with `current` as the current row and the anchor.
   void SelectRows(const std::vector<int>& rows, int current);
   // Scrolls so that the rows `first` to `last` show, as many as fit from `first` on.
   void ScrollToRows(int first, int last);
@@ -52,6 +52,10 @@ class PaneList final : public QListWidget {
   void FileDropped(const QString& path);
 
  protected:
+  // A selection made without an event (setCurrentIndex) selects that row alone, whatever
+  // modifier keys are held meanwhile.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

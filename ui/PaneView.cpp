@@ -9,11 +9,13 @@
 #include "Controls.h"
 #include "PaneList.h"
 #include "RowSizeDelegate.h"
+#include "Stretch.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
 #include "format/ParsePane.h"
 #include "format/SizeGauge.h"
 #include "ops/DeleteVoice.h"
+#include "ops/VoiceSizes.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
@@ -24,17 +26,18 @@ QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QS
 }  // namespace
 
 PaneView::PaneView(QWidget* window, int p, const Pane& pane)
-    : QObject(window), pane_(pane), restoreOnFocus_(p == 0) {
+    : QObject(window), pane_(pane), p_(p), restoreOnFocus_(p == 0) {
   const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
   OpBut = Button(window, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
   SavBut = Button(window, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
-  Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), QStringLiteral("File name:"), 16 + dx,
-        48, 57, 17);
+  QLabel* fileLabel = Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
+                            QStringLiteral("File name:"), 16 + dx, 48, 57, 17);
   filename = ReadOnlyBox(window, Indexed("filename", p), 80 + dx, 44, 233, 19);
-  Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"), QStringLiteral("Keyboard type:"),
-        16 + dx, 80, 81, 17);
+  QLabel* modelLabel = Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
+                             QStringLiteral("Keyboard type:"), 16 + dx, 80, 81, 17);
   KbType = ReadOnlyBox(window, Indexed("KbType", p), 104 + dx, 76, 105, 19);
   ChanBtn = Button(window, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
+  topRow_ = {OpBut, SavBut, fileLabel, filename, modelLabel, KbType, ChanBtn};
   List1 = new PaneList(window);
   List1->setObjectName(Indexed("List1", p));
   List1->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
@@ -55,6 +58,13 @@ PaneView::PaneView(QWidget* window, int p, const Pane& pane)
   connect(List1, &PaneList::DroppedOutside, this, &PaneView::DroppedOutside);
   connect(List1, &PaneList::KeyReleased, this, &PaneView::KeyReleased);
   connect(List1, &PaneList::FileDropped, this, &PaneView::FileDropped);
+}
+
+void PaneView::Place(Stretch& stretch) const {
+  const double right = p_ == 0 ? 0 : 0.5;  // the right pane starts half the extra width further
+  for (QWidget* control : topRow_) stretch.Add(control, {right, 0, 0, 0});
+  stretch.Add(List1, {right, 0.5, 0, 1});
+  stretch.Add(SizeLabel, {right * 2, 0, 1, 0});
 }
 
 void PaneView::Show() {
@@ -81,7 +91,8 @@ void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
   const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(SizeLabel->locale().decimalPoint()));
   SizeLabel->setText(Q(gauge.text));
-  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)));
+  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)) + QStringLiteral("\n") +
+                        QString::fromLatin1(kGaugeNote));
   QPalette palette = SizeLabel->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   SizeLabel->setPalette(palette);
@@ -95,8 +106,7 @@ void PaneView::ShowRows() {
   const int had = List1->count();
   const int has = static_cast<int>(names.size());
   const auto shows = [&](int row, int name) {
-    const std::string& text = names[static_cast<std::size_t>(name)];
-    return List1->item(row)->text() == QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+    return ShowsName(List1->item(row)->text(), names[static_cast<std::size_t>(name)]);
   };
   int first = 0;
   while (first < had && first < has && shows(first, first)) ++first;
@@ -129,12 +139,26 @@ void PaneView::ShowAddedVoices() {
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 
-void PaneView::ShowRowSizes(const std::vector<std::size_t>& freed) {
+// Every row's figure, told to the view as one change of all rows: a figure set on its own
+// tells the view about its row alone, and a thousand of those each go through the view.
+void PaneView::ShowRowSizes(const FreedSizes& sizes) {
   const std::string separator = S(List1->locale().decimalPoint());
+  const std::vector<std::size_t>& freed = sizes.PerVoice();
+  QAbstractItemModel* model = List1->model();
+  const bool wasBlocked = model->blockSignals(true);
   for (int row = 0; row < List1->count(); ++row) {
     const std::size_t n = static_cast<std::size_t>(row);
-    List1->item(row)->setData(kSizeRole, n < freed.size() ? Q(ShortSize(freed[n], separator)) : QString());
+    QListWidgetItem* item = List1->item(row);
+    if (n >= freed.size()) {
+      item->setData(kSizeRole, QString());
+      item->setToolTip(QString());
+      continue;
+    }
+    item->setData(kSizeRole, Q(ShortSize(freed[n], separator)));
+    item->setToolTip(Q(RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0)));
   }
+  model->blockSignals(wasBlocked);
+  if (List1->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(List1->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});
 }
 
 void PaneView::StartLoad(const QString& name) {
@@ -151,7 +175,13 @@ int PaneView::SelectedIndex() const { return List1->SelectedIndex(); }
 void PaneView::SelectIndex(int row) { List1->SelectIndex(row); }
 
 void PaneView::RemoveRows(const std::vector<int>& rows) {
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete List1->takeItem(*row);
+  // Each run of neighbouring rows (`rows` rise) goes as one change, the last run first.
+  for (auto end = rows.rbegin(); end != rows.rend();) {
+    auto first = end;
+    while (first + 1 != rows.rend() && *(first + 1) == *first - 1) ++first;
+    List1->model()->removeRows(*first, *end - *first + 1);
+    end = first + 1;
+  }
   const int selected =
       SelectedRowAfterDelete(static_cast<std::size_t>(rows.front()), static_cast<std::size_t>(List1->count()));
   SelectIndex(selected);
@@ -181,10 +211,14 @@ void PaneView::Remember(std::vector<int> rows, int current) {
   rememberedCurrent_ = current;
 }
 
-void PaneView::RestoreRow(int row) {
-  SelectIndex(row);
-  if (row < 0) return;
-  Remember({row}, row);
+void PaneView::RestoreRows(const RowSelection& rows) {
+  const bool inList = std::all_of(rows.rows.begin(), rows.rows.end(), [this](int row) { return row < List1->count(); });
+  if (rows.rows.empty() || !inList) {
+    SelectIndex(-1);
+    return;
+  }
+  List1->SelectRows(rows.rows, rows.current);
+  Remember(rows.rows, rows.current);
   restoreOnFocus_ = true;
 }
 

@@ -4,9 +4,9 @@
 // selection and focus memory. The view reports what the user does in its list; the window
 // runs the commands, the flows between the two panes and the edit history.
 //
-// The controls are children of the window itself, at its fixed pixel positions (the gauge of
-// a pane sits beside the window's command buttons), so the view is an object beside them
-// rather than a widget around them.
+// The controls are children of the window itself, at its pixel positions for its smallest
+// size (the gauge of a pane sits beside the window's command buttons), so the view is an
+// object beside them rather than a widget around them.
 #include <cstddef>
 #include <vector>
 
@@ -14,18 +14,22 @@
 #include <QPoint>
 #include <QString>
 
+#include "app/EditHistory.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace quorvan {
+class FreedSizes;
 struct Pane;
 }
 
 namespace quorvan::ui {
 
 class PaneList;
+class Stretch;
 
 class PaneView final : public QObject {
   Q_OBJECT
@@ -38,6 +42,10 @@ class PaneView final : public QObject {
   QLineEdit *filename, *KbType;
   PaneList* List1;
   QLabel* SizeLabel;
+
+  // As the window grows: the two lists share the extra width and take the extra height, the
+  // right pane's controls move with its list, the gauges stay under the lists' outer corners.
+  void Place(Stretch& stretch) const;
 
   // The whole pane after an open or at start-up: name box, model, rows with the first one
   // selected and remembered, gauge.
@@ -52,9 +60,9 @@ class PaneView final : public QObject {
   // Rows for the voices the document holds beyond the list's last row, scrolled into sight
   // (not selected).
   void ShowAddedVoices();
-  // Beside each row's name, what deleting that voice frees (`freed`, per voice); nothing
-  // where `freed` has no figure (a file the delete refuses).
-  void ShowRowSizes(const std::vector<std::size_t>& freed);
+  // Beside each row's name, what deleting that voice frees, and in its tooltip exactly what
+  // that counts; nothing for a file the delete refuses.
+  void ShowRowSizes(const FreedSizes& sizes);
   // Before a file is read: the list empty and focused, the name box showing `name`, no row
   // remembered.
   void StartLoad(const QString& name);
@@ -63,6 +71,7 @@ class PaneView final : public QObject {
   // one), -1 for none; selecting -1 clears the selection.
   std::vector<int> SelectedRows() const;
   int SelectedIndex() const;
+  RowSelection Selection() const { return {SelectedRows(), SelectedIndex()}; }
   void SelectIndex(int row);
   // Removes the rows `rows` (rising) and selects the row that took the place of the first,
   // else the new last row.
@@ -70,8 +79,9 @@ class PaneView final : public QObject {
   // Moves the rows `rows` (rising) as one block in front of row `before` (count: behind the
   // last), as the file's voices moved, and selects them there.
   void MoveRows(const std::vector<int>& rows, int before);
-  // Selects `row` as the row an undo or redo showed: remembered and restored on the focus.
-  void RestoreRow(int row);
+  // Selects `rows` as the rows an undo or redo showed: remembered and restored on the focus.
+  // Rows no longer in the list select nothing.
+  void RestoreRows(const RowSelection& rows);
 
   // The focus memory of the list: the selection it had when it lost the focus.
   int RememberedIndex() const { return rememberedCurrent_; }
@@ -104,6 +114,8 @@ class PaneView final : public QObject {
   void Remember(std::vector<int> rows, int current);
 
   const Pane& pane_;
+  const int p_;
+  std::vector<QWidget*> topRow_;  // buttons, labels and boxes above the list
   std::vector<int> rememberedRows_;
   int rememberedCurrent_ = -1;
   bool restoreOnFocus_;

@@ -109,8 +109,11 @@ void QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon, 
   Show(box);
 }
 
-bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
+bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                         Answer enter) {
   QMessageBox box(ToQt(icon), title, Lines(text), QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(enter == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
   return Show(box) == QMessageBox::Yes;
 }
 

@@ -7,7 +7,8 @@ namespace quorvan::ui {
 class QtDialogs final : public Dialogs {
  public:
   void Message(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
-  bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+  bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                Answer enter) override;
   QString InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;
   std::optional<QString> SaveName(QWidget* parent, const QString& proposed) override;

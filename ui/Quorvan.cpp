@@ -9,12 +9,14 @@
 #include <QShortcut>
 
 #include "CommandProgress.h"
+#include "ElidedLabel.h"
 #include "Controls.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "SizesView.h"
+#include "UserSettings.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
@@ -24,21 +26,30 @@
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
+#include "format/EscapedText.h"
 #include "editors/EditVoiceSet.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
 namespace quorvan::ui {
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/main");
+
+}  // namespace
 
 Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent, std::size_t historyBudget)
     : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(747, 575 + kStatusLineHeight);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
+  setMinimumSize(747, 575 + kStatusLineHeight);
+  resize(minimumSize());
   BuildControls();
   FitCaptions(this);
+  PlaceControls();
+  RestorePlace(*this, kPlaceKey);
   StartUp(folders);
 }
 
@@ -77,6 +88,20 @@ void Quorvan::BuildControls() {
   shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
 }
 
+void Quorvan::PlaceControls() {
+  for (const PaneView* view : view_) view->Place(stretch_);
+  for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) {
+    stretch_.Add(button, {0.5, 0, 1, 0});  // centred under the two lists
+  }
+  stretch_.Add(LibBtn, {0.5, 0, 0, 0});
+  stretch_.Add(sizes_->StatusLine, {0, 1, 1, 0});
+}
+
+void Quorvan::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  stretch_.Apply(size() - minimumSize());
+}
+
 void Quorvan::WirePane(int p) {
   PaneView* view = view_[p];
   connect(view->OpBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Open(p); }); });
@@ -105,14 +130,21 @@ void Quorvan::Run(const std::function<void()>& command) {
 }
 
 void Quorvan::Edit(int p, const std::function<void()>& edit, SizesView::Figures figures) {
-  Edit(p, view_[p]->SelectedIndex(), edit, figures);
+  Edit(p, view_[p]->Selection(), edit, figures);
 }
 
-void Quorvan::Edit(int p, int rowBefore, const std::function<void()>& edit, SizesView::Figures figures) {
+void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit, SizesView::Figures figures) {
+  const int rowsBefore = view_[p]->List1->count();
   history_.Begin(pane_[p].doc);
   sizes_->Stale();
   edit();
-  history_.Commit(p, pane_[p].doc, rowBefore, view_[p]->SelectedIndex());
+  RowSelection after = view_[p]->Selection();
+  const int rowsAfter = view_[p]->List1->count();
+  if (rowsAfter > rowsBefore) {  // voices copied in: the new rows are what the step changed
+    after = {{}, rowsBefore};
+    for (int row = rowsBefore; row < rowsAfter; ++row) after.rows.push_back(row);
+  }
+  history_.Commit(p, pane_[p].doc, std::move(before), std::move(after));
   sizes_->Changed(p, figures);
 }
 
@@ -130,14 +162,20 @@ void Quorvan::Redo() {
   }
 }
 
-// A step that had a selected voice makes its list the active one again, the voice selected;
-// a step without one (the target of a copy, a pane converted while the other was active)
-// leaves the focus where it is.
-void Quorvan::ShowStep(int p, int row) {
+// A step with rows to select makes its list the active one, those rows selected. A step
+// without (a copy from the active pane undone, a pane converted while the other was active)
+// leaves the focus where it is; the active list then keeps a row selected: after a copy
+// into it is undone, the row above the voices taken back.
+void Quorvan::ShowStep(int p, const RowSelection& rows) {
   PaneView* view = view_[p];
   view->ShowDocument();
-  view->RestoreRow(row);
-  if (row >= 0) view->List1->setFocus();
+  view->RestoreRows(rows);
+  const int last = view->List1->count() - 1;
+  if (view->SelectedIndex() >= 0) {
+    view->List1->setFocus();
+  } else if (p == activePane_ && last >= 0) {
+    view->RestoreRows({{last}, last});
+  }
   sizes_->Changed(p);
 }
 
@@ -152,7 +190,8 @@ bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
   if (names.isEmpty()) return true;
   const QString text = QStringLiteral("The changes to %1 are not saved.\r\nDo you want to discard them?")
                            .arg(names.join(QStringLiteral(" and ")));
-  return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning);
+  // Enter, as Escape, keeps the edits.
+  return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning, Answer::No);
 }
 
 void Quorvan::closeEvent(QCloseEvent* event) {
@@ -160,6 +199,7 @@ void Quorvan::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  SavePlace(*this, kPlaceKey);
   event->accept();
 }
 
@@ -308,7 +348,7 @@ void Quorvan::MoveOnDrop(int p, int row) {
   std::vector<std::size_t> numbers;
   for (const int r : rows) numbers.push_back(static_cast<std::size_t>(r) + 1);
   const std::size_t before = DropBefore(static_cast<std::size_t>(pressed) + 1, static_cast<std::size_t>(row) + 1);
-  Edit(p, pressed, [&] {
+  Edit(p, {rows, pressed}, [&] {
     const Status status = MoveVoices(pane_[p].doc, numbers, before);
     if (!status.ok()) {
       Refuse(Q(status.message()));
@@ -343,7 +383,8 @@ void Quorvan::Change(int p) {
 
 void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
-    if (QFileInfo(path).isFile()) {
+    // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular file).
+    if (const QFileInfo info(path); info.exists() && !info.isDir()) {
       if (!MayDiscard({p})) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
@@ -408,23 +449,32 @@ void Quorvan::Save(int p) {
   if (next == SaveNext::AskOverwrite) {
     const bool yes = dialogs_.AskYesNo(
         this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
-        QStringLiteral("Save As"), MessageIcon::Warning);
+        QStringLiteral("Save As"), MessageIcon::Warning, Answer::Yes);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
+  // Someone else's changes to the file since it was opened are overwritten only after a Yes
+  // (Enter keeps them).
+  const bool overwriteChanged = next == SaveNext::Write && SavePathChangedOnDisk(pane);
+  if (overwriteChanged && !dialogs_.AskYesNo(this, QString::fromLatin1(kChangedOnDiskQuestion), QStringLiteral("Save As"),
+                                             MessageIcon::Warning, Answer::No)) {
+    next = SaveNext::Stop;
+  }
   // A save that failed leaves the open dialog's folder where it was.
-  if (next == SaveNext::Write && !WritePaneFile(p)) lastPath_ = lastPath;
+  if (next == SaveNext::Write && !WritePaneFile(p, overwriteChanged)) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
 }
 
-bool Quorvan::WritePaneFile(int p) {
+bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = quorvan::WritePaneFile(pane_[p]);
+  const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
     return false;
   }
   history_.Saved(p);
+  ShowSavedFile(pane_[p]);
+  view_[p]->filename->setText(Q(pane_[p].FileName));
   dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
   return true;
 }
@@ -432,8 +482,8 @@ bool Quorvan::WritePaneFile(int p) {
 void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
-  // it, the rest (voice names as bytes) decoded on its own.
-  VoiceListFrm frm(view_[p]->filename->text() + NameText(VoiceListText("", pane_[p].doc)), this);
+  // it, the rest with the voice names as the lists show them.
+  VoiceListFrm frm(view_[p]->filename->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
   frm.exec();
 }
 

@@ -13,6 +13,7 @@
 
 #include "Dialogs.h"
 #include "SizesView.h"
+#include "Stretch.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "app/Startup.h"
@@ -80,23 +81,29 @@ class Quorvan final : public QWidget {
   void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
 
  protected:
-  // Asks before unsaved edits are lost; No keeps the window open.
+  // Asks before unsaved edits are lost; No keeps the window open. A window that closes keeps
+  // its size and place in the user's settings.
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
+  // How the controls follow the window as it grows beyond its smallest size, the layout of
+  // the controls as built.
+  void PlaceControls();
   void StartUp(const StartupFolders& folders);
   void WirePane(int p);
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
   void FunctionKey(int key);
   // Runs `edit`, which may change pane p's document, as one step of the history, from the
-  // row selected now or from `rowBefore`.
+  // rows selected now or from `before`. An undo selects those rows again, a redo the rows
+  // selected after the edit, or the rows it added.
   void Edit(int p, const std::function<void()>& edit, SizesView::Figures figures = SizesView::Figures::Remade);
-  void Edit(int p, int rowBefore, const std::function<void()>& edit,
+  void Edit(int p, RowSelection before, const std::function<void()>& edit,
             SizesView::Figures figures = SizesView::Figures::Remade);
-  // Shows pane p after an undo or a redo put its document back, with `row` selected.
-  void ShowStep(int p, int row);
+  // Shows pane p after an undo or a redo put its document back, with `rows` selected.
+  void ShowStep(int p, const RowSelection& rows);
   // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.
   bool MayDiscard(std::initializer_list<int> panes);
 
@@ -113,8 +120,9 @@ class Quorvan final : public QWidget {
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
   void LoadPaneFile(int p, const std::string& previousPath);
-  // False when the file could not be written (the message is shown).
-  bool WritePaneFile(int p);
+  // False when the file could not be written (the message is shown). `overwriteChanged`: the
+  // user chose to save over a file that changed on disk since it was opened.
+  bool WritePaneFile(int p, bool overwriteChanged);
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.
@@ -129,6 +137,7 @@ class Quorvan final : public QWidget {
   VoiceLibraryFrm* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   EditHistory history_;
+  Stretch stretch_;
   std::string lastPath_;
 
   int activePane_ = 0;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "Controls.h"
+#include "ElidedLabel.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "app/EditHistory.h"
@@ -16,8 +17,9 @@ namespace quorvan::ui {
 SizesView::SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
                      const std::array<PaneView*, 2>& views, const EditHistory& history)
     : QObject(window), panes_(panes), views_(views), history_(history) {
-  StatusLine = Label(window, QStringLiteral("StatusLine"), QString(), x, y, width, kStatusLineHeight);
-  StatusLine->setTextFormat(Qt::PlainText);
+  StatusLine = new ElidedLabel(window);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setGeometry(x, y, width, kStatusLineHeight);
   for (PaneView* view : views_) {
     connect(view->List1, &QListWidget::itemSelectionChanged, this, [this] { ShowStatus(active_); });
   }
@@ -68,7 +70,7 @@ void SizesView::Changed(int p, Figures figures) {
   for (int q = 0; q < 2; ++q) {
     if (!freed_[q][0].sizes) freed_[q][0] = {{history_.State(q)}, std::make_shared<const FreedSizes>(panes_[q].doc)};
   }
-  if (!same) views_[p]->ShowRowSizes(Freed(p).PerVoice());  // the same rows show the same figures
+  if (!same) views_[p]->ShowRowSizes(Freed(p));  // the same rows show the same figures
   fresh_ = true;
   ShowStatus(active_);
 }
@@ -93,8 +95,8 @@ void SizesView::ShowStatus(int activePane) {
 
   const FreedSizes& freed = Freed(p);
   if (!freed.Refusal().empty()) {
-    StatusLine->setText(Q(freed.Refusal()));
-    StatusLine->setToolTip(StatusLine->text());
+    StatusLine->SetFullText(Q(freed.Refusal()));
+    StatusLine->setToolTip(StatusLine->FullText());
     StatusLine->setPalette(StatusLine->parentWidget()->palette());
     return;
   }
@@ -133,9 +135,11 @@ void SizesView::ShowStatus(int activePane) {
 
 void SizesView::Show(const SelectionFigures& figures) {
   const quorvan::StatusLine line = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
-  StatusLine->setText(Q(line.text));
-  StatusLine->setToolTip(StatusLine->text() +
-                         (figures.unplayed > 0 ? QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote) : QString()));
+  StatusLine->SetFullText(Q(line.text));
+  QString tip = StatusLine->FullText();
+  if (figures.added && !figures.addedPending) tip += QStringLiteral("\n") + QString::fromLatin1(kThenNote);
+  if (figures.unplayed > 0) tip += QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote);
+  StatusLine->setToolTip(tip);
   QPalette palette = StatusLine->parentWidget()->palette();
   if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   StatusLine->setPalette(palette);

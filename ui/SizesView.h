@@ -19,7 +19,6 @@
 #include "app/SelectionStatus.h"
 #include "ops/VoiceSizes.h"
 
-class QLabel;
 class QWidget;
 
 namespace quorvan {
@@ -29,6 +28,7 @@ struct Pane;
 
 namespace quorvan::ui {
 
+class ElidedLabel;
 class PaneView;
 
 // The status line's height: the window is that much taller than its panes and buttons need.
@@ -46,7 +46,8 @@ class SizesView final : public QObject {
             const std::array<PaneView*, 2>& views, const EditHistory& history);
   ~SizesView() override;
 
-  QLabel* StatusLine;
+  // Cut with an ellipsis where the window is too narrow; the tooltip holds the whole text.
+  ElidedLabel* StatusLine;
 
   // A document is about to change: the figures are not read, nor worked out, until Changed.
   void Stale();

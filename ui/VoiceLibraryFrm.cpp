@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include <QCompleter>
 #include <QDragEnterEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -11,18 +15,22 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "BesideWindow.h"
 #include "Controls.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "UserSettings.h"
 #include "library/CopySource.h"
 
 namespace quorvan::ui {
@@ -30,12 +38,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
-
-// An INI file in the user's settings folder beside settings.ini (%APPDATA%\Quorvan\Quorvan.ini,
-// ~/.config/Quorvan/Quorvan.ini), not the Windows registry.
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvan"), QStringLiteral("Quorvan"));
-}
+const QString kGeometryKey = QStringLiteral("library/geometry");
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
@@ -50,7 +53,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
 
   FolderBox = new QLineEdit(this);
   FolderBox->setObjectName(QStringLiteral("FolderBox"));
-  FolderBox->setReadOnly(true);
+  FolderBox->setPlaceholderText(QStringLiteral("A folder: type its path and press Enter, or choose it"));
+  FolderBox->setCompleter(FolderCompleter());
   ChooseBtn = new QPushButton(QStringLiteral("Folder..."), this);
   RescanBtn = new QPushButton(QStringLiteral("Scan Again"), this);
   SearchBox = new QLineEdit(this);
@@ -67,6 +71,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->setDragEnabled(true);
   Table->setDragDropMode(QAbstractItemView::DragOnly);
   Table->setWordWrap(false);
+  Table->setTabKeyNavigation(false);  // Tab goes on to the buttons
+  Table->installEventFilter(this);
   Table->setAlternatingRowColors(true);
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -74,15 +80,17 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setSortingEnabled(true);
+  // Each caption with room for the sort arrow beside it.
   const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160};
-  for (int c = 0; c < kLibraryColumns; ++c) Table->setColumnWidth(c, widths[c]);
+  for (int c = 0; c < kLibraryColumns; ++c) {
+    Table->setColumnWidth(c, std::max(widths[c], Table->horizontalHeader()->sectionSizeHint(c)));
+  }
 
   ScanBar = new QProgressBar(this);
   ScanBar->setObjectName(QStringLiteral("ScanBar"));
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   CountLabel = new QLabel(this);
   ProblemsBtn = new QPushButton(this);
-  ProblemsBtn->setFlat(true);
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
   CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
@@ -113,6 +121,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   flushTimer_->setInterval(150);
   connect(flushTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::Flush);
   connect(ChooseBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ChooseFolder);
+  connect(FolderBox, &QLineEdit::returnPressed, this, [this] { ScanFolder(FolderBox->text()); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(RescanBtn, &QPushButton::clicked, this, [this] { ScanFolder(FolderBox->text()); });
   connect(CancelBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::Cancel);
   connect(ProblemsBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ShowProblems);
@@ -136,9 +146,34 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   CancelBtn->hide();
   RescanBtn->setEnabled(false);
   ShowCounts();
+  SearchBox->setFocus();  // the window's first focus: typing after F6 searches
 }
 
-VoiceLibraryFrm::~VoiceLibraryFrm() = default;
+// Completes folder names as the Folder box is typed in. The names come from the folders
+// alone: no file is listed, and no file's content is read for its icon. The folder being
+// typed in is read at once, so that a path pasted whole has its names offered too.
+QCompleter* VoiceLibraryFrm::FolderCompleter() {
+  auto* completer = new QCompleter(this);
+  auto* folders = new QFileSystemModel(completer);
+  folders->setIconProvider(&folderIcons_);
+  folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  folders->setOptions(QFileSystemModel::DontWatchForChanges);
+  folders->setRootPath(QString());
+  completer->setModel(folders);
+  const auto typedIn = [this] { return QDir::cleanPath(QFileInfo(FolderBox->text()).path()); };
+  connect(FolderBox, &QLineEdit::textEdited, folders, [folders, typedIn] {
+    const QModelIndex folder = folders->index(typedIn());
+    if (folders->canFetchMore(folder)) folders->fetchMore(folder);
+  });
+  return completer;
+}
+
+// The completer's folder model goes before the icons it was given. A window still open when
+// the program ends is remembered where it is.
+VoiceLibraryFrm::~VoiceLibraryFrm() {
+  delete FolderBox->completer();
+  if (isVisible()) UserSettings().setValue(kGeometryKey, saveGeometry());
+}
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
 
@@ -146,8 +181,26 @@ void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!firstShow_) return;
   firstShow_ = false;
+  Place();
   const QString folder = UserSettings().value(kFolderKey).toString();
   if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
+}
+
+void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  UserSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+// Where the window was last, or else beside the main window where the screen has room.
+void VoiceLibraryFrm::Place() {
+  if (restoreGeometry(UserSettings().value(kGeometryKey).toByteArray())) return;
+  const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
+  // This window is not framed yet: its frame is taken to be as wide as the main window's.
+  const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),
+                       mainFrame.bottom() - main.bottom());
+  const std::optional<QRect> beside = BesideRect(window_.screen()->availableGeometry(), mainFrame, size().grownBy(frame),
+                                                 minimumSizeHint().width() + frame.left() + frame.right());
+  if (beside) setGeometry(beside->marginsRemoved(frame));
 }
 
 void VoiceLibraryFrm::ChooseFolder() {
@@ -209,7 +262,9 @@ void VoiceLibraryFrm::Flush() {
 }
 
 void VoiceLibraryFrm::ShowCounts() {
-  QString text = QStringLiteral("%L1 voices in %L2 files").arg(model_->VoiceCount()).arg(model_->FileCount());
+  const std::size_t voices = model_->VoiceCount(), listed = model_->FileCount();
+  QString text = (voices == 1 ? QStringLiteral("1 voice") : QStringLiteral("%L1 voices").arg(voices)) +
+                 (listed == 1 ? QStringLiteral(" in 1 file") : QStringLiteral(" in %L1 files").arg(listed));
   if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
     if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
   }
@@ -231,10 +286,11 @@ void VoiceLibraryFrm::ShowProblems() {
 }
 
 std::vector<VoiceRef> VoiceLibraryFrm::SelectedRefs() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
   std::vector<VoiceRef> refs;
-  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) {
-    refs.push_back(model_->Shown()[static_cast<std::size_t>(index.row())]);
-  }
+  for (const int row : rows) refs.push_back(model_->Shown()[static_cast<std::size_t>(row)]);
   return refs;
 }
 
@@ -260,29 +316,48 @@ void VoiceLibraryFrm::CopySelected(int p) {
     dialogs_.Message(this, QStringLiteral("Nothing to copy."), MessageIcon::Warning, kTitle);
     return;
   }
-  // Per file in path order, its voices in list order: a copy from that file in the other pane.
-  std::map<std::uint32_t, std::vector<LibraryVoice>> chosen;
-  for (const VoiceRef& ref : refs) chosen[ref.file].push_back(model_->Voice(ref));
-  std::vector<SourceVoices> sources;
+  // The voices in the order shown, each file read once.
+  std::vector<std::uint32_t> tableFiles;          // the files copied from, as the table counts them
+  std::vector<std::vector<LibraryVoice>> chosen;  // per file copied from, its voices
+  std::vector<SourceVoice> voices;
+  std::map<std::uint32_t, std::size_t> fileOf;
+  for (const VoiceRef& ref : refs) {
+    const auto [at, added] = fileOf.try_emplace(ref.file, tableFiles.size());
+    if (added) {
+      tableFiles.push_back(ref.file);
+      chosen.emplace_back();
+    }
+    chosen[at->second].push_back(model_->Voice(ref));
+    voices.push_back({at->second, model_->Voice(ref).number});
+  }
+  std::vector<SourceDocument> sources(tableFiles.size());
   std::vector<LibraryFile> changed;
-  for (auto& [file, voices] : chosen) {
-    std::sort(voices.begin(), voices.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
-    const LibraryFile& listed = model_->File({file, 0});
-    SourceVoices& source = sources.emplace_back();
-    source.relative = listed.relative;
-    for (const LibraryVoice& voice : voices) source.numbers.push_back(voice.number);
+  for (std::size_t i = 0; i < tableFiles.size(); ++i) {
+    const LibraryFile& listed = model_->File({tableFiles[i], 0});
+    sources[i].relative = listed.relative;
     LibraryFile now;
-    const Status read = ReadCopySource(listed, voices, source.doc, now);
-    if (!now.model.empty() && now.stamp != listed.stamp) changed.push_back(std::move(now));
+    const Status read = ReadCopySource(listed, chosen[i], sources[i].doc, now);
+    const bool gone = now.model.empty();  // or no longer a voice file
+    if (!gone && now.stamp != listed.stamp) changed.push_back(std::move(now));
     if (!read.ok()) {
       for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
+      if (gone) {
+        // The rows of the other files stay selected.
+        const std::uint32_t f = tableFiles[i];
+        std::vector<VoiceRef> kept;
+        for (const VoiceRef& ref : refs) {
+          if (ref.file != f) kept.push_back({ref.file > f ? ref.file - 1 : ref.file, ref.voice});
+        }
+        model_->RemoveFile(sources[i].relative);
+        Select(kept);
+      }
       ShowCounts();
       dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, kTitle);
       return;
     }
   }
   const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
-    return CopyFromFiles(sources, target, progress);
+    return CopyFromFiles(sources, voices, target, progress);
   });
   for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
   if (!changed.empty()) Select(refs);
@@ -296,9 +371,16 @@ void VoiceLibraryFrm::OpenRow(int row) {
   window_.OpenFile(window_.ActivePane(), PathText(file.path));
 }
 
-// Drops of library rows onto either pane's list copy the selection there.
+// Enter on a row of the table opens its file, as a double-click does. Drops of library rows
+// onto either pane's list copy the selection there.
 bool VoiceLibraryFrm::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (watched == Table && type == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (Table->currentIndex().isValid()) OpenRow(Table->currentIndex().row());
+    return true;
+  }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasFormat(kLibraryMime)) return false;

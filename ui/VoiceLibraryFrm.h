@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include "Dialogs.h"
+#include "FileNameIcons.h"
 #include "library/LibraryFile.h"
 #include "library/VoiceSearch.h"
 
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -54,21 +56,27 @@ class VoiceLibraryFrm final : public QWidget {
   void ShowProblems();
 
  protected:
+  // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QCompleter* FolderCompleter();
+  void Place();
   void Listed(const LibraryFile& file);
   void Unreadable(const ScanProblem& problem);
   void Finished(bool cancelled, const QString& folderError);
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
   void Select(const std::vector<VoiceRef>& refs);
 
   Quorvan& window_;
   Dialogs& dialogs_;
+  FileNameIcons folderIcons_;  // the folder completer's
   LibraryModel* model_;
   LibraryScanner* scanner_;
   QTimer* flushTimer_;

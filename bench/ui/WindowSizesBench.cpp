@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "ElidedLabel.h"
 #include "LargeFile.h"
 #include "PaneList.h"
 #include "PaneView.h"

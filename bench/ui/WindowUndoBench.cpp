@@ -28,7 +28,9 @@ class BenchDialogs final : public ui::Dialogs {
  public:
   bool asked = false;
   void Message(QWidget*, const QString&, ui::MessageIcon, const QString&) override { asked = true; }
-  bool AskYesNo(QWidget*, const QString&, const QString&, ui::MessageIcon) override { return asked = true; }
+  bool AskYesNo(QWidget*, const QString&, const QString&, ui::MessageIcon, ui::Answer) override {
+    return asked = true;
+  }
   QString InputText(QWidget*, const QString&, const QString&, const QString& proposed) override {
     return proposed == QStringLiteral("Renamed") ? QStringLiteral("Named again") : QStringLiteral("Renamed");
   }

@@ -29,10 +29,11 @@ Document ThreeVoices(std::uint32_t blockBytes = 64, Byte firstProgram = 0) {
 
 // Runs `edit` on pane p's document between Begin and Commit.
 template <typename Edit>
-bool Record(EditHistory& history, int p, Document& doc, int rowBefore, int rowAfter, Edit edit) {
+bool Record(EditHistory& history, int p, Document& doc, const RowSelection& before, const RowSelection& after,
+            Edit edit) {
   history.Begin(doc);
   edit(doc);
-  return history.Commit(p, doc, rowBefore, rowAfter);
+  return history.Commit(p, doc, before, after);
 }
 
 TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
@@ -40,9 +41,13 @@ TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
   std::array<Document, 2> pane{ThreeVoices(), ThreeVoices()};
   const std::array<Document, 2> start = pane;
 
-  ASSERT_TRUE(Record(history, 0, pane[0], 1, 1, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 2).ok()); }));
+  const RowSelection deletedRows{{1, 2}, 2}, rowAfterDelete{{1}, 1}, renamedRow{{0}, 0};
+  ASSERT_TRUE(Record(history, 0, pane[0], deletedRows, rowAfterDelete, [](Document& d) {
+    ASSERT_TRUE(DeleteVoice(d, 3).ok());
+    ASSERT_TRUE(DeleteVoice(d, 2).ok());
+  }));
   const Document deleted = pane[0];
-  ASSERT_TRUE(Record(history, 1, pane[1], 0, 0, [](Document& d) {
+  ASSERT_TRUE(Record(history, 1, pane[1], renamedRow, renamedRow, [](Document& d) {
     bool changed = false;
     ASSERT_TRUE(RenameVoice(d, 1, "Renamed", changed).ok());
   }));
@@ -50,15 +55,15 @@ TEST(EditHistory, UndoAndRedoOverBothPanesGiveTheDocumentsBackByteForByte) {
   EXPECT_EQ(history.UndoSteps(), 2u);
 
   ASSERT_EQ(history.UndoPane(), 1);
-  EXPECT_EQ(history.Undo(pane[1]), 0);
+  EXPECT_EQ(history.Undo(pane[1]), renamedRow);
   EXPECT_EQ(pane[1], start[1]);
   ASSERT_EQ(history.UndoPane(), 0);
-  EXPECT_EQ(history.Undo(pane[0]), 1);
+  EXPECT_EQ(history.Undo(pane[0]), deletedRows);
   EXPECT_EQ(pane[0], start[0]);
   EXPECT_FALSE(history.UndoPane());
 
   ASSERT_EQ(history.RedoPane(), 0);
-  EXPECT_EQ(history.Redo(pane[0]), 1);
+  EXPECT_EQ(history.Redo(pane[0]), rowAfterDelete);
   EXPECT_EQ(pane[0], deleted);
   ASSERT_EQ(history.RedoPane(), 1);
   history.Redo(pane[1]);
@@ -91,7 +96,7 @@ TEST(EditHistory, AStepKeepsAboutWhatItsEditChangedGoingEitherWay) {
     Document doc = ThreeVoices(kBlock);
     ASSERT_GT(doc.image.Length(), 3 * kBlock);
     const Document before = doc;
-    ASSERT_TRUE(Record(history, 0, doc, 0, 0, c.edit));
+    ASSERT_TRUE(Record(history, 0, doc, {}, {}, c.edit));
     const Document after = doc;
     EXPECT_GE(history.Bytes(), c.keptAfterEdit);
     EXPECT_LT(history.Bytes(), c.keptAfterEdit + kSmall);
@@ -119,7 +124,7 @@ TEST(EditHistory, AnAbortedStepPutsTheDocumentBackAndRecordsNothing) {
   EXPECT_FALSE(history.Unsaved(0));
 
   // The next step records from the state put back.
-  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 3).ok()); }));
+  ASSERT_TRUE(Record(history, 0, doc, {}, {}, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 3).ok()); }));
   history.Undo(doc);
   EXPECT_EQ(doc, start);
 }
@@ -127,15 +132,15 @@ TEST(EditHistory, AnAbortedStepPutsTheDocumentBackAndRecordsNothing) {
 TEST(EditHistory, AnEditWithoutChangeIsNoStepAndANewEditEndsTheRedoSteps) {
   EditHistory history;
   Document doc = ThreeVoices();
-  EXPECT_FALSE(Record(history, 0, doc, 0, 0, [](Document&) {}));
+  EXPECT_FALSE(Record(history, 0, doc, {}, {}, [](Document&) {}));
   EXPECT_EQ(history.UndoSteps(), 0u);
   EXPECT_FALSE(history.Unsaved(0));
 
-  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
-  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
+  ASSERT_TRUE(Record(history, 0, doc, {}, {}, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
+  ASSERT_TRUE(Record(history, 0, doc, {}, {}, [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); }));
   history.Undo(doc);
   EXPECT_EQ(history.RedoSteps(), 1u);
-  ASSERT_TRUE(Record(history, 0, doc, 0, 0, [](Document& d) { ASSERT_TRUE(MoveVoice(d, 1, 2).ok()); }));
+  ASSERT_TRUE(Record(history, 0, doc, {}, {}, [](Document& d) { ASSERT_TRUE(MoveVoice(d, 1, 2).ok()); }));
   EXPECT_EQ(history.RedoSteps(), 0u);
   EXPECT_EQ(history.UndoSteps(), 2u);
   // Every step's memory is given back as it goes, the dropped redo step's included.
@@ -148,7 +153,7 @@ TEST(EditHistory, UnsavedFollowsTheSavedStateThroughUndoRedoSaveAndOpen) {
   std::array<Document, 2> pane{ThreeVoices(), ThreeVoices()};
   auto del = [](Document& d) { ASSERT_TRUE(DeleteVoice(d, 1).ok()); };
 
-  Record(history, 0, pane[0], 0, 0, del);
+  Record(history, 0, pane[0], {}, {}, del);
   EXPECT_TRUE(history.Unsaved(0));
   EXPECT_FALSE(history.Unsaved(1));
   history.Undo(pane[0]);
@@ -164,9 +169,9 @@ TEST(EditHistory, UnsavedFollowsTheSavedStateThroughUndoRedoSaveAndOpen) {
   EXPECT_FALSE(history.Unsaved(0));
 
   // Opening a file into pane 1 ends its steps only.
-  Record(history, 1, pane[1], 0, 0, del);
-  Record(history, 0, pane[0], 0, 0, del);
-  Record(history, 1, pane[1], 0, 0, del);
+  Record(history, 1, pane[1], {}, {}, del);
+  Record(history, 0, pane[0], {}, {}, del);
+  Record(history, 1, pane[1], {}, {}, del);
   history.Undo(pane[1]);
   history.Opened(1);
   EXPECT_FALSE(history.Unsaved(1));
@@ -187,7 +192,7 @@ TEST(EditHistory, TheOldestStepsGoWhenTheBudgetIsExceeded) {
   };
   Document probe = ThreeVoices();
   EditHistory measure;
-  Record(measure, 0, probe, 0, 0, rename("AAAA"));
+  Record(measure, 0, probe, {}, {}, rename("AAAA"));
   const std::size_t step = measure.Bytes();
   ASSERT_GT(step, 0u);
 
@@ -195,7 +200,7 @@ TEST(EditHistory, TheOldestStepsGoWhenTheBudgetIsExceeded) {
   Document doc = ThreeVoices();
   std::vector<Document> states{doc};
   for (const char* name : {"AAAA", "BBBB", "CCCC"}) {
-    ASSERT_TRUE(Record(history, 0, doc, 0, 0, rename(name)));
+    ASSERT_TRUE(Record(history, 0, doc, {}, {}, rename(name)));
     states.push_back(doc);
   }
   EXPECT_LE(history.Bytes(), 2 * step + step / 2);
@@ -210,7 +215,7 @@ TEST(EditHistory, TheOldestStepsGoWhenTheBudgetIsExceeded) {
   // A budget smaller than one step keeps none, and the pane still counts as edited.
   EditHistory tiny(1);
   Document other = ThreeVoices();
-  EXPECT_TRUE(Record(tiny, 0, other, 0, 0, rename("AAAA")));
+  EXPECT_TRUE(Record(tiny, 0, other, {}, {}, rename("AAAA")));
   EXPECT_EQ(tiny.UndoSteps(), 0u);
   EXPECT_EQ(tiny.Bytes(), 0u);
   EXPECT_TRUE(tiny.Unsaved(0));

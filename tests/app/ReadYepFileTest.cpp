@@ -3,7 +3,15 @@
 // file changes under the reader or the writer.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/AtomicWrite.h"
 #include "app/ReadYepFile.h"
@@ -265,6 +273,15 @@ std::vector<Change> Changes() {
          test::WriteBytes(p, b);
          std::filesystem::last_write_time(p, time + std::chrono::seconds(2));
        }},
+      {"replaced by another file of the same length and time", [](const std::filesystem::path& p, std::vector<Byte> b) {
+         const auto time = std::filesystem::last_write_time(p);
+         b[b.size() / 2] ^= 0xFF;
+         std::filesystem::path other = p;
+         other += ".new";
+         test::WriteBytes(other, b);
+         std::filesystem::last_write_time(other, time);
+         std::filesystem::rename(other, p);
+       }},
   };
 }
 
@@ -286,6 +303,69 @@ TEST(SourceFile, NoticesAFileThatChangedAfterItWasOpened) {
     }
   }
 }
+
+// Files no reader should wait on or store: each is refused with its reason before a byte of
+// it is kept, whichever way it is read.
+TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
+  struct Case {
+    const char* name;
+    std::function<std::filesystem::path(const test::TempDir&)> make;  // the file to read
+    std::string reason;                                              // the refusal's second line
+  };
+  const auto sparse = [](std::uint64_t length, bool yep) {
+    return [=](const test::TempDir& d) {
+      const std::filesystem::path p = d / "long.yep";
+      test::WriteText(p, yep ? "EVHD" : "RIFF");
+      std::filesystem::resize_file(p, length);
+      return p;
+    };
+  };
+  const Case cases[] = {
+      {"longer than any YEP file", sparse(kLongestReadable + 1, true),
+       "Too large for a YEP file: " + std::to_string(kLongestReadable + 1) + " bytes."},
+#ifndef _WIN32  // MinGW's resize_file stops at 2 GiB
+      {"100 GB", sparse(std::uint64_t{100} << 30, true), "Too large for a YEP file: 107374182400 bytes."},
+#endif
+      {"a foreign file of the longest length", sparse(kLongestReadable, false), "The file does not begin with EVHD."},
+#ifdef _WIN32
+      {"the NUL device", [](const test::TempDir&) { return std::filesystem::path(L"NUL"); }, "Not a regular file."},
+#else
+      {"a character device", [](const test::TempDir&) { return std::filesystem::path("/dev/null"); },
+       "Not a regular file."},
+#endif
+  };
+  for (const Case& c : cases) {
+    for (const WaveData waveData : {WaveData::Read, WaveData::Skip, WaveData::Map}) {
+      SCOPED_TRACE(c.name);
+      test::TempDir dir;
+      const std::filesystem::path file = c.make(dir);
+      Document doc;
+      const Status status = ReadYepFileReusing(file, waveData, doc);
+      ASSERT_FALSE(status.ok());
+      EXPECT_EQ(status.message().substr(status.message().find('\n') + 1), c.reason);
+      EXPECT_EQ(doc.image.ReleaseStorage().capacity(), 0u) << "storage was taken for the file";
+    }
+  }
+}
+
+#ifndef _WIN32
+// A FIFO has no length and may never be written to: opening it must not wait for a writer.
+// (Should it wait, the writer opened here after a while lets it go on, to fail the test.)
+TEST(ReadYepFile, AFifoIsRefusedAtOnce) {
+  test::TempDir dir;
+  const std::filesystem::path fifo = dir / "p.yep";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  Document doc;
+  const Status status = ReadYepFile(fifo, WaveData::Skip, doc);
+  writer.join();
+  EXPECT_EQ(status.message(), "The file cannot be read.\nNot a regular file.");
+}
+#endif
 
 // An edit of the document read without its wave data, written back, gives exactly the bytes
 // of the same edit on the whole file.

@@ -1,6 +1,7 @@
 // Saving when the operating system itself refuses, without a replaced file-system step: a
-// write cut short part way (a file-size limit makes write() fail as a full disk does) and a
-// folder that does not let a file be created in it. Each runs in a child process, so the
+// write cut short part way (a file-size limit makes write() fail as a full disk does), no
+// file descriptor left for the new file, and a folder that does not let a file be created in
+// it. Each runs in a child process, so the
 // limit and a dropped user id stay there; as root the child becomes "nobody" first, since
 // root ignores permission bits. (A target that is a directory and a folder that does not
 // exist are in SaveFileTest.)
@@ -34,7 +35,7 @@ Pane PaneToSave(const std::filesystem::path& target) {
 }
 
 // In the child: report the save's message on stderr and exit 0 when it was refused.
-[[noreturn]] void SaveAndExit(const Pane& pane) {
+[[noreturn]] void SaveAndExit(Pane pane) {
   const Status status = WritePaneFile(pane);
   std::fprintf(stderr, "%s\n", status.ok() ? "saved" : status.message().c_str());
   std::exit(status.ok() ? 1 : 0);
@@ -62,6 +63,16 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
          SaveAndExit(pane);
        },
        "could not be saved: File too large.*\\n.*unchanged"},
+      {"no file descriptor left", std::filesystem::perms(0777),
+       [](const Pane& pane) {
+         DropRoot();
+         const rlimit limit{256, 256};
+         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::exit(3);
+         while (::dup(STDIN_FILENO) >= 0) {
+         }  // every descriptor taken
+         SaveAndExit(pane);
+       },
+       "could not be saved: No new file can be made in its folder: Too many open files\\..*unchanged"},
       {"a read-only folder", std::filesystem::perms(0555),
        [](const Pane& pane) {
          DropRoot();

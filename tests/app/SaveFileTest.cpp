@@ -1,9 +1,23 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
+#include "app/Utf8Path.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/HookedSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -112,36 +126,86 @@ TEST(WritePaneFile, KeepsPermissionsAndWritesThroughLinks) {
 }
 #endif
 
-TEST(WritePaneFile, CannotCreateGivesTheWriteProtectionMessage) {
+// Targets that cannot or must not be replaced: each is refused with its own reason, and
+// whatever was there stays as it was, of the kind it was.
+TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
   struct Case {
     const char* name;
-    std::function<void(const test::TempDir&)> make;
+    std::function<void(const test::TempDir&)> make;  // what is at d / "target.yep"
+    std::string message;
   };
+  const std::string notRegular = "The file could not be saved: Not a regular file.\nNo file was written.";
   const Case cases[] = {
       {"read-only file", [](const test::TempDir& d) {
          test::WriteText(d / "target.yep", "old");
          std::filesystem::permissions(d / "target.yep", std::filesystem::perms(0444));
-       }},
-      {"a directory", [](const test::TempDir& d) { std::filesystem::create_directory(d / "target.yep"); }},
+       }, kWriteProtected},
+      {"a directory", [](const test::TempDir& d) { std::filesystem::create_directory(d / "target.yep"); },
+       "The file could not be saved: Is a directory.\nNo file was written."},
+#ifndef _WIN32
+      {"a FIFO", [](const test::TempDir& d) { ASSERT_EQ(::mkfifo((d / "target.yep").c_str(), 0644), 0); }, notRegular},
+      {"a link to a FIFO", [](const test::TempDir& d) {
+         ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0);
+         std::filesystem::create_symlink("fifo", d / "target.yep");
+       }, notRegular},
+      {"a socket", [](const test::TempDir& d) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = (d / "target.yep").string();
+         ASSERT_LT(path.size(), sizeof address.sun_path);
+         std::copy(path.begin(), path.end(), address.sun_path);
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(s);
+       }, notRegular},
+      // A null device of its own (a FIFO where no device can be made): never a link to the
+      // system's, which a save that failed to refuse it would replace.
+      {"a link to a device", [](const test::TempDir& d) {
+         if (::mknod((d / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+           ASSERT_EQ(::mkfifo((d / "null").c_str(), 0644), 0);
+         }
+         std::filesystem::create_symlink("null", d / "target.yep");
+       }, notRegular},
+      {"a link to no file", [](const test::TempDir& d) { std::filesystem::create_symlink("gone.yep", d / "target.yep"); },
+       "The file could not be saved: A link to no file.\nNo file was written."},
+#endif
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     test::TempDir dir;
     c.make(dir);
     const auto namesBefore = dir.Names();
+    const auto before = std::filesystem::symlink_status(dir / "target.yep").type();
     const auto bytesBefore = std::filesystem::is_regular_file(dir / "target.yep") ? test::ReadBytes(dir / "target.yep")
                                                                                  : std::vector<Byte>{};
     Pane pane = PaneWithVoices();
     pane.SavePath = (dir / "target.yep").string();
-    EXPECT_EQ(WritePaneFile(pane).message(), kWriteProtected) << c.name;
-    EXPECT_EQ(dir.Names(), namesBefore) << c.name;
+    EXPECT_EQ(WritePaneFile(pane).message(), c.message);
+    EXPECT_EQ(dir.Names(), namesBefore);
+    EXPECT_EQ(std::filesystem::symlink_status(dir / "target.yep").type(), before);
     if (std::filesystem::is_regular_file(dir / "target.yep")) {
-      EXPECT_EQ(test::ReadBytes(dir / "target.yep"), bytesBefore) << c.name;
+      EXPECT_EQ(test::ReadBytes(dir / "target.yep"), bytesBefore);
     }
   }
   Pane pane = PaneWithVoices();
   test::TempDir dir;
   pane.SavePath = (dir / "no such folder" / "x.yep").string();
-  EXPECT_EQ(WritePaneFile(pane).message(), kWriteProtected);
+  EXPECT_EQ(WritePaneFile(pane).message(), "The file could not be saved: Its folder does not exist.\nNo file was written.");
+}
+
+// The name of the new file does not grow with the target's: a target of the longest name the
+// file system takes is saved, over an old file and anew.
+TEST(WritePaneFile, TheLongestFileNameCanBeSaved) {
+  test::TempDir dir;
+  const std::string longest = std::string(251, 'v') + ".yep";
+  Pane pane = PaneWithVoices();
+  pane.SavePath = (dir / longest).string();
+  for (int round = 0; round < 2; ++round) {
+    const Status status = WritePaneFile(pane);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(test::ReadBytes(dir / longest), pane.doc.image.Bytes());
+  }
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{longest});
 }
 
 // The system's steps, with one of them failing as a full disk or an I/O error would.
@@ -150,13 +214,14 @@ class FailingSteps final : public SaveSteps {
   enum Step { kReplaceable, kCreate, kWrite, kSync, kClose, kRename, kNone };
   explicit FailingSteps(Step fail) : fail_(fail) {}
 
-  std::error_code CheckReplaceable(const std::filesystem::path& t) override {
-    return fail_ == kReplaceable ? Error(EACCES) : real_.CheckReplaceable(t);
+  std::error_code Inspect(const std::filesystem::path& t, SaveTarget& found) override {
+    const std::error_code ec = real_.Inspect(t, found);
+    return fail_ == kReplaceable ? Error(EACCES) : ec;
   }
-  std::error_code Create(const std::filesystem::path& temp, const std::filesystem::path& t) override {
+  std::error_code Create(const SaveTarget& t) override {
     if (fail_ == kCreate) return Error(EROFS);
-    created_ = temp;
-    return real_.Create(temp, t);
+    folder_ = t.file.parent_path();
+    return real_.Create(t);
   }
   std::error_code Write(std::span<const Byte> bytes) override {
     if (fail_ != kWrite) return real_.Write(bytes);
@@ -164,16 +229,16 @@ class FailingSteps final : public SaveSteps {
     return Error(ENOSPC);
   }
   std::error_code Sync() override { return fail_ == kSync ? Error(EIO) : real_.Sync(); }
-  std::error_code Close() override {
-    const std::error_code ec = real_.Close();
+  std::error_code Close(const SaveTarget& t) override {
+    const std::error_code ec = real_.Close(t);
     return fail_ == kClose ? Error(EIO) : ec;
   }
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return fail_ == kRename ? Error(EXDEV) : real_.Rename(from, to);
+  std::error_code Replace(const SaveTarget& t, const FileIdentity* expected) override {
+    return fail_ == kRename ? Error(EXDEV) : real_.Replace(t, expected);
   }
-  void Remove(const std::filesystem::path& path) override { real_.Remove(path); }
+  void Discard() override { real_.Discard(); }
 
-  std::filesystem::path created_;
+  std::filesystem::path folder_;  // where the new file was made
 
  private:
   static std::error_code Error(int e) { return {e, std::generic_category()}; }
@@ -207,9 +272,95 @@ TEST(WritePaneFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(test::ReadBytes(dir / "voices.yep"), old) << c.step;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"voices.yep"}) << c.step;
     if (c.step >= FailingSteps::kWrite) {
-      EXPECT_EQ(steps.created_.parent_path(), dir.path()) << "the temporary file lies beside the target";
+      EXPECT_EQ(steps.folder_, dir.path()) << "the temporary file lies beside the target";
     }
   }
+}
+
+// Another program's change to the file a pane was read from, made after the read or while
+// the pane is being saved over it: the save refuses and the other change stays, unless the
+// user chose to overwrite it.
+TEST(WritePaneFile, ASaveOverTheFileReadRefusesWhenThatChangedOnDisk) {
+  const std::vector<Byte> theirs = {'E', 'V', 'H', 'D', 't', 'h', 'e', 'i', 'r', 's'};
+  struct Case {
+    const char* name;
+    bool duringTheSave;
+    std::function<void(const std::filesystem::path&)> change;
+  };
+  const auto rewrite = [&](const std::filesystem::path& p) {
+    const auto time = std::filesystem::last_write_time(p);
+    test::WriteBytes(p, theirs);
+    std::filesystem::last_write_time(p, time + std::chrono::seconds(2));
+  };
+  // Same length and write time, so that only the file's identity tells.
+  const auto replace = [&](const std::filesystem::path& p) {
+    std::vector<Byte> same = test::ReadBytes(p);
+    std::copy(theirs.begin(), theirs.end(), same.begin());
+    const auto time = std::filesystem::last_write_time(p);
+    std::filesystem::path other = p;
+    other += ".other";
+    test::WriteBytes(other, same);
+    std::filesystem::last_write_time(other, time);
+    std::filesystem::rename(other, p);
+  };
+  const Case cases[] = {
+      {"rewritten", false, rewrite},
+      {"replaced by a file of the same length and time", false, replace},
+      {"removed", false, [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+      {"rewritten while the save writes", true, rewrite},
+      {"replaced while the save writes", true, replace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::WriteBytes(dir / "v.yep", test::BuildFile(test::TestFile{.voices = {{"Piano"}}, .entries = {{}}}));
+    Pane pane;
+    pane.PanePath = pane.SavePath = Utf8Text(dir / "v.yep");
+    ASSERT_TRUE(LoadPaneFile(pane).ok());
+    pane.doc = PaneWithVoices().doc;  // the edits of the pane
+    std::optional<std::vector<Byte>> changed;  // the file as the other program left it
+    const auto change = [&] {
+      c.change(dir / "v.yep");
+      if (std::filesystem::exists(dir / "v.yep")) changed = test::ReadBytes(dir / "v.yep");
+    };
+    test::HookedSteps steps;
+    if (c.duringTheSave) {
+      steps.after = [&](test::SaveStep s) {
+        if (s == test::SaveStep::Write) change();
+      };
+    } else {
+      change();
+      EXPECT_TRUE(SavePathChangedOnDisk(pane));
+    }
+    EXPECT_EQ(WritePaneFile(pane, steps).message(), "The file changed on disk since it was read; nothing was written.");
+    if (changed) {
+      EXPECT_EQ(test::ReadBytes(dir / "v.yep"), *changed);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(dir / "v.yep"));
+    }
+    EXPECT_EQ(dir.Names().size(), changed ? 1u : 0u) << "only their file";
+
+    ASSERT_TRUE(WritePaneFile(pane, SystemSaveSteps(), true).ok());  // the user chose to overwrite it
+    EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
+    EXPECT_FALSE(SavePathChangedOnDisk(pane));
+  }
+}
+
+// The pane's own saves are no change by another: saving again, elsewhere and back.
+TEST(WritePaneFile, ThePanesOwnSavesAreNotChangesOnDisk) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "v.yep", test::BuildFile(test::TestFile{.voices = {{"Piano"}}, .entries = {{}}}));
+  Pane pane;
+  pane.PanePath = Utf8Text(dir / "v.yep");
+  ASSERT_TRUE(LoadPaneFile(pane).ok());
+  pane.doc = PaneWithVoices().doc;
+  for (const char* name : {"v.yep", "v.yep", "other.yep", "v.yep"}) {
+    pane.SavePath = Utf8Text(dir / name);
+    EXPECT_FALSE(SavePathChangedOnDisk(pane)) << name;
+    const Status status = WritePaneFile(pane);
+    EXPECT_TRUE(status.ok()) << name << ": " << status.message();
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
 }
 
 }  // namespace

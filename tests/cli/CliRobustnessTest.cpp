@@ -8,11 +8,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,9 +44,19 @@ struct Outcome {
   int code = -1;
 };
 
-// Runs the CLI with `args`, its output thrown away; kills it after the time limit.
-Outcome RunCli(const std::vector<std::string>& args) {
+// Where the program's stdout and stderr go, and the address space it may take (in KiB, 0:
+// no limit of its own).
+struct Streams {
+  std::string out = "/dev/null", err = "/dev/null";
+  unsigned long memoryKib = 0;
+};
+
+// Runs the CLI with `args`; kills it after the time limit.
+Outcome RunCli(const std::vector<std::string>& args, const Streams& streams = {}) {
   std::vector<std::string> all = {QUORVAN_CLI};
+  if (streams.memoryKib != 0) {  // through a shell that sets the limit and then becomes the CLI
+    all = {"/bin/sh", "-c", "ulimit -v " + std::to_string(streams.memoryKib) + " && exec \"$0\" \"$@\"", QUORVAN_CLI};
+  }
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -52,14 +70,14 @@ Outcome RunCli(const std::vector<std::string>& args) {
 
   posix_spawn_file_actions_t io;
   posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&io, 2, streams.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&io);
   Outcome out;
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << QUORVAN_CLI;
+    ADD_FAILURE() << "cannot start " << argv[0];
     return out;
   }
   const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
@@ -172,6 +190,236 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
     }
   }
   EXPECT_GE(written, 4u) << "the good file's edits must be written";
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  const std::vector<Byte> bytes = test::ReadBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A well-formed file of `length` bytes: the blank file and a chunk of no known kind.
+std::vector<Byte> FileOfLength(std::size_t length) {
+  std::vector<Byte> bytes = test::BuildFile({});
+  const std::size_t size = length - bytes.size() - 8;
+  bytes.insert(bytes.end(), {'X', 'T', 'R', 'A'});
+  AppendBE32(bytes, static_cast<std::int64_t>(size));
+  bytes.resize(length, 0);
+  return bytes;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Under an address-space limit that a 40 MiB file does not fit in (and, at the lower limit,
+// that no reading thread's stack fits in either): a command reading that file names it and
+// exits 1; find lists the other file, names that one on stderr and exits 0.
+TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "tree");
+  test::WriteBytes(dir / "tree" / "a.yep", test::BuildFile(GoodFile()));
+  test::WriteBytes(dir / "tree" / "big.yep", FileOfLength(40 << 20));
+  const std::string big = (dir / "tree" / "big.yep").string();
+  const Streams unlimited{(dir / "expected").string()};
+  ASSERT_EQ(RunCli({"find", (dir / "tree").string()}, unlimited).code, 0);
+  const std::string expected = ReadText(dir / "expected");
+  ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 3) << expected;
+  for (const unsigned long kib : {12000ul, 30000ul}) {
+    SCOPED_TRACE(kib);
+    const Streams limited{(dir / "out").string(), (dir / "err").string(), kib};
+    Outcome r = RunCli({"info", big}, limited);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ReadText(dir / "err"), big + ": The file cannot be read.\nThere is not enough memory for it.\n");
+    r = RunCli({"find", (dir / "tree").string()}, limited);
+    EXPECT_FALSE(r.signalled);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(ReadText(dir / "out"), expected);
+    EXPECT_EQ(ReadText(dir / "err"), "big.yep: cannot be read: there is not enough memory for it.\n");
+  }
+}
+
+// Output that cannot be written (a full disk behind stdout) is an error: exit 1 and the
+// reason on stderr, for every command that prints, and for --help and --version.
+TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  test::TempDir dir;
+  const std::string file = (dir / "v.yep").string();
+  test::WriteBytes(file, test::BuildFile(GoodFile()));
+  const std::vector<std::vector<std::string>> commands = {
+      {"list", file}, {"info", file}, {"check", file},  {"sizes", file}, {"sizes", file, file},
+      {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command.back());
+    ASSERT_EQ(RunCli(command).code, 0) << "the command works";
+    const Outcome r = RunCli(command, {"/dev/full", (dir / "err").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ReadText(dir / "err"), "quorvan-cli: the output could not be written: No space left on device.\n");
+  }
+}
+
+// A chain of folders "d/d/d/..." `depth` deep under `top`, made and removed by handles, since
+// its paths are longer than the system takes; `files` puts a file into the folder at a depth.
+class DeepTree {
+ public:
+  DeepTree(const std::filesystem::path& top, std::size_t depth, const std::map<std::size_t, std::vector<Byte>>& files)
+      : top_(top) {
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (std::size_t level = 1; level <= depth && fd >= 0; ++level) {
+      const int made = ::mkdirat(fd, "d", 0755);
+      const int next = made == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+      ::close(fd);
+      fd = next;
+      if (const auto file = files.find(level); fd >= 0 && file != files.end()) {
+        const int out = ::openat(fd, "v.yep", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        made_ = out >= 0 && ::write(out, file->second.data(), file->second.size()) == ssize_t(file->second.size());
+        if (out >= 0) ::close(out);
+        if (!made_) break;
+      }
+    }
+    made_ = made_ && fd >= 0;
+    if (fd >= 0) ::close(fd);
+  }
+  // Takes the chain apart from the top: each folder's subfolder is moved up beside it, then
+  // the folder, now short of a path, is emptied and removed.
+  ~DeepTree() {
+    const int top = ::open(top_.c_str(), O_RDONLY | O_DIRECTORY);
+    std::string name = "d";
+    for (unsigned n = 0; top >= 0; ++n) {
+      const std::string next = "up" + std::to_string(n);
+      const int fd = ::openat(top, name.c_str(), O_RDONLY | O_DIRECTORY);
+      if (fd < 0) break;
+      const bool more = ::renameat(fd, "d", top, next.c_str()) == 0;
+      ::unlinkat(fd, "v.yep", 0);
+      ::close(fd);
+      ::unlinkat(top, name.c_str(), AT_REMOVEDIR);
+      if (!more) break;
+      name = next;
+    }
+    if (top >= 0) ::close(top);
+  }
+  bool made() const { return made_; }
+
+ private:
+  std::filesystem::path top_;
+  bool made_ = true;
+};
+
+std::string Chain(std::size_t depth) {
+  std::string path;
+  for (std::size_t i = 0; i < depth; ++i) path += "d/";
+  return path;
+}
+
+// Folders far deeper than a path can name (2100 levels: 4200 bytes): the walk reaches
+// every one of them. A file near the top is listed; a file too deep to be opened by its path
+// is named on stderr with the reason, never left out in silence.
+TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
+  test::TempDir dir;
+  const std::filesystem::path tree = dir / "tree";
+  std::filesystem::create_directory(tree);
+  const std::vector<Byte> good = test::BuildFile(GoodFile());
+  const DeepTree deep(tree, 2100, {{3, good}, {1000, good}, {2100, good}});
+  ASSERT_TRUE(deep.made());
+  const Streams streams{(dir / "out").string(), (dir / "err").string()};
+  const Outcome r = RunCli({"find", tree.string()}, streams);
+  EXPECT_EQ(r.code, 0);
+  std::vector<std::string> files;  // the first field of each line
+  std::istringstream lines(ReadText(dir / "out"));
+  for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
+  const std::string deeper = Chain(1000) + "v.yep", near = Chain(3) + "v.yep";
+  EXPECT_EQ(files, (std::vector<std::string>{deeper, deeper, deeper, near, near, near}));
+  const std::string tooLong = ": cannot be read: " + std::string(std::strerror(ENAMETOOLONG)) + ".\n";
+  EXPECT_EQ(ReadText(dir / "err"), Chain(2100) + "v.yep" + tooLong);
+}
+
+// Names that lead to no file one can read whole or replace: every command answers at once,
+// refuses, and leaves them what they were.
+TEST(CliRobustness, FifosDevicesSocketsAndDanglingLinksAreRefusedAtOnce) {
+  test::TempDir dir;
+  const std::string good = (dir / "good.yep").string();
+  test::WriteBytes(good, test::BuildFile(GoodFile()));
+  const std::string fifo = (dir / "fifo.yep").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string socket = (dir / "socket.yep").string();
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  std::copy(socket.begin(), socket.end(), address.sun_path);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(s);
+  // A null device of the test's own, never the system's: a save that replaced it would
+  // replace only this one. (A link to the FIFO where no device can be made.)
+  const std::string device = (dir / "null.yep").string();
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) std::filesystem::create_symlink(fifo, device);
+  const std::string dangling = (dir / "dangling.yep").string();
+  std::filesystem::create_symlink("gone.yep", dangling);
+
+  std::vector<std::vector<std::string>> commands;
+  for (const std::string& in : {fifo, device}) {
+    for (std::vector<std::string> c : std::vector<std::vector<std::string>>{
+             {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"}, {"sizes", in}, {"sizes", good, in},
+             {"delete", in, "1", "-o", in}, {"copy", in, "1", good, "-o", good},
+             {"copy", good, "1", in, "-o", good}}) {
+      commands.push_back(c);
+    }
+  }
+  for (const std::string& out : {fifo, socket, device, dangling}) {
+    commands.push_back({"convert", good, "-o", out});
+    commands.push_back({"new", "-o", out});
+  }
+  const auto kinds = [&] {
+    std::vector<std::filesystem::file_type> k;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) k.push_back(e.symlink_status().type());
+    return k;
+  };
+  const auto before = kinds();
+  const auto goodBytes = test::ReadBytes(good);
+  for (const auto& command : commands) {
+    std::string line;
+    for (const auto& a : command) line += a + " ";
+    SCOPED_TRACE(line);
+    const Outcome r = RunCli(command);
+    ASSERT_FALSE(r.timedOut) << "it waited";
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(kinds(), before);
+    EXPECT_EQ(test::ReadBytes(good), goodBytes);
+  }
+}
+
+// A file far longer than any YEP file (sparse: it takes no room) and one that is no YEP file:
+// each is refused by its length or first bytes, without reading it, and find goes on with the
+// good file beside them.
+TEST(CliRobustness, HugeAndForeignFilesAreRefusedWithoutReadingThem) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "good.yep", test::BuildFile(GoodFile()));
+  test::WriteText(dir / "huge.yep", "EVHD");
+  std::filesystem::resize_file(dir / "huge.yep", std::uint64_t{100} << 30);
+  test::WriteText(dir / "foreign.yep", "RIFF");
+  std::filesystem::resize_file(dir / "foreign.yep", std::uint64_t{5} << 30);
+  const std::string listed = (dir / "listed.txt").string();
+  for (const char* name : {"huge.yep", "foreign.yep"}) {
+    for (const char* command : {"info", "list", "check"}) {
+      SCOPED_TRACE(std::string(command) + " " + name);
+      const Outcome r = RunCli({command, (dir / name).string()});
+      ASSERT_FALSE(r.timedOut);
+      EXPECT_FALSE(r.signalled);
+      EXPECT_EQ(r.code, 1);
+    }
+  }
+  const Outcome r = RunCli({"find", dir.path().string()}, Streams{listed});
+  ASSERT_FALSE(r.timedOut);
+  EXPECT_FALSE(r.signalled);
+  EXPECT_EQ(r.code, 0);
+  const std::vector<Byte> out = test::ReadBytes(listed);
+  const std::string text(out.begin(), out.end());
+  EXPECT_TRUE(text.starts_with("good.yep\t1\t")) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
 }
 
 }  // namespace

@@ -174,7 +174,9 @@ TEST_F(Cli, ShowAndSetWorkAsTheVoiceSetEditor) {
 
   const std::pair<std::vector<std::string>, int> refused[] = {
       {{"set", file, "2", "MainVolume=128"}, 1},
-      {{"set", file, "2", "DspType=NOPE"}, 1},
+      {{"set", file, "2", "DspType=NOPE"}, 2},  // a bad value, as MonoPoly=maybe
+      {{"set", file, "2", "MonoPoly=maybe"}, 2},
+      {{"set", file, "2", "DspType=239"}, 1},  // a value outside the range
       {{"set", file, "9", "MainVolume=1"}, 1},
       {{"set", file, "2", "MainVolume=loud"}, 2},
       {{"set", file, "2", "Colour=red"}, 2},
@@ -220,6 +222,7 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
       {"move", file, "1", "x", "-o", Path("out.yep")},
       {"new", "--model", "psr-a2000", "-o", Path("out.yep")},
       {"new", "--colour", "red", "-o", Path("out.yep")},
+      {"new", "--model", "PSR-A2000", "--model=PSR-S650", "-o", Path("out.yep")},  // which one?
       {"list"},
   };
   for (const auto& args : cases) {
@@ -229,6 +232,33 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
     EXPECT_EQ(r.exit, 2) << line;
     EXPECT_FALSE(r.err.empty()) << line;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"v.yep"}) << line;
+  }
+}
+
+// A number too large to count is no voice of any file, named as typed; two numbers that are
+// too large are not one number named twice; a repeat names the number alone.
+TEST_F(Cli, MessagesNameTheVoiceNumbersAsTyped) {
+  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::string huge = "99999999999999999999999";
+  struct Case {
+    std::vector<std::string> args;
+    int exit;
+    std::string err;  // the first line of stderr
+  };
+  const Case cases[] = {
+      {{"show", file, huge}, 1, "There is no voice " + huge + " in this file."},
+      {{"rename", file, huge, "X", "-o", Path("out.yep")}, 1, "There is no voice " + huge + " in this file."},
+      {{"move", file, "1", huge, "-o", Path("out.yep")}, 1, "There is no voice " + huge + " in this file."},
+      {{"delete", file, "1," + huge + ",88888888888888888888", "-o", Path("out.yep")}, 1,
+       "There is no voice " + huge + " in this file."},
+      {{"delete", file, "3,1,2,03", "-o", Path("out.yep")}, 2, "quorvan-cli delete: voice 3 is named twice"},
+      {{"show", file, "18446744073709551616"}, 1, "There is no voice 18446744073709551616 in this file."},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.exit, c.exit) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"v.yep"}) << c.err;
   }
 }
 
@@ -254,7 +284,7 @@ TEST_F(Cli, RefusalsExitOneWithTheReasonAndWriteNothing) {
       {{"delete", good, "1,4,2", "-o", Path("out.yep")}, "Voice 4: "},
       {{"copy", good, "1,4", good, "-o", Path("out.yep")}, "Voice 4: "},
       {{"move", good, "1", "0", "-o", Path("out.yep")}, ""},
-      {{"convert", good, "-o", Path("no folder/out.yep")}, "Remove the write protection please."},
+      {{"convert", good, "-o", Path("no folder/out.yep")}, "The file could not be saved: Its folder does not exist."},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args);
@@ -329,6 +359,34 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   EXPECT_TRUE(r.err.starts_with(Path("none") + ": cannot be read: ")) << r.err;
   EXPECT_EQ(Run({"find"}).exit, 2);
   EXPECT_EQ(Run({"find", Path("tree"), "a", "b"}).exit, 2);
+}
+
+// The search folds case over all of Unicode, in the voice names (Latin-1) and in the paths
+// (UTF-8), as the library window's does.
+TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
+  const auto tree = dir / "unicode";
+  std::filesystem::create_directories(tree);
+  test::TestFile named = Voices();
+  named.voices[1].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE" in Latin-1
+  test::WriteBytes(tree / std::filesystem::path(u8"\u00DCn\u00EFcode name.yep"), test::BuildFile(Voices()));
+  test::WriteBytes(tree / "other.yep", test::BuildFile(named));
+  // The first two fields of each line: the file and the voice number.
+  const auto found = [&](const std::string& text) {
+    const Result r = Run({"find", Path("unicode"), text});
+    EXPECT_EQ(r.exit, 0);
+    std::string fields;
+    for (std::size_t at = 0; at < r.out.size();) {
+      const std::size_t lf = r.out.find('\n', at);
+      const std::size_t tab = r.out.find('\t', r.out.find('\t', at) + 1);
+      fields += r.out.substr(at, tab - at) + ';';
+      at = lf + 1;
+    }
+    return fields;
+  };
+  const std::string file = "\xC3\x9Cn\xC3\xAF" "code name.yep";
+  EXPECT_EQ(found("\xC3\xBCn\xC3\xAF" "code"), "other.yep\t2;" + file + "\t1;" + file + "\t2;" + file + "\t3;");  // byte order
+  EXPECT_EQ(found("\xC3\x9CN\xC3\x8F" "CODE NAME"), file + "\t1;" + file + "\t2;" + file + "\t3;");
+  EXPECT_EQ(found("unicode"), "");
 }
 
 // Each figure is the length change of the command it speaks of; a copy that would be
@@ -431,7 +489,8 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
   const std::string unread = Run({"info", missing}).err;
   EXPECT_TRUE(unread.starts_with(missing + ": The file cannot be read.\n")) << unread;
   const std::string nowhere = Path("složka/音色.yep");
-  EXPECT_EQ(Run({"new", "-o", nowhere}).err, nowhere + ": Remove the write protection please.\n");
+  EXPECT_EQ(Run({"new", "-o", nowhere}).err,
+            nowhere + ": The file could not be saved: Its folder does not exist.\nNo file was written.\n");
 }
 
 // Wave data beyond what a read takes ahead stays in the file while the command runs; the file

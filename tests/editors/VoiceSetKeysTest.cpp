@@ -69,7 +69,8 @@ TEST(VoiceSetKeys, Faults) {
       {"VibratoSpeed=64", SettingFault::OutOfRange},
       {"DspType=239", SettingFault::OutOfRange},
       {"DspType=-1", SettingFault::OutOfRange},
-      {"DspType=TEMPO ECHO", SettingFault::OutOfRange},
+      {"DspType=TEMPO ECHO", SettingFault::Malformed},  // the name lacks its blank
+      {"DspType=NOPE", SettingFault::Malformed},
       {"DspSwitch=1", SettingFault::Malformed},
       {"MonoPoly=Mono", SettingFault::Malformed},
   };

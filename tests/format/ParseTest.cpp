@@ -120,6 +120,8 @@ TEST(Parse, BrokenFramesAreBadFiles) {
     EXPECT_FALSE(parsed.index) << c.name;
     EXPECT_EQ(parsed.error.substr(0, 8), "Bad file") << c.name;
   }
+  EXPECT_EQ(ParsePane(FileImage(Bytes{})).error, "Bad file\nThe file is empty.");
+  EXPECT_EQ(ParsePane(FileImage(Bytes{'E', 'V', 'H'})).error, "Bad file\nThe file does not begin with EVHD.");
   // Sanity: the unbroken file parses, and 1000 voices with 999 entries still do.
   EXPECT_TRUE(ParsePane(FileImage(good)).index);
   test::TestFile full;

@@ -4,6 +4,7 @@
 
 #include "library/CopySource.h"
 #include "library/ListFile.h"
+#include "ops/CopyVoice.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -73,36 +74,40 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
   }
 }
 
-TEST(CopySource, CopiesFromSeveralFilesInTurnAllOrNothingNamingTheFile) {
+TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile) {
   test::TestFile strays = TwoVoices();
   strays.voices.push_back({"No entry", 9, 9, 9});  // no entry carries its codes: its copy is refused
-  SourceVoices sources[2];
-  sources[0] = {test::BuildDocument(TwoVoices()), {2, 1}, "a.yep"};
-  sources[1] = {test::BuildDocument(strays), {1}, "sub/b.yep"};
+  const SourceDocument files[2] = {{test::BuildDocument(TwoVoices()), "a.yep"}, {test::BuildDocument(strays), "sub/b.yep"}};
   const Document blank = test::BlankDocument();
 
+  // The files' voices interleaved: a, b, a.
   Document expected = blank;
-  ASSERT_TRUE(CopyVoices(sources[0].doc, sources[0].numbers, expected).ok());
-  ASSERT_TRUE(CopyVoices(sources[1].doc, sources[1].numbers, expected).ok());
+  ASSERT_TRUE(CopyVoice(files[0].doc, 2, expected).ok());
+  ASSERT_TRUE(CopyVoice(files[1].doc, 1, expected).ok());
+  ASSERT_TRUE(CopyVoice(files[0].doc, 1, expected).ok());
+  std::vector<SourceVoice> voices = {{0, 2}, {1, 1}, {0, 1}};
   Document target = blank;
   std::vector<std::pair<std::size_t, std::size_t>> told;
-  ASSERT_TRUE(CopyFromFiles(sources, target, [&](std::size_t done, std::size_t total) {
+  ASSERT_TRUE(CopyFromFiles(files, voices, target, [&](std::size_t done, std::size_t total) {
                 told.emplace_back(done, total);
                 return true;
               }).ok());
   EXPECT_EQ(target, expected);
   EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
 
-  sources[1].numbers = {1, 3};
+  voices = {{0, 2}, {1, 1}, {1, 3}};
+  const std::size_t refused[] = {1, 3};
   target = blank;
   Document single = blank;
-  const Status alone = CopyVoices(sources[1].doc, sources[1].numbers, single);
+  const Status alone = CopyVoices(files[1].doc, refused, single);
   ASSERT_FALSE(alone.ok());
-  EXPECT_EQ(CopyFromFiles(sources, target).message(), "sub/b.yep: " + alone.message());
+  EXPECT_EQ(CopyFromFiles(files, voices, target).message(), "sub/b.yep: " + alone.message());
   EXPECT_EQ(target, blank);
-  EXPECT_EQ(CopyFromFiles(std::span(sources).subspan(1), target).message(), alone.message());
+  const SourceVoice fromOne[] = {{0, 1}, {0, 3}};
+  EXPECT_EQ(CopyFromFiles(std::span(files).subspan(1), fromOne, target).message(), alone.message());
   EXPECT_EQ(target, blank);
-  EXPECT_EQ(CopyFromFiles(sources, target, [](std::size_t done, std::size_t) { return done < 2; }).message(), kCancelled);
+  EXPECT_EQ(CopyFromFiles(files, voices, target, [](std::size_t done, std::size_t) { return done < 2; }).message(),
+            kCancelled);
   EXPECT_EQ(target, blank);
 }
 

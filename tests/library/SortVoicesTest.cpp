@@ -47,6 +47,28 @@ TEST(SortVoices, ByEveryColumnEitherWayEqualKeysInFileOrder) {
   }
 }
 
+TEST(SortVoices, NumbersInTextsGoByTheirValue) {
+  // Each list in the order the sort gives, whichever order the files come in.
+  const std::vector<std::vector<std::string>> orders = {
+      {"f2.yep", "f14.yep", "F134.yep", "f1340.yep"},
+      {"Pad 9", "pad 10", "Pad 10a", "Pad 10b"},
+      {"v001.yep", "v01.yep", "v1.yep"},      // one value: then bytes ("0" < "1")
+      {"x", "x0", "x0a", "xa"},
+      {"Piano 99999999999999999999", "Piano 100000000000000000000"},  // longer than any integer type
+  };
+  for (const auto& order : orders) {
+    std::vector<LibraryFile> files;
+    for (auto at = order.rbegin(); at != order.rend(); ++at) files.push_back(File(*at, "PSR-S650", {{1, "000-000-001", *at}}));
+    for (const LibraryColumn column : {LibraryColumn::FileName, LibraryColumn::Name}) {
+      std::vector<VoiceRef> rows = AllVoices(files);
+      SortVoices(files, rows, column, false);
+      std::vector<std::string> sorted;
+      for (const VoiceRef& r : rows) sorted.push_back(files[r.file].relative);
+      EXPECT_EQ(sorted, order) << static_cast<int>(column);
+    }
+  }
+}
+
 TEST(SortVoices, PathParts) {
   EXPECT_EQ(FileNamePart("a/b/c.yep"), "c.yep");
   EXPECT_EQ(FolderPart("a/b/c.yep"), "a/b");

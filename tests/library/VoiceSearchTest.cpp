@@ -31,9 +31,25 @@ TEST(VoiceSearch, NameOrPathContainsTheTextWithoutCaseCodesBeginWithIt) {
       {"001", {}},
       {"01", {{1, 2}}},
       {"[X]", {{1, 1}}},                      // only letters lose their case
-      {"\xE9tude", {}},                       // bytes outside ASCII must be equal
-      {"\xC9tu", {{1, 2}}},
+      {"\xC3\xA9tude", {{1, 2}}},              // the text is UTF-8, the name Latin-1: "étude" finds "Étude"
+      {"\xC9tu", {}},                         // a byte that is not UTF-8 is alike only to itself
+      {"etude", {}},                          // accents stay
       {"Sitar Lead ", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(FilterVoices(files, all, text), expected) << text;
+}
+
+TEST(VoiceSearch, FoldsCaseOverAllOfUnicodeInNamesAndPaths) {
+  const std::vector<LibraryFile> files = {
+      File("\xC3\x9Cn\xC3\xAF" "code name.yep", {{1, "000-000-001", "Lead"}}),   // "Ünïcode name.yep"
+      File("k.yep", {{1, "000-000-002", "\xDCN\xCF" "CODE"}, {2, "000-000-003", "Stra\xDF" "e"}}),  // "ÜNÏCODE", "Straße"
+  };
+  const std::vector<VoiceRef> all = AllVoices(files);
+  const std::pair<const char*, std::vector<VoiceRef>> cases[] = {
+      {"\xC3\xBCn\xC3\xAF" "code", {{0, 0}, {1, 0}}},  // "ünïcode": the path of one, the name of the other
+      {"\xC3\x9CN\xC3\x8F" "CODE", {{0, 0}, {1, 0}}},  // "ÜNÏCODE"
+      {"STRASSE", {{1, 1}}},
+      {"stra\xC3\x9F", {{1, 1}}},                     // "straß"
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(FilterVoices(files, all, text), expected) << text;
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "format/BankCodes.h"
+#include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
@@ -105,18 +107,100 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
   EXPECT_GT(compared, 40);
 }
 
+// The length check is told, before anything moves, exactly the length the copies give; its
+// refusal is the command's, with the target unchanged.
+TEST(ManyVoices, CopyLengthCheckSeesTheResultsLengthFirst) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::mt19937 rng(seed);
+    const Document source = test::BuildDocument(RandomFile(rng, "PSR-A2000"));
+    const Document original = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-A2000" : "PSR-S650"));
+    Numbers numbers;
+    for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) {
+      if (source.image.At(source.index.VoiceData(n) + kVoiceCodesOffset + 2) != 3) numbers.push_back(n);
+    }
+    if (numbers.size() < 2) continue;
+    Document expected = original;
+    for (const std::size_t n : numbers) ASSERT_TRUE(CopyVoice(source, n, expected).ok());
+    for (const bool refuse : {false, true}) {
+      Document target = original;
+      std::vector<std::uint64_t> told;
+      const Status status = CopyVoices(source, numbers, target, {}, [&](std::uint64_t length) {
+        told.push_back(length);
+        return refuse ? Status::Fail("Too long.") : Status::Ok();
+      });
+      EXPECT_EQ(told, std::vector<std::uint64_t>{expected.image.Length()}) << "seed " << seed;
+      EXPECT_EQ(status.ok() ? "" : status.message(), refuse ? "Too long." : "") << "seed " << seed;
+      EXPECT_EQ(target, refuse ? original : expected) << "seed " << seed;
+    }
+  }
+}
+
+// Each copy rebases the links of every wave copied before it. A wave whose links are all
+// equal moves by its displacement, which here takes its first link to 0xFFFF (no link):
+// the next copy then rebases it once more from the link at +4. Laid in one pass, each wave
+// must come out as the copies one by one leave it: the copied ones, and the target's own.
+TEST(ManyVoices, CopiesInARowRebaseLinksAsOneByOne) {
+  using Links = std::array<std::uint16_t, 3>;
+  const auto withLinks = [](const std::vector<Links>& links) {
+    test::TestFile f;
+    f.model = "PSR-A2000";
+    const auto block = test::AddBlock(f, 4, 0);
+    test::TestWave wave;
+    for (const Links& l : links) wave.headers.push_back({{block}, 11, 0, 0, 0, 0, l});
+    f.waves = {{{{{block}}}}, wave};
+    f.voices = {{"Linked", 0, 112, 0}, {"Other", 0, 112, 1}};
+    f.entries = {{0, 112, 0, {1}}, {0, 112, 1, {0}}};
+    return test::BuildDocument(f);
+  };
+  const Document source = withLinks({{0, kNoLink, 5}, {0, kNoLink, kNoLink}});
+  const Document targets[] = {test::BlankDocument(), withLinks({{0, kNoLink, 9}, {0, kNoLink, kNoLink}})};
+  for (const Document& original : targets) {
+    const Numbers numbers = {1, 2, 1, 1};
+    Document expected = original;
+    for (const std::size_t n : numbers) ASSERT_TRUE(CopyVoice(source, n, expected).ok());
+    Document target = original;
+    const Status status = CopyVoices(source, numbers, target);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(target, expected);
+  }
+}
+
+// Each delete that takes an entry rebases the links of the waves that stay. Here the third
+// wave's links are off by 8 from its headers, so the first delete moves them by 8, and its
+// second link then reads 0xFFFF (no link), which no later delete moves again: deleted in one
+// step, the links would come out otherwise. The command must still give the bytes of the
+// deletes one by one.
+TEST(ManyVoices, DeleteGivesTheLinksOfDeletesOneByOne) {
+  test::TestFile f;
+  const auto block = test::AddBlock(f, 4, 0);
+  test::TestWave linked;
+  linked.headers = {{{block}, 11, 0, 0, 0, 0, std::array<std::uint16_t, 3>{10, 7, 3}},
+                    {{block}, 11, 0, 0, 0, 0, std::array<std::uint16_t, 3>{11, kNoLink, kNoLink}}};
+  f.waves = {{{{{block}}}}, {{{{block}}}}, linked};
+  f.voices = {{"One", 0, 112, 0}, {"Two", 0, 112, 1}, {"Three", 0, 112, 2}};
+  f.entries = {{0, 112, 0, {0}}, {0, 112, 1, {1}}, {0, 112, 2, {2}}};
+  const Document original = test::BuildDocument(f);
+  Document expected = original;
+  ASSERT_TRUE(DeleteVoice(expected, 2).ok());
+  ASSERT_TRUE(DeleteVoice(expected, 1).ok());
+  Document doc = original;
+  const Status status = DeleteVoices(doc, Numbers{1, 2});
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_EQ(doc, expected);
+}
+
 // Three voices, the second of codes that no entry carries (so its copy is refused) and named
-// with a Latin-1 letter. `damaged`: the first entry plays a wave the file does not hold.
+// with a Latin-1 letter and control characters. `damaged`: the first entry plays a wave the file does not hold.
 Document SourceWithAnOrphan(bool damaged = false) {
   test::TestFile f;
-  f.voices = {{"Grand Piano", 0, 112, 0}, {"Fl\xFBte", 0, 112, 7}, {"Pad", 0, 112, 1}};
+  f.voices = {{"Grand Piano", 0, 112, 0}, {"Fl\xFBte\n\x1B", 0, 112, 7}, {"Pad", 0, 112, 1}};
   f.entries = {{0, 112, 0, {}}, {0, 112, 1, {}}};
   if (damaged) f.entries[0].waves = {9};
   return test::BuildDocument(f);
 }
 
-// The refused voice is named as the list shows it, in the UTF-8 of the messages, when the
-// command has several; with one voice the refusal is the single edit's own text.
+// The refused voice is named as the list shows it, in the UTF-8 of the messages and with its
+// control characters escaped, when the command has several; with one voice the refusal is the single edit's own text.
 TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
   const Document source = SourceWithAnOrphan();
   std::mt19937 rng(7);
@@ -129,7 +213,7 @@ TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
     std::string message;
   };
   const Case copies[] = {
-      {{1, 2, 3}, "Voice 2 (Fl\xC3\xBBte): " + own},  // refused after a voice was copied
+      {{1, 2, 3}, "Voice 2 (Fl\xC3\xBBte\\n\\x1B): " + own},  // refused after a voice was copied
       {{2}, own},
       {{3, 9}, "Voice 9: There is no voice 9 to copy."},
   };

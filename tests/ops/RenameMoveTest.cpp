@@ -73,6 +73,25 @@ TEST(RenameVoice, RefusesAVoiceOutsideTheFile) {
   EXPECT_EQ(doc, before);
 }
 
+// A control character anywhere in the answer, also beyond the 16 characters kept, refuses it.
+TEST(RenameVoice, RefusesControlCharacters) {
+  using namespace std::string_view_literals;
+  for (const std::string_view answer : {"a\tb"sv, "Line\n"sv, "\x1B[2J"sv, "Del\x7F"sv, "C1\x9B"sv,
+                                        "ABCDEFGHIJKLMNOP\r"sv, "a\0b"sv}) {
+    Document doc = Voices(2);
+    const Document before = doc;
+    bool changed = true;
+    const Status s = RenameVoice(doc, 1, answer, changed);
+    EXPECT_EQ(s.message(), kControlInName) << answer;
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(doc, before) << answer;
+  }
+  bool changed = false;
+  Document doc = Voices(2);
+  EXPECT_TRUE(RenameVoice(doc, 1, "Caf\xE9 \xA0\xFF~", changed).ok());  // printable Latin-1 is a name
+  EXPECT_EQ(VoiceName(doc.image, doc.index, 1), "Caf\xE9 \xA0\xFF~");
+}
+
 TEST(MoveVoice, FileOrderFollowsTheList) {
   struct Case {
     std::size_t count, from, to;

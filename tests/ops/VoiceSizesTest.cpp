@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "app/ReadYepFile.h"
@@ -106,6 +107,64 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
   }
   EXPECT_GT(reused, 30);
   EXPECT_GT(refused, 20);  // voices whose codes no entry carries
+}
+
+// Runs of voices from two sources copied in turn (a, b, a): each figure against the target as
+// the runs before it left it, blocks that an earlier run brought from the other file not
+// added again; the first refusal is the one that run's copy gives.
+TEST(VoiceSizes, AddedInTurnFromSeveralSourcesIsWhatCopyingThemInTurnAdds) {
+  int refused = 0, copiedAll = 0;
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    std::mt19937 rng(seed);
+    const Document a = test::RandomDocument(rng), b = test::RandomDocument(rng);
+    // Half the targets blank.
+    const Document target = seed % 2 ? test::BlankDocument() : test::RandomDocument(rng);
+    const std::vector<std::size_t> voices[3] = {RandomSelection(rng, a.index.VoiceCount()),
+                                                RandomSelection(rng, b.index.VoiceCount()),
+                                                RandomSelection(rng, a.index.VoiceCount())};
+    const Document* sources[3] = {&a, &b, &a};
+    Document copied = target;
+    std::optional<std::size_t> realRun;
+    std::string realRefusal;
+    for (std::size_t r = 0; r < 3 && !realRun; ++r) {
+      if (const Status s = CopyVoices(*sources[r], voices[r], copied); !s.ok()) realRun = r, realRefusal = s.message();
+    }
+    const AddedSizes fromA(a, target), fromB(b, target);
+    const AddedSizes::Run runs[3] = {{&fromA, voices[0]}, {&fromB, voices[1]}, {&fromA, voices[2]}};
+    std::size_t run = 99;
+    const Added figure = AddedSizes::InTurn(runs, nullptr, &run);
+    const std::string what = "seed " + std::to_string(seed);
+    if (realRun) {
+      ++refused;
+      EXPECT_FALSE(figure.bytes) << what;
+      EXPECT_EQ(figure.refusal, realRefusal) << what;
+      EXPECT_EQ(run, *realRun) << what;
+      continue;
+    }
+    ASSERT_TRUE(figure.bytes) << what << ": " << figure.refusal;
+    EXPECT_EQ(*figure.bytes, copied.image.Length() - target.image.Length()) << what;
+    ++copiedAll;
+  }
+  EXPECT_GT(refused, 10);
+  EXPECT_GT(copiedAll, 10);
+
+  // Two files with one block of the same bytes: the second run finds the block the first brought.
+  const auto file = [](const char* name) {
+    TestFile f;
+    f.voices = {{name, 4, 0, 104}};
+    f.waves = {{{{{test::AddBlock(f, 64, 3)}, 11}}}};
+    f.entries = {{4, 0, 104, {0}}};
+    return test::BuildDocument(f);
+  };
+  const Document a = file("Sitar"), b = file("Tanpura"), blank = test::BlankDocument();
+  const std::size_t one[] = {1};
+  const AddedSizes fromA(a, blank), fromB(b, blank);
+  const AddedSizes::Run runs[2] = {{&fromA, one}, {&fromB, one}};
+  Document copied = blank;
+  ASSERT_TRUE(CopyVoice(a, 1, copied).ok());
+  ASSERT_TRUE(CopyVoice(b, 1, copied).ok());
+  EXPECT_EQ(AddedSizes::InTurn(runs).bytes, copied.image.Length() - blank.image.Length());
+  EXPECT_EQ(*AddedSizes::InTurn(runs).bytes + 64, *fromA.Selection(one).bytes + *fromB.Selection(one).bytes);
 }
 
 // The freed figures come from the tables alone: other wave data bytes, or none read at all

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "HelpFrm.h"
+#include "PrivateSettings.h"
 
 using namespace quorvan::ui;
 

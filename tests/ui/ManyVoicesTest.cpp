@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -71,6 +72,7 @@ class ManyVoicesTest : public QObject {
   Q_OBJECT
  private slots:
   void clicksAndKeysExtendTheSelection();
+  void shiftExtendsFromTheLastClickOrKeyMove();
   void copyTakesTheSelectionAsOneStep();
   void deleteTakesTheSelectionAsOneStep();
   void dragMovesTheSelectionAsOneBlock();
@@ -115,6 +117,49 @@ void ManyVoicesTest::clicksAndKeysExtendTheSelection() {
   QCOMPARE(Rows(list), QStringList({"Alpha", "Renamed", "Gamma", "Delta", "Epsilon"}));
 }
 
+// The anchor of a Shift range is the row of the last plain or Ctrl click or key move, in
+// either list, also when the click picked one row out of a selection.
+void ManyVoicesTest::shiftExtendsFromTheLastClickOrKeyMove() {
+  struct Case {
+    const char* name;
+    std::function<void(PaneList*)> act;
+    QList<int> selected;
+  };
+  const auto shiftDown = [](PaneList* list) { QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier); };
+  const auto selectAll = [](PaneList* list) { QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier); };
+  const auto range = [](PaneList* list) {  // rows 0 to 3, from a click on row 0
+    Click(list, 0);
+    ShiftClick(list, 3);
+  };
+  const Case cases[] = {
+      {"click in a range, Shift+Down", [&](PaneList* l) { range(l); Click(l, 2); shiftDown(l); }, {2, 3}},
+      {"click in a range, Shift+click", [&](PaneList* l) { range(l); Click(l, 2); ShiftClick(l, 4); }, {2, 3, 4}},
+      {"Ctrl+A, click, Shift+Down", [&](PaneList* l) { Click(l, 0); selectAll(l); Click(l, 3); shiftDown(l); }, {3, 4}},
+      {"Ctrl+A, click, Shift+click",
+       [&](PaneList* l) { Click(l, 4); selectAll(l); Click(l, 2); ShiftClick(l, 1); }, {1, 2}},
+      {"Ctrl+A, then Shift+click", [&](PaneList* l) { Click(l, 1); selectAll(l); ShiftClick(l, 3); }, {1, 2, 3}},
+      {"Ctrl+click, Shift+click", [&](PaneList* l) { Click(l, 0); CtrlClick(l, 3); ShiftClick(l, 4); }, {0, 3, 4}},
+      {"key move, Shift+Down",
+       [&](PaneList* l) { range(l); QTest::keyClick(l, Qt::Key_Up); shiftDown(l); }, {2, 3}},
+      {"delete, Shift+Up", [&](PaneList* l) {
+         range(l);
+         Click(l, 1);
+         CtrlClick(l, 3);
+         QTest::keyRelease(l, Qt::Key_Delete);  // Alpha, Gamma, Epsilon left; Gamma selected
+         QTest::keyClick(l, Qt::Key_Up, Qt::ShiftModifier);
+       }, {0, 1}},
+  };
+  for (int p = 0; p < 2; ++p) {
+    for (const Case& c : cases) {
+      Window win;
+      win.open(p, FiveVoices());
+      PaneList* list = win.list(p);
+      c.act(list);
+      QVERIFY2(Selected(list) == c.selected, qPrintable(QStringLiteral("pane %1, %2").arg(p).arg(c.name)));
+    }
+  }
+}
+
 void ManyVoicesTest::copyTakesTheSelectionAsOneStep() {
   Window win;
   win.open(0, FiveVoices(), QStringLiteral("a.yep"));
@@ -151,13 +196,14 @@ void ManyVoicesTest::deleteTakesTheSelectionAsOneStep() {
     std::vector<int> rows;
     QStringList left;
     int selectedAfter;  // the row that took the first one's place, else the new last row
+    int removals;       // changes of the list's rows: one per run of neighbouring rows
   };
   const Case cases[] = {
-      {{1, 3}, {"Alpha", "Gamma", "Epsilon"}, 1},
-      {{0, 1, 2}, {"Delta", "Epsilon"}, 0},
-      {{2, 4}, {"Alpha", "Beta", "Delta"}, 2},
-      {{3, 4}, {"Alpha", "Beta", "Gamma"}, 2},
-      {{0, 1, 2, 3, 4}, {}, -1},
+      {{1, 3}, {"Alpha", "Gamma", "Epsilon"}, 1, 2},
+      {{0, 1, 2}, {"Delta", "Epsilon"}, 0, 1},
+      {{2, 4}, {"Alpha", "Beta", "Delta"}, 2, 2},
+      {{3, 4}, {"Alpha", "Beta", "Gamma"}, 2, 1},
+      {{0, 1, 2, 3, 4}, {}, -1, 1},
   };
   for (const Case& c : cases) {
     Window win;
@@ -169,10 +215,12 @@ void ManyVoicesTest::deleteTakesTheSelectionAsOneStep() {
     }
     Click(win.list(0), c.rows.front());
     for (std::size_t i = 1; i < c.rows.size(); ++i) CtrlClick(win.list(0), c.rows[i]);
+    QSignalSpy removed(win.list(0)->model(), &QAbstractItemModel::rowsRemoved);
     QTest::keyRelease(win.list(0), Qt::Key_Delete);
     QVERIFY(win.dialogs.messages.empty());
     QVERIFY(win.w->PaneDocument(0) == expected);
     QCOMPARE(Rows(win.list(0)), c.left);
+    QCOMPARE(removed.count(), c.removals);
     QCOMPARE(Selected(win.list(0)), c.selectedAfter < 0 ? QList<int>() : QList<int>({c.selectedAfter}));
     QCOMPARE(win.w->History().UndoSteps(), std::size_t{1});
     UndoKey(win);

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "Controls.h"
 #include "format/ParsePane.h"
+#include "ops/RenameMove.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -34,6 +36,7 @@ class PaneOpsTest : public QObject {
  private slots:
   void renameTrimsAndCuts();
   void renameCancelledChangesNothing();
+  void controlCharactersShowAsSymbolsAndARenameRefusesThem();
   void dragMovesTheVoiceInListAndFile();
   void clickWithoutMoveChangesNothing();
   void deleteKeyAndButtonDeleteTheSelectedVoice();
@@ -87,6 +90,30 @@ void PaneOpsTest::renameCancelledChangesNothing() {
   QCOMPARE(win.dialogs.inputs.size(), std::size_t{2});
   QVERIFY(win.w->PaneDocument(0) == before);
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QVERIFY(win.dialogs.messages.empty());
+}
+
+// A name patched to hold a tab and an escape shows them as symbols, in the list and in the
+// voice list window's text; the rename box proposes that text, and keeping a control
+// character in the answer (or typing one) is refused with a message, the file unchanged.
+void PaneOpsTest::controlCharactersShowAsSymbolsAndARenameRefusesThem() {
+  Window win;
+  win.open(0, VoicesFile({{"a\tb\x1B", 0, 0, 0}, {"Caf\xE9", 0, 0, 1}}));
+  const QString shown = QString::fromUtf8("a\u2409b\u241B");
+  QCOMPARE(Rows(win.list(0)), QStringList({shown, QString::fromUtf8("Caf\u00e9")}));
+  const Document before = win.w->PaneDocument(0);
+  Click(win.list(0), 0);
+  for (const QString& answer : {shown, QStringLiteral("Line\nbreak")}) {
+    win.dialogs.inputAnswers.push_back(answer);
+    QTest::keyRelease(win.list(0), Qt::Key_F2);
+    QCOMPARE(win.dialogs.inputs.back().proposed, shown);
+    QCOMPARE(win.dialogs.TakeMessage(), Q(std::string(kControlInName)));
+    QVERIFY(win.w->PaneDocument(0) == before);
+    QCOMPARE(Rows(win.list(0))[0], shown);
+  }
+  win.dialogs.inputAnswers.push_back(QStringLiteral("a b"));
+  QTest::keyRelease(win.list(0), Qt::Key_F2);
+  QCOMPARE(FileNames(win.w->PaneDocument(0))[0], QStringLiteral("a b"));
   QVERIFY(win.dialogs.messages.empty());
 }
 

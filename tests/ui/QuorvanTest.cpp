@@ -9,7 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "HelpFrm.h"
 #include "WindowFixture.h"
+#include "app/SaveFile.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -20,6 +26,8 @@ class QuorvanTest : public QObject {
  private slots:
   void startsWithBothPanesBlank();
   void controlsSitWhereTheTablePutsThem();
+  void windowGrowsFromItsLayoutAndKeepsItsPlace();
+  void helpGrowsAndKeepsItsPlace();
   void refusesEveryCommandOnAnEmptyList();
   void helpAndVoiceListWorkOnAnEmptyList();
   void shiftF2RenamesLikeF2();
@@ -36,6 +44,9 @@ class QuorvanTest : public QObject {
   void blankPaneProposesNoNameNew();
   void overwriteAnsweredNoWritesNothing();
   void saveWritesTheImageAndReopens();
+  void saveOverAFileChangedOnDiskAsksFirst();
+  void openRefusesWhatIsNoRegularFile();
+  void afterASaveThePaneIsTheSavedFile();
   void changeNeedsAFilePath();
   void changeTogglesTheModelAndTheLimit();
   void settingsChooseTheModelOfTheBlankPanes();
@@ -52,7 +63,8 @@ void QuorvanTest::startsWithBothPanesBlank() {
     QCOMPARE(win.w->View(p).KbType->text(), QStringLiteral("PSR-S650"));
     QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
     QCOMPARE(win.w->View(p).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
-    QCOMPARE(win.w->View(p).SizeLabel->toolTip(), QStringLiteral("200 of 16,777,215 bytes"));
+    QCOMPARE(win.w->View(p).SizeLabel->toolTip(),
+             QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
     QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});
@@ -130,6 +142,103 @@ void QuorvanTest::refusesEveryCommandOnAnEmptyList() {
   }
   QVERIFY(win.dialogs.inputs.empty());
   QCOMPARE(win.w->PaneDocument(0).image.Length(), std::size_t{200});
+}
+
+namespace {
+
+// The direct child controls of `window` that are shown.
+QList<QWidget*> ShownControls(QWidget* window) {
+  QList<QWidget*> shown;
+  for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->isVisible()) shown << w;
+  }
+  return shown;
+}
+
+// Two shown controls of `window` that overlap, as a text, or an empty text.
+QString Overlapping(QWidget* window) {
+  const QList<QWidget*> shown = ShownControls(window);
+  for (int i = 0; i < shown.size(); ++i) {
+    for (int j = i + 1; j < shown.size(); ++j) {
+      if (shown[i]->geometry().intersects(shown[j]->geometry())) {
+        return shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// The layout of the table is the smallest size; a larger window gives the two lists its
+// extra width and height, the buttons and gauges keep their places to the bottom and to the
+// lists, and the next window opens at the size and place the last one closed with.
+void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
+  const QSize grown(791, 700);  // within the offscreen screen
+  const QPoint at(3, 20);
+  {
+    Window win;
+    QCOMPARE(win.w->minimumSize(), QSize(747, 595));
+    QCOMPARE(win.w->size(), win.w->minimumSize());
+    QVERIFY(win.w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    win.w->resize(grown);
+    win.w->move(at);
+    QTRY_COMPARE(win.w->size(), grown);
+    const int dx = grown.width() - 747, dy = grown.height() - 595;
+    const auto at = [&](const char* name) { return win.w->findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
+    QCOMPARE(at("List1_0"), QRect(8, 104, 361 + dx / 2, 433 + dy));
+    QCOMPARE(at("List1_1").left(), at("List1_0").right() + 8);  // the gap between them stays
+    QCOMPARE(at("List1_1").right(), 376 + 360 + dx);
+    QCOMPARE(at("List1_1").height(), 433 + dy);
+    QCOMPARE(at("OpBut_1").left() - at("List1_1").left(), 408 - 376);
+    QCOMPARE(at("SizeLabel_0"), QRect(8, 544 + dy, 81, 17));
+    QCOMPARE(at("SizeLabel_1").right(), at("List1_1").right());
+    QCOMPARE(at("SizeLabel_1").top(), 544 + dy);
+    const int middle = at("List1_0").right() + 4;
+    QCOMPARE(at("HLPBtn").left() + at("DelBtn").right(), 2 * middle);  // still centred under the gap
+    for (const char* button : {"HLPBtn", "RenBtn", "VLBtn", "VSBtn", "CopyBtn", "VoiceCodesBtn", "DelBtn"}) {
+      QVERIFY2(at(button).top() == 544 + dy && at(button).height() == 25, button);
+    }
+    QCOMPARE(grown.height() - at("StatusLine").bottom(), 595 - (575 + 19));
+    QCOMPARE(at("StatusLine").width(), 731 + dx);
+    QVERIFY2(Overlapping(win.w.get()).isEmpty(), qPrintable(Overlapping(win.w.get())));
+    QVERIFY(win.w->close());
+  }
+  Window again;
+  QCOMPARE(again.w->size(), grown);
+  QCOMPARE(again.w->pos(), at);
+  // Maximised, the window fills the screen with the same layout.
+  again.w->showMaximized();
+  QTRY_VERIFY(again.w->isMaximized());
+  QTRY_VERIFY(again.w->width() > grown.width());
+  const QRect list = again.list(1)->geometry();
+  QCOMPARE(list.right(), again.w->width() - 11);
+  QCOMPARE(again.w->DelBtn->geometry().bottom(), again.w->height() - 595 + 568);
+  QVERIFY2(Overlapping(again.w.get()).isEmpty(), qPrintable(Overlapping(again.w.get())));
+}
+
+// Help grows the same way: the text takes the room, OK stays centred over the version line.
+void QuorvanTest::helpGrowsAndKeepsItsPlace() {
+  const QSize grown(700, 640);
+  {
+    HelpFrm help;
+    QVERIFY(help.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(help.minimumSize(), QSize(520, 500));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.resize(grown);
+    QTRY_COMPARE(help.size(), grown);
+    QCOMPARE(help.HelpText->geometry(), QRect(8, 8, 504 + 180, 416 + 140));
+    QCOMPARE(help.OKBut->geometry(), QRect(216 + 90, 432 + 140, 89, 33));
+    QCOMPARE(help.VersionLbl->geometry(), QRect(0, 472 + 140, 700, 20));
+    QVERIFY2(Overlapping(&help).isEmpty(), qPrintable(Overlapping(&help)));
+    QTest::keyClick(help.OKBut, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+  }
+  HelpFrm again;
+  again.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&again));
+  QCOMPARE(again.size(), grown);
 }
 
 void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
@@ -438,7 +547,100 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Remove the write protection please."));
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
+}
+
+// Another program rewrote the opened file: the save over it asks after the overwrite
+// question, and No keeps their bytes.
+void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
+  Window win;
+  const QString path = win.open(0, VoicesFile(kThree), QStringLiteral("v.yep"));
+  QVERIFY(QFile::remove(path));
+  WriteFixture(win.dir, QStringLiteral("v.yep"), VoicesFile({{"Theirs", 0, 0, 9}}));
+  const QByteArray theirs = ReadAll(path);
+  for (const bool overwrite : {false, true}) {
+    win.dialogs.saveNames.push_back(path);
+    win.dialogs.yesNo.push_back(true);  // a file of that name exists: overwrite it
+    win.dialogs.yesNo.push_back(overwrite);
+    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    QCOMPARE(win.dialogs.questions.size(), std::size_t{2});
+    QCOMPARE(win.dialogs.questions[1].text, QString::fromLatin1(quorvan::kChangedOnDiskQuestion));
+    QCOMPARE(win.dialogs.questions[1].icon, MessageIcon::Warning);
+    win.dialogs.questions.clear();
+    if (overwrite) {
+      QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+      QCOMPARE(ReadAll(path).size(), qsizetype(VoicesFile(kThree).size()));
+    } else {
+      QVERIFY(win.dialogs.messages.empty());
+      QCOMPARE(ReadAll(path), theirs);
+    }
+  }
+  // Its own save is no change by another: the next save asks only the overwrite question.
+  win.dialogs.saveNames.push_back(path);
+  win.dialogs.yesNo.push_back(true);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+}
+
+// A FIFO chosen in the open dialog or dropped: refused at once, the pane as it was.
+void QuorvanTest::openRefusesWhatIsNoRegularFile() {
+#ifdef Q_OS_WIN
+  QSKIP("no FIFOs");
+#else
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("good.yep"));
+  const QString fifo = win.dir.filePath(QStringLiteral("p.yep"));
+  QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const std::function<void()> opens[] = {
+      [&] {
+        win.dialogs.openNames.push_back(fifo);
+        QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+      },
+      [&] { win.w->OpenFile(0, fifo); },
+  };
+  for (const auto& open : opens) {
+    open();
+    QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file cannot be read.\nNot a regular file."));
+  }
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
+#endif
+}
+
+// The name box, the next save's proposal and the question before the edits are lost name
+// the file last saved; a save that failed or was cancelled leaves them on the file before.
+void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("R.yep"));
+  const QString copy = win.dir.filePath(QStringLiteral("R_cp6.yep"));
+  win.dialogs.saveNames.push_back(copy);
+  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(win.w->PanePath(0), copy.toStdString());
+
+  const auto saveTo = [&](const QString& name) {
+    win.dialogs.saveNames.push_back(name);
+    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    return win.dialogs.savesProposed.back();
+  };
+  QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));  // cancelled
+  QCOMPARE(saveTo(win.dir.filePath(QStringLiteral("gone/x.yep"))), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));
+  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
+  win.dialogs.messages.clear();
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));
+
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QVERIFY(!win.w->close());
+  QCOMPARE(win.dialogs.questions.back().text,
+           QStringLiteral("The changes to R_cp6.yep (left) are not saved.\r\nDo you want to discard them?"));
+  QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 
 void QuorvanTest::changeNeedsAFilePath() {

@@ -15,6 +15,7 @@ struct ShownMessage {
   QString text;
   MessageIcon icon;
   QString title;
+  Answer enter = Answer::Yes;  // of a question: what Enter answers
 };
 
 class ScriptedDialogs final : public Dialogs {
@@ -22,8 +23,8 @@ class ScriptedDialogs final : public Dialogs {
   void Message(QWidget*, const QString& text, MessageIcon icon, const QString& title) override {
     messages.push_back({text, icon, title});
   }
-  bool AskYesNo(QWidget*, const QString& text, const QString& title, MessageIcon icon) override {
-    questions.push_back({text, icon, title});
+  bool AskYesNo(QWidget*, const QString& text, const QString& title, MessageIcon icon, Answer enter) override {
+    questions.push_back({text, icon, title, enter});
     return Next(yesNo, false);
   }
   QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {

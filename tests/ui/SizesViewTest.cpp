@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ElidedLabel.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "WindowFixture.h"
@@ -66,6 +67,8 @@ class SizesViewTest : public QObject {
   void rowSizesAndStatusFollowEveryEdit();
   void statusTurnsRedAtTheOtherPanesLimit();
   void aRefusedCopySaysWhyAndUnplayedWavesAreNamed();
+  void aStatusTooLongForTheLineIsCutWithAnEllipsis();
+  void tooltipsSayWhatEachFigureCounts();
   void severalSelectedVoicesCountTheirSharedPartsOnce();
   void aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick();
   void theFiguresFollowAnyRunOfEditsUndosAndRedos();
@@ -139,6 +142,57 @@ void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
                           " Unplayed waves: %1 B.")
                .arg(4 + 80 + 12));
+}
+
+// The whole text stays in the tooltip, and shows again once the window is wide enough.
+void SizesViewTest::aStatusTooLongForTheLineIsCutWithAnEllipsis() {
+  Window win;
+  quorvan::test::TestFile full;
+  full.voices.assign(1000, {"T", 9, 9, 9});
+  win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  ElidedLabel* status = win.w->Sizes().StatusLine;
+  const QString whole = status->text();
+  QVERIFY(whole.endsWith(QStringLiteral("Unplayed waves: 96 B.")));
+  QFont large = status->font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  status->setFont(large);
+  const QString cut = status->text();
+  QVERIFY2(cut.endsWith(QChar(0x2026)) && cut.size() < whole.size(), qPrintable(cut));
+  QVERIFY(whole.startsWith(cut.chopped(1)));
+  QVERIFY(status->fontMetrics().horizontalAdvance(cut) <= status->contentsRect().width());
+  QVERIFY(status->toolTip().startsWith(whole + QLatin1Char('\n')));
+  // A click that changes the selection keeps the line cut to its width.
+  QTest::keyClick(win.list(0), Qt::Key_Down);
+  QVERIFY(status->text().endsWith(QChar(0x2026)));
+  QTest::keyClick(win.list(0), Qt::Key_Up);
+  QCOMPARE(status->text(), cut);
+  win.w->resize(win.w->width() + status->fontMetrics().horizontalAdvance(whole), win.w->height());
+  QTRY_COMPARE(status->text(), whole);
+}
+
+// A row's tooltip gives the exact figure, and where it holds the unplayed waves (the voice's
+// delete takes its entry) says so; the status line's tooltip says how the figure of the file
+// after a copy stands to that file's gauge.
+void SizesViewTest::tooltipsSayWhatEachFigureCounts() {
+  Window win;
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  const Document doc = win.w->PaneDocument(0);
+  const std::vector<std::size_t> freed = FreedPerVoice(doc);
+  const std::size_t unplayed = FreedSizes(doc).Unplayed();
+  QCOMPARE(unplayed, std::size_t{4 + 80 + 12});
+  const QString own = QStringLiteral("Deleting this voice alone frees %1 bytes.").arg(freed[2]);
+  const QStringList tips = {QStringLiteral("Deleting this voice alone frees 104 bytes."),
+                            QStringLiteral("Deleting this voice alone frees 104 bytes."),
+                            own + QStringLiteral("\nOf them, 96 bytes are waves that no voice plays")};
+  for (int row = 0; row < 3; ++row) {
+    const QString tip = win.list(0)->item(row)->toolTip();
+    QVERIFY2(row < 2 ? tip == tips[row] : tip.startsWith(tips[row]), qPrintable(tip));
+  }
+  const QString status = win.w->Sizes().StatusLine->toolTip();
+  QVERIFY2(status.contains(QStringLiteral("right file then")) && status.contains(QString::fromLatin1(kThenNote)),
+           qPrintable(status));
+  QVERIFY(win.w->View(1).SizeLabel->toolTip().endsWith(QString::fromLatin1(kGaugeNote)));
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying

@@ -2,14 +2,17 @@
 // questions before unsaved edits are lost.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "Controls.h"
+#include "QtDialogs.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceSetFrm.h"
+#include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "app/SizeText.h"
 #include "ops/VoiceSizes.h"
@@ -79,12 +82,24 @@ struct EditCase {
   const char* name;
   int changed;  // the pane the edit changes
   std::function<void(Window&)> edit;
+  // The rows a redo selects in each pane where they are not those the edit left selected.
+  std::optional<std::array<int, 2>> redoSelects = std::nullopt;
 };
+
+// What the window shows after a redo of `c`, the edit having shown `after`: the same, with
+// the rows the step changed selected (the status line then speaks of them).
+Shown Redone(const EditCase& c, Shown after, const Shown& now) {
+  if (c.redoSelects) {
+    after.selected = *c.redoSelects;
+    after.status = now.status;
+  }
+  return after;
+}
 
 const std::vector<EditCase>& EditCases() {
   static const std::vector<EditCase> cases = {
       {"delete", 0, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_Delete); }},
-      {"copy", 1, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_F5); }},
+      {"copy", 1, [](Window& win) { QTest::keyRelease(win.list(0), Qt::Key_F5); }, std::array{-1, 1}},
       {"rename", 0,
        [](Window& win) {
          win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
@@ -130,11 +145,13 @@ class UndoTest : public QObject {
  private slots:
   void everyEditIsUndoneAndRedoneExactly();
   void undoWorksFromAButtonAndStopsAtTheFirstStep();
+  void undoAndRedoSelectTheRowsTheyChanged();
   void theBudgetDropsTheOldestStep();
   void openingAFileEndsThatPanesSteps();
   void closingWithUnsavedEditsAsks();
   void closingAfterSaveOrUndoToTheSavedStateDoesNotAsk();
   void openingOverUnsavedEditsAsks();
+  void enterAndEscapeOnTheQuestionKeepTheEdits();
 };
 
 void UndoTest::everyEditIsUndoneAndRedoneExactly() {
@@ -156,10 +173,10 @@ void UndoTest::everyEditIsUndoneAndRedoneExactly() {
     QVERIFY2(Look(win) == before, c.name);
     QVERIFY(!win.w->History().Unsaved(c.changed));
     RedoKey(win);
-    QVERIFY2(Look(win) == after, c.name);
+    QVERIFY2(Look(win) == Redone(c, after, Look(win)), c.name);
     UndoKey(win);
     ShiftRedoKey(win);
-    QVERIFY2(Look(win) == after, c.name);
+    QVERIFY2(Look(win) == Redone(c, after, Look(win)), c.name);
     QVERIFY(win.w->History().Unsaved(c.changed));
   }
 }
@@ -184,7 +201,62 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   RedoKey(win);
   RedoKey(win);
   RedoKey(win);
-  QVERIFY(Look(win) == edited);
+  // The copy, done again last, selects the voice it copied.
+  QCOMPARE(win.w->ActivePane(), 1);
+  QVERIFY(Look(win) == Redone({"copy", 1, {}, std::array{-1, 1}}, edited, Look(win)));
+}
+
+// Steps of several rows: an undo selects the rows as they were before, a redo the rows the
+// step left selected or added, in the pane it changed, which becomes the active one; an undo
+// that takes rows out of the active list leaves one selected.
+void UndoTest::undoAndRedoSelectTheRowsTheyChanged() {
+  using Rows = std::vector<int>;
+  struct Case {
+    const char* name;
+    std::function<void(Window&)> edit;
+    int undoPane;
+    Rows undoRows;
+    int redoPane;
+    Rows redoRows;
+  };
+  const auto pick = [](Window& win, int first, int second) {
+    Click(win.list(0), first);
+    QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(win.list(0), second));
+  };
+  const Case cases[] = {
+      {"delete", [&](Window& win) { pick(win, 1, 3); QTest::keyRelease(win.list(0), Qt::Key_Delete); },
+       0, {1, 3}, 0, {1}},
+      {"copy", [&](Window& win) { pick(win, 0, 2); QTest::keyRelease(win.list(0), Qt::Key_F5); },
+       0, {0, 2}, 1, {1, 2}},
+      {"move", [&](Window& win) { pick(win, 0, 1); PressDragRelease(win.list(0), 1, 4); },
+       0, {0, 1}, 0, {3, 4}},
+      {"copy, then a click into its target",
+       [&](Window& win) {
+         pick(win, 0, 2);
+         QTest::keyRelease(win.list(0), Qt::Key_F5);
+         Click(win.list(1), 2);
+       },
+       1, {0}, 1, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    Window win;
+    win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}, {"C", 0, 0, 2}, {"D", 0, 0, 3}, {"E", 0, 0, 4}}));
+    win.open(1, VoicesFile({{"Solo", 5, 5, 5}}));
+    c.edit(win);
+    QVERIFY(win.dialogs.messages.empty());
+    for (const bool undo : {true, false}) {
+      if (undo) {
+        UndoKey(win);
+      } else {
+        RedoKey(win);
+      }
+      const int p = undo ? c.undoPane : c.redoPane;
+      const QString what = QStringLiteral("%1, %2").arg(c.name, undo ? "undo" : "redo");
+      QVERIFY2(win.w->ActivePane() == p, qPrintable(what));
+      QVERIFY2(win.list(p)->SelectedRows() == (undo ? c.undoRows : c.redoRows), qPrintable(what));
+      QVERIFY2(win.list(1 - p)->SelectedRows().empty(), qPrintable(what));
+    }
+  }
 }
 
 void UndoTest::theBudgetDropsTheOldestStep() {
@@ -242,6 +314,7 @@ void UndoTest::closingWithUnsavedEditsAsks() {
                                   "Do you want to discard them?"));
   QCOMPARE(q.title, QStringLiteral("Quorvan"));
   QCOMPARE(q.icon, MessageIcon::Warning);
+  QCOMPARE(q.enter, Answer::No);
   UndoKey(win);  // the delete is taken back: only the right pane is edited
   QVERIFY(!win.w->close());
   QCOMPARE(win.dialogs.questions[1].text,
@@ -302,6 +375,48 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
   QCOMPARE(Rows(win.list(0)), QStringList({"X"}));
   QVERIFY(!win.w->History().Unsaved(0));
+}
+
+// The question as Qt shows it, answered from the keyboard: the default button and Escape keep
+// the edits, both before closing and before opening another file.
+void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
+  QtDialogs dialogs;
+  QTemporaryDir dir;
+  Quorvan w(dialogs, std::filesystem::path(dir.path().toStdU16String()));
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.OpenFile(0, WriteFixture(dir, QStringLiteral("a.yep"), VoicesFile(kThree)));
+  const QString other = WriteFixture(dir, QStringLiteral("b.yep"), VoicesFile({{"Other", 0, 0, 0}}));
+  Click(w.View(0).List1, 1);
+  QTest::keyRelease(w.View(0).List1, Qt::Key_Delete);
+  const Document edited = w.PaneDocument(0);
+  // Answers the next question with `key`; tells which button was the default.
+  const auto answer = [](Qt::Key key) {
+    auto shown = std::make_shared<QString>(QStringLiteral("no question"));
+    QTimer::singleShot(0, [shown, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !Activate(box)) return;
+      *shown = box->defaultButton() == box->button(QMessageBox::No) ? QStringLiteral("No") : QStringLiteral("not No");
+      QTest::keyClick(box, key);
+    });
+    return shown;
+  };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    auto shown = answer(key);
+    QVERIFY(!w.close());
+    QCOMPARE(*shown, QStringLiteral("No"));
+    QVERIFY(w.isVisible());
+    shown = answer(key);
+    w.OpenFile(0, other);
+    QCOMPARE(*shown, QStringLiteral("No"));
+    QCOMPARE(w.PaneDocument(0), edited);
+    QCOMPARE(Rows(w.View(0).List1), QStringList({"One", "Three"}));
+  }
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  QVERIFY(w.close());
 }
 
 QTEST_MAIN(UndoTest)

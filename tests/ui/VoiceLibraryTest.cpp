@@ -1,11 +1,13 @@
 // The voice library window: a scan of a small tree, the search, the sort, copies into a pane
 // (by button and by a drop on a list) with the bytes of quorvan-cli's copy from that file, a
 // file that changed on disk since the scan, the double-click, and Cancel of a scan.
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -66,6 +68,33 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
+QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
+
+// Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// A click on the row of `name` (the first such row), as a person clicks it.
+void ClickRow(VoiceLibraryFrm* lib, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+  const int row = Column(lib, LibraryColumn::Name).indexOf(name);
+  QVERIFY2(row >= 0, qPrintable(name));
+  const QPoint at = lib->Table->visualRect(lib->Model().index(row, 0)).center();
+  QTest::mouseClick(lib->Table->viewport(), Qt::LeftButton, modifiers, at);
+}
+
+void ClickHeader(VoiceLibraryFrm* lib, LibraryColumn column) {
+  QHeaderView* header = lib->Table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(static_cast<int>(column)) + 5, 5));
+}
+
 QByteArray CliCopy(const QString& source, const QString& numbers, const QString& target, const QString& out) {
   QProcess cli;
   cli.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("copy"), source, numbers, target, QStringLiteral("-o"), out});
@@ -107,12 +136,20 @@ class VoiceLibraryTest : public QObject {
   void cleanup() { win_.reset(); }
 
   void scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder();
+  void aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane();
   void searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart();
+  void searchFoldsCaseOverAllOfUnicodeInNamesAndPaths();
+  void controlCharactersOfNamesAndPathsShowAsSymbols();
   void sortByAColumnEitherWayKeepsTheSelection();
+  void fileNamesSortWithTheirNumbersByValue();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
+  void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
+  void opensBesideTheMainWindowAndWhereItWasLeft();
+  void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
+  void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
 
 void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder() {
@@ -151,6 +188,17 @@ void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder()
   QVERIFY(next.dialogs.folderStarts.empty());
 }
 
+void VoiceLibraryTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane() {
+  const QString empty = WriteFixture(win_->dir, QStringLiteral("lib/sub/empty.yep"), {});
+  Scan();
+  QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("2 files could not be read"));
+  QTest::mouseClick(Library()->ProblemsBtn, Qt::LeftButton);
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
+                                                       "sub/empty.yep: Bad file: The file is empty."));
+  win_->w->OpenFile(0, empty);
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("Bad file\nThe file is empty."));
+}
+
 void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
   Scan();
   const std::pair<QString, QStringList> cases[] = {
@@ -170,6 +218,37 @@ void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirSta
   QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
 }
 
+void VoiceLibraryTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
+  quorvan::test::TestFile named = Other();
+  named.voices[0].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE", one byte a letter
+  WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
+  WriteFixture(win_->dir, QStringLiteral("lib/\u00DCn\u00EFcode name.yep"), quorvan::test::BuildFile(Other()));
+  Scan();
+  TypeText(Library()->SearchBox, QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Library()->SearchBox->text(), QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"\u00DCN\u00CFCODE", "Koto", "Bright Piano"}));
+  QCOMPARE(Column(Library(), LibraryColumn::FileName),
+           (QStringList{"Other.YEP", "\u00DCn\u00EFcode name.yep", "\u00DCn\u00EFcode name.yep"}));
+}
+
+void VoiceLibraryTest::controlCharactersOfNamesAndPathsShowAsSymbols() {
+  quorvan::test::TestFile named = Other();
+  named.model = "PSR-A2000\x1B";
+  named.voices[0].name = "x\ty\x1B\x85";
+  WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
+#ifndef Q_OS_WIN
+  QDir(win_->dir.path()).mkpath(QStringLiteral("lib/z\nl"));
+  WriteFixture(win_->dir, QStringLiteral("lib/z\nl/t\tb.yep"), quorvan::test::BuildFile(Other()));
+#endif
+  Scan();
+  QCOMPARE(Cell(Library(), 3, LibraryColumn::Name), QStringLiteral("x\u2409y\u241B\uFFFD"));
+  QCOMPARE(Cell(Library(), 3, LibraryColumn::Model), QStringLiteral("PSR-A2000\u241B"));
+#ifndef Q_OS_WIN
+  QCOMPARE(Cell(Library(), 5, LibraryColumn::FileName), QStringLiteral("t\u2409b.yep"));
+  QCOMPARE(Cell(Library(), 5, LibraryColumn::Folder), QStringLiteral("z\u240Al"));
+#endif
+}
+
 void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
   Scan();
   SelectNames(Library(), {"Koto"});
@@ -182,6 +261,8 @@ void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
                     QPoint(header->sectionViewportPosition(static_cast<int>(LibraryColumn::Name)) + 5, 5));
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Strings", "Sitar", "Koto", "Grand Piano", "Bright Piano"}));
+  // Every caption has the room its style asks for beside the sort arrow ("MSB-LSB-PC" had not).
+  for (int c = 0; c < kLibraryColumns; ++c) QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
   const QModelIndexList selected = Library()->Table->selectionModel()->selectedRows();
   QCOMPARE(selected.size(), 1);
   QCOMPARE(selected[0].row(), 2);
@@ -193,19 +274,29 @@ void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
            (QStringList{"Grand Piano", "Strings", "Sitar", "Koto", "Bright Piano"}));
 }
 
+void VoiceLibraryTest::fileNamesSortWithTheirNumbersByValue() {
+  WriteFixture(win_->dir, QStringLiteral("lib/f134.yep"), quorvan::test::BuildFile(Other()));
+  WriteFixture(win_->dir, QStringLiteral("lib/f14.yep"), quorvan::test::BuildFile(Other()));
+  Scan();
+  ClickHeader(Library(), LibraryColumn::FileName);
+  QStringList names = Column(Library(), LibraryColumn::FileName);
+  names.removeDuplicates();
+  QCOMPARE(names, (QStringList{"f14.yep", "f134.yep", "keys.yep", "Other.YEP"}));
+}
+
 void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
   Scan();
   const QString blank = WriteFixture(win_->dir, QStringLiteral("blank.yep"), quorvan::test::BuildFile({}));
   const QByteArray expected =
-      CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("1,3"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
+      CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("3,1"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
   const Document before = win_->w->PaneDocument(1);
-  // Shown in another order than the file's, selected bottom up: still the file's order.
+  // Shown in another order than the file's: copied in the order shown.
   Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Name), Qt::DescendingOrder);
-  SelectNames(Library(), {"Sitar", "Grand Piano"});
+  SelectNames(Library(), {"Grand Piano", "Sitar"});
   QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
   const auto& bytes = win_->w->PaneDocument(1).image.Bytes();
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), expected);
-  QCOMPARE(Rows(win_->list(1)), (QStringList{"Grand Piano", "Sitar"}));
+  QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Grand Piano"}));
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
   QVERIFY(win_->dialogs.messages.empty());
   win_->w->Undo();
@@ -220,7 +311,20 @@ void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &drop);
   delete mime;
-  QCOMPARE(Rows(win_->list(0)), (QStringList{"Grand Piano", "Sitar"}));
+  QCOMPARE(Rows(win_->list(0)), (QStringList{"Sitar", "Grand Piano"}));
+  QCOMPARE(win_->w->History().UndoSteps(), 1u);
+}
+
+void VoiceLibraryTest::copyGoesInTheOrderTheRowsAreShownAcrossFiles() {
+  Scan();
+  // Sorted by Freed: Strings, Sitar, Koto (in sub/Other.YEP), Bright Piano, Grand Piano.
+  ClickHeader(Library(), LibraryColumn::Freed);
+  ClickRow(Library(), QStringLiteral("Grand Piano"));
+  ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);
+  ClickRow(Library(), QStringLiteral("Sitar"), Qt::ControlModifier);
+  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Koto", "Grand Piano"}));
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
 }
 
@@ -264,6 +368,12 @@ void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheC
            QStringLiteral("The file keys.yep cannot be read: No such file or directory.\nNothing was copied."));
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
+  // Its rows are gone from the table after the message; the other file's stay.
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Koto", "Bright Piano"}));
+  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("2 voices in 1 file"));
+  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);  // Koto, still selected, can be copied
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(Rows(win_->list(1)).last(), QStringLiteral("Koto"));
 }
 
 void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits() {
@@ -284,6 +394,90 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
   doubleClick(0);
   QCOMPARE(win_->dialogs.questions.size(), 1u);
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano", "Sitar"}));
+}
+
+void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
+  QVERIFY(QTest::qWaitForWindowExposed(win_->w.get()));
+  UserSettings().setValue(QStringLiteral("library/folder"), lib_);
+  QTest::keyClick(win_->list(0), Qt::Key_F6);
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  QTRY_VERIFY(!Library()->Scanning());
+  // Typing right after F6 searches.
+  QCOMPARE(QApplication::focusWidget(), Library()->SearchBox);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("koto"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), QStringList{"Koto"});
+  // Tab leaves the table for the buttons.
+  QTest::keyClick(Library()->SearchBox, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Library()->Table);
+  QTest::keyClick(Library()->Table, Qt::Key_Tab);
+  QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+  // Enter on a row opens its file in the active pane, as a double-click does.
+  QTest::keyClick(Library()->SearchBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Library()->SearchBox, Qt::Key_Backspace);
+  ClickRow(Library(), QStringLiteral("Strings"));
+  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
+  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
+  QTest::keyClick(Library()->Table, Qt::Key_Return);
+  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  // Escape closes the window.
+  Library()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  QTest::keyClick(Library()->Table, Qt::Key_Escape);
+  QVERIFY(!Library()->isVisible());
+}
+
+void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {
+  Scan();
+  QLineEdit* box = Library()->FolderBox;
+  QVERIFY(!box->isReadOnly());
+  Library()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  box->setFocus();
+  box->selectAll();
+  QVERIFY(box->completer() != nullptr);
+  // A path typed (or pasted) whole: its last folder's names are offered once it is read.
+  QTest::keyClicks(box, lib_ + QStringLiteral("/s"));
+  QTRY_COMPARE(box->completer()->currentCompletion(), lib_ + QStringLiteral("/sub"));
+  QTest::keyClicks(box, QStringLiteral("ub"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTRY_VERIFY(!Library()->Scanning());
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Koto", "Bright Piano"}));
+  QCOMPARE(UserSettings().value(QStringLiteral("library/folder")).toString(), lib_ + QStringLiteral("/sub"));
+}
+
+void VoiceLibraryTest::opensBesideTheMainWindowAndWhereItWasLeft() {
+  win_.reset();
+  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
+  // The main window at the left, then at the right of the screen.
+  for (const int x : {40, 1920 - 800}) {
+    UserSettings().remove(QStringLiteral("library/geometry"));
+    Window window;
+    window.w->move(x, 60);
+    window.w->ShowLibrary();
+    QVERIFY(QTest::qWaitForWindowExposed(window.w->Library()));
+    const QRect main = window.w->frameGeometry(), library = window.w->Library()->frameGeometry();
+    QVERIFY2(!library.intersects(main), qPrintable(QStringLiteral("main window at %1, library at %2").arg(x).arg(library.x())));
+    QVERIFY(x < 800 ? library.left() == main.right() + 1 : library.right() == main.left() - 1);
+    QCOMPARE(library.top(), main.top());
+  }
+  // Moved and closed: the next run opens it there.
+  QRect left;
+  {
+    Window window;
+    window.w->ShowLibrary();
+    VoiceLibraryFrm* library = window.w->Library();
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    library->setGeometry(300, 500, 700, 400);
+    left = library->geometry();
+    library->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(library));
+    QTest::keyClick(library->SearchBox, Qt::Key_Escape);
+    QVERIFY(!library->isVisible());
+  }
+  Window next;
+  next.w->ShowLibrary();
+  QVERIFY(QTest::qWaitForWindowExposed(next.w->Library()));
+  QCOMPARE(next.w->Library()->geometry(), left);
 }
 
 void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
@@ -317,5 +511,20 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
   QCOMPARE(lib->Model().FileCount(), 42u);
 }
 
-QTEST_MAIN(VoiceLibraryTest)
+// On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
+// main window, on either side of it.
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("screens.json"));
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
+  file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+  file.close();
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+  QApplication app(argc, argv);
+  VoiceLibraryTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "VoiceLibraryTest.moc"

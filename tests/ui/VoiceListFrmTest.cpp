@@ -26,7 +26,7 @@ class VoiceListFrmTest : public QObject {
 
 void VoiceListFrmTest::listsTheActivePane() {
   Window win;
-  win.open(1, VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}}),
+  win.open(1, VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}, {"Caf\xE9\t\x1B", 0, 0, 7}}),
            QStringLiteral("My voices.yep"));
   win.list(1)->setFocus(Qt::TabFocusReason);
   QString text;
@@ -41,7 +41,8 @@ void VoiceListFrmTest::listsTheActivePane() {
       [&] { QTest::mouseClick(win.w->VLBtn, Qt::LeftButton); });
   QCOMPARE(title, QStringLiteral("Voice List"));
   QCOMPARE(text, QStringLiteral("My voices.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
-                                "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-006  \n"));
+                                "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-006  \n") +
+                           QString::fromUtf8("000-000-008  Caf\u00e9\u2409\u241B\n"));
   QCOMPARE(font, QStringLiteral("fixed"));
 }
 

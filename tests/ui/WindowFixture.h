@@ -20,6 +20,7 @@
 
 #include "PaneList.h"
 #include "PaneView.h"
+#include "PrivateSettings.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "support/FileBuilder.h"

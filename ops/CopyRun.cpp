@@ -1,0 +1,124 @@
+#include "CopyRun.h"
+
+#include <system_error>
+
+#include "BlockReuse.h"
+#include "EntryTable.h"
+#include "format/Chunk.h"
+#include "format/ImageBuilder.h"
+#include "format/StructureCheck.h"
+
+namespace quorvan {
+
+// How a copy finds a block: among the target's own blocks (the last equal one, found once
+// for every block of the source), or else among the blocks that the copies before it
+// appended (the last appended equal one: it stands behind every header of the target). What
+// the copy being planned appends is not searched, as in CopyVoice.
+struct CopyRun::Found {
+  std::vector<Byte> copies;  // stays empty: the source is read whole
+  std::vector<std::span<const Byte>> runs;
+  std::optional<BlockReuse> inTarget;
+  EqualRuns appended;
+  std::vector<std::uint64_t> appendedAt;  // per group of `appended`: its last block's address
+  FindBlock find;
+};
+
+CopyRun::CopyRun(const Document& source, const Document& target) : source_(source) {
+  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
+  if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
+    refusal_ = Status::Fail("Source file: " + refusal);
+    return;
+  }
+  if (const std::string refusal = StructureRefusal(target.image, target.index); !refusal.empty()) {
+    refusal_ = Status::Fail("Target file: " + refusal);
+    return;
+  }
+  sourceList_.emplace(BuildHeaderList(source.image, source.index));
+  targetList_.emplace(BuildHeaderList(target.image, target.index));
+  from_.emplace(source, &*sourceList_);
+  into_ = CopyTarget::Of(target, *targetList_);
+  found_ = std::make_unique<Found>();
+  Found& found = *found_;
+  try {
+    found.runs = RunsToFind(source, *sourceList_, *targetList_, found.copies);
+    StretchReader targetData(target.image, target.index.VwdtData(), target.index.VwdtSize);
+    found.inTarget.emplace(targetData, *targetList_, found.runs);
+  } catch (const std::system_error& e) {  // the target's wave data, left in its file, changed
+    refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+    return;
+  }
+  found.find = [&found](std::span<const Byte> block) -> std::optional<std::uint64_t> {
+    if (const auto address = found.inTarget->Find(block)) return address;
+    if (const auto group = found.appended.MatchingHere(block)) return found.appendedAt[*group];
+    return std::nullopt;
+  };
+  // Every copy finds through the one `find`, by reference: handing it over allocates nothing.
+  into_.reuse = [&found](std::span<const std::span<const Byte>>) { return FindBlock(std::cref(found.find)); };
+  waves_.prior = targetList_->section;
+  length_ = target.image.Length();
+}
+
+CopyRun::~CopyRun() = default;
+
+Status CopyRun::Add(std::size_t n) {
+  if (!refusal_.ok()) return refusal_;
+  if (Status planned = PlanCopy(*from_, n, into_, plan_); !planned.ok()) return planned;
+  length_ += plan_.Growth(into_);
+
+  voiceChunks_.insert(voiceChunks_.end(), plan_.voiceChunk.begin(), plan_.voiceChunk.end());
+  voiceSizes_.push_back(source_.index.VoiceSize[n - 1]);
+  entries_.insert(entries_.end(), plan_.entry.begin(), plan_.entry.end());
+  entrySizes_.push_back(static_cast<std::uint32_t>(plan_.entry.size()));
+  const EntryWaves& w = plan_.waves;
+  waves_.records.insert(waves_.records.end(), w.records.begin(), w.records.end());
+  waves_.headers.insert(waves_.headers.end(), w.headers.begin(), w.headers.end());
+  waves_.blocks.insert(waves_.blocks.end(), w.blocks.begin(), w.blocks.end());
+  waves_.blockBytes += w.blockBytes;
+  waves_.displacement.insert(waves_.displacement.end(), w.displacement.begin(), w.displacement.end());
+  wavesPerCopy_.push_back(w.NewWaves());
+
+  Found& found = *found_;
+  std::uint64_t at = into_.vwdtSize;  // where the copy's first block lands
+  for (const auto& block : w.blocks) {
+    const std::size_t group = found.appended.Add(block);
+    if (group >= found.appendedAt.size()) found.appendedAt.resize(group + 1);
+    found.appendedAt[group] = at;
+    at += block.size();
+  }
+  TakeCopy(into_, plan_);
+  return Status::Ok();
+}
+
+void CopyRun::LayInto(Document& target) const {
+  // One rebuild: the voice chunks in front of VWDT, the blocks behind the VWDT data, the
+  // entries and their slots, the grown WaveSection; whatever stands between or behind the
+  // chunks moves along unchanged.
+  const PaneIndex& old = target.index;
+  const std::uint64_t vwdtSize = std::uint64_t{old.VwdtSize} + waves_.blockBytes;
+  const std::uint64_t vprmSize = std::uint64_t{old.VprmSize} + entries_.size() + 4 * entrySizes_.size() + waves_.SectionGrowth();
+  ImageBuilder out(target.image);
+  out.AddRange(target.image, 1, old.VwdtPos);
+  out.Add(voiceChunks_);
+  AddWaveData(out, target, waves_);
+  out.AddRange(target.image, old.VwdtPos + ChunkSpan(old.VwdtSize), old.VprmPos);
+  AddEntriesWithAppended(out, target, entries_, entrySizes_.size());
+  AddWaveSection(out, target, waves_);
+  out.AddZeros(static_cast<std::size_t>(PaddedSize(vprmSize) - vprmSize));
+  out.AddRange(target.image, ChunkEnd(target.image, old.VprmPos, old.VprmSize), target.image.Length() + 1);
+
+  PaneIndex index = old;
+  Pos at = old.VwdtPos;
+  for (const std::uint32_t size : voiceSizes_) {
+    index.VoicePos.push_back(at);
+    index.VoiceSize.push_back(size);
+    at += kChunkHeaderSize + size;
+  }
+  index.VwdtPos = old.VwdtPos + voiceChunks_.size();
+  index.VprmPos = old.VprmPos + voiceChunks_.size() + static_cast<Pos>(PaddedSize(vwdtSize) - PaddedSize(old.VwdtSize));
+  out.BuildInto(target.image);
+  RecordAppendedEntries(target.image, index, entrySizes_);
+  FinishEntryWaves(target.image, index, waves_, wavesPerCopy_);
+  target.index = std::move(index);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,59 @@
+#pragma once
+// Copies of voices in a row, planned one after the other against the target as the copies
+// before them leave it, and laid into the target in one rebuild: the same bytes as copying
+// them one by one (CopyVoice), with every byte of the target moved once, each table written
+// once, and a refusal found before anything moves.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "CopyPlan.h"
+#include "HeaderList.h"
+#include "format/Document.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+class CopyRun {
+ public:
+  // Both must stay unchanged until LayInto, and outlive this; the source read whole.
+  CopyRun(const Document& source, const Document& target);
+  CopyRun(const Document&& source, const Document& target) = delete;
+  ~CopyRun();
+  CopyRun(const CopyRun&) = delete;
+  CopyRun& operator=(const CopyRun&) = delete;
+
+  // Plans copying voice n of the source next; CopyVoice's refusal of that copy, when the
+  // copies before it were made, leaves the run as it was.
+  Status Add(std::size_t n);
+
+  // The target's length once the planned copies are laid in.
+  std::uint64_t Length() const { return length_; }
+
+  // Lays every planned copy into `target`, the document the run was planned against.
+  void LayInto(Document& target) const;
+
+ private:
+  struct Found;
+
+  const Document& source_;
+  Status refusal_ = Status::Ok();  // what every copy gives (a damaged file), if anything
+  std::optional<HeaderList> sourceList_, targetList_;
+  std::optional<CopySource> from_;
+  std::unique_ptr<Found> found_;
+  CopyTarget into_;  // as the copies planned so far leave the target
+  CopyPlan plan_;    // the storage each copy is planned in
+
+  // The planned copies, one after the other.
+  std::vector<Byte> voiceChunks_;
+  std::vector<std::uint32_t> voiceSizes_;
+  std::vector<Byte> entries_;
+  std::vector<std::uint32_t> entrySizes_;
+  EntryWaves waves_;
+  std::vector<std::uint32_t> wavesPerCopy_;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,19 @@
+#pragma once
+// The user's own settings of the windows (the library's folder, where each window was): Qt's
+// settings of the user, under the program's name.
+#include <QSettings>
+#include <QString>
+
+class QWidget;
+
+namespace quorvan::ui {
+
+QSettings UserSettings();
+
+// The size and place of `window` (maximised or not) as kept under `key`; a window of no kept
+// place keeps the size it has. Before the window is first shown.
+void RestorePlace(QWidget& window, const QString& key);
+// Keeps the size and place of `window` under `key`, for the next time it opens.
+void SavePlace(const QWidget& window, const QString& key);
+
+}  // namespace quorvan::ui
