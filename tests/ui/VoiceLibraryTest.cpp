@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "LibraryModel.h"
+#include "UserSettings.h"
 #include "VoiceLibraryFrm.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
@@ -67,8 +68,6 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
     }
   }
 }
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
