@@ -69,6 +69,14 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
+// A path as the window holds it, in Qt's form: '/' between folders, and without the prefix
+// of the long form (\\?\) that the library's walk gives the files it finds on Windows.
+QString QtForm(const std::string& path) {
+  QString text = QDir::fromNativeSeparators(QString::fromStdString(path));
+  if (text.startsWith(QStringLiteral("//?/"))) text.remove(0, 4);
+  return text;
+}
+
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
@@ -384,8 +392,7 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
   doubleClick(3);  // Koto, in sub/Other.YEP
-  // The folder scanned, then the file's path below it in the platform's own form.
-  QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(win_->w->PanePath(0))), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano"}));
   SelectNames(Library(), {"Sitar"});
   Library()->CopySelected(0);
@@ -417,7 +424,7 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
   QTest::keyClick(Library()->Table, Qt::Key_Return);
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   // Escape closes the window.
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
@@ -436,7 +443,7 @@ void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames(
   QVERIFY(box->completer() != nullptr);
   // A path typed (or pasted) whole: its last folder's names are offered once it is read.
   QTest::keyClicks(box, lib_ + QStringLiteral("/s"));
-  QTRY_COMPARE(box->completer()->currentCompletion(), lib_ + QStringLiteral("/sub"));
+  QTRY_COMPARE(QDir::fromNativeSeparators(box->completer()->currentCompletion()), lib_ + QStringLiteral("/sub"));
   QTest::keyClicks(box, QStringLiteral("ub"));
   QTest::keyClick(box, Qt::Key_Return);
   QTRY_VERIFY(!Library()->Scanning());
@@ -513,8 +520,10 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
 // On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
 // main window, on either side of it.
 int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screens.json"));
+  // The platform's arguments are separated by ':', so the file is named relative to the current
+  // folder: a drive letter would cut its path short.
+  QTemporaryDir dir(QDir::current().filePath(QStringLiteral("screens-XXXXXX")));
+  const QString config = QDir::current().relativeFilePath(dir.filePath(QStringLiteral("screens.json")));
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
   file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
