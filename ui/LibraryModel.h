@@ -55,7 +55,6 @@ class LibraryModel final : public QAbstractTableModel {
   const LibraryVoice& Voice(const VoiceRef& ref) const { return files_[ref.file].voices[ref.voice]; }
   std::size_t VoiceCount() const { return ordered_.size(); }
   std::size_t FileCount() const { return files_.size(); }
-  const std::vector<LibraryFile>& Files() const { return files_; }
 
  private:
   void Reorder();
