@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 
 #include "FileErrors.h"
 
@@ -18,8 +19,9 @@ namespace quorvan {
 namespace {
 
 // Where files are mapped. A bus error touching one of them means another program cut the
-// file short under the mapping: the run ends as a read of a changed file is refused.
-constexpr std::size_t kMappedPlaces = 16;
+// file short under the mapping: the run ends as a read of a changed file is refused. A place
+// stays registered once its storage is given back (nothing but a mapping faults there).
+constexpr std::size_t kMappedPlaces = 64;
 std::atomic<std::uintptr_t> mappedFrom[kMappedPlaces];
 std::atomic<std::uintptr_t> mappedTo[kMappedPlaces];
 std::atomic<std::size_t> mappedPlaces{0};
@@ -27,7 +29,7 @@ std::atomic<std::size_t> mappedPlaces{0};
 void OnBusError(int signal, siginfo_t* info, void*) {
   const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
   const std::size_t places = mappedPlaces.load();
-  for (std::size_t i = 0; i < places && i < kMappedPlaces; ++i) {
+  for (std::size_t i = 0; i < places; ++i) {
     if (at >= mappedFrom[i].load() && at < mappedTo[i].load()) {
       static const char kRefusal[] = "The file cannot be read.\nFile changed while it was read.\n";
       [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kRefusal, sizeof kRefusal - 1);
@@ -47,11 +49,19 @@ bool Watch(void* storage, std::size_t size) {
     return ::sigaction(SIGBUS, &action, nullptr) == 0;
   }();
   if (!handled) return false;
-  const std::size_t i = mappedPlaces.fetch_add(1);
-  if (i >= kMappedPlaces) return false;
   const auto from = reinterpret_cast<std::uintptr_t>(storage);
-  mappedFrom[i].store(from);
-  mappedTo[i].store(from + size);
+  static std::mutex placing;
+  const std::lock_guard lock(placing);
+  const std::size_t places = mappedPlaces.load();
+  for (std::size_t i = 0; i < places; ++i) {  // storage mapped over again keeps its place
+    if (mappedFrom[i].load() != from) continue;
+    if (mappedTo[i].load() < from + size) mappedTo[i].store(from + size);
+    return true;
+  }
+  if (places == kMappedPlaces) return false;
+  mappedFrom[places].store(from);
+  mappedTo[places].store(from + size);
+  mappedPlaces.store(places + 1);
   return true;
 }
 

@@ -95,7 +95,7 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
       lines.push_back({write.Of(voice), voice.sound});
     }
   };
-  GroupSounds(found.files, events);
+  GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
   std::string out;
   for (const Line& line : lines) {
     const auto group = groups.find(line.sound);

@@ -22,11 +22,11 @@ struct Held {
   std::optional<SoundFile> sounds;
 };
 
-// Reads `file` whole into `held` (its storage reused) and lists it; false with the reason
-// when it cannot be read or listed.
-bool ReadHeld(LibraryFile& file, Held& held, std::string& reason) {
+// Reads `file` whole into `held` (its storage reused; mapped with `map`) and lists it; false
+// with the reason when it cannot be read or listed.
+bool ReadHeld(LibraryFile& file, Held& held, std::string& reason, bool map) {
   held.sounds.reset();
-  reason = ReadWholeVoiceFileReusing(file, held.doc);
+  reason = map ? MapWholeVoiceFileReusing(file, held.doc) : ReadWholeVoiceFileReusing(file, held.doc);
   if (!reason.empty()) return false;
   held.sounds.emplace(held.doc);
   return true;
@@ -37,7 +37,7 @@ bool ReadHeld(LibraryFile& file, Held& held, std::string& reason) {
 // for); the others go as soon as they are done.
 class HeldFiles {
  public:
-  explicit HeldFiles(const std::vector<LibraryFile>& files) : files_(files), stamps_(files.size()) {}
+  HeldFiles(const std::vector<LibraryFile>& files, bool map) : files_(files), map_(map), stamps_(files.size()) {}
 
   void Put(std::size_t file, std::shared_ptr<const Held> held, const FileStamp& stamp) {
     const std::lock_guard lock(mutex_);
@@ -62,7 +62,7 @@ class HeldFiles {
     LibraryFile again = files_[file];
     auto held = std::make_shared<Held>();
     std::string reason;
-    const bool read = ReadHeld(again, *held, reason);
+    const bool read = ReadHeld(again, *held, reason, map_);
     const std::lock_guard lock(mutex_);
     if (!read || !(again.stamp == stamps_[file])) return nullptr;
     Insert(file, held);
@@ -92,6 +92,7 @@ class HeldFiles {
   }
 
   const std::vector<LibraryFile>& files_;
+  const bool map_;
   std::mutex mutex_;
   std::vector<FileStamp> stamps_;  // as each file was read first
   std::unordered_map<std::size_t, Entry> held_;
@@ -173,9 +174,9 @@ class Sounds {
 }  // namespace
 
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop,
-                        unsigned threads) {
+                        unsigned threads, bool mapFiles) {
   const std::size_t count = files.size();
-  HeldFiles kept(files);
+  HeldFiles kept(files, mapFiles);
   Sounds sounds(kept, count);
   const auto makeWork = [&] {
     // The storage of one file read serves the next, unless the file is kept for comparisons.
@@ -188,7 +189,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
       result.file.path = files[i].path;
       result.file.relative = files[i].relative;
       try {
-        if (ReadHeld(result.file, *held, result.reason)) {
+        if (ReadHeld(result.file, *held, result.reason, mapFiles)) {
           kept.Put(i, held, result.file.stamp);
           Sounds::Comparisons comparisons;
           for (LibraryVoice& voice : result.file.voices) {

@@ -29,9 +29,11 @@ struct SoundEvents {
 // sound the same (SameSound). Numbers count from 0 in no fixed order. A file that must be
 // read again for a comparison (the documents kept for them stay within a budget) and has
 // changed meanwhile compares unequal. Returns how many sounds were numbered; a stop request
-// ends the pass after the files being read.
+// ends the pass after the files being read. With `mapFiles` the files are mapped where the
+// system allows instead of copied into memory (MapWholeVoiceFileReusing: for a command that
+// ends soon, not for a window).
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop = {},
-                        unsigned threads = 0);
+                        unsigned threads = 0, bool mapFiles = false);
 
 // Sets `others` and `repeat` of every voice of `files` (in the library's order) from the
 // sounds: O(voices).

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -142,6 +143,21 @@ TEST(ReadYepFile, AMappedFileCutShortMeanwhileIsRefused) {
         std::exit(static_cast<int>(sum % 2) + 10);
       },
       ::testing::ExitedWithCode(1), "The file cannot be read.\nFile changed while it was read.");
+}
+
+// A pass maps file after file over one document's storage: every one is mapped, however
+// many there are, and holds its own bytes.
+TEST(ReadYepFile, FileAfterFileMappedOverOneDocumentIsMappedEveryTime) {
+  test::TempDir dir;
+  const std::vector<Byte> files[] = {ThreeVoices(), ThreeVoices(kEverywhere)};
+  test::WriteBytes(dir / "0.yep", files[0]);
+  test::WriteBytes(dir / "1.yep", files[1]);
+  Document doc;
+  for (int read = 0; read < 100; ++read) {
+    ASSERT_TRUE(ReadYepFileReusing(dir / (std::to_string(read % 2) + ".yep"), WaveData::Map, doc).ok());
+    ASSERT_TRUE(doc.image.Unread().empty()) << "read " << read;
+    ASSERT_TRUE(std::ranges::equal(doc.image.Bytes(), files[read % 2])) << "read " << read;
+  }
 }
 #endif
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Each voice as "FILE#N" of the first voice of the pass with its sound, "-" for none, and
 // the reasons of the files that could not be read.
-std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned threads) {
+std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned threads, bool mapFiles = false) {
   std::vector<std::string> lines;
   std::map<std::uint32_t, std::string> first;
   const SoundEvents events{[&](SoundedFile&& f) {
@@ -30,7 +30,7 @@ std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned
                              }
                            },
                            {}};
-  GroupSounds(files, events, {}, threads);
+  GroupSounds(files, events, {}, threads, mapFiles);
   return lines;
 }
 
@@ -56,6 +56,7 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
     ForceEqualFingerprints(forced);
     EXPECT_EQ(Grouped(files, 1), expected);
     EXPECT_EQ(Grouped(files, 4), expected);
+    EXPECT_EQ(Grouped(files, 4, true), expected) << "mapped";
     ForceEqualFingerprints(false);
   }
 }
