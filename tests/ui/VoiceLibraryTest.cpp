@@ -479,7 +479,7 @@ void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames(
   QVERIFY(box->completer() != nullptr);
   // A path typed (or pasted) whole: its last folder's names are offered once it is read.
   QTest::keyClicks(box, lib_ + QStringLiteral("/s"));
-  QTRY_COMPARE(box->completer()->currentCompletion(), lib_ + QStringLiteral("/sub"));
+  QTRY_COMPARE(QDir::fromNativeSeparators(box->completer()->currentCompletion()), lib_ + QStringLiteral("/sub"));
   QTest::keyClicks(box, QStringLiteral("ub"));
   QTest::keyClick(box, Qt::Key_Return);
   QTRY_VERIFY(!Library()->Scanning());
