@@ -9,13 +9,14 @@
 #include <QShortcut>
 
 #include "CommandProgress.h"
-#include "ElidedLabel.h"
 #include "Controls.h"
+#include "ElidedLabel.h"
 #include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "SizesView.h"
+#include "StepProgress.h"
 #include "UserSettings.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
@@ -86,6 +87,7 @@ void Quorvan::BuildControls() {
   shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
   shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
   shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
+  shortcut(kSelectRepeatsKey, &Quorvan::SelectRepeats);
 }
 
 void Quorvan::PlaceControls() {
@@ -93,7 +95,7 @@ void Quorvan::PlaceControls() {
   for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) {
     stretch_.Add(button, {0.5, 0, 1, 0});  // centred under the two lists
   }
-  stretch_.Add(LibBtn, {0.5, 0, 0, 0});
+  stretch_.Add(LibBtn, {0.25, 0, 0, 0});  // centred between the left save and the right open button
   stretch_.Add(sizes_->StatusLine, {0, 1, 1, 0});
 }
 
@@ -120,6 +122,8 @@ void Quorvan::WirePane(int p) {
   });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
+  view->List1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view->List1, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {
@@ -151,14 +155,20 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
 void Quorvan::Undo() {
   if (const std::optional<int> p = history_.UndoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Undo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Undoing..."), progressDelayMs_, [&] { rows = history_.Undo(doc); });
+    ShowStep(*p, rows);
   }
 }
 
 void Quorvan::Redo() {
   if (const std::optional<int> p = history_.RedoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Redo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Redoing..."), progressDelayMs_, [&] { rows = history_.Redo(doc); });
+    ShowStep(*p, rows);
   }
 }
 

@@ -4,7 +4,11 @@
 
 namespace quorvan::ui {
 
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
+// An INI file in the user's settings folder beside settings.ini (%APPDATA%\Quorvan\Quorvan.ini,
+// ~/.config/Quorvan/Quorvan.ini), not the Windows registry.
+QSettings UserSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvan"), QStringLiteral("Quorvan"));
+}
 
 // Qt's own record of a window's geometry: it brings a window kept on a screen that is gone
 // back onto one, and keeps the size a maximised window returns to.

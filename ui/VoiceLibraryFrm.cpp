@@ -1,5 +1,8 @@
 #include "VoiceLibraryFrm.h"
 
+#include <map>
+
+#include <QCheckBox>
 #include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +33,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "SoundScanner.h"
 #include "UserSettings.h"
 #include "library/CopySource.h"
 
@@ -56,10 +61,10 @@ QString PathText(const std::filesystem::path& path) {
 VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
       figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
-      flushTimer_(new QTimer(this)) {
+      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("VoiceLibraryFrm"));
   setWindowTitle(kTitle);
-  resize(860, 540);
+  resize(944, 540);  // every column at its width
 
   FolderBox = new QLineEdit(this);
   FolderBox->setObjectName(QStringLiteral("FolderBox"));
@@ -91,10 +96,14 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setSortingEnabled(true);
   // Each caption with room for the sort arrow beside it.
-  const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160};
+  const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160, 84};
   for (int c = 0; c < kLibraryColumns; ++c) {
     Table->setColumnWidth(c, std::max(widths[c], Table->horizontalHeader()->sectionSizeHint(c)));
   }
+  // "Same sound" stands beside "Freed"; the folder stays last, taking the room left.
+  Table->horizontalHeader()->moveSection(static_cast<int>(LibraryColumn::SameSound),
+                                         static_cast<int>(LibraryColumn::FileName));
+  Table->setContextMenuPolicy(Qt::CustomContextMenu);
 
   ScanBar = new QProgressBar(this);
   ScanBar->setObjectName(QStringLiteral("ScanBar"));
@@ -104,6 +113,10 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
   CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
+  // Made after the buttons: Tab goes from the search to the table and on to the buttons first.
+  OneOfEachBox = new QCheckBox(QStringLiteral("One of each sound"), this);
+  OneOfEachBox->setObjectName(QStringLiteral("OneOfEachBox"));
+  OneOfEachBox->setToolTip(QStringLiteral("Hide the voices that sound like a voice listed before them"));
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(new QLabel(QStringLiteral("Folder:"), this));
@@ -113,6 +126,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(new QLabel(QStringLiteral("Search:"), this));
   searchRow->addWidget(SearchBox, 1);
+  searchRow->addWidget(OneOfEachBox);
   auto* statusRow = new QHBoxLayout;
   statusRow->addWidget(ScanBar, 1);
   statusRow->addWidget(CancelBtn);
@@ -148,6 +162,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VoiceLibraryFrm::ShowFigures);
   connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
     const std::vector<VoiceRef> selected = SelectedRefs();
+    if (model_->ShowingSameSound()) model_->ShowSameSound(std::nullopt);
     model_->SetSearch(text);
     Select(selected);
     ShowCounts();
@@ -157,6 +172,18 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   connect(scanner_, &LibraryScanner::Listed, this, &VoiceLibraryFrm::Listed);
   connect(scanner_, &LibraryScanner::Unreadable, this, &VoiceLibraryFrm::Unreadable);
   connect(scanner_, &LibraryScanner::Finished, this, &VoiceLibraryFrm::Finished);
+  connect(sounds_, &SoundScanner::Progress, this, [this](int done, int files) {
+    ScanBar->setRange(0, std::max(files, 1));
+    ScanBar->setValue(done);
+  });
+  connect(sounds_, &SoundScanner::Finished, this, &VoiceLibraryFrm::SoundsFound);
+  connect(OneOfEachBox, &QCheckBox::toggled, this, [this](bool on) {
+    const std::vector<VoiceRef> selected = SelectedRefs();
+    model_->SetOneOfEach(on);
+    Select(selected);
+    ShowCounts();
+  });
+  connect(Table, &QWidget::customContextMenuRequested, this, &VoiceLibraryFrm::TableMenu);
   for (int p = 0; p < 2; ++p) window_.View(p).List1->viewport()->installEventFilter(this);
 
   ScanBar->hide();
@@ -193,6 +220,8 @@ VoiceLibraryFrm::~VoiceLibraryFrm() {
 }
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
+
+bool VoiceLibraryFrm::ComparingSounds() const { return sounds_->Running(); }
 
 void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -238,6 +267,7 @@ void VoiceLibraryFrm::ChooseFolder() {
 void VoiceLibraryFrm::ScanFolder(const QString& folder) {
   if (folder.isEmpty()) return;
   scanner_->Cancel();
+  sounds_->Cancel();
   UserSettings().setValue(kFolderKey, folder);
   FolderBox->setText(folder);
   RescanBtn->setEnabled(true);
@@ -246,13 +276,21 @@ void VoiceLibraryFrm::ScanFolder(const QString& folder) {
   model_->Clear();
   ScanBar->setRange(0, 0);  // busy until the walk is done
   ScanBar->setValue(0);
+  ScanBar->resetFormat();
   ScanBar->show();
   CancelBtn->show();
   ShowCounts();
   scanner_->Start(folder);
 }
 
-void VoiceLibraryFrm::Cancel() { scanner_->Cancel(); }
+void VoiceLibraryFrm::Cancel() {
+  scanner_->Cancel();
+  if (!sounds_->Running()) return;
+  sounds_->Cancel();
+  ScanBar->hide();
+  CancelBtn->hide();
+  ShowCounts();
+}
 
 void VoiceLibraryFrm::Listed(const LibraryFile& file) {
   pending_.push_back(file);
@@ -270,10 +308,47 @@ void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
   CancelBtn->hide();
   ShowCounts();
   if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
+    ScanBar->setRange(0, static_cast<int>(model_->FileCount()));
+    ScanBar->setValue(0);
+    ScanBar->setFormat(QStringLiteral("Sounds: %v of %m files"));
+    ScanBar->show();
+    CancelBtn->show();
+    sounds_->Start(model_->Files());
+  }
   if (!folderError.isEmpty()) {
     dialogs_.Message(this, QStringLiteral("The folder %1 %2.").arg(FolderBox->text(), folderError), MessageIcon::Warning,
                      kTitle);
   }
+}
+
+void VoiceLibraryFrm::SoundsFound(const std::vector<SoundedFile>& sounded) {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  model_->SetSounds(sounded);
+  Select(selected);
+  ScanBar->hide();
+  CancelBtn->hide();
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::ShowSameSound(int row) {
+  const std::vector<VoiceRef>& shown = model_->Shown();
+  const std::optional<VoiceRef> ref =
+      row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
+  model_->ShowSameSound(ref);
+  if (ref) Select({*ref});
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::TableMenu(const QPoint& at) {
+  const int row = Table->indexAt(at).row();
+  QMenu menu(this);
+  QAction* same = menu.addAction(QStringLiteral("Show the same sound"));
+  same->setEnabled(row >= 0 && model_->Voice(model_->Shown()[static_cast<std::size_t>(row)]).others > 0);
+  QAction* every = model_->ShowingSameSound() ? menu.addAction(QStringLiteral("Show every voice")) : nullptr;
+  const QAction* chosen = menu.exec(Table->viewport()->mapToGlobal(at));
+  if (chosen == same) ShowSameSound(row);
+  if (chosen && chosen == every) ShowSameSound(-1);
 }
 
 void VoiceLibraryFrm::Flush() {

@@ -2,6 +2,7 @@
 // The user's settings of a window test go to a folder of the test program's own, made for the
 // run and removed after it: no test reads or writes the settings of the user who runs it, nor
 // those another test left behind.
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -12,9 +13,10 @@ inline const QTemporaryDir& PrivateSettingsFolder() {
   return folder;
 }
 
-// Set before main runs, so before the first use of the settings.
+// Set before main runs, so before the first use of the settings (an INI file on every system).
 inline const bool kPrivateSettings = [] {
-  return qputenv("XDG_CONFIG_HOME", PrivateSettingsFolder().path().toUtf8());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, PrivateSettingsFolder().path());
+  return true;
 }();
 
 }  // namespace quorvan::ui::test

@@ -38,6 +38,15 @@ QStringList RowSizes(QListWidget* list) {
   return sizes;
 }
 
+// Pane 0 holds the shared-entry file with unplayed waves, pane 1 a file of 1000 voices that
+// refuses every copy: the status line's longest text.
+void OpenRefusedCopy(Window& win) {
+  quorvan::test::TestFile full;
+  full.voices.assign(1000, {"T", 9, 9, 9});
+  win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
+  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+}
+
 QString Bytes(std::size_t n) { return QStringLiteral("%1 B").arg(n); }
 
 std::vector<Byte> BytesOf(const Document& doc) {
@@ -133,10 +142,7 @@ void SizesViewTest::statusTurnsRedAtTheOtherPanesLimit() {
 
 void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
   Window win;
-  quorvan::test::TestFile full;
-  full.voices.assign(1000, {"T", 9, 9, 9});
-  win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
-  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  OpenRefusedCopy(win);
   QVERIFY(win.w->Sizes().StatusLine->toolTip().contains(QString::fromLatin1(kUnplayedNote)));
   QCOMPARE(win.w->Sizes().StatusLine->text(),
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
@@ -147,10 +153,7 @@ void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
 // The whole text stays in the tooltip, and shows again once the window is wide enough.
 void SizesViewTest::aStatusTooLongForTheLineIsCutWithAnEllipsis() {
   Window win;
-  quorvan::test::TestFile full;
-  full.voices.assign(1000, {"T", 9, 9, 9});
-  win.open(1, quorvan::test::BuildFile(full), QStringLiteral("full.yep"));
-  win.open(0, quorvan::test::BuildFile(SharedEntryFile(true)));
+  OpenRefusedCopy(win);
   ElidedLabel* status = win.w->Sizes().StatusLine;
   const QString whole = status->text();
   QVERIFY(whole.endsWith(QStringLiteral("Unplayed waves: 96 B.")));

@@ -73,6 +73,14 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
+// A path as the window holds it, in Qt's form: '/' between folders, and without the prefix
+// of the long form (\\?\) that the library's walk gives the files it finds on Windows.
+QString QtForm(const std::string& path) {
+  QString text = QDir::fromNativeSeparators(QString::fromStdString(path));
+  if (text.startsWith(QStringLiteral("//?/"))) text.remove(0, 4);
+  return text;
+}
+
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
@@ -125,7 +133,7 @@ class VoiceLibraryTest : public QObject {
  private slots:
   void initTestCase() {
     // The folder remembered between runs goes to the user's settings: here, a folder of the test's own.
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
   }
 
   void init() {
@@ -428,7 +436,7 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
   doubleClick(3);  // Koto, in sub/Other.YEP
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano"}));
   SelectNames(Library(), {"Sitar"});
   Library()->CopySelected(0);
@@ -460,7 +468,7 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
   QTest::keyClick(Library()->Table, Qt::Key_Return);
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   // Escape closes the window.
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
