@@ -4,7 +4,11 @@
 
 namespace quorvan::ui {
 
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
+// An INI file on every platform (on Windows too, not the registry): in the user's settings
+// folder, or wherever QSettings::setPath sends the user's INI files.
+QSettings UserSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvan"), QStringLiteral("Quorvan"));
+}
 
 // Qt's own record of a window's geometry: it brings a window kept on a screen that is gone
 // back onto one, and keeps the size a maximised window returns to.

@@ -1,7 +1,9 @@
 #pragma once
 // The user's settings of a window test go to a folder of the test program's own, made for the
 // run and removed after it: no test reads or writes the settings of the user who runs it, nor
-// those another test left behind.
+// those another test left behind (on Windows too, where they would otherwise share the
+// user's folder of one Wine prefix).
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -14,6 +16,7 @@ inline const QTemporaryDir& PrivateSettingsFolder() {
 
 // Set before main runs, so before the first use of the settings.
 inline const bool kPrivateSettings = [] {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, PrivateSettingsFolder().path());
   return qputenv("XDG_CONFIG_HOME", PrivateSettingsFolder().path().toUtf8());
 }();
 

@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableView>
 #include <QTest>
 
 #include "LibraryModel.h"
+#include "UserSettings.h"
 #include "VoiceLibraryFrm.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
@@ -67,8 +67,6 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
     }
   }
 }
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Quorvan"), QStringLiteral("Quorvan")); }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
