@@ -41,4 +41,9 @@ inline constexpr const char* kThenNote =
 
 StatusLine SelectionStatus(const SelectionFigures& figures, std::string_view decimalSeparator = ".");
 
+// Its sentence on the copy alone: "Copy adds 36 KB, right file then 15.02 MB." (with "too big
+// to save" and `tooBig` at the other file's limit), "Copy is refused: ...", or "Copy adds ..."
+// while the figure is being worked out. The library window shows it for each pane.
+StatusLine CopyStatus(const SelectionFigures& figures, std::string_view decimalSeparator = ".");
+
 }  // namespace quorvan

@@ -65,9 +65,10 @@ class PosixSaveSteps final : public SaveSteps {
     return IdentityOf(found.file, found.identity);
   }
 
-  // O_TMPFILE: the file has no name until it is complete, so that nothing is left behind
-  // whenever the process ends. Where the file system has no such files, or there is no
-  // /proc to name one through, a random name made exclusively.
+  // O_TMPFILE: the file has no name while it is written, so that nothing is left behind
+  // whenever the process ends then; it gets one (Close) only for the moment before it
+  // replaces the target. Where the file system has no such files, or there is no /proc to
+  // name one through, a random name made exclusively, removed on an interruption.
   std::error_code Create(const SaveTarget& target) override {
     written_ = 0;
     temp_.clear();

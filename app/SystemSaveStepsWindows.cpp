@@ -10,6 +10,7 @@
 
 #include "AtomicWrite.h"
 #include "FileErrors.h"
+#include "LongPath.h"
 #include "SignalCleanup.h"
 #include "SystemFiles.h"
 
@@ -63,9 +64,9 @@ class WindowsSaveSteps final : public SaveSteps {
   // CON, COM1, a pipe) is refused as no regular file.
   std::error_code Inspect(const std::filesystem::path& target, SaveTarget& found) override {
     found = SaveTarget{};
-    found.file = target;
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const HANDLE file = ::CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    found.file = LongPath(target);
+    const DWORD attributes = ::GetFileAttributesW(found.file.c_str());
+    const HANDLE file = ::CreateFileW(found.file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const std::error_code e = LastError();
@@ -95,7 +96,7 @@ class WindowsSaveSteps final : public SaveSteps {
 
   std::error_code Create(const SaveTarget& target) override {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::filesystem::path name = RandomName(target.file);
+      const std::filesystem::path name = LongPath(RandomName(target.file));
       HeldInterrupts held;
       file_ = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (file_ != INVALID_HANDLE_VALUE) {

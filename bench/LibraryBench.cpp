@@ -5,7 +5,12 @@
 //
 // - The scan (ScanFolder, in process, on one thread and on the default threads) and the whole
 //   `quorvan-cli find FOLDER` process, each beside `cat` of every file in the same iterations.
-// - The search over the 200,000 voices, one call per keystroke as a user types.
+// - The search over the 200,000 voices, one call per keystroke as a user types, also with
+//   "One of each sound" on.
+// - The sound pass (GroupSounds: every file read whole, fingerprinted, equal fingerprints
+//   compared byte for byte) and the whole `quorvan-cli find FOLDER --same`, beside cat. Every
+//   PSR-S650 file holds the same sounds, as does every PSR-A2000 file: each voice after the
+//   first file of its model is compared with a voice of that file.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,7 +22,9 @@
 #include "LargeFile.h"
 #include "SideBySide.h"
 #include "format/ParsePane.h"
+#include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
+#include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 
 namespace quorvan::bench {
@@ -131,12 +138,12 @@ void BM_LibraryScan(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The whole `quorvan-cli find FOLDER`, process start to exit, beside cat.
-void BM_LibraryFindProcess(benchmark::State& state) {
+// The whole `quorvan-cli find FOLDER OPTIONS`, process start to exit, beside cat.
+void FindProcess(benchmark::State& state, const std::string& options) {
   const fs::path folder = LibraryFolder();
   const std::string cat = CatCommand(folder);
-  const std::string find =
-      Quoted(fs::read_symlink("/proc/self/exe").parent_path() / "quorvan-cli") + "find " + Quoted(folder) + ">/dev/null";
+  const std::string find = Quoted(fs::read_symlink("/proc/self/exe").parent_path() / "quorvan-cli") + "find " +
+                           Quoted(folder) + options + ">/dev/null";
   SideBySide timing;
   for (auto _ : state) {
     timing.Baseline("cat", [&] {
@@ -149,7 +156,35 @@ void BM_LibraryFindProcess(benchmark::State& state) {
   }
   timing.Report(state);
 }
+void BM_LibraryFindProcess(benchmark::State& state) { FindProcess(state, ""); }
 BENCHMARK(BM_LibraryFindProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The sound pass in process, on the default threads; counter x_cat, its time over cat's.
+void BM_LibrarySounds(benchmark::State& state) {
+  const fs::path folder = LibraryFolder();
+  const std::string cat = CatCommand(folder);
+  const std::vector<LibraryFile> files = WalkFolder(folder, {}).files;
+  SideBySide timing;
+  std::size_t sounds = 0;
+  for (auto _ : state) {
+    timing.Baseline("cat", [&] {
+      if (std::system(cat.c_str()) != 0) state.SkipWithError("cat failed");
+    });
+    std::size_t voices = 0;
+    SoundEvents events;
+    events.sounded = [&](SoundedFile&& file) { voices += file.file.voices.size(); };
+    timing.Operation([&] { sounds = GroupSounds(files, events); });
+    if (voices != 1000 * (kA2000Files + kS650Files)) state.SkipWithError("sound pass incomplete");
+    timing.EndIteration(state);
+  }
+  timing.Report(state);
+  state.counters["sounds"] = static_cast<double>(sounds);
+}
+BENCHMARK(BM_LibrarySounds)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same with --same: every file read whole.
+void BM_LibraryFindSameProcess(benchmark::State& state) { FindProcess(state, "--same "); }
+BENCHMARK(BM_LibraryFindSameProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The files and voices of the folder as the scan lists them, built without reading it.
 const std::vector<LibraryFile>& LibraryVoices() {
@@ -162,31 +197,40 @@ const std::vector<LibraryFile>& LibraryVoices() {
         char codes[12];
         std::snprintf(codes, sizeof codes, "063-%03zu-%03zu", v / 128, v % 128 + 1);
         all[f].voices.push_back({v + 1, codes, VoiceNameOf(f, v), 104 + v});
+        // The sounds as the pass finds them: one per voice number and model.
+        all[f].voices.back().sound = static_cast<std::uint32_t>((f < kA2000Files ? 0 : 1000) + v);
       }
     }
+    CountSounds(all);
     return all;
   }();
   return files;
 }
 
-// One keystroke: the rows that match the text typed so far, out of 200,000.
-void BM_LibrarySearch(benchmark::State& state, const char* text) {
+// One keystroke: the rows that match the text typed so far, out of 200,000, with "One of each
+// sound" off or on.
+void Search(benchmark::State& state, const char* text, bool oneOfEach) {
   const std::vector<LibraryFile>& files = LibraryVoices();
   const std::vector<VoiceRef> rows = AllVoices(files);
   std::size_t kept = 0;
   for (auto _ : state) {
-    const std::vector<VoiceRef> found = FilterVoices(files, rows, text);
+    const std::vector<VoiceRef> found = FilterVoices(files, rows, text, oneOfEach);
     kept = found.size();
     benchmark::DoNotOptimize(found.data());
   }
   state.counters["rows"] = static_cast<double>(rows.size());
   state.counters["kept"] = static_cast<double>(kept);
 }
+void BM_LibrarySearch(benchmark::State& state, const char* text) { Search(state, text, false); }
+void BM_LibrarySearchOneOfEach(benchmark::State& state, const char* text) { Search(state, text, true); }
 BENCHMARK_CAPTURE(BM_LibrarySearch, s, "s")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LibrarySearch, sit, "sit")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LibrarySearch, sitar_4, "sitar 4")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LibrarySearch, codes, "063-001-0")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LibrarySearch, none, "xylophone")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibrarySearchOneOfEach, empty, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibrarySearchOneOfEach, s, "s")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibrarySearchOneOfEach, sitar_4, "sitar 4")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvan::bench

@@ -8,7 +8,7 @@ std::span<const Command> FileCommands();   // new, info, list, check, convert
 std::span<const Command> VoiceCommands();  // delete, copy, rename, move
 std::span<const Command> EditorCommands();  // codes, show, set
 std::span<const Command> SizesCommands();   // sizes
-std::span<const Command> LibraryCommands();  // find
+std::span<const Command> LibraryCommands();  // find, repeats
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;

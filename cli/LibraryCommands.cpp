@@ -1,12 +1,18 @@
-// The voice library on the command line: find.
+// The voice library on the command line: find, and the voices that sound the same.
 #include <iostream>
+#include <unordered_map>
 
 #include "Command.h"
 #include "Support.h"
 #include "app/JsonText.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
+#include "format/ParsePane.h"
+#include "format/StructureCheck.h"
+#include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
+#include "library/SoundFile.h"
+#include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 
 namespace quorvan::cli {
@@ -15,15 +21,15 @@ namespace {
 // FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name and the voice name escaped.
 std::string TabLine(const std::string& file, const LibraryVoice& voice) {
   return file + '\t' + std::to_string(voice.number) + '\t' + voice.codes + '\t' + EscapedName(voice.name) + '\t' +
-         std::to_string(voice.freed) + '\n';
+         std::to_string(voice.freed);
 }
 
-// The same fields as one JSON object. A file name that is not UTF-8 has its bytes besides,
-// in hex, since the JSON string cannot hold them.
+// The same fields as one JSON object, without its closing brace. A file name that is not
+// UTF-8 has its bytes besides, in hex, since the JSON string cannot hold them.
 std::string JsonLine(const std::string& file, const std::string& fileHex, const LibraryVoice& voice) {
   return "{\"file\":" + file + fileHex + ",\"number\":" + std::to_string(voice.number) + ",\"codes\":" +
          JsonString(voice.codes) + ",\"name\":" + JsonLatin1String(voice.name) + ",\"freed\":" +
-         std::to_string(voice.freed) + "}\n";
+         std::to_string(voice.freed);
 }
 
 std::string Hex(std::string_view bytes) {
@@ -36,42 +42,122 @@ std::string Hex(std::string_view bytes) {
   return hex;
 }
 
+// How find writes the lines of one file: its name written once, then a line per voice.
+struct FileLines {
+  FileLines(const LibraryFile& file, bool json) : json(json) {
+    if (json) {
+      text = JsonString(file.relative);
+      if (!IsWellFormedUtf8(file.relative)) hex = ",\"file_hex\":\"" + Hex(file.relative) + '"';
+    } else {
+      text = EscapedPath(file.relative);
+    }
+  }
+  // The line without its end.
+  std::string Of(const LibraryVoice& voice) const { return json ? JsonLine(text, hex, voice) : TabLine(text, voice); }
+  std::string End() const { return json ? "}\n" : "\n"; }
+
+  bool json;
+  std::string text, hex;
+};
+
+void PrintProblem(const ScanProblem& problem) { std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n'; }
+
+// find --same: the whole pass first, since a voice's sixth field says whether any voice
+// listed after it has its sound. The field names the first voice listed with the sound,
+// FILE#N with FILE written as the first field is, or "-" (null in JSON) when no other voice
+// listed has it.
+int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
+  const FolderWalk found = WalkFolder(Utf8Path(folder), {});
+  if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
+  for (const ScanProblem& problem : found.problems) PrintProblem(problem);
+  struct Line {
+    std::string text;
+    std::uint32_t sound;
+  };
+  std::vector<Line> lines;
+  struct Group {
+    std::string first;  // FILE#N
+    std::size_t listed = 0;
+  };
+  std::unordered_map<std::uint32_t, Group> groups;
+  SoundEvents events;
+  events.sounded = [&](SoundedFile&& sounded) {
+    if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
+    const LibraryFile& file = sounded.file;
+    const FileLines write(file, json);
+    const bool pathMatches = search.PathMatches(file);
+    for (const LibraryVoice& voice : file.voices) {
+      if (!search.Matches(voice, pathMatches)) continue;
+      if (voice.sound != kNoSound) {
+        const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
+        ++groups.try_emplace(voice.sound, Group{self}).first->second.listed;
+      }
+      lines.push_back({write.Of(voice), voice.sound});
+    }
+  };
+  GroupSounds(found.files, events);
+  std::string out;
+  for (const Line& line : lines) {
+    const auto group = groups.find(line.sound);
+    const bool shared = group != groups.end() && group->second.listed > 1;
+    if (json) {
+      out += line.text + ",\"same\":" + (shared ? JsonString(group->second.first) : "null") + "}\n";
+    } else {
+      out += line.text + '\t' + (shared ? group->second.first : "-") + '\n';
+    }
+  }
+  std::cout << out;
+  return kOk;
+}
+
 int Find(const Invocation& call) {
   const std::string& folder = call.operands[0];
   const VoiceSearch search(call.operands.size() > 1 ? call.operands[1] : std::string());
   const bool json = call.Flag("json");
+  if (call.Flag("same")) return FindSame(folder, search, json);
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
+    const FileLines write(file, json);
     const bool pathMatches = search.PathMatches(file);
-    std::string fileText, fileHex;
-    if (json) {
-      fileText = JsonString(file.relative);
-      if (!IsWellFormedUtf8(file.relative)) fileHex = ",\"file_hex\":\"" + Hex(file.relative) + '"';
-    } else {
-      fileText = EscapedPath(file.relative);
-    }
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {
-      if (!search.Matches(voice, pathMatches)) continue;
-      lines += json ? JsonLine(fileText, fileHex, voice) : TabLine(fileText, voice);
+      if (search.Matches(voice, pathMatches)) lines += write.Of(voice) + write.End();
     }
     std::cout << lines;
   };
-  events.unreadable = [](const ScanProblem& problem) {
-    std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n';
-  };
+  events.unreadable = PrintProblem;
   const ScanResult result = ScanFolder(Utf8Path(folder), events);
   if (!result.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + result.folderError);
   return kOk;
 }
 
-constexpr std::string_view kFindFlags[] = {"json"};
+int Repeats(const Invocation& call) {
+  const std::string& file = call.operands[0];
+  Pane pane;
+  if (!Load(file, pane, WaveData::Read)) return kRefused;
+  const Document& doc = pane.doc;
+  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
+    return Refuse(EscapedPath(file) + ": " + refusal);
+  }
+  std::string out;
+  for (const std::size_t n : RepeatedVoices(SoundFile(doc))) {
+    out += std::to_string(n) + '\t' + EscapedName(VoiceName(doc.image, doc.index, n)) + '\n';
+  }
+  std::cout << out;
+  return kOk;
+}
+
+constexpr std::string_view kFindFlags[] = {"json", "same"};
 
 const Command kCommands[] = {
-    {"find", "FOLDER [TEXT] [--json]",
-     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT or whose codes begin with it;"
-     " --json: one JSON object a line",
+    {"find", "FOLDER [TEXT] [--same] [--json]",
+     "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT (letters of any script"
+     " without case) or whose codes begin with it;"
+     " --same: a sixth field, FILE#N of the first voice listed that sounds the same, or - when no other listed voice"
+     " does; --json: one JSON object a line",
      1, 2, false, {}, kFindFlags, Find},
+    {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
+     1, false, {}, {}, Repeats},
 };
 
 }  // namespace

@@ -1,14 +1,13 @@
 // quorvan-cli: the Quorvan core on the command line.
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
 
 #include "Command.h"
 #include "Console.h"
+#include "StandardOutput.h"
+#include "app/ReadYepFile.h"
 #include "format/EscapedText.h"
 
 namespace quorvan::cli {
@@ -35,7 +34,28 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
       << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
       << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
-      << "  bytes as hex digits in \"file_hex\".\n";
+      << "  bytes as hex digits in \"file_hex\".\n"
+      << "  find --same adds \"same\": FILE#N as a string, or null.\n"
+      << "\nSame sound (find --same, repeats):\n"
+      << "  Two voices sound the same when, each taken as a copy into a PSR-S650 file would give it\n"
+      << "  (the sample headers of a PSR-A2000 file converted as that copy converts them):\n"
+      << "  - their parameter blocks are equal but for the name, the codes and the model bytes;\n"
+      << "  - both have a parameter entry, equal byte for byte but for its codes and the wave\n"
+      << "    number of each item;\n"
+      << "  - item by item they play waves of as many sample headers, each equal but for its links\n"
+      << "    and block addresses, and the wave data blocks of each header are equal in length\n"
+      << "    and in every byte.\n"
+      << "  A voice without a parameter entry is never the same as another. Voices whose 128-bit\n"
+      << "  fingerprints agree are compared byte for byte before they count as the same. find\n"
+      << "  --same reads every file whole, once, and names in its sixth field only voices it lists.\n"
+      << "\nFiles:\n"
+      << "  Only regular files are read or replaced: a folder, a FIFO, a device or a socket as FILE\n"
+      << "  or OUT is refused at once, and so is a link that leads to no file. A file longer than\n"
+      << "  " << kLongestReadable << " bytes (the 64 MiB a file may hold, and 16 MiB) is refused by its length\n"
+      << "  before it is read. OUT is written to a new file that only its owner can read until it is\n"
+      << "  complete, which then takes OUT's place and permissions in one rename; a command ended\n"
+      << "  by SIGINT, SIGTERM or SIGHUP leaves no part of it behind. When OUT is the file that was\n"
+      << "  read and another program changed it meanwhile, nothing is written.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
@@ -135,22 +155,12 @@ int Run(const std::vector<std::string>& args) {
   }
 }
 
-// Everything the program printed reaches its standard output, or the exit code says it did
-// not: a full disk or a closed pipe behind stdout is found when the last of it is flushed.
-int CheckedOutput(int exit) {
-  std::cout.flush();
-  const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
-  if (!failed) return exit;
-  const int error = errno;
-  std::cerr << kProgram << ": the output could not be written: " << std::strerror(error) << ".\n";
-  return exit == kOk ? kRefused : exit;
-}
-
 }  // namespace
 }  // namespace quorvan::cli
 
 int main(int argc, char** argv) {
   quorvan::cli::UseBinaryOutput();
+  quorvan::cli::KeepOutputErrors();
   int exit = quorvan::cli::kRefused;
   try {
     exit = quorvan::cli::Run(quorvan::cli::Arguments(argc, argv));

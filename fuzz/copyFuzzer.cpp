@@ -2,11 +2,11 @@
 // source and target, bit 1 copies a file into a copy of itself; bytes 1-2 the voice; byte 3
 // how many copies in a row; bytes 4-6 the length of the first file, which the second follows.
 // After each copy the source is unchanged, the target's old voices play as before, the new
-// voice plays what the source voice plays (converted when the models differ), and the target
-// grew by exactly its VVST chunk, its entry and slot, 4 bytes per copied wave, 80 per copied
-// header and the blocks that no older header of the target holds already. What the sizes
-// say the copy adds (or why it is refused) is what it did. The same copies as one command
-// give the same bytes, or the same refusal.
+// voice plays what the source voice plays (converted when the models differ) with its
+// fingerprint, and the target grew by exactly its VVST chunk, its entry and slot, 4 bytes per
+// copied wave, 80 per copied header and the blocks that no older header of the target holds
+// already. What the sizes say the copy adds (or why it is refused) is what it did. The same
+// copies as one command give the same bytes, or the same refusal.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -17,6 +17,7 @@
 #include "VoiceSound.h"
 #include "format/Model.h"
 #include "format/PaneIndex.h"
+#include "library/SoundFile.h"
 #include "ops/CopyVoice.h"
 #include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
@@ -59,6 +60,23 @@ bool MustRefuse(const Document& source, std::size_t n, const Document& target) {
     headers += z - a + 1;
   }
   return to.WaveCount() + waves.size() > kMaxWaves || headers > 65536;
+}
+
+// Whether every header of these waves of a PSR-S650 file comes back as it was when
+// converted to PSR-A2000 and back.
+bool RoundTrips(const Document& source, const std::vector<std::uint32_t>& waves) {
+  const SoundMap from(source);
+  for (const std::uint32_t w : waves) {
+    const auto [a, z] = from.WaveHeaders(w);
+    for (std::uint32_t h = a; h <= z; ++h) {
+      const auto header = source.image.Take(from.Headers().section.pos + from.Headers().headers[h].offset, kSampleHeaderSize);
+      std::vector<Byte> bytes(header.begin(), header.end());
+      ConvertHeaderBytes(bytes, true);
+      ConvertHeaderBytes(bytes, false);
+      if (!std::equal(bytes.begin(), bytes.end(), header.begin())) return false;
+    }
+  }
+  return true;
 }
 
 void CheckCopy(const Document& source, std::size_t n, const Document& before, const Document& after) {
@@ -153,6 +171,24 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
     }
   }
   Require(std::uint64_t{y.VwdtSize} - x.VwdtSize == added, "the wave data did not grow by the blocks not already held");
+
+  // Fingerprints: the old voices keep theirs, and the copy has its source's, confirmed by the
+  // bytes, whenever the copy converts its headers as the fingerprints take them (into the
+  // PSR-S650 form) and back without loss. Between a file of neither model and a PSR-A2000 one
+  // nothing is converted while the PSR-A2000 side is taken converted; and a value that a
+  // conversion to PSR-A2000 carries past 32 bits does not come back. And a voice plays the
+  // first entry with its codes: an older entry of the target without a voice may have the
+  // codes the copy settled on.
+  const SoundFile sourcePrints(source);
+  const SoundFile wasPrints(before);
+  const SoundFile nowPrints(after);
+  for (std::size_t v = 1; v < m; ++v) Require(nowPrints.Print(v) == wasPrints.Print(v), "a copy changed an old voice's fingerprint");
+  const bool converted = IsModel(source.model) && IsModel(before.model);
+  const bool convertsAsPrints = converted || (source.model != kModelA2000 && before.model != kModelA2000);
+  if (convertsAsPrints && now.EntryOfVoice(m) == kt && (!across || before.model != kModelA2000 || RoundTrips(source, from.ItemWaves(ks)))) {
+    Require(nowPrints.Print(m) == sourcePrints.Print(n) && SameSound(sourcePrints, n, nowPrints, m),
+            "a copy does not keep its voice's fingerprint");
+  }
 }
 
 // Copies voice n as CopyVoice alone does and checks it; returns its status.

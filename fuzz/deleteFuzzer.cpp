@@ -1,6 +1,6 @@
 // Delete voices of a fuzzed file. Parameters: bytes 0-1 the voice, byte 2 how many deletes
 // in a row (the kept index must serve the next one). After each delete the rest of the file
-// plays exactly as before, and the chunks shrank by exactly the parts that only the deleted
+// plays exactly as before (each voice with its fingerprint), and the chunks shrank by exactly the parts that only the deleted
 // voice used: its VVST chunk, its entry and slot, the waves no remaining entry plays (4 bytes
 // of wave table and 80 bytes of header table and header per header) and the wave data
 // blocks no remaining header uses. What the sizes say the delete frees is what it took off.
@@ -17,6 +17,7 @@
 #include "Invariants.h"
 #include "VoiceSound.h"
 #include "format/Chunk.h"
+#include "library/SoundFile.h"
 #include "ops/DeleteVoice.h"
 #include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
@@ -58,6 +59,11 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
     const std::size_t e1 = now.EntryOfVoice(m);
     Require((e0 == 0) == (e1 == 0) && (e0 == 0 || was.OfEntry(e0) == now.OfEntry(e1)),
             "a remaining voice plays something else after the delete");
+  }
+  const SoundFile wasPrints(before);
+  const SoundFile nowPrints(after);
+  for (std::size_t m = 1; m <= y.VoiceCount(); ++m) {
+    Require(nowPrints.Print(m) == wasPrints.Print(m < n ? m : m + 1), "a delete changed the fingerprint of a remaining voice");
   }
 
   const std::size_t gone = SharesCodes(before, n) ? 0 : was.EntryOfVoice(n);

@@ -8,6 +8,7 @@
 
 #include "FuzzInput.h"
 #include "Invariants.h"
+#include "format/EscapedText.h"
 #include "format/ParsePane.h"
 #include "format/StructureCheck.h"
 #include "ops/RenameMove.h"
@@ -37,9 +38,11 @@ void Rename(Document& doc, std::size_t n, const std::string& answer) {
   const Status status = RenameVoice(doc, n, answer, changed);
   RequireRefusedUnchanged(status, before, doc);
   if (!status.ok()) {
-    Require(n < 1 || n > before.index.VoiceCount(), "a rename of an existing voice was refused");
+    Require(n < 1 || n > before.index.VoiceCount() || HasControlCharacter(answer),
+            "a rename of an existing voice to a name without control characters was refused");
     return;
   }
+  Require(!HasControlCharacter(answer), "a rename to a name with a control character was done");
   Require(n >= 1 && n <= before.index.VoiceCount(), "a rename of a voice that does not exist");
   if (!changed) {
     Require(doc == before, "a rename that changed nothing changed the document");

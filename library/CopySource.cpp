@@ -1,5 +1,8 @@
 #include "CopySource.h"
 
+#include <deque>
+#include <map>
+
 #include "ListFile.h"
 #include "format/Checkpoint.h"
 
@@ -12,6 +15,10 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
     return Status::Fail("The file " + listed.relative + " " + what + (what.ends_with('.') ? "" : ".") +
                         "\nNothing was copied.");
   }
+  return CheckCopySource(listed, voices, now);
+}
+
+Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, const LibraryFile& now) {
   for (const LibraryVoice& voice : voices) {
     const bool same = voice.number <= now.voices.size() && now.voices[voice.number - 1].name == voice.name &&
                       now.voices[voice.number - 1].codes == voice.codes;
@@ -22,6 +29,43 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
     }
   }
   return Status::Ok();
+}
+
+CopyChoice ChooseVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> refs) {
+  CopyChoice choice;
+  std::map<std::uint32_t, std::size_t> placeOf;
+  for (const VoiceRef& ref : refs) {
+    const auto [at, added] = placeOf.try_emplace(ref.file, choice.files.size());
+    if (added) {
+      choice.files.push_back(ref.file);
+      choice.voices.emplace_back();
+    }
+    const LibraryVoice& voice = files[ref.file].voices[ref.voice];
+    choice.voices[at->second].push_back(voice);
+    choice.order.push_back({at->second, voice.number});
+  }
+  return choice;
+}
+
+Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<const SourceVoice> voices,
+                     const Document& target) {
+  std::deque<AddedSizes> sizes;  // each stays where it is made: runs point at them
+  for (const SourceDocument* file : files) sizes.emplace_back(file->doc, target);
+  std::vector<std::vector<std::size_t>> numbers;
+  std::vector<AddedSizes::Run> runs;
+  std::vector<std::size_t> fileOfRun;
+  for (const SourceVoice& voice : voices) {
+    if (fileOfRun.empty() || fileOfRun.back() != voice.file) {
+      fileOfRun.push_back(voice.file);
+      numbers.emplace_back();
+    }
+    numbers.back().push_back(voice.number);
+  }
+  for (std::size_t r = 0; r < numbers.size(); ++r) runs.push_back({&sizes[fileOfRun[r]], numbers[r]});
+  std::size_t refusedRun = 0;
+  Added added = AddedSizes::InTurn(runs, nullptr, &refusedRun);
+  if (!added.bytes && files.size() > 1) added.refusal = files[fileOfRun[refusedRun]]->relative + ": " + added.refusal;
+  return added;
 }
 
 Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const SourceVoice> voices, Document& target,

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "LibraryFile.h"
+#include "VoiceSearch.h"
 #include "format/Document.h"
 #include "format/Status.h"
 #include "ops/ManyVoices.h"
+#include "ops/VoiceSizes.h"
 
 namespace quorvan {
 
@@ -17,6 +19,10 @@ namespace quorvan {
 // longer well-formed, or no longer holds each of `voices` (from `listed`) under its number
 // with the same name and codes. `now` is the file as it stands whenever it could be listed.
 Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc, LibraryFile& now);
+
+// The check of ReadCopySource on a file read before: refused when `now` no longer holds
+// each of `voices` (from `listed`) under its number with the same name and codes.
+Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, const LibraryFile& now);
 
 }  // namespace quorvan
 
@@ -34,10 +40,25 @@ struct SourceVoice {
   std::size_t number = 0;
 };
 
+// The voices of `refs` (rows of the library's table, in the order shown) as a copy takes them:
+// the files they are in, in the order they first come, with their voices, and the voices in
+// order as SourceVoice (`file` a place in `files`).
+struct CopyChoice {
+  std::vector<std::uint32_t> files;               // places in the table's list of files
+  std::vector<std::vector<LibraryVoice>> voices;  // per file, its voices
+  std::vector<SourceVoice> order;
+};
+CopyChoice ChooseVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> refs);
+
 // Copies `voices` into `target` in the order given, each as a copy of it from its file in the
 // other pane does (CopyVoices, over each run of voices of one file). All or nothing,
 // `progress` told before each voice. With one file the refusal is the copy's own text; with
 // several it begins with the file's name ("b/x.yep: ").
+// What CopyFromFiles of `voices` adds to `target`, worked out without copying: the bytes, or
+// the refusal the copy would give.
+Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<const SourceVoice> voices,
+                     const Document& target);
+
 Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const SourceVoice> voices, Document& target,
                      const VoiceProgress& progress = {});
 

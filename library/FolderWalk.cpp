@@ -158,7 +158,7 @@ class Walker {
         }
       }
     }
-    if (errno != 0) Problem(frame.relative, errno, true);
+    if (const int error = errno; error != 0) RootOrFolderProblem(frame.relative, error);  // listed in part
     ::closedir(dir);
   }
 

@@ -8,12 +8,19 @@
 
 namespace quorvan {
 
+// The sound of a voice not fingerprinted yet, or of one without a parameter entry.
+inline constexpr std::uint32_t kNoSound = 0xFFFFFFFF;
+
 // One voice as the library lists it.
 struct LibraryVoice {
   std::size_t number = 0;  // from 1, as the file's voice list counts
   std::string codes;       // "MSB-LSB-PC" as the voice list shows them, PC from 1
   std::string name;        // as the voice list shows it (bytes one to one)
   std::uint64_t freed = 0; // what deleting this voice alone takes off the file's length
+  // From the sound pass (GroupSounds, then CountSounds): voices of one number sound the same.
+  std::uint32_t sound = kNoSound;
+  std::uint32_t others = 0;  // the other voices of the library with its sound
+  bool repeat = false;       // a voice before it (by file, then number) has its sound
 
   bool operator==(const LibraryVoice&) const = default;
 };

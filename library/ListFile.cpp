@@ -48,6 +48,10 @@ std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
 }
 
+std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
+  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); }, scratch);
+}
+
 std::string ListFile(LibraryFile& file, Document& scratch) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Skip, d); }, scratch);
 }

@@ -20,4 +20,7 @@ std::string ListFile(LibraryFile& file, Document& scratch);
 // The same, reading every byte of the file into `doc`, for a copy from it.
 std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 
+// The same, reading into `scratch` and reusing its storage, for passes over many files.
+std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch);
+
 }  // namespace quorvan

@@ -1,14 +1,10 @@
 #include "ScanFolder.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
 
 #include "FolderWalk.h"
+#include "InOrder.h"
 #include "ListFile.h"
 
 namespace quorvan {
@@ -23,12 +19,6 @@ LibraryFile Found(const fs::path& path, std::string relative) {
   file.relative = std::move(relative);
   return file;
 }
-
-struct Slot {
-  LibraryFile file;
-  std::string reason;
-  bool done = false;
-};
 
 }  // namespace
 
@@ -49,15 +39,14 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
   const std::size_t count = walk.files.size();
   if (events.walked) events.walked(count);
 
-  std::vector<Slot> slots(count);
-  for (std::size_t i = 0; i < count; ++i) slots[i].file = std::move(walk.files[i]);
-  std::mutex mutex;
-  std::condition_variable_any ready;
-  std::atomic<std::size_t> next{0};
-  const auto read = [&] {
-    Document scratch;  // every file this thread lists goes into its storage
-    for (std::size_t i; !stop.stop_requested() && (i = next++) < count;) {
-      LibraryFile file = Found(slots[i].file.path, slots[i].file.relative);
+  struct Listed {
+    LibraryFile file;
+    std::string reason;
+  };
+  const auto makeWork = [&] {
+    // Every file this thread lists goes into the storage of its one document.
+    return [&walk, scratch = Document{}](std::size_t i) mutable {
+      LibraryFile file = Found(walk.files[i].path, walk.files[i].relative);
       std::string reason;
       try {
         reason = ListFile(file, scratch);
@@ -68,26 +57,10 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
         reason = std::string("cannot be read: ") + e.what();
         scratch = Document{};
       }
-      {
-        const std::lock_guard lock(mutex);
-        slots[i] = {std::move(file), std::move(reason), true};
-      }
-      ready.notify_all();
-    }
+      return Listed{std::move(file), std::move(reason)};
+    };
   };
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::jthread> workers;
-  try {
-    for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(read);
-  } catch (const std::system_error&) {  // as many threads as the system gives, or this one
-    if (workers.empty()) read();
-  }
-
-  for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i) {
-    std::unique_lock lock(mutex);
-    if (!ready.wait(lock, stop, [&] { return slots[i].done; })) break;
-    Slot slot = std::move(slots[i]);
-    lock.unlock();
+  WorkInOrder(count, threads, stop, makeWork, [&](std::size_t i, Listed&& slot) {
     if (slot.reason.empty()) {
       if (events.listed) {
         events.listed(std::move(slot.file));
@@ -99,7 +72,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       if (events.unreadable) events.unreadable(result.problems.back());
     }
     if (events.progress) events.progress(i + 1, count);
-  }
+  });
   result.cancelled = stop.stop_requested();
   return result;
 }

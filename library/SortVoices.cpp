@@ -68,6 +68,7 @@ struct VoiceLess {
       case LibraryColumn::Freed: return va.freed < vb.freed ? -1 : va.freed > vb.freed;
       case LibraryColumn::FileName: return CompareText(FileNamePart(fa.relative), FileNamePart(fb.relative));
       case LibraryColumn::Folder: return CompareText(FolderPart(fa.relative), FolderPart(fb.relative));
+      case LibraryColumn::SameSound: return va.others < vb.others ? -1 : va.others > vb.others;
     }
     return 0;
   }

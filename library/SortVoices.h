@@ -8,16 +8,17 @@
 
 namespace quorvan {
 
-enum class LibraryColumn { Name, Codes, Model, Freed, FileName, Folder };
-inline constexpr int kLibraryColumns = 6;
+enum class LibraryColumn { Name, Codes, Model, Freed, FileName, Folder, SameSound };
+inline constexpr int kLibraryColumns = 7;
 
 // The part of a relative path behind its last '/', and the part before it ("" at the top).
 std::string_view FileNamePart(std::string_view relative);
 std::string_view FolderPart(std::string_view relative);
 
 // Sorts `rows` by `column`: texts with the numbers in them by value ("f2", "f14", "f134") and
-// ASCII letters without case (then byte order), codes as their text, freed as a number;
-// equal keys keep the file order and the voice numbers. Descending reverses the key order only.
+// ASCII letters without case (then byte order), codes as their text, freed and the other
+// voices of the same sound as numbers; equal keys keep the file order and the voice numbers.
+// Descending reverses the key order only.
 void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending);
 
 // The same order for `rows` whose first `sorted` rows are in it already: the rest sorted and

@@ -15,7 +15,14 @@ bool VoiceSearch::Matches(const LibraryVoice& voice, bool pathMatches) const {
 }
 
 std::vector<VoiceRef> FilterVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> rows,
-                                   std::string_view text) {
+                                   std::string_view text, bool oneOfEach) {
+  if (oneOfEach) {
+    std::vector<VoiceRef> kept;
+    for (const VoiceRef& row : rows) {
+      if (!files[row.file].voices[row.voice].repeat) kept.push_back(row);
+    }
+    return FilterVoices(files, kept, text);
+  }
   if (text.empty()) return {rows.begin(), rows.end()};
   const VoiceSearch search(text);
   std::vector<char> pathMatches(files.size());

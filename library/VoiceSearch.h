@@ -34,9 +34,10 @@ class VoiceSearch {
   std::u32string folded_;  // text_ folded
 };
 
-// The rows of `rows` whose voice matches `text`, in their order.
+// The rows of `rows` whose voice matches `text`, in their order; with `oneOfEach`, only
+// those that are no repeat of a sound.
 std::vector<VoiceRef> FilterVoices(const std::vector<LibraryFile>& files, std::span<const VoiceRef> rows,
-                                   std::string_view text);
+                                   std::string_view text, bool oneOfEach = false);
 
 // Every voice of `files`, in file order then voice order.
 std::vector<VoiceRef> AllVoices(const std::vector<LibraryFile>& files);

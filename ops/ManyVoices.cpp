@@ -62,6 +62,8 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   for (const std::size_t n : {highestFirst.front(), highestFirst.back()}) {
     if (Status refused = DeleteRefusal(doc, n); !refused.ok()) return NamedRefusal(doc, n, refused);
   }
+  // The one pass has no steps between voices: the voices are told up front, while a cancel
+  // still changes nothing.
   for (std::size_t i = 0; i < highestFirst.size(); ++i) {
     if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(std::string(kCancelled));
   }

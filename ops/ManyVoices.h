@@ -1,6 +1,7 @@
 #pragma once
 // Delete and copy of several voices as one command: the same bytes as doing it voice by voice,
-// all or nothing, with a progress report between the voices that may cancel.
+// all or nothing, planned whole before anything moves and built in one pass, with a progress
+// report between the voices planned that may cancel.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,8 @@ inline constexpr std::string_view kCancelled = "Cancelled.";
 // Deletes the voices `numbers` (from 1, as listed before the command, any order), the highest
 // number first, each as DeleteVoice does. A refusal of one voice of several names it:
 // "Voice 7 (Grand Piano): " and DeleteVoice's text; with one voice the text alone. A number
-// named twice is refused before anything changes.
+// named twice is refused before anything changes. Several voices are refused before anything
+// moves and then cut out in one pass (DeleteVoicesAtOnce), the same bytes.
 Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const VoiceProgress& progress = {});
 
 // A refusal of a command by the length of its result (Save's size limit, say): told the

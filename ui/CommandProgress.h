@@ -1,9 +1,10 @@
 #pragma once
 // The progress of a command over several voices: a wait cursor, and a progress dialog with a
-// Cancel button once the command looks like it takes longer than `delayMs`. Between the
-// voices the windows are painted, at most every kPaintEveryMs (a command of a few quick
-// voices does not paint at all, nor make its dialog); the dialog is window-modal, so the
-// only input it lets through while it shows is its own Cancel.
+// Cancel button (or, for a step that cannot stop, a busy bar without) once the command looks
+// like it takes longer than `delayMs`. Between the voices the windows are painted, at most
+// every kPaintEveryMs (a command of a few quick voices does not paint at all, nor make its
+// dialog); the dialog is window-modal, so the only input it lets through while it shows is
+// its own Cancel.
 #include <cstddef>
 #include <memory>
 
@@ -17,7 +18,9 @@ inline constexpr int kPaintEveryMs = 40;
 
 class CommandProgress {
  public:
-  CommandProgress(QWidget* window, const QString& label, std::size_t total, int delayMs);
+  // Whether the dialog has a Cancel button. Without, it shows a busy bar for a `total` of 0.
+  enum class Cancel { Button, None };
+  CommandProgress(QWidget* window, const QString& label, std::size_t total, int delayMs, Cancel cancel = Cancel::Button);
   ~CommandProgress();
   CommandProgress(const CommandProgress&) = delete;
   CommandProgress& operator=(const CommandProgress&) = delete;
@@ -36,6 +39,7 @@ class CommandProgress {
   QString label_;
   std::size_t total_;
   int delayMs_;
+  Cancel cancel_;
   std::unique_ptr<QProgressDialog> dialog_;
   QElapsedTimer started_;
   QElapsedTimer painted_;  // since the start or the last paint

@@ -45,11 +45,18 @@ program number.</li>
 keyboard.</li>
 <li><b>Delete [Del]</b>: the selected voices go, with the waves and wave data that no other
 voice uses.</li>
+<li><b>Select Repeats [Ctrl+R]</b> (also on a list's right-click menu): selects, in the
+active pane, every voice that sounds the same as an earlier voice of its file (see "Same
+sound" below). The status line then shows what deleting them frees; Delete removes them
+all as one edit.</li>
 <li><b>Library [F6]</b>: the Voice Library, every voice of the YEP files in a folder and
-its subfolders, to search by name, file name or codes ("063-000-001") and to copy into
-either pane without opening the file there: select rows and click a copy button, or drag
-them from the library onto either list. A double-click on a row, or Enter, opens the row's
-file in the active pane. Escape closes the library window.</li>
+its subfolders (type the folder's path and press Enter, or choose it with Folder...), to
+search by name, file name or codes ("063-000-001"; letters of any language match without
+case) and to copy into either pane without opening the file there: select rows and click a
+copy button, or drag them from the library onto either list. The voices go in the order the
+rows are shown, and under the table the library tells what the copy adds to each pane and
+that file's size then, red when it would be too big to save. A double-click on a row, or
+Enter, opens the row's file in the active pane. Escape closes the library window.</li>
 <li><b>Ctrl+Z</b> undoes the last edit (of either pane), <b>Ctrl+Y</b> or
 <b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
 unsaved edits would be lost Quorvan asks.</li>
@@ -86,6 +93,29 @@ The size gauge under each pane shows the file's length in MB plus 0.05 MB; hold 
 over it for the exact bytes and the limit. The window and Help can be resized and
 maximised; they open again at the size and place they had.</p>
 
+<h4>Same sound</h4>
+<p>Files built from shared packs often hold one voice twice, under other names and codes.
+Two voices <b>sound the same</b> when, each taken as it would be in a PSR-S650 file (a
+PSR-A2000 voice's sample headers converted as a copy converts them):</p>
+<ul>
+<li>their parameters are equal, apart from the name, the codes and the bytes that depend on
+the keyboard model;</li>
+<li>both have a parameter entry, and the entries are equal apart from their codes and the
+numbers of the waves they name;</li>
+<li>item by item they play the same waves: as many sample headers, equal apart from their
+links and where their wave data lies, and wave data of the same length and bytes.</li>
+</ul>
+<p>A voice without a parameter entry sounds like no other. Quorvan first compares a
+fingerprint of these bytes and then the bytes themselves, so two voices are never called
+the same by chance.</p>
+<p>In the Voice Library, once the files are listed, Quorvan reads each of them once more
+in the background and fills the <b>Same sound</b> column: how many other voices of the
+library sound the same (empty when none). <b>One of each sound</b> hides every voice whose
+sound a voice before it (by folder and file, then in its file) has, so that copying the
+rows shown copies one voice per sound. Right-click a row and choose <b>Show the same
+sound</b> to see only the voices that sound like it; typing a search, or <b>Show every
+voice</b> on the same menu, shows the others again.</p>
+
 <h4>The two models and their limits</h4>
 <p>A PSR-S650 file can be saved up to 16,777,215 bytes (just under 16 MB), a PSR-A2000 file
 up to 67,108,863 bytes (just under 64 MB). The gauge is green below the limit and red at or
@@ -96,8 +126,10 @@ different models are converted to the target's model.</p>
 <p><code>quorvan-cli</code> does the same from a terminal: <code>info</code>,
 <code>list</code>, <code>check</code>, <code>delete</code>, <code>copy</code>,
 <code>rename</code>, <code>move</code>, <code>codes</code>, <code>show</code>,
-<code>set</code>, <code>convert</code>, <code>sizes</code> and <code>find</code>; run
-<code>quorvan-cli --help</code> for the details.</p>
+<code>set</code>, <code>convert</code>, <code>sizes</code>, <code>find</code> (with
+<code>--same</code>, the first voice of each sound) and <code>repeats</code> (the voices of
+a file that sound like an earlier one); run <code>quorvan-cli --help</code> for the
+details.</p>
 
 <h4>Licence</h4>
 <p>Quorvan is free software: you can redistribute it and/or modify it under the terms of

@@ -23,11 +23,16 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
   const VoiceRef ref = shown_[static_cast<std::size_t>(index.row())];
   const LibraryFile& file = File(ref);
   const LibraryVoice& voice = Voice(ref);
-  if (role == Qt::TextAlignmentRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
+  const auto column = static_cast<LibraryColumn>(index.column());
+  if (role == Qt::TextAlignmentRole && (column == LibraryColumn::Freed || column == LibraryColumn::SameSound)) {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role == Qt::ToolTipRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
     return Q(GroupedBytes(voice.freed) + " bytes");
+  }
+  if (role == Qt::ToolTipRole && column == LibraryColumn::SameSound && voice.others > 0) {
+    return voice.others == 1 ? QStringLiteral("1 other voice sounds the same")
+                             : QStringLiteral("%L1 other voices sound the same").arg(voice.others);
   }
   if (role != Qt::DisplayRole) return {};
   switch (static_cast<LibraryColumn>(index.column())) {
@@ -37,13 +42,15 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
     case LibraryColumn::FileName: return PathText(std::string(FileNamePart(file.relative)));
     case LibraryColumn::Folder: return PathText(std::string(FolderPart(file.relative)));
+    case LibraryColumn::SameSound: return voice.others > 0 ? QStringLiteral("%L1").arg(voice.others) : QString();
   }
   return {};
 }
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kTitles[kLibraryColumns] = {"Voice name", "MSB-LSB-PC", "Model", "Freed", "File name", "Folder"};
+  static const char* const kTitles[kLibraryColumns] = {"Voice name", "MSB-LSB-PC", "Model", "Freed", "File name", "Folder",
+                                                              "Same sound"};
   return section >= 0 && section < kLibraryColumns ? QString::fromLatin1(kTitles[section]) : QVariant();
 }
 
@@ -68,7 +75,7 @@ void LibraryModel::sort(int column, Qt::SortOrder order) {
   std::vector<VoiceRef> refs;
   for (const QModelIndex& index : before) refs.push_back(shown_[static_cast<std::size_t>(index.row())]);
   Reorder();
-  shown_ = FilterVoices(files_, ordered_, search_);
+  shown_ = Filter(ordered_);
   const std::vector<int> rows = RowsOf(refs);
   QModelIndexList after;
   for (std::size_t i = 0; i < refs.size(); ++i) after << index(rows[i], before[static_cast<qsizetype>(i)].column());
@@ -78,6 +85,8 @@ void LibraryModel::sort(int column, Qt::SortOrder order) {
 
 void LibraryModel::Clear() {
   beginResetModel();
+  sameAs_.reset();
+  soundsKnown_ = false;
   files_.clear();
   ordered_.clear();
   shown_.clear();
@@ -94,7 +103,7 @@ void LibraryModel::AddFiles(std::vector<LibraryFile> files) {
   }
   if (sortColumn_ < 0) {
     // In the scan's order the new rows go behind the others.
-    const std::vector<VoiceRef> shownAdded = FilterVoices(files_, added, search_);
+    const std::vector<VoiceRef> shownAdded = Filter(added);
     ordered_.insert(ordered_.end(), added.begin(), added.end());
     if (shownAdded.empty()) return;
     beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(shownAdded.size()) - 1);
@@ -106,7 +115,7 @@ void LibraryModel::AddFiles(std::vector<LibraryFile> files) {
   const std::size_t sorted = ordered_.size();
   ordered_.insert(ordered_.end(), added.begin(), added.end());
   MergeVoices(files_, ordered_, sorted, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
-  shown_ = FilterVoices(files_, ordered_, search_);
+  shown_ = Filter(ordered_);
   endResetModel();
 }
 
@@ -118,7 +127,7 @@ void LibraryModel::ReplaceFile(LibraryFile now) {
     std::erase_if(ordered_, [f](const VoiceRef& r) { return r.file == f; });
     for (std::uint32_t v = 0; v < files_[f].voices.size(); ++v) ordered_.push_back({f, v});
     Reorder();
-    shown_ = FilterVoices(files_, ordered_, search_);
+    shown_ = Filter(ordered_);
     endResetModel();
     return;
   }
@@ -142,7 +151,7 @@ void LibraryModel::SetSearch(const QString& text) {
   if (search == search_) return;
   search_ = search;
   beginResetModel();
-  shown_ = FilterVoices(files_, ordered_, search_);
+  shown_ = Filter(ordered_);
   endResetModel();
 }
 
@@ -168,6 +177,57 @@ void LibraryModel::Reorder() {
     return;
   }
   SortVoices(files_, ordered_, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
+}
+
+std::vector<VoiceRef> LibraryModel::Filter(std::span<const VoiceRef> rows) const {
+  if (!sameAs_) return FilterVoices(files_, rows, search_, oneOfEach_);
+  std::vector<VoiceRef> same;
+  for (const VoiceRef& row : rows) {
+    if (Voice(row).sound == *sameAs_) same.push_back(row);
+  }
+  return same;
+}
+
+void LibraryModel::Refilter() {
+  beginResetModel();
+  shown_ = Filter(ordered_);
+  endResetModel();
+}
+
+void LibraryModel::SetSounds(std::vector<SoundedFile> sounded) {
+  std::unordered_map<std::string, std::uint32_t> byPath;
+  for (std::uint32_t f = 0; f < files_.size(); ++f) byPath[files_[f].relative] = f;
+  for (SoundedFile& s : sounded) {
+    const auto at = byPath.find(s.file.relative);
+    if (at == byPath.end() || !s.reason.empty()) continue;
+    LibraryFile& file = files_[at->second];
+    const auto sameVoice = [](const LibraryVoice& a, const LibraryVoice& b) {
+      return a.number == b.number && a.name == b.name && a.codes == b.codes && a.freed == b.freed;
+    };
+    if (std::equal(file.voices.begin(), file.voices.end(), s.file.voices.begin(), s.file.voices.end(), sameVoice)) {
+      for (std::size_t v = 0; v < file.voices.size(); ++v) file.voices[v].sound = s.file.voices[v].sound;
+    } else {  // changed on disk since the scan: the table shows it as the pass read it
+      file = std::move(s.file);
+      std::erase_if(ordered_, [f = at->second](const VoiceRef& r) { return r.file == f; });
+      for (std::uint32_t v = 0; v < file.voices.size(); ++v) ordered_.push_back({at->second, v});
+    }
+  }
+  CountSounds(files_);
+  soundsKnown_ = true;
+  Reorder();  // the counts may order the table, and files listed anew go to their place
+  Refilter();
+}
+
+void LibraryModel::SetOneOfEach(bool on) {
+  if (on == oneOfEach_) return;
+  oneOfEach_ = on;
+  Refilter();
+}
+
+void LibraryModel::ShowSameSound(std::optional<VoiceRef> ref) {
+  sameAs_.reset();
+  if (ref && Voice(*ref).sound != kNoSound) sameAs_ = Voice(*ref).sound;
+  Refilter();
 }
 
 }  // namespace quorvan::ui

@@ -1,6 +1,9 @@
 #pragma once
 // The table of the voice library: every voice of the files scanned so far, in the order of
-// the sorted column, showing those that match the search text.
+// the sorted column, showing those that match the search text (with "One of each sound" on,
+// no repeat of a sound), or the voices of one sound.
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 
 #include "library/LibraryFile.h"
 #include "library/SortVoices.h"
+#include "library/SoundGroups.h"
 
 namespace quorvan::ui {
 
@@ -34,17 +38,29 @@ class LibraryModel final : public QAbstractTableModel {
   // The file of that path is gone, or no longer a voice file: its rows go.
   void RemoveFile(const std::string& relative);
   void SetSearch(const QString& text);
+  // The sounds of the files the pass read; a file whose voices are no longer those listed
+  // is listed anew from it.
+  void SetSounds(std::vector<SoundedFile> sounded);
+  bool SoundsKnown() const { return soundsKnown_; }
+  void SetOneOfEach(bool on);
+  // Only the voices with the sound of `ref` (none: every voice again); ref must have one.
+  void ShowSameSound(std::optional<VoiceRef> ref);
+  bool ShowingSameSound() const { return sameAs_.has_value(); }
 
   // The rows shown, and the rows of voices (-1 for one that is not shown), in one pass.
   const std::vector<VoiceRef>& Shown() const { return shown_; }
   std::vector<int> RowsOf(const std::vector<VoiceRef>& refs) const;
   const LibraryFile& File(const VoiceRef& ref) const { return files_[ref.file]; }
+  const std::vector<LibraryFile>& Files() const { return files_; }
   const LibraryVoice& Voice(const VoiceRef& ref) const { return files_[ref.file].voices[ref.voice]; }
   std::size_t VoiceCount() const { return ordered_.size(); }
   std::size_t FileCount() const { return files_.size(); }
 
  private:
   void Reorder();
+  // The rows of `rows` that the table shows.
+  std::vector<VoiceRef> Filter(std::span<const VoiceRef> rows) const;
+  void Refilter();
 
   std::vector<LibraryFile> files_;
   std::vector<VoiceRef> ordered_;  // every voice, in the table's order
@@ -52,6 +68,9 @@ class LibraryModel final : public QAbstractTableModel {
   int sortColumn_ = -1;            // -1: the scan's order
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   std::string search_;
+  bool oneOfEach_ = false;
+  std::optional<std::uint32_t> sameAs_;  // the sound shown alone
+  bool soundsKnown_ = false;
 };
 
 }  // namespace quorvan::ui

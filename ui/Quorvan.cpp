@@ -16,6 +16,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "SizesView.h"
+#include "StepProgress.h"
 #include "UserSettings.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
@@ -86,6 +87,7 @@ void Quorvan::BuildControls() {
   shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
   shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
   shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
+  shortcut(kSelectRepeatsKey, &Quorvan::SelectRepeats);
 }
 
 void Quorvan::PlaceControls() {
@@ -120,6 +122,8 @@ void Quorvan::WirePane(int p) {
   });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
+  view->List1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view->List1, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {
@@ -151,14 +155,20 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
 void Quorvan::Undo() {
   if (const std::optional<int> p = history_.UndoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Undo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Undoing..."), progressDelayMs_, [&] { rows = history_.Undo(doc); });
+    ShowStep(*p, rows);
   }
 }
 
 void Quorvan::Redo() {
   if (const std::optional<int> p = history_.RedoPane()) {
     sizes_->Stale();
-    ShowStep(*p, history_.Redo(pane_[*p].doc));
+    Document& doc = pane_[*p].doc;
+    RowSelection rows;
+    RunStep(this, QStringLiteral("Redoing..."), progressDelayMs_, [&] { rows = history_.Redo(doc); });
+    ShowStep(*p, rows);
   }
 }
 

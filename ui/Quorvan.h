@@ -27,6 +27,8 @@ namespace quorvan::ui {
 class PaneView;
 class VoiceLibraryFrm;
 
+inline constexpr QKeyCombination kSelectRepeatsKey = Qt::CTRL | Qt::Key_R;
+
 class Quorvan final : public QWidget {
   Q_OBJECT
  public:
@@ -62,6 +64,9 @@ class Quorvan final : public QWidget {
   void Copy();
   void EditVoiceCodes();
   void Delete();
+  // Selects the voices of the active pane whose sound an earlier voice of its file has
+  // (Ctrl+R, or the list's context menu).
+  void SelectRepeats();
   void Open(int p);
   void Save(int p);
   void Change(int p);
@@ -108,6 +113,8 @@ class Quorvan final : public QWidget {
   bool MayDiscard(std::initializer_list<int> panes);
 
   void ListFocusGained(int p, bool byMouse);
+  // The context menu of list p at `at` (in its viewport).
+  void ListMenu(int p, const QPoint& at);
   // The voices dragged in list p dropped onto its row `row`: they move there as one block.
   void MoveOnDrop(int p, int row);
   // The voices dragged out of list p dropped at `global`: onto the other list, they are copied.

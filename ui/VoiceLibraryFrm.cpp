@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <QCheckBox>
 #include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,11 +27,13 @@
 
 #include "BesideWindow.h"
 #include "Controls.h"
+#include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "SoundScanner.h"
 #include "UserSettings.h"
 #include "library/CopySource.h"
 
@@ -46,10 +50,11 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdU16
 
 VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
-      scanner_(new LibraryScanner(this)), flushTimer_(new QTimer(this)) {
+      figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
+      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("VoiceLibraryFrm"));
   setWindowTitle(kTitle);
-  resize(860, 540);
+  resize(944, 540);  // every column at its width
 
   FolderBox = new QLineEdit(this);
   FolderBox->setObjectName(QStringLiteral("FolderBox"));
@@ -81,10 +86,14 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setSortingEnabled(true);
   // Each caption with room for the sort arrow beside it.
-  const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160};
+  const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160, 84};
   for (int c = 0; c < kLibraryColumns; ++c) {
     Table->setColumnWidth(c, std::max(widths[c], Table->horizontalHeader()->sectionSizeHint(c)));
   }
+  // "Same sound" stands beside "Freed"; the folder stays last, taking the room left.
+  Table->horizontalHeader()->moveSection(static_cast<int>(LibraryColumn::SameSound),
+                                         static_cast<int>(LibraryColumn::FileName));
+  Table->setContextMenuPolicy(Qt::CustomContextMenu);
 
   ScanBar = new QProgressBar(this);
   ScanBar->setObjectName(QStringLiteral("ScanBar"));
@@ -94,6 +103,10 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
   CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
+  // Made after the buttons: Tab goes from the search to the table and on to the buttons first.
+  OneOfEachBox = new QCheckBox(QStringLiteral("One of each sound"), this);
+  OneOfEachBox->setObjectName(QStringLiteral("OneOfEachBox"));
+  OneOfEachBox->setToolTip(QStringLiteral("Hide the voices that sound like a voice listed before them"));
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(new QLabel(QStringLiteral("Folder:"), this));
@@ -103,6 +116,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(new QLabel(QStringLiteral("Search:"), this));
   searchRow->addWidget(SearchBox, 1);
+  searchRow->addWidget(OneOfEachBox);
   auto* statusRow = new QHBoxLayout;
   statusRow->addWidget(ScanBar, 1);
   statusRow->addWidget(CancelBtn);
@@ -111,10 +125,16 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   statusRow->addStretch();
   statusRow->addWidget(CopyLeftBtn);
   statusRow->addWidget(CopyRightBtn);
+  auto* figuresRow = new QHBoxLayout;
+  figuresRow->addWidget(figures_->SelectionLabel);
+  figuresRow->addWidget(figures_->PaneFigures[0]);
+  figuresRow->addWidget(figures_->PaneFigures[1]);
+  figuresRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(folderRow);
   layout->addLayout(searchRow);
   layout->addWidget(Table, 1);
+  layout->addLayout(figuresRow);
   layout->addLayout(statusRow);
 
   flushTimer_->setSingleShot(true);
@@ -129,8 +149,10 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   connect(CopyLeftBtn, &QPushButton::clicked, this, [this] { CopySelected(0); });
   connect(CopyRightBtn, &QPushButton::clicked, this, [this] { CopySelected(1); });
   connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+  connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VoiceLibraryFrm::ShowFigures);
   connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
     const std::vector<VoiceRef> selected = SelectedRefs();
+    if (model_->ShowingSameSound()) model_->ShowSameSound(std::nullopt);
     model_->SetSearch(text);
     Select(selected);
     ShowCounts();
@@ -140,6 +162,18 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   connect(scanner_, &LibraryScanner::Listed, this, &VoiceLibraryFrm::Listed);
   connect(scanner_, &LibraryScanner::Unreadable, this, &VoiceLibraryFrm::Unreadable);
   connect(scanner_, &LibraryScanner::Finished, this, &VoiceLibraryFrm::Finished);
+  connect(sounds_, &SoundScanner::Progress, this, [this](int done, int files) {
+    ScanBar->setRange(0, std::max(files, 1));
+    ScanBar->setValue(done);
+  });
+  connect(sounds_, &SoundScanner::Finished, this, &VoiceLibraryFrm::SoundsFound);
+  connect(OneOfEachBox, &QCheckBox::toggled, this, [this](bool on) {
+    const std::vector<VoiceRef> selected = SelectedRefs();
+    model_->SetOneOfEach(on);
+    Select(selected);
+    ShowCounts();
+  });
+  connect(Table, &QWidget::customContextMenuRequested, this, &VoiceLibraryFrm::TableMenu);
   for (int p = 0; p < 2; ++p) window_.View(p).List1->viewport()->installEventFilter(this);
 
   ScanBar->hide();
@@ -172,10 +206,12 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
 // the program ends is remembered where it is.
 VoiceLibraryFrm::~VoiceLibraryFrm() {
   delete FolderBox->completer();
-  if (isVisible()) UserSettings().setValue(kGeometryKey, saveGeometry());
+  if (isVisible()) SavePlace(*this, kGeometryKey);
 }
 
 bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
+
+bool VoiceLibraryFrm::ComparingSounds() const { return sounds_->Running(); }
 
 void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -186,14 +222,24 @@ void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
 }
 
+void VoiceLibraryFrm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowFigures();
+}
+
+// Not while a command of the main window runs: the panes are changing.
+void VoiceLibraryFrm::ShowFigures() {
+  if (!window_.Busy()) figures_->Show(model_->Files(), SelectedRefs());
+}
+
 void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  UserSettings().setValue(kGeometryKey, saveGeometry());
+  SavePlace(*this, kGeometryKey);
 }
 
 // Where the window was last, or else beside the main window where the screen has room.
 void VoiceLibraryFrm::Place() {
-  if (restoreGeometry(UserSettings().value(kGeometryKey).toByteArray())) return;
+  if (RestorePlace(*this, kGeometryKey)) return;
   const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
   // This window is not framed yet: its frame is taken to be as wide as the main window's.
   const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),
@@ -211,6 +257,7 @@ void VoiceLibraryFrm::ChooseFolder() {
 void VoiceLibraryFrm::ScanFolder(const QString& folder) {
   if (folder.isEmpty()) return;
   scanner_->Cancel();
+  sounds_->Cancel();
   UserSettings().setValue(kFolderKey, folder);
   FolderBox->setText(folder);
   RescanBtn->setEnabled(true);
@@ -219,13 +266,21 @@ void VoiceLibraryFrm::ScanFolder(const QString& folder) {
   model_->Clear();
   ScanBar->setRange(0, 0);  // busy until the walk is done
   ScanBar->setValue(0);
+  ScanBar->resetFormat();
   ScanBar->show();
   CancelBtn->show();
   ShowCounts();
   scanner_->Start(folder);
 }
 
-void VoiceLibraryFrm::Cancel() { scanner_->Cancel(); }
+void VoiceLibraryFrm::Cancel() {
+  scanner_->Cancel();
+  if (!sounds_->Running()) return;
+  sounds_->Cancel();
+  ScanBar->hide();
+  CancelBtn->hide();
+  ShowCounts();
+}
 
 void VoiceLibraryFrm::Listed(const LibraryFile& file) {
   pending_.push_back(file);
@@ -243,10 +298,47 @@ void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
   CancelBtn->hide();
   ShowCounts();
   if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
+    ScanBar->setRange(0, static_cast<int>(model_->FileCount()));
+    ScanBar->setValue(0);
+    ScanBar->setFormat(QStringLiteral("Sounds: %v of %m files"));
+    ScanBar->show();
+    CancelBtn->show();
+    sounds_->Start(model_->Files());
+  }
   if (!folderError.isEmpty()) {
     dialogs_.Message(this, QStringLiteral("The folder %1 %2.").arg(FolderBox->text(), folderError), MessageIcon::Warning,
                      kTitle);
   }
+}
+
+void VoiceLibraryFrm::SoundsFound(const std::vector<SoundedFile>& sounded) {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  model_->SetSounds(sounded);
+  Select(selected);
+  ScanBar->hide();
+  CancelBtn->hide();
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::ShowSameSound(int row) {
+  const std::vector<VoiceRef>& shown = model_->Shown();
+  const std::optional<VoiceRef> ref =
+      row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
+  model_->ShowSameSound(ref);
+  if (ref) Select({*ref});
+  ShowCounts();
+}
+
+void VoiceLibraryFrm::TableMenu(const QPoint& at) {
+  const int row = Table->indexAt(at).row();
+  QMenu menu(this);
+  QAction* same = menu.addAction(QStringLiteral("Show the same sound"));
+  same->setEnabled(row >= 0 && model_->Voice(model_->Shown()[static_cast<std::size_t>(row)]).others > 0);
+  QAction* every = model_->ShowingSameSound() ? menu.addAction(QStringLiteral("Show every voice")) : nullptr;
+  const QAction* chosen = menu.exec(Table->viewport()->mapToGlobal(at));
+  if (chosen == same) ShowSameSound(row);
+  if (chosen && chosen == every) ShowSameSound(-1);
 }
 
 void VoiceLibraryFrm::Flush() {
@@ -317,26 +409,15 @@ void VoiceLibraryFrm::CopySelected(int p) {
     return;
   }
   // The voices in the order shown, each file read once.
-  std::vector<std::uint32_t> tableFiles;          // the files copied from, as the table counts them
-  std::vector<std::vector<LibraryVoice>> chosen;  // per file copied from, its voices
-  std::vector<SourceVoice> voices;
-  std::map<std::uint32_t, std::size_t> fileOf;
-  for (const VoiceRef& ref : refs) {
-    const auto [at, added] = fileOf.try_emplace(ref.file, tableFiles.size());
-    if (added) {
-      tableFiles.push_back(ref.file);
-      chosen.emplace_back();
-    }
-    chosen[at->second].push_back(model_->Voice(ref));
-    voices.push_back({at->second, model_->Voice(ref).number});
-  }
+  const CopyChoice choice = ChooseVoices(model_->Files(), refs);
+  const std::vector<std::uint32_t>& tableFiles = choice.files;
   std::vector<SourceDocument> sources(tableFiles.size());
   std::vector<LibraryFile> changed;
   for (std::size_t i = 0; i < tableFiles.size(); ++i) {
     const LibraryFile& listed = model_->File({tableFiles[i], 0});
     sources[i].relative = listed.relative;
     LibraryFile now;
-    const Status read = ReadCopySource(listed, chosen[i], sources[i].doc, now);
+    const Status read = ReadCopySource(listed, choice.voices[i], sources[i].doc, now);
     const bool gone = now.model.empty();  // or no longer a voice file
     if (!gone && now.stamp != listed.stamp) changed.push_back(std::move(now));
     if (!read.ok()) {
@@ -357,11 +438,12 @@ void VoiceLibraryFrm::CopySelected(int p) {
     }
   }
   const bool copied = window_.CopyIntoPane(p, refs.size(), [&](Document& target, const VoiceProgress& progress) {
-    return CopyFromFiles(sources, voices, target, progress);
+    return CopyFromFiles(sources, choice.order, target, progress);
   });
   for (LibraryFile& file : changed) model_->ReplaceFile(std::move(file));
   if (!changed.empty()) Select(refs);
   ShowCounts();
+  ShowFigures();
   if (copied) window_.activateWindow();
 }
 

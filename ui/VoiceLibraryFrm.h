@@ -1,7 +1,9 @@
 #pragma once
 // The "Voice Library" window: every voice of the YEP files under a folder, searchable and
 // sortable, copied from there into either pane of the main window. Modeless; the scan runs
-// off the window's thread and the table fills as files are read.
+// off the window's thread and the table fills as files are read. After the scan the sound
+// pass reads the files whole once more and fills the "Same sound" column.
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -9,8 +11,10 @@
 #include "Dialogs.h"
 #include "FileNameIcons.h"
 #include "library/LibraryFile.h"
+#include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 
+class QCheckBox;
 class QCompleter;
 class QLabel;
 class QLineEdit;
@@ -21,8 +25,10 @@ class QTimer;
 
 namespace quorvan::ui {
 
+class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
+class SoundScanner;
 class Quorvan;
 
 class VoiceLibraryFrm final : public QWidget {
@@ -35,12 +41,17 @@ class VoiceLibraryFrm final : public QWidget {
 
   QLineEdit *FolderBox, *SearchBox;
   QPushButton *ChooseBtn, *RescanBtn, *CancelBtn, *ProblemsBtn, *CopyLeftBtn, *CopyRightBtn;
+  QCheckBox* OneOfEachBox;  // "One of each sound"
   QTableView* Table;
   QProgressBar* ScanBar;
   QLabel* CountLabel;
 
   const LibraryModel& Model() const { return *model_; }
+  // What copying the selected rows would add to each pane.
+  const LibraryFigures& Figures() const { return *figures_; }
   bool Scanning() const;
+  // The sound pass runs (after the scan).
+  bool ComparingSounds() const;
 
   // Scans `folder` (and remembers it for the next run); the folder button does this after
   // its dialog.
@@ -54,11 +65,16 @@ class VoiceLibraryFrm final : public QWidget {
   void OpenRow(int row);
   // The reasons of the files that could not be read, in a message box.
   void ShowProblems();
+  // Only the voices that sound as the voice of `row` does ("Show the same sound"), or every
+  // voice again for -1.
+  void ShowSameSound(int row);
 
  protected:
   // The first show places the window and scans the folder of the last run.
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Back in the window, the figures count the panes as they are now.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -67,9 +83,12 @@ class VoiceLibraryFrm final : public QWidget {
   void Listed(const LibraryFile& file);
   void Unreadable(const ScanProblem& problem);
   void Finished(bool cancelled, const QString& folderError);
+  void SoundsFound(const std::vector<SoundedFile>& sounded);
+  void TableMenu(const QPoint& at);
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  void ShowFigures();
   // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
   void Select(const std::vector<VoiceRef>& refs);
@@ -78,7 +97,9 @@ class VoiceLibraryFrm final : public QWidget {
   Dialogs& dialogs_;
   FileNameIcons folderIcons_;  // the folder completer's
   LibraryModel* model_;
+  std::unique_ptr<LibraryFigures> figures_;
   LibraryScanner* scanner_;
+  SoundScanner* sounds_;
   QTimer* flushTimer_;
   std::vector<LibraryFile> pending_;  // read, not in the table yet
   std::vector<ScanProblem> problems_;

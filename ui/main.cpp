@@ -23,6 +23,13 @@ constexpr char kHelp[] =
     "file. File names that begin with '-' follow a \"--\". The same operations run from a\n"
     "terminal with quorvan-cli.\n"
     "\n"
+    "Voices that sound the same, whatever their names and codes (equal parameters, parameter\n"
+    "entries, waves and wave data, compared as they would be in a PSR-S650 file):\n"
+    "the Voice Library counts them in its \"Same sound\" column and \"One of each sound\"\n"
+    "hides the repeats; Ctrl+R (\"Select Repeats\") selects, in the active pane, every voice\n"
+    "that sounds like an earlier one of its file, for one Delete. quorvan-cli --help says\n"
+    "exactly what is compared.\n"
+    "\n"
     "Options:\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n";

@@ -38,7 +38,8 @@ Pane PaneToSave(const std::filesystem::path& target) {
 [[noreturn]] void SaveAndExit(Pane pane) {
   const Status status = WritePaneFile(pane);
   std::fprintf(stderr, "%s\n", status.ok() ? "saved" : status.message().c_str());
-  std::exit(status.ok() ? 1 : 0);
+  std::fflush(stderr);
+  std::_Exit(status.ok() ? 1 : 0);  // no destructors: with no descriptor left, a sanitizer cannot check them
 }
 
 void DropRoot() {
@@ -66,6 +67,13 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
       {"no file descriptor left", std::filesystem::perms(0777),
        [](const Pane& pane) {
          DropRoot();
+         // Saves beforehand, one of another name and one that fails: the sanitizers check each
+         // virtual call the first time with descriptors of their own, which are gone below.
+         Pane warm = pane;
+         warm.SavePath += ".warm";
+         if (!WritePaneFile(warm).ok() || !std::filesystem::remove(warm.SavePath)) std::exit(3);
+         warm.SavePath += "/none/x.yep";
+         if (WritePaneFile(warm).ok()) std::exit(3);
          const rlimit limit{256, 256};
          if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::exit(3);
          while (::dup(STDIN_FILENO) >= 0) {

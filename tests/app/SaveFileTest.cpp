@@ -193,6 +193,22 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
   EXPECT_EQ(WritePaneFile(pane).message(), "The file could not be saved: Its folder does not exist.\nNo file was written.");
 }
 
+// Temporary files left by saves that were killed, of any name, neither stop a save nor are
+// touched by it.
+TEST(WritePaneFile, StaleTemporaryFilesDoNotStandInTheWay) {
+  test::TempDir dir;
+  std::vector<std::string> names = {"v.yep"};
+  for (int n = 0; n < 100; ++n) names.push_back(".v.yep." + std::to_string(n) + ".tmp");
+  for (const std::string& name : names) test::WriteText(dir / name, "stale");
+  Pane pane = PaneWithVoices();
+  pane.SavePath = Utf8Text(dir / "v.yep");
+  const Status status = WritePaneFile(pane);
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
+  EXPECT_EQ(test::ReadBytes(dir / names.back()), test::ReadBytes(dir / names[1]));
+  EXPECT_EQ(dir.Names().size(), names.size());
+}
+
 // The name of the new file does not grow with the target's: a target of the longest name the
 // file system takes is saved, over an old file and anew.
 TEST(WritePaneFile, TheLongestFileNameCanBeSaved) {

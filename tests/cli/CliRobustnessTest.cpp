@@ -250,9 +250,14 @@ TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
   test::TempDir dir;
   const std::string file = (dir / "v.yep").string();
   test::WriteBytes(file, test::BuildFile(GoodFile()));
+  test::TestFile many;  // a list longer than the output's buffer: written out while it runs
+  for (Byte n = 0; n < 200; ++n) many.voices.push_back({"Voice " + std::to_string(n), 0, 0, n});
+  const std::string manyFile = (dir / "many.yep").string();
+  test::WriteBytes(manyFile, test::BuildFile(many));
   const std::vector<std::vector<std::string>> commands = {
       {"list", file}, {"info", file}, {"check", file},  {"sizes", file}, {"sizes", file, file},
-      {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"}};
+      {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"},
+      {"list", manyFile}};
   for (const auto& command : commands) {
     SCOPED_TRACE(command[0] + " " + command.back());
     ASSERT_EQ(RunCli(command).code, 0) << "the command works";

@@ -8,10 +8,12 @@
 #include <map>
 
 #include "format/BlankTemplate.h"
+#include "format/EscapedText.h"
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SoundFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -520,6 +522,77 @@ TEST_F(Cli, HelpAndVersionWorkEverywhere) {
   EXPECT_EQ(r.exit, 0);
   EXPECT_EQ(r.out.substr(0, 12), "quorvan-cli ");
   EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
+}  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// Each line of find with a sixth field: the line without it must be find's own line.
+std::vector<std::string> SixthFields(const std::string& same, const std::string& plain) {
+  std::vector<std::string> fields;
+  std::string rest;
+  for (std::size_t at = 0; at < same.size();) {
+    const std::size_t end = same.find('\n', at);
+    const std::string line = same.substr(at, end - at);
+    const std::size_t tab = line.rfind('\t');
+    rest += line.substr(0, tab) + '\n';
+    fields.push_back(line.substr(tab + 1));
+    at = end + 1;
+  }
+  EXPECT_EQ(rest, plain);
+  return fields;
+}
+
+TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOneOfAFile) {
+  const auto tree = dir / "tree";
+  std::filesystem::create_directories(tree / "b");
+  const Document base = test::BuildDocument(Base());
+  test::WriteBytes(tree / "a.yep", test::BytesOf(base.image));
+  Document other = CopiedInto(base, 3, "PSR-A2000");
+  ASSERT_TRUE(CopyVoice(base, 1, other).ok());
+  test::WriteBytes(tree / "b" / "c.yep", test::BytesOf(other.image));
+  test::WriteText(tree / "b" / "bad.yep", "not a voice file");
+
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> groups;
+  } cases[] = {
+      {{Path("tree")}, {"a.yep#1", "a.yep#1", "a.yep#3", "-", "a.yep#3", "a.yep#1"}},
+      {{Path("tree"), "sitar"}, {"a.yep#1", "a.yep#1", "a.yep#1"}},
+      {{Path("tree"), "b/"}, {"-", "-"}},  // only voices listed count
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> find{"find"};
+    find.insert(find.end(), c.args.begin(), c.args.end());
+    const Result plain = Run(find);
+    find.push_back("--same");
+    const Result same = Run(find);
+    EXPECT_EQ(same.exit, 0);
+    EXPECT_EQ(same.err, "b/bad.yep: Bad file: The file does not begin with EVHD.\n");
+    EXPECT_EQ(SixthFields(same.out, plain.out), c.groups);
+  }
+  EXPECT_EQ(Run({"find", Path("tree"), "--same=yes"}).exit, 2);
+  const Result json = Run({"find", Path("tree"), "o", "--same", "--json"});  // Sitar copy, Koto, Lone, Koto
+  EXPECT_EQ(json.exit, 0);
+  std::vector<std::string> same;
+  for (std::size_t at = 0; (at = json.out.find(",\"same\":", at)) != std::string::npos; ++at) {
+    same.push_back(json.out.substr(at + 8, json.out.find('}', at) - at - 8));
+  }
+  EXPECT_EQ(same, (std::vector<std::string>{"null", "\"a.yep#3\"", "null", "\"a.yep#3\""})) << json.out;
+
+  Result r = Run({"repeats", Path("tree/a.yep")});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out, "2\tSitar copy\n");
+  EXPECT_EQ(Run({"repeats", Path("tree/b/c.yep")}).out, "");
+  r = Run({"repeats", Path("tree/b/bad.yep")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, EscapedPath(Path("tree/b/bad.yep")) + ": Bad file\nThe file does not begin with EVHD.\n");
+  EXPECT_EQ(Run({"repeats"}).exit, 2);
 }
 
 }  // namespace

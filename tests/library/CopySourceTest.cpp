@@ -94,6 +94,9 @@ TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile)
               }).ok());
   EXPECT_EQ(target, expected);
   EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+  // The figure of the copy before it is made.
+  const SourceDocument* const both[] = {&files[0], &files[1]};
+  EXPECT_EQ(AddedFromFiles(both, voices, blank).bytes, expected.image.Length() - blank.image.Length());
 
   voices = {{0, 2}, {1, 1}, {1, 3}};
   const std::size_t refused[] = {1, 3};
@@ -103,8 +106,10 @@ TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile)
   ASSERT_FALSE(alone.ok());
   EXPECT_EQ(CopyFromFiles(files, voices, target).message(), "sub/b.yep: " + alone.message());
   EXPECT_EQ(target, blank);
+  EXPECT_EQ(AddedFromFiles(both, voices, blank).refusal, "sub/b.yep: " + alone.message());
   const SourceVoice fromOne[] = {{0, 1}, {0, 3}};
   EXPECT_EQ(CopyFromFiles(std::span(files).subspan(1), fromOne, target).message(), alone.message());
+  EXPECT_EQ(AddedFromFiles(std::span(both).subspan(1), fromOne, blank).refusal, alone.message());
   EXPECT_EQ(target, blank);
   EXPECT_EQ(CopyFromFiles(files, voices, target, [](std::size_t done, std::size_t) { return done < 2; }).message(),
             kCancelled);

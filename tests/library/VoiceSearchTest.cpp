@@ -61,5 +61,16 @@ TEST(VoiceSearch, KeepsTheOrderOfTheRowsItIsGiven) {
   EXPECT_EQ(FilterVoices(files, rows, "oboe"), (std::vector<VoiceRef>{{1, 0}, {0, 0}}));
 }
 
+TEST(VoiceSearch, OneOfEachSoundLeavesOutTheRepeatsAndStillSearches) {
+  std::vector<LibraryFile> files = {File("a.yep", {{1, "000-000-001", "Oboe"}, {2, "000-000-002", "Bassoon"}}),
+                                    File("b.yep", {{1, "000-000-003", "Oboe d'amore"}, {2, "000-000-004", "Fagotto"}})};
+  files[1].voices[0].repeat = true;
+  files[1].voices[1].repeat = true;
+  const std::vector<VoiceRef> all = AllVoices(files);
+  EXPECT_EQ(FilterVoices(files, all, "", true), (std::vector<VoiceRef>{{0, 0}, {0, 1}}));
+  EXPECT_EQ(FilterVoices(files, all, "oboe", true), (std::vector<VoiceRef>{{0, 0}}));
+  EXPECT_EQ(FilterVoices(files, all, "oboe", false), (std::vector<VoiceRef>{{0, 0}, {1, 0}}));
+}
+
 }  // namespace
 }  // namespace quorvan

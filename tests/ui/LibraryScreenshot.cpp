@@ -1,6 +1,7 @@
 // A picture of the voice library on a few hundred voices, for looking at:
 // ui_library_screenshot OUT.png. Run it under a real display server with a window manager
-// (Xvfb and openbox, for instance): it grabs the whole screen, frames included.
+// (Xvfb and openbox, for instance), on a screen wide enough for the library beside the main
+// window: it grabs the whole screen, frames included.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "VoiceLibraryFrm.h"
+#include "format/Model.h"
 #include "support/FileBuilder.h"
 
 using namespace quorvan::ui;
@@ -63,17 +65,28 @@ int main(int argc, char** argv) {
   QFile broken(dir.filePath(QStringLiteral("Downloads/half downloaded.yep")));
   if (broken.open(QIODevice::WriteOnly)) broken.write("EVHD\0\0", 6);
   broken.close();
+  QFile(dir.filePath(QStringLiteral("Downloads/empty.yep"))).open(QIODevice::WriteOnly);
+  // A PSR-S650 file 2000 bytes under its limit, for the right pane: a copy there goes red.
+  quorvan::test::TestFile full;
+  full.voices = {{"Full", 1, 0, 0, {}}};
+  full.waves = {{{{{quorvan::test::AddBlock(full, quorvan::SizeLimit("PSR-S650") - 2500, 9)}, 11}}}};
+  full.entries = {{1, 0, 0, {0}}};
+  const std::vector<quorvan::Byte> fullBytes = quorvan::test::BuildFile(full);
+  const QString fullPath = dir.filePath(QStringLiteral("Nearly full.yep"));
+  QFile fullFile(fullPath);
+  if (fullFile.open(QIODevice::WriteOnly)) fullFile.write(reinterpret_cast<const char*>(fullBytes.data()), static_cast<qint64>(fullBytes.size()));
+  fullFile.close();
 
   test::ScriptedDialogs dialogs;
   Quorvan window(dialogs, QFileInfo(QDir::tempPath()).filesystemFilePath());
   window.move(20, 20);
   window.show();
-  window.ShowLibrary();
+  window.OpenFile(1, fullPath);
+  window.ShowLibrary();  // it opens beside the main window
   VoiceLibraryFrm* library = window.Library();
-  library->move(420, 240);
   library->ScanFolder(dir.path());
   while (library->Scanning()) QTest::qWait(20);
-  library->Table->sortByColumn(static_cast<int>(quorvan::LibraryColumn::Name), Qt::AscendingOrder);
+  library->Table->sortByColumn(static_cast<int>(quorvan::LibraryColumn::Codes), Qt::AscendingOrder);
   library->Table->selectRow(1);
   library->Table->selectionModel()->select(library->Model().index(3, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -1,8 +1,7 @@
 #pragma once
 // The user's settings of a window test go to a folder of the test program's own, made for the
 // run and removed after it: no test reads or writes the settings of the user who runs it, nor
-// those another test left behind (on Windows too, where they would otherwise share the
-// user's folder of one Wine prefix).
+// those another test left behind.
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -14,10 +13,10 @@ inline const QTemporaryDir& PrivateSettingsFolder() {
   return folder;
 }
 
-// Set before main runs, so before the first use of the settings.
+// Set before main runs, so before the first use of the settings (an INI file on every system).
 inline const bool kPrivateSettings = [] {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, PrivateSettingsFolder().path());
-  return qputenv("XDG_CONFIG_HOME", PrivateSettingsFolder().path().toUtf8());
+  return true;
 }();
 
 }  // namespace quorvan::ui::test

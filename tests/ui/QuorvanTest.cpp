@@ -415,8 +415,9 @@ void QuorvanTest::missingFileChangesNothing() {
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("No name.yep"));
   QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
-  QCOMPARE(win.w->LastPath(), (win.dir.path() + QLatin1Char('/')).toStdString());  // no file: the folder stays
-  QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QLatin1Char('/'));
+  // No file: the start-up folder stays, with the platform's separator appended.
+  QCOMPARE(win.w->LastPath(), (win.dir.path() + QDir::separator()).toStdString());
+  QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QDir::separator());
   // A file named on the command line that is not there is reported; the pane stays.
   win.w->OpenFile(0, win.dir.filePath(QStringLiteral("gone.yep")));
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
@@ -430,7 +431,7 @@ void QuorvanTest::missingFileChangesNothing() {
 // opened or saved; a save that fails, or a name of no file, leaves it.
 void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
   Window win;
-  const QString program = win.dir.path() + QLatin1Char('/');
+  const QString program = win.dir.path() + QDir::separator();
   QVERIFY(QDir(win.dir.path()).mkpath(QStringLiteral("in/out")));
   const QString in = win.dir.filePath(QStringLiteral("in/a.yep"));
   WriteFixture(win.dir, QStringLiteral("in/a.yep"), VoicesFile(kThree));

@@ -3,13 +3,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "Controls.h"
 #include "QtDialogs.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
+#include "StepProgress.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceSetFrm.h"
 #include "ElidedLabel.h"
@@ -47,6 +54,22 @@ Shown Look(const Window& win) {
   }
   return s;
 }
+
+// Counts the events of one type that reach a widget.
+class EventCounter final : public QObject {
+ public:
+  EventCounter(QWidget* widget, QEvent::Type type, int& count) : type_(type), count_(count) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  int& count_;
+};
 
 // The row sizes the documents shown give, worked out afresh.
 bool RowSizesAreTheDocuments(const Shown& s) {
@@ -152,6 +175,7 @@ class UndoTest : public QObject {
   void closingAfterSaveOrUndoToTheSavedStateDoesNotAsk();
   void openingOverUnsavedEditsAsks();
   void enterAndEscapeOnTheQuestionKeepTheEdits();
+  void aLongStepPaintsBehindADialogWithoutCancel();
 };
 
 void UndoTest::everyEditIsUndoneAndRedoneExactly() {
@@ -420,4 +444,44 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
 }
 
 QTEST_MAIN(UndoTest)
+// A step that runs long (here one that sleeps) runs while the window paints, behind the
+// progress dialog, which has no Cancel; a quick one shows nothing. What the step throws
+// comes back.
+void UndoTest::aLongStepPaintsBehindADialogWithoutCancel() {
+  struct Case {
+    int sleepMs;
+    bool dialog;
+  };
+  for (const Case c : {Case{0, false}, Case{300, true}}) {
+    Window win;
+    QWidget* window = win.w.get();
+    int paints = 0;
+    bool dialogSeen = false, cancelSeen = false;
+    EventCounter counter(window->findChild<QListWidget*>()->viewport(), QEvent::Paint, paints);
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      for (QProgressDialog* d : window->findChildren<QProgressDialog*>()) {
+        dialogSeen = dialogSeen || d->isVisible();
+        cancelSeen = cancelSeen || !d->findChildren<QPushButton*>().isEmpty();
+      }
+      window->findChild<QListWidget*>()->viewport()->update();
+    });
+    look.start(20);
+    int got = 0;
+    RunStep(window, QStringLiteral("Undoing..."), 100, [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.sleepMs));
+      got = 7;
+    });
+    look.stop();
+    QCOMPARE(got, 7);
+    QCOMPARE(dialogSeen, c.dialog);
+    QVERIFY(!cancelSeen);
+    QVERIFY(c.dialog ? paints > 0 : paints == 0);
+  }
+  Window win;
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunStep(win.w.get(), QStringLiteral("Undoing..."), 0, [] {
+    throw std::runtime_error("failed");
+  }));
+}
+
 #include "UndoTest.moc"

@@ -10,11 +10,16 @@
 #include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 
+#include "Controls.h"
+#include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "UserSettings.h"
+#include "app/SizeText.h"
+#include "format/Model.h"
 #include "VoiceLibraryFrm.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
@@ -66,6 +71,14 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
   }
+}
+
+// A path as the window holds it, in Qt's form: '/' between folders, and without the prefix
+// of the long form (\\?\) that the library's walk gives the files it finds on Windows.
+QString QtForm(const std::string& path) {
+  QString text = QDir::fromNativeSeparators(QString::fromStdString(path));
+  if (text.startsWith(QStringLiteral("//?/"))) text.remove(0, 4);
+  return text;
 }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
@@ -120,7 +133,7 @@ class VoiceLibraryTest : public QObject {
  private slots:
   void initTestCase() {
     // The folder remembered between runs goes to the user's settings: here, a folder of the test's own.
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
   }
 
   void init() {
@@ -142,6 +155,7 @@ class VoiceLibraryTest : public QObject {
   void fileNamesSortWithTheirNumbersByValue();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
   void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
+  void theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit();
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
@@ -326,6 +340,45 @@ void VoiceLibraryTest::copyGoesInTheOrderTheRowsAreShownAcrossFiles() {
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
 }
 
+void VoiceLibraryTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit() {
+  // The left pane a PSR-S650 file 100 bytes under its limit.
+  const auto file = [](std::size_t block) {
+    quorvan::test::TestFile big;
+    big.voices = {{"Big", 1, 0, 0}};
+    big.waves = {{{{{quorvan::test::AddBlock(big, block, 7)}}}}};
+    big.entries = {{1, 0, 0, {0}}};
+    return quorvan::test::BuildFile(big);
+  };
+  const std::size_t around = file(0).size();
+  win_->open(0, file((SizeLimit("PSR-S650") - around - 100) & ~std::size_t{3}), QStringLiteral("big.yep"));
+  QVERIFY(win_->w->PaneDocument(0).image.Length() < SizeLimit("PSR-S650"));
+  Scan();
+  const LibraryFigures& figures = Library()->Figures();
+  QCOMPARE(figures.SelectionLabel->text(), QStringLiteral("No voice selected."));
+  ClickRow(Library(), QStringLiteral("Grand Piano"));
+  ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);  // from another file
+  QCOMPARE(figures.SelectionLabel->text(), QStringLiteral("2 voices selected:"));
+  const auto red = [](const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
+  QVERIFY2(figures.PaneFigures[0]->text().endsWith(QStringLiteral(", too big to save.")), qPrintable(figures.PaneFigures[0]->text()));
+  QVERIFY(red(figures.PaneFigures[0]));
+  QVERIFY(!red(figures.PaneFigures[1]));
+  // The right pane's figure is what the copy then adds, and the size it leaves.
+  const std::uint64_t before = win_->w->PaneDocument(1).image.Length();
+  const QString shown = figures.PaneFigures[1]->text();
+  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  const std::uint64_t after = win_->w->PaneDocument(1).image.Length();
+  QVERIFY(after > before);
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.").arg(Q(ShortSize(after - before)), Q(ShortSize(after))));
+  // Afterwards the figures count the pane as the copy left it.
+  QVERIFY(figures.PaneFigures[1]->text().startsWith(QStringLiteral("Copy adds ")));
+  QVERIFY(figures.PaneFigures[1]->text() != shown);
+  // A file gone from disk: the copy would be refused, and the figures say why.
+  QVERIFY(QFile::remove(lib_ + QStringLiteral("/keys.yep")));
+  ClickRow(Library(), QStringLiteral("Sitar"));
+  QCOMPARE(figures.PaneFigures[1]->text(),
+           QStringLiteral("Copy is refused: The file keys.yep cannot be read: No such file or directory."));
+}
+
 void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {
   Scan();
   const QString keys = lib_ + QStringLiteral("/keys.yep");
@@ -383,7 +436,7 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
   doubleClick(3);  // Koto, in sub/Other.YEP
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano"}));
   SelectNames(Library(), {"Sitar"});
   Library()->CopySelected(0);
@@ -415,7 +468,7 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
   QTest::keyClick(Library()->Table, Qt::Key_Return);
-  QCOMPARE(QString::fromStdString(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   // Escape closes the window.
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
@@ -434,7 +487,7 @@ void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames(
   QVERIFY(box->completer() != nullptr);
   // A path typed (or pasted) whole: its last folder's names are offered once it is read.
   QTest::keyClicks(box, lib_ + QStringLiteral("/s"));
-  QTRY_COMPARE(box->completer()->currentCompletion(), lib_ + QStringLiteral("/sub"));
+  QTRY_COMPARE(QDir::fromNativeSeparators(box->completer()->currentCompletion()), lib_ + QStringLiteral("/sub"));
   QTest::keyClicks(box, QStringLiteral("ub"));
   QTest::keyClick(box, Qt::Key_Return);
   QTRY_VERIFY(!Library()->Scanning());
@@ -511,13 +564,15 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
 // On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
 // main window, on either side of it.
 int main(int argc, char** argv) {
+  // The file is named relative to the folder it is in, made the current one: the platform's
+  // options are separated by colons, which a Windows path has.
   QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screens.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
+  QDir::setCurrent(dir.path());
+  QFile file(QStringLiteral("screens.json"));
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write screens.json");
   file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
   file.close();
-  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
   QApplication app(argc, argv);
   VoiceLibraryTest test;
   QTEST_SET_MAIN_SOURCE_PATH

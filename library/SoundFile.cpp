@@ -1,0 +1,238 @@
+#include "SoundFile.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "format/BankCodes.h"
+#include "format/Model.h"
+#include "ops/ModelConversion.h"
+
+namespace quorvan {
+namespace {
+
+std::atomic<bool> equalPrints{false};
+
+// Seeds that keep the hashes of blocks, waves and voices apart.
+enum Seed : std::uint64_t { kBlockSeed = 1, kWaveSeed = 2, kEntrySeed = 3, kVoiceSeed = 4 };
+
+// The voice's parameter block with the bytes that do not count zeroed: name, codes, model bytes.
+std::array<Byte, kVoiceChunkSize> CountedVoiceBytes(const Document& doc, std::size_t n) {
+  std::array<Byte, kVoiceChunkSize> bytes;
+  const auto data = doc.image.Take(doc.index.VoiceData(n), kVoiceChunkSize);
+  std::copy(data.begin(), data.end(), bytes.begin());
+  std::fill_n(bytes.begin(), kVoiceNameWidth, Byte{0});
+  std::fill_n(bytes.begin() + kVoiceCodesOffset, 3, Byte{0});
+  for (const std::size_t at : kModelByteOffsets) bytes[at] = 0;
+  return bytes;
+}
+
+struct Entry {
+  std::vector<Byte> bytes;            // codes and WaveRefs zeroed
+  std::vector<std::uint32_t> waves;   // the wave each item plays, in item order
+};
+
+Entry CountedEntry(const Document& doc, std::size_t i) {
+  const FileImage& image = doc.image;
+  const Pos e = doc.index.EntryPos(i);
+  const auto bytes = image.Take(e, doc.index.VprmEntrySize[i - 1]);
+  Entry entry{{bytes.begin(), bytes.end()}, {}};
+  std::fill_n(entry.bytes.begin() + kEntryCodesOffset, 3, Byte{0});
+  const std::uint32_t table = image.Read32(e + 4);
+  const std::uint32_t end = image.Read32(e + table);
+  for (std::uint32_t slot = table; slot < end; slot += 4) {
+    const std::uint32_t item = image.Read32(e + slot);
+    entry.waves.push_back(image.Read16(e + item) - std::uint32_t{kWaveRefBase});
+    entry.bytes.at(item) = entry.bytes.at(item + 1) = 0;
+  }
+  return entry;
+}
+
+// A sample header as a copy into a PSR-S650 file gives it, links and block addresses zeroed.
+std::array<Byte, kSampleHeaderSize> CountedHeader(const FileImage& image, Pos at, bool fromA2000) {
+  std::array<Byte, kSampleHeaderSize> bytes;
+  const auto header = image.Take(at, kSampleHeaderSize);
+  std::copy(header.begin(), header.end(), bytes.begin());
+  std::fill_n(bytes.begin(), 6, Byte{0});
+  std::fill_n(bytes.begin() + kHeaderBlock1, 4, Byte{0});
+  std::fill_n(bytes.begin() + kHeaderBlock2, 4, Byte{0});
+  if (fromA2000) ConvertSampleHeader(bytes, Model::A2000, Model::S650);
+  return bytes;
+}
+
+// Whether two sample headers are equal as CountedHeader gives them; without a conversion
+// their bytes are compared where they stand.
+bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Pos yAt, bool yA2000) {
+  if (xA2000 || yA2000) return CountedHeader(x, xAt, xA2000) == CountedHeader(y, yAt, yA2000);
+  const auto xs = x.Take(xAt, kSampleHeaderSize);
+  const auto ys = y.Take(yAt, kSampleHeaderSize);
+  if (xs.size() != kSampleHeaderSize || ys.size() != kSampleHeaderSize) throw std::out_of_range("a sample header is cut short");
+  const Byte* p = xs.data();
+  const Byte* q = ys.data();
+  constexpr std::size_t kCounted[][2] = {{6, kHeaderBlock1}, {kHeaderBlock1 + 4, kHeaderBlock2}, {kHeaderBlock2 + 4, kSampleHeaderSize}};
+  for (const auto& [from, to] : kCounted) {
+    if (std::memcmp(p + from, q + from, to - from) != 0) return false;
+  }
+  return true;
+}
+
+std::pair<std::uint32_t, std::uint32_t> WaveHeaders(const FileImage& image, const WaveSection& s, std::uint32_t w) {
+  if (w >= s.waveCount) throw std::out_of_range("a WaveRef names no wave");
+  return {image.Read16(s.WaveRecord(w)), image.Read16(s.WaveRecord(w) + 2)};
+}
+
+void Append(std::vector<Byte>& out, std::span<const Byte> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void Append(std::vector<Byte>& out, const Fingerprint& print) {
+  AppendBE32(out, static_cast<std::int64_t>(print.low >> 32));
+  AppendBE32(out, static_cast<std::int64_t>(print.low & 0xFFFFFFFF));
+  AppendBE32(out, static_cast<std::int64_t>(print.high >> 32));
+  AppendBE32(out, static_cast<std::int64_t>(print.high & 0xFFFFFFFF));
+}
+
+std::span<const Byte> BlockBytes(const Document& doc, const HeaderRecord& r, unsigned b) {
+  return doc.image.Take(doc.index.VwdtData() + static_cast<Pos>(r.address[b]), r.length[b]);
+}
+
+}  // namespace
+
+void ForceEqualFingerprints(bool on) { equalPrints = on; }
+
+SoundFile::SoundFile(const Document& doc)
+    : doc_(doc),
+      list_(BuildHeaderList(doc.image, doc.index)),
+      fromA2000_(doc.model == kModelA2000),
+      entryOfVoice_(EntryOfEachVoice(doc.image, doc.index)) {
+  doc.image.RequireAllRead("the sound of its voices");
+  wavePrints_.resize(list_.section.waveCount);
+  blockPrints_.resize(list_.blocks.size());
+  prints_.resize(doc.index.VoiceCount());
+  std::vector<std::optional<Fingerprint>> entryPrints(doc.index.VprmEntryCount());
+  std::vector<Byte> bytes;
+  for (std::size_t n = 1; n <= prints_.size(); ++n) {
+    const std::size_t i = entryOfVoice_[n - 1];
+    if (i == 0) continue;
+    if (equalPrints) {
+      prints_[n - 1] = Fingerprint{};
+      continue;
+    }
+    if (!entryPrints[i - 1]) {  // the entry and the waves it plays, once for every voice on it
+      const Entry entry = CountedEntry(doc, i);
+      bytes.clear();
+      AppendBE32(bytes, static_cast<std::int64_t>(entry.bytes.size()));
+      Append(bytes, entry.bytes);
+      AppendBE32(bytes, static_cast<std::int64_t>(entry.waves.size()));
+      for (const std::uint32_t w : entry.waves) Append(bytes, WavePrint(w));
+      entryPrints[i - 1] = HashBytes(bytes, kEntrySeed);
+    }
+    bytes.clear();
+    Append(bytes, CountedVoiceBytes(doc, n));
+    Append(bytes, *entryPrints[i - 1]);
+    prints_[n - 1] = HashBytes(bytes, kVoiceSeed);
+  }
+  wavePrints_ = {};
+  blockPrints_ = {};
+}
+
+Fingerprint SoundFile::BlockPrint(const HeaderRecord& r, unsigned b) {
+  std::optional<Fingerprint>& print = blockPrints_[r.block[b]];
+  if (!print) print = HashBytes(BlockBytes(doc_, r, b), kBlockSeed);
+  return *print;
+}
+
+Fingerprint SoundFile::WavePrint(std::uint32_t w) {
+  const auto [a, z] = WaveHeaders(doc_.image, list_.section, w);
+  std::optional<Fingerprint>& print = wavePrints_[w];
+  if (print) return *print;
+  std::vector<Byte> bytes;
+  AppendBE32(bytes, std::int64_t{z} - a + 1);
+  for (std::uint32_t h = a; h <= z; ++h) {
+    const HeaderRecord& r = list_.headers.at(h);
+    Append(bytes, CountedHeader(doc_.image, list_.section.pos + r.offset, fromA2000_));
+    for (unsigned b = 0; b < r.blockCount; ++b) {
+      AppendBE32(bytes, r.length[b]);
+      Append(bytes, BlockPrint(r, b));
+    }
+  }
+  print = HashBytes(bytes, kWaveSeed);
+  return *print;
+}
+
+SoundComparison::SoundComparison(const SoundFile& a, const SoundFile& b) : a_(a), b_(b) {}
+
+bool SoundComparison::Same(std::size_t n, std::size_t m) {
+  const std::size_t i = a_.entryOfVoice_[n - 1];
+  const std::size_t j = b_.entryOfVoice_[m - 1];
+  if (i == 0 || j == 0) return false;
+  if (CountedVoiceBytes(a_.doc_, n) != CountedVoiceBytes(b_.doc_, m)) return false;
+  if (&a_ == &b_ && i == j) return true;
+  const auto [known, fresh] = entries_.try_emplace(Pair(i, j), false);
+  if (fresh) known->second = SameEntry(i, j);
+  return known->second;
+}
+
+bool SoundComparison::SameEntry(std::size_t i, std::size_t j) {
+  const Entry x = CountedEntry(a_.doc_, i);
+  const Entry y = CountedEntry(b_.doc_, j);
+  if (x.bytes != y.bytes || x.waves.size() != y.waves.size()) return false;
+  for (std::size_t k = 0; k < x.waves.size(); ++k) {
+    if (&a_ == &b_ && x.waves[k] == y.waves[k]) continue;
+    const auto [known, fresh] = waves_.try_emplace(Pair(x.waves[k], y.waves[k]), false);
+    if (fresh) known->second = SameWave(x.waves[k], y.waves[k]);
+    if (!known->second) return false;
+  }
+  return true;
+}
+
+bool SoundComparison::SameWave(std::uint32_t xw, std::uint32_t yw) {
+  const Document& x = a_.doc_;
+  const Document& y = b_.doc_;
+  const HeaderList& xl = a_.list_;
+  const HeaderList& yl = b_.list_;
+  const auto [xa, xz] = WaveHeaders(x.image, xl.section, xw);
+  const auto [ya, yz] = WaveHeaders(y.image, yl.section, yw);
+  if (xz - xa != yz - ya) return false;
+  for (std::uint32_t k = 0; xa + k <= xz; ++k) {
+    const HeaderRecord& r = xl.headers.at(xa + k);
+    const HeaderRecord& s = yl.headers.at(ya + k);
+    if (!SameHeader(x.image, xl.section.pos + r.offset, a_.fromA2000_, y.image, yl.section.pos + s.offset, b_.fromA2000_)) {
+      return false;
+    }
+    for (unsigned b = 0; b < r.blockCount; ++b) {
+      if (r.length[b] != s.length[b]) return false;
+      if (&a_ == &b_ && r.address[b] == s.address[b]) continue;
+      if (equalBlocks_.count(Pair(r.block[b], s.block[b]))) continue;
+      const auto p = BlockBytes(x, r, b);
+      const auto q = BlockBytes(y, s, b);
+      if (p.size() != q.size() || std::memcmp(p.data(), q.data(), p.size()) != 0) return false;
+      equalBlocks_.insert(Pair(r.block[b], s.block[b]));
+    }
+  }
+  return true;
+}
+
+bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_t m) {
+  return SoundComparison(a, b).Same(n, m);
+}
+
+std::vector<std::size_t> RepeatedVoices(const SoundFile& file) {
+  std::unordered_map<Fingerprint, std::vector<std::size_t>, FingerprintHash> sounds;  // the first voice of each sound
+  std::vector<std::size_t> repeats;
+  SoundComparison comparison(file, file);
+  for (std::size_t n = 1; n <= file.VoiceCount(); ++n) {
+    if (!file.Print(n)) continue;
+    std::vector<std::size_t>& earlier = sounds[*file.Print(n)];
+    const bool repeat = std::any_of(earlier.begin(), earlier.end(), [&](std::size_t e) { return comparison.Same(e, n); });
+    if (repeat) {
+      repeats.push_back(n);
+    } else {
+      earlier.push_back(n);
+    }
+  }
+  return repeats;
+}
+
+}  // namespace quorvan

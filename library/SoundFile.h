@@ -1,0 +1,87 @@
+#pragma once
+// What each voice of a file sounds like, as a fingerprint and as the bytes behind it.
+//
+// Two voices sound the same when, each taken as a copy into a PSR-S650 file would give it
+// (the sample headers of a PSR-A2000 file converted as that copy converts them):
+// - their parameter blocks are equal but for the name (data+0..15), the codes (data+24..26)
+//   and the model bytes (data+56, 78, 79, 81, 82);
+// - both have a parameter entry, equal byte for byte but for the codes (entry+33..35) and
+//   the WaveRef of each item;
+// - item by item, the waves they play are equal: as many sample headers, each equal but for
+//   its links (+0..5) and block addresses (+60..63, +68..71), and each block a header uses
+//   equal in length and in every byte.
+// A voice without an entry sounds like nothing and is never the same as another.
+//
+// The fingerprint is a 128-bit hash of exactly those bytes in that order, taken as a tree:
+// each block hashed once, each wave from its headers and its blocks' lengths and hashes,
+// each voice from its parameter block, its entry and its items' wave hashes. Voices with
+// equal fingerprints are the same only once SameSound has compared their bytes.
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "SoundHash.h"
+#include "format/Document.h"
+#include "ops/HeaderList.h"
+
+namespace quorvan {
+
+class SoundFile {
+ public:
+  // `doc` passed the structure check, holds every byte (its wave data too) and outlives this.
+  explicit SoundFile(const Document& doc);
+
+  const Document& Doc() const { return doc_; }
+  std::size_t VoiceCount() const { return prints_.size(); }
+  // Voice n's fingerprint (n from 1); none for a voice without an entry.
+  const std::optional<Fingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
+
+ private:
+  friend class SoundComparison;
+  Fingerprint WavePrint(std::uint32_t wave);
+  Fingerprint BlockPrint(const HeaderRecord& header, unsigned b);
+
+  const Document& doc_;
+  HeaderList list_;
+  bool fromA2000_;                           // its headers are converted for the comparison
+  std::vector<std::size_t> entryOfVoice_;    // [n - 1], 0 for none
+  std::vector<std::optional<Fingerprint>> prints_;
+  std::vector<std::optional<Fingerprint>> wavePrints_;   // while the prints are made
+  std::vector<std::optional<Fingerprint>> blockPrints_;  // by place in list_.blocks
+};
+
+// Whether voice n of `a` and voice m of `b` sound the same, comparing their bytes (voice
+// numbers from 1).
+bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_t m);
+
+// SameSound for many voices of two files: the entries and waves compared and the blocks
+// found equal are remembered, so that what several voices share is compared once.
+class SoundComparison {
+ public:
+  // Both outlive this.
+  SoundComparison(const SoundFile& a, const SoundFile& b);
+  // Voice n of `a` and voice m of `b`.
+  bool Same(std::size_t n, std::size_t m);
+
+ private:
+  static std::uint64_t Pair(std::uint64_t x, std::uint64_t y) { return x << 32 | y; }
+  bool SameEntry(std::size_t i, std::size_t j);
+  bool SameWave(std::uint32_t x, std::uint32_t y);
+
+  const SoundFile& a_;
+  const SoundFile& b_;
+  std::unordered_map<std::uint64_t, bool> entries_;  // entry pairs compared
+  std::unordered_map<std::uint64_t, bool> waves_;    // wave pairs compared
+  std::unordered_set<std::uint64_t> equalBlocks_;    // block pairs (by place in the lists) found equal
+};
+
+// The voices of `file` (numbers from 1, rising) whose sound an earlier voice of it has.
+std::vector<std::size_t> RepeatedVoices(const SoundFile& file);
+
+// For tests: while on, every voice with an entry gets one and the same fingerprint, so that
+// only the comparison of bytes tells voices apart.
+void ForceEqualFingerprints(bool on);
+
+}  // namespace quorvan

@@ -1,0 +1,28 @@
+#pragma once
+// The 128-bit hash of the voice fingerprints: fast on long runs of wave data (four lanes of
+// 16 bytes, each mixed by a 64 x 64 -> 128-bit multiplication), with the length and a seed
+// folded in so that runs of other lengths or roles differ.
+#include <compare>
+#include <cstdint>
+#include <span>
+
+#include "format/Codecs.h"
+
+namespace quorvan {
+
+struct Fingerprint {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+
+  auto operator<=>(const Fingerprint&) const = default;
+};
+
+// The hash of `bytes` under `seed`.
+Fingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed);
+
+// For a std::unordered_map keyed by fingerprints: their low half is already well mixed.
+struct FingerprintHash {
+  std::size_t operator()(const Fingerprint& f) const { return static_cast<std::size_t>(f.low); }
+};
+
+}  // namespace quorvan

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/support/SoundFixture.h"
+#include "library/SoundFile.h"
+#include "library/SoundGroups.h"
+#include "ops/RenameMove.h"
+#include "tests/support/TempDir.h"
+
+namespace quorvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each voice as "FILE#N" of the first voice of the pass with its sound, "-" for none, and
+// the reasons of the files that could not be read.
+std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned threads) {
+  std::vector<std::string> lines;
+  std::map<std::uint32_t, std::string> first;
+  const SoundEvents events{[&](SoundedFile&& f) {
+                             if (!f.reason.empty()) lines.push_back(f.file.relative + ": " + f.reason);
+                             for (const LibraryVoice& v : f.file.voices) {
+                               const std::string self = f.file.relative + "#" + std::to_string(v.number);
+                               if (v.sound == kNoSound) {
+                                 lines.push_back(self + " -");
+                               } else {
+                                 lines.push_back(self + " " + first.try_emplace(v.sound, self).first->second);
+                               }
+                             }
+                           },
+                           {}};
+  GroupSounds(files, events, {}, threads);
+  return lines;
+}
+
+TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
+  test::TempDir dir;
+  fs::create_directory(dir / "b");
+  const Document base = test::BuildDocument(Base());
+  test::WriteBytes(dir / "a.yep", test::BytesOf(base.image));
+  Document other = CopiedInto(base, 3, "PSR-A2000");  // Koto, then Sitar renamed
+  ASSERT_TRUE(CopyVoice(base, 1, other).ok());
+  bool changed = false;
+  ASSERT_TRUE(RenameVoice(other, 2, "Renamed", changed).ok());
+  test::WriteBytes(dir / "b" / "c.yep", test::BytesOf(other.image));
+  test::WriteText(dir / "b" / "d.yep", "EVHD");
+  std::vector<LibraryFile> files;
+  for (const char* name : {"a.yep", "b/c.yep", "b/d.yep"}) files.push_back({dir / name, name, {}, {}, {}});
+
+  const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#1", "a.yep#3 a.yep#3",
+                                             "a.yep#4 -",       "b/c.yep#1 a.yep#3", "b/c.yep#2 a.yep#1",
+                                             "b/d.yep: Bad file: The EVHD chunk header is cut short."};
+  for (const bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "every fingerprint forced equal" : "fingerprints as they are");
+    ForceEqualFingerprints(forced);
+    EXPECT_EQ(Grouped(files, 1), expected);
+    EXPECT_EQ(Grouped(files, 4), expected);
+    ForceEqualFingerprints(false);
+  }
+}
+
+TEST(SoundGroups, CountsTheOtherVoicesOfEachSoundAndMarksAllButTheFirstAsRepeats) {
+  std::vector<LibraryFile> files(2);
+  const std::uint32_t sounds[2][3] = {{5, kNoSound, 2}, {2, 5, 2}};
+  for (std::size_t f = 0; f < 2; ++f) {
+    for (std::size_t v = 0; v < 3; ++v) files[f].voices.push_back({.number = v + 1, .sound = sounds[f][v]});
+  }
+  CountSounds(files);
+  std::vector<std::pair<std::uint32_t, bool>> counted;
+  for (const LibraryFile& file : files) {
+    for (const LibraryVoice& voice : file.voices) counted.emplace_back(voice.others, voice.repeat);
+  }
+  EXPECT_EQ(counted, (std::vector<std::pair<std::uint32_t, bool>>{{1, false}, {0, false}, {2, false},
+                                                                  {2, true}, {1, true}, {2, true}}));
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,93 @@
+#include "LibraryFigures.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include "Controls.h"
+#include "Quorvan.h"
+#include "app/SelectionStatus.h"
+#include "app/SizeText.h"
+#include "library/FileStamp.h"
+
+namespace quorvan::ui {
+namespace {
+
+void ShowLine(QLabel* label, const StatusLine& line) {
+  label->setText(Q(line.text));
+  label->setToolTip(label->text());
+  QPalette palette = label->parentWidget()->palette();
+  if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+LibraryFigures::LibraryFigures(QWidget* parent, const Quorvan& window)
+    : SelectionLabel(new QLabel(parent)), PaneFigures{new QLabel(parent), new QLabel(parent)}, window_(window) {
+  SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
+  PaneFigures[0]->setObjectName(QStringLiteral("LeftFigures"));
+  PaneFigures[1]->setObjectName(QStringLiteral("RightFigures"));
+  for (QLabel* label : {SelectionLabel, PaneFigures[0], PaneFigures[1]}) label->setTextFormat(Qt::PlainText);
+}
+
+void LibraryFigures::ShowRefusal(const std::string& text) {
+  for (QLabel* label : PaneFigures) ShowLine(label, {"Copy is refused: " + text, false});
+}
+
+void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
+  const CopyChoice choice = ChooseVoices(files, refs);
+  SelectionLabel->setText(refs.empty()         ? QStringLiteral("No voice selected.")
+                          : refs.size() == 1   ? QStringLiteral("1 voice selected:")
+                                               : QStringLiteral("%L1 voices selected:").arg(refs.size()));
+  std::map<std::string, ReadFile> kept;  // the files of this selection
+  std::uint64_t bytes = 0;
+  for (const std::uint32_t f : choice.files) bytes += files[f].stamp.size;
+  if (refs.empty() || bytes > kFiguresReadLimit) {
+    read_.clear();
+    for (QLabel* label : PaneFigures) ShowLine(label, {});
+    if (!refs.empty()) {
+      ShowLine(PaneFigures[0], {"Copy figures are worked out for up to " + ShortSize(kFiguresReadLimit) +
+                                    " of files at once.", false});
+    }
+    return;
+  }
+  std::vector<const SourceDocument*> sources;
+  for (std::size_t i = 0; i < choice.files.size(); ++i) {
+    const LibraryFile& listed = files[choice.files[i]];
+    auto at = read_.find(listed.relative);
+    FileStamp stamp;
+    const bool same = at != read_.end() && !StampOf(listed.path, stamp) && stamp == at->second.now.stamp;
+    const auto [place, added] = kept.try_emplace(listed.relative);
+    ReadFile& file = place->second;
+    if (same) {
+      file = std::move(at->second);
+      read_.erase(at);
+    } else {
+      file.source.relative = listed.relative;
+      if (const Status status = ReadCopySource(listed, choice.voices[i], file.source.doc, file.now); !status.ok()) {
+        read_.clear();
+        return ShowRefusal(status.message().substr(0, status.message().find('\n')));
+      }
+    }
+    if (const Status status = CheckCopySource(listed, choice.voices[i], file.now); !status.ok()) {
+      read_ = std::move(kept);
+      return ShowRefusal(status.message().substr(0, status.message().find('\n')));
+    }
+    sources.push_back(&file.source);
+  }
+  read_ = std::move(kept);
+  for (int p = 0; p < 2; ++p) {
+    const Document& target = window_.PaneDocument(p);
+    const Added added = AddedFromFiles(sources, choice.order, target);
+    SelectionFigures figures;
+    figures.voices = refs.size();
+    figures.added = added.bytes;
+    figures.refusal = added.refusal;
+    figures.otherLength = target.image.Length();
+    figures.otherModel = target.model;
+    figures.otherSide = p == 0 ? "left" : "right";
+    ShowLine(PaneFigures[p], CopyStatus(figures, S(PaneFigures[p]->locale().decimalPoint())));
+  }
+}
+
+}  // namespace quorvan::ui
