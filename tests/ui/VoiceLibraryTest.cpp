@@ -182,7 +182,7 @@ void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder()
   QCOMPARE(Column(Library(), LibraryColumn::Folder), (QStringList{"", "", "", "sub", "sub"}));
   QCOMPARE(Cell(Library(), 3, LibraryColumn::Model), QStringLiteral("PSR-A2000"));
   QCOMPARE(Cell(Library(), 1, LibraryColumn::Freed), QStringLiteral("152 B"));  // what deleting Strings frees
-  QVERIFY(Library()->ScanBar->isHidden());
+  QTRY_VERIFY(Library()->ScanBar->isHidden());  // once the sound pass after the scan is done too
   QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files"));
   QVERIFY(Library()->ProblemsBtn->isVisible());
   QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("1 file could not be read"));
