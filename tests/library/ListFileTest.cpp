@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "library/ListFile.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
@@ -19,7 +22,8 @@ test::TestFile Voices(std::size_t count, std::size_t blockLength) {
 }
 
 // A scan lists file after file into one document: each file's listing is exactly that of a
-// file listed on its own, whatever came before it.
+// file listed on its own, whatever came before it. Read whole or mapped file after file into
+// one document, the same listing, and the document holds every byte of the file.
 TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
   struct Case {
     const char* name;
@@ -39,7 +43,7 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
       {"last.yep", test::BuildFile(Voices(4, 50)), true},
   };
   test::TempDir dir;
-  Document scratch;
+  Document scratch, read, mapped;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteBytes(dir / c.name, c.bytes);
@@ -51,6 +55,14 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
     EXPECT_EQ(a.empty(), c.listed) << a;
     EXPECT_EQ(reused.model, alone.model);
     EXPECT_EQ(reused.voices, alone.voices);
+    for (auto [whole, doc] : {std::pair{&ReadWholeVoiceFileReusing, &read}, std::pair{&MapWholeVoiceFileReusing, &mapped}}) {
+      LibraryFile file = alone;
+      EXPECT_EQ(whole(file, *doc), a);
+      EXPECT_EQ(file.voices, alone.voices);
+      if (!c.listed) continue;
+      EXPECT_TRUE(doc->image.Unread().empty());
+      EXPECT_TRUE(std::ranges::equal(doc->image.Bytes(), c.bytes));
+    }
   }
 }
 
