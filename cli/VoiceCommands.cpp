@@ -1,5 +1,6 @@
 // Commands on voices: delete, copy, rename, move.
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "Command.h"
@@ -37,11 +38,16 @@ int Delete(const Invocation& call) {
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   Pane source, target;
-  // The copied waves come out of the source's memory; the target's wave data is looked at
-  // only where a copied block may match one of its own.
-  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
+  // The source is read without its wave data until its tables do not refuse the copy; the
+  // target's wave data is looked at only where a copied block may match one of its own.
+  if (!Load(call.operands[0], source, WaveData::Skip) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
+  if (std::optional<Status> refused = CopyVoicesRefusedByTables(source.doc, numbers, target.doc)) {
+    return Finish(*refused, target, *call.out);
+  }
+  // The copied waves come out of the source's memory.
+  if (!Load(call.operands[0], source, WaveData::Read)) return kRefused;
   // A result past Save's size limit is refused before a byte of it is built.
   const std::string& model = target.doc.model;
   const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
