@@ -1,6 +1,6 @@
 #pragma once
 // The user's own settings of the windows (the library's folder, where each window was): Qt's
-// settings of the user, under the program's name.
+// settings of the user, under the program's name, in an INI file.
 #include <QSettings>
 #include <QString>
 

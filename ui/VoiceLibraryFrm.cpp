@@ -44,7 +44,17 @@ const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
 const QString kGeometryKey = QStringLiteral("library/geometry");
 
-QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+// A path as the open dialog gives one: the scan names files on Windows in the long form
+// ("\\?\C:\...", "\\?\UNC\server\..."), which a pane would show and save to as it stands.
+QString PathText(const std::filesystem::path& path) {
+  QString text = QString::fromStdU16String(path.u16string());
+  if (text.startsWith(QStringLiteral("\\\\?\\UNC\\"))) {
+    text.replace(0, 8, QStringLiteral("\\\\"));
+  } else if (text.startsWith(QStringLiteral("\\\\?\\"))) {
+    text.remove(0, 4);
+  }
+  return QDir::fromNativeSeparators(text);
+}
 
 }  // namespace
 

@@ -73,13 +73,9 @@ void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
   }
 }
 
-// A path as the window holds it, in Qt's form: '/' between folders, and without the prefix
-// of the long form (\\?\) that the library's walk gives the files it finds on Windows.
-QString QtForm(const std::string& path) {
-  QString text = QDir::fromNativeSeparators(QString::fromStdString(path));
-  if (text.startsWith(QStringLiteral("//?/"))) text.remove(0, 4);
-  return text;
-}
+// A path as the window holds it, in Qt's form: '/' between folders. (The long form that the
+// library's walk gives the files it finds on Windows, \\?\C:\..., is not a pane's path.)
+QString QtForm(const std::string& path) { return QDir::fromNativeSeparators(QString::fromStdString(path)); }
 
 // Types `text` key by key, letters beyond ASCII too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text) {
@@ -182,7 +178,7 @@ void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder()
   QCOMPARE(Column(Library(), LibraryColumn::Folder), (QStringList{"", "", "", "sub", "sub"}));
   QCOMPARE(Cell(Library(), 3, LibraryColumn::Model), QStringLiteral("PSR-A2000"));
   QCOMPARE(Cell(Library(), 1, LibraryColumn::Freed), QStringLiteral("152 B"));  // what deleting Strings frees
-  QVERIFY(Library()->ScanBar->isHidden());
+  QTRY_VERIFY(Library()->ScanBar->isHidden());  // once the sound pass after the scan is done too
   QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files"));
   QVERIFY(Library()->ProblemsBtn->isVisible());
   QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("1 file could not be read"));
@@ -564,9 +560,12 @@ void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
 // On the offscreen platform, one screen of 1920 x 1080: room for the library beside the
 // main window, on either side of it.
 int main(int argc, char** argv) {
-  // The file is named relative to the folder it is in, made the current one: the platform's
-  // options are separated by colons, which a Windows path has.
+  // The file is named relative to the folder it is in, made the current one while the
+  // platform starts: its options are separated by colons, which a Windows path has. The test
+  // then runs in the folder it was started in (on Windows a path without a drive, such as
+  // the command line tool's, is on the current folder's drive).
   QTemporaryDir dir;
+  const QString started = QDir::currentPath();
   QDir::setCurrent(dir.path());
   QFile file(QStringLiteral("screens.json"));
   if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write screens.json");
@@ -574,6 +573,7 @@ int main(int argc, char** argv) {
   file.close();
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
   QApplication app(argc, argv);
+  QDir::setCurrent(started);
   VoiceLibraryTest test;
   QTEST_SET_MAIN_SOURCE_PATH
   return QTest::qExec(&test, argc, argv);
