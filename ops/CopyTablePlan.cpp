@@ -9,8 +9,7 @@ namespace {
 
 struct Pass {
   Status refusal = Status::Ok();
-  std::size_t at = 0;          // the voice refused, or the count planned
-  std::uint64_t length = 0;    // the target's length after the voices planned
+  std::size_t at = 0;  // the voice refused, or the count planned
 };
 
 // Plans the first `count` numbers one after the other, every block of the source either
@@ -24,11 +23,9 @@ Pass PlanTables(const CopySource& from, const Document& target, const HeaderList
   };
   CopyPlan plan;
   Pass pass;
-  pass.length = target.image.Length();
   for (; pass.at < count; ++pass.at) {
     pass.refusal = PlanCopy(from, numbers[pass.at], into, plan);
     if (!pass.refusal.ok()) return pass;
-    pass.length += plan.Growth(into);
     TakeCopy(into, plan);
   }
   return pass;
