@@ -1,10 +1,15 @@
 // Commands on voices: delete, copy, rename, move.
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "Command.h"
 #include "Support.h"
 #include "app/SaveFile.h"
+#include "app/SourceFile.h"
+#include "app/Utf8Path.h"
+#include "format/EscapedText.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -36,16 +41,33 @@ int Delete(const Invocation& call) {
 
 int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
+  // The source as it is before it is mapped (null when it cannot be opened: the read says why).
+  std::error_code openError;
+  const std::shared_ptr<SourceFile> watched = SourceFile::Open(Utf8Path(call.operands[0]), openError);
   Pane source, target;
-  // The copied waves come out of the source's memory; the target's wave data is looked at
-  // only where a copied block may match one of its own.
-  if (!Load(call.operands[0], source, WaveData::Read) || !Load(call.operands[2], target, WaveData::Skip)) {
+  // The source is mapped, so that only the pages of the blocks copied or compared are read;
+  // the target's wave data is looked at only where a copied block may match one of its own.
+  if (!Load(call.operands[0], source, WaveData::Map) || !Load(call.operands[2], target, WaveData::Skip)) {
     return kRefused;
   }
   // A result past Save's size limit is refused before a byte of it is built.
   const std::string& model = target.doc.model;
-  const Status copied = CopyVoices(source.doc, numbers, target.doc, {},
-                                   [&model](std::uint64_t length) { return CheckSizeLimit(model, length); });
+  const LengthCheck fits = [&model](std::uint64_t length) { return CheckSizeLimit(model, length); };
+  const bool mapped = source.doc.image.Unread().empty();  // or a file without wave data
+  if (!mapped) {
+    // Not mapped (a small file, or no mappings here): the copied blocks come out of the
+    // source's memory, read whole once the tables do not refuse the copy.
+    if (std::optional<Status> refused = CopyVoicesRefusedByTables(source.doc, numbers, target.doc)) {
+      return Finish(*refused, target, *call.out);
+    }
+    if (!Load(call.operands[0], source, WaveData::Read)) return kRefused;
+  }
+  const Status copied = CopyVoices(source.doc, numbers, target.doc, {}, fits);
+  // A mapped file shows what another program writes into it meanwhile: a copy out of a file
+  // that changed is refused.
+  if (const std::error_code e = copied.ok() && mapped && watched ? watched->Unchanged() : std::error_code()) {
+    return Refuse(EscapedPath(call.operands[0]) + ": The file cannot be read.\n" + e.message() + ".");
+  }
   return Finish(copied, target, *call.out);
 }
 

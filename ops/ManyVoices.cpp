@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CopyRun.h"
+#include "CopyTablePlan.h"
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
 #include "format/Checkpoint.h"
@@ -71,6 +72,18 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   return ForEachVoice(doc, doc, highestFirst, {}, oneByOne);
 }
 
+std::optional<Status> CopyVoicesRefusedByTables(const Document& source, std::span<const std::size_t> numbers,
+                                                const Document& target, const VoiceProgress& progress) {
+  if (numbers.size() < 2) return std::nullopt;
+  const auto refused = CopyRefusalByTables(source, numbers, target);
+  if (!refused) return std::nullopt;
+  // The voices up to the one refused are told, while a cancel still wins over the refusal.
+  for (std::size_t i = 0; i <= refused->at; ++i) {
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+  }
+  return NamedRefusal(source, numbers[refused->at], refused->refusal);
+}
+
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
                   const VoiceProgress& progress, const LengthCheck& lengthCheck) {
   if (numbers.size() == 1) {
@@ -78,6 +91,8 @@ Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, 
                         [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
   }
   if (numbers.empty()) return Status::Ok();
+  // A refusal the tables settle comes before a block of the source is looked at.
+  if (std::optional<Status> refused = CopyVoicesRefusedByTables(source, numbers, target, progress)) return *refused;
   CopyRun run(source, target);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));

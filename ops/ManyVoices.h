@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -30,11 +31,19 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
 // length the file would have, returns the refusal or Ok.
 using LengthCheck = std::function<Status(std::uint64_t length)>;
 
+// CopyVoices' refusal of several voices when the files' tables settle it (CopyRefusalByTables),
+// found without looking at the source's wave data, which may be left in its file; the
+// progress told up to the voice refused, as CopyVoices tells it. None when the copy's blocks
+// may decide, or nothing refuses it.
+std::optional<Status> CopyVoicesRefusedByTables(const Document& source, std::span<const std::size_t> numbers,
+                                                const Document& target, const VoiceProgress& progress = {});
+
 // Copies the voices `numbers` of `source` (from 1, repeats allowed) into `target` in the order
 // given, each as CopyVoice does against the target as the copies before it left it. Refusals
 // name the voice as DeleteVoices does. Several voices are all planned first (the progress is
 // told before each), so that a refusal, `lengthCheck`'s included, comes before anything
-// moves; then the target is rebuilt once.
+// moves; then the target is rebuilt once. A refusal the tables settle comes before the
+// source's wave data is looked at.
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
                   const VoiceProgress& progress = {}, const LengthCheck& lengthCheck = {});
 

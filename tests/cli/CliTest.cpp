@@ -11,6 +11,7 @@
 #include "format/EscapedText.h"
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"
+#include "ops/ManyVoices.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixture.h"
@@ -507,6 +508,29 @@ TEST_F(Cli, ACommandReplacesTheFileItLeftTheWaveDataIn) {
   EXPECT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(test::ReadBytes(dir / "音色.yep"), test::ReadBytes(dir / "expected.yep"));
   EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file is left
+}
+
+// A copy of several voices takes the source's blocks from where the file is read (mapped
+// when it is large, read whole when it is small), into another file or into itself: the
+// bytes are those of the copy of the whole documents.
+TEST_F(Cli, CopyOfSeveralVoicesGivesTheSameBytesFromASmallOrLargeSource) {
+  test::TestFile large = Voices();
+  large.waves[1].headers[0].blocks = {test::AddBlock(large, 200000, 7)};
+  const std::vector<Byte> blank = test::BuildFile({});
+  for (const auto& [name, file] : {std::pair{"small", Voices()}, std::pair{"large", large}}) {
+    const std::vector<Byte> bytes = test::BuildFile(file);
+    for (const bool intoItself : {false, true}) {
+      const std::string source = Fixture("source.yep", bytes);
+      const std::string target = intoItself ? source : Fixture("target.yep", blank);
+      const Document from = test::ParseDocument(bytes);
+      Document expected = test::ParseDocument(intoItself ? bytes : blank);
+      ASSERT_TRUE(CopyVoices(from, std::vector<std::size_t>{2, 1, 2, 3}, expected).ok());
+      const Result r = Run({"copy", source, "2,1,2,3", target, "-o", target});
+      EXPECT_EQ(r.exit, 0) << name << ' ' << r.err;
+      EXPECT_EQ(test::ReadBytes(dir / (intoItself ? "source.yep" : "target.yep")), expected.image.Bytes())
+          << name << (intoItself ? ", into itself" : "");
+    }
+  }
 }
 
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {

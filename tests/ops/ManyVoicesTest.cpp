@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/MemorySource.h"
 
 namespace quorvan {
 namespace {
@@ -242,6 +244,33 @@ TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
     Document doc = c.doc;
     EXPECT_EQ(DeleteVoices(doc, c.numbers).message(), c.message);
     EXPECT_EQ(doc, c.doc);
+  }
+}
+
+// A refusal that the tables settle comes before the source's wave data is looked at: with
+// that data left in a file that can no longer be read, the refusal is the whole source's.
+TEST(ManyVoices, ARefusalByTheTablesLooksAtNoWaveData) {
+  test::TestFile f;
+  test::TestWave wave;
+  wave.headers.push_back({{test::AddBlock(f, 8, 3)}});
+  f.waves = {wave};
+  f.voices = {{"Grand Piano", 0, 112, 0}, {"Orphan", 0, 112, 7}};
+  f.entries = {{0, 112, 0, {0}}};
+  const Document whole = test::BuildDocument(f);
+  ASSERT_GT(whole.index.VwdtSize, 0u);
+  const std::vector<Byte> bytes = test::BytesOf(whole.image);
+  auto file = std::make_shared<test::MemorySource>(bytes);
+  file->Change(bytes.size());  // every read of it fails
+  const UnreadPart waveData{whole.index.VwdtData(), whole.index.VwdtSize, whole.index.VwdtData() - 1};
+  const Document skipped{test::WithUnread(bytes, {waveData}, file), whole.index, whole.model};
+  std::mt19937 rng(5);
+  const Document original = test::BuildDocument(RandomFile(rng, "PSR-A2000"));
+  for (const Numbers& numbers : {Numbers{1, 2}, Numbers{1, 1, 3}}) {
+    Document fromWhole = original, fromSkipped = original;
+    const std::string refusal = CopyVoices(whole, numbers, fromWhole).message();
+    EXPECT_NE(refusal, "");
+    EXPECT_EQ(CopyVoices(skipped, numbers, fromSkipped).message(), refusal);
+    EXPECT_EQ(fromSkipped, original);
   }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The refusal of a copy of voices in a row that the files' tables settle alone, before a
+// byte of the source's wave data is looked at: a full target (voices, parameter entries),
+// no program number, no entry with the codes, too many waves or headers. Only where the
+// blocks the copies bring cannot change the answer: whether a block is found in the target
+// changes nothing but the wave data's growth, and so the result's length.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "format/Document.h"
+#include "format/Status.h"
+
+namespace quorvan {
+
+struct TableRefusal {
+  Status refusal;
+  std::size_t at = 0;  // the index into the numbers of the voice refused
+};
+
+// The refusal that copying `numbers` of `source` into `target` one after the other (as
+// CopyRun plans them) meets for certain; none when the wave data may decide, nothing
+// refuses, or a file is damaged (the copy itself then says so).
+std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::span<const std::size_t> numbers,
+                                                const Document& target);
+
+}  // namespace quorvan
