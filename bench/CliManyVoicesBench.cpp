@@ -16,16 +16,6 @@
 namespace quorvan::bench {
 namespace {
 
-// "1,2,...,count"
-std::string FirstVoices(std::size_t count) {
-  std::string list = "1";
-  for (std::size_t n = 2; n <= count; ++n) {
-    list += ',';
-    list += std::to_string(n);
-  }
-  return list;
-}
-
 std::vector<std::string> Cli(std::vector<std::string> args) {
   args.insert(args.begin(), BesideThisProgram("quorvan-cli").string());
   return args;

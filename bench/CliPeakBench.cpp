@@ -17,17 +17,6 @@ namespace {
 
 constexpr std::size_t kRoom = 100;  // voices the target has room for
 
-
-// "1,2,...,count"
-std::string FirstVoices(std::size_t count) {
-  std::string list = "1";
-  for (std::size_t n = 2; n <= count; ++n) {
-    list += ',';
-    list += std::to_string(n);
-  }
-  return list;
-}
-
 // The path in single quotes and a blank, for the shell.
 std::string Quoted(const std::filesystem::path& p) {
   std::string quoted(1, '\'');

@@ -151,4 +151,13 @@ const std::filesystem::path& BlankA2000Path() {
   return file.path();
 }
 
+std::string FirstVoices(std::size_t count) {
+  std::string list = "1";
+  for (std::size_t n = 2; n <= count; ++n) {
+    list += ',';
+    list += std::to_string(n);
+  }
+  return list;
+}
+
 }  // namespace quorvan::bench

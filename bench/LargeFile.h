@@ -23,6 +23,9 @@ struct LargeFileShape {
   std::size_t blockBytes = 1980;      // even
 };
 
+// The numbers of voices 1 to `count` as a command line names them: "1,2,...,count".
+std::string FirstVoices(std::size_t count);
+
 // About 60 MiB: 1000 voices, 999 entries, 8000 waves, 40000 headers.
 LargeFileShape SixtyMiB();
 // The same layout grown to about 64 MiB (just below 67108864 bytes).
