@@ -12,6 +12,15 @@
 
 namespace quorvan::bench {
 
+// The seconds that `run` takes, its writes to memory done.
+template <class Run>
+double Seconds(Run&& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  benchmark::ClobberMemory();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 class SideBySide {
  public:
   template <class Run>
@@ -47,14 +56,6 @@ class SideBySide {
   }
 
  private:
-  template <class Run>
-  static double Seconds(Run& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    benchmark::ClobberMemory();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-
   std::map<std::string, double> baselines_;
   double operation_ = 0;
   double iteration_ = 0;

@@ -3,7 +3,6 @@
 // redo take; and how many deletes in a row stay undoable within the history's budget.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 
 #include "LargeFile.h"
@@ -60,13 +59,6 @@ const std::function<Status(Document&)> kEdits[] = {
     [](Document& d) { return ApplyVoiceCodes(d, d.index.VoiceCount(), {"061", "000", "001"}); },
 };
 const char* const kEditNames[] = {"rename", "delete", "copy", "convert", "move", "codes"};
-
-template <class Run>
-double Seconds(Run&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Each iteration: the edit alone on one fresh copy of the file (the baseline "edit"), the same
 // edit as a step of a history on another (the operation), then that step's undo and redo.

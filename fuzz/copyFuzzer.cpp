@@ -227,9 +227,7 @@ void CompareCommand(const Document& source, const std::vector<std::size_t>& numb
   }
   Require(!status.ok() && target == original, "copies in one command went ahead where one of them is refused");
   const std::string& text = status.message();
-  const bool same = text.size() >= firstRefusal.size() && text.compare(text.size() - firstRefusal.size(), std::string::npos,
-                                                             firstRefusal) == 0;
-  if (!same) Fail("copies in one command were refused for another reason: " + text);
+  if (!text.ends_with(firstRefusal)) Fail("copies in one command were refused for another reason: " + text);
 }
 
 }  // namespace

@@ -138,9 +138,7 @@ void CompareCommand(const Document& original, const std::vector<std::size_t>& nu
   }
   Require(!status.ok() && doc == original, "deletes in one command went ahead where one of them is refused");
   const std::string& text = status.message();
-  const bool same = text.size() >= firstRefusal.size() &&
-              text.compare(text.size() - firstRefusal.size(), std::string::npos, firstRefusal) == 0;
-  if (!same) Fail("deletes in one command were refused for another reason: " + text);
+  if (!text.ends_with(firstRefusal)) Fail("deletes in one command were refused for another reason: " + text);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // file (the right pane); delete: voices 1 to 900 of the 64 MiB file.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <numeric>
 #include <vector>
 
@@ -22,13 +21,6 @@
 
 namespace quorvan::bench {
 namespace {
-
-template <class Run>
-double Seconds(Run&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_WindowManyVoices64MiB(benchmark::State& state) {
   const bool copy = state.range(0) == 0;

@@ -3,7 +3,6 @@
 // document, in the same iterations.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 
 #include <QApplication>
@@ -54,13 +53,6 @@ QString PathOf(ShapeOf shape) { return QString::fromStdString(LargeFilePath(shap
 
 enum Kind { kDelete, kCopy, kRename, kConvert };
 const char* const kKindNames[] = {"delete", "copy", "rename", "convert"};
-
-template <class Run>
-double Seconds(Run&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The large file in the pane the edit changes (the right one for a copy, from the small file
 // in the left). Each iteration: a row of that pane's list changed and the window settled
