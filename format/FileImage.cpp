@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ImageBuilder.h"
 #include "ImageJournal.h"
 
 namespace quorvan {
@@ -131,6 +132,26 @@ void FileImage::Splice(Pos p, std::size_t cut, std::span<const Byte> insert) {
   }
 }
 
+// The bytes the cuts keep, and their zeros, into new storage with room; the old storage goes
+// to the journal whole. Its record is then about the bytes cut out, and taking the cut back
+// or doing it again swaps the storage instead of moving bytes.
+void FileImage::CutIntoNewStorage(std::span<const Cut> cuts) {
+  std::size_t size = bytes_.size();
+  for (const Cut& c : cuts) size = size - c.length + c.zeros;
+  ImageBytes kept(bytes_.get_allocator());
+  kept.reserve(size + GrowthRoom(size));
+  std::size_t read = 0;
+  for (const Cut& c : cuts) {
+    kept.insert(kept.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(read),
+                bytes_.begin() + static_cast<std::ptrdiff_t>(c.at - 1));
+    kept.insert(kept.end(), c.zeros, 0);
+    read = c.at - 1 + c.length;
+  }
+  kept.insert(kept.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(read), bytes_.end());
+  journal_->ReplacingWhole(std::move(bytes_));
+  bytes_ = std::move(kept);
+}
+
 void FileImage::CutMany(std::span<const Cut> cuts) {
   std::size_t from = 0;     // file offset the pass has read up to
   std::size_t removed = 0;  // bytes removed so far, less the zero bytes put in
@@ -142,6 +163,7 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
     from = c.at - 1 + c.length;
     removed = removed + c.length - c.zeros;
   }
+  if (journal_ && unread_.empty() && 4 * (bytes_.size() - removed) <= bytes_.size()) return CutIntoNewStorage(cuts);
   if (journal_) {
     std::vector<Replacement> places;
     places.reserve(cuts.size());

@@ -102,7 +102,9 @@ class FileImage {
   // (one forward pass, in place). Zero bytes put in may not outgrow the bytes removed up to
   // and including their cut, so nothing ever moves backwards. Checks every cut before it
   // changes a byte: a bad list throws std::out_of_range and leaves the image as it was.
-  // Unread parts move with the bytes around them and lose the bytes cut from them.
+  // Unread parts move with the bytes around them and lose the bytes cut from them. With a
+  // journal, cuts that leave at most a quarter of an image read whole put what they keep into
+  // new storage instead, and the journal keeps the old storage.
   void CutMany(std::span<const Cut> cuts);
 
   // std::logic_error unless every byte is read: for edits that cannot carry unread parts.
@@ -125,6 +127,8 @@ class FileImage {
   // The read bytes and the unread parts of `other`, in this image's storage when it has room.
   void CopyReadBytes(const FileImage& other);
   void TakeFrom(FileImage& other);
+  // CutMany of a recorded image that keeps little of it.
+  void CutIntoNewStorage(std::span<const Cut> cuts);
   ImageBytes bytes_;
   std::shared_ptr<const ImageSource> source_;
   std::vector<UnreadPart> unread_;

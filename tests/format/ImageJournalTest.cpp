@@ -62,6 +62,17 @@ const std::vector<Case>& Cases() {
          i.CutMany(cuts);
        },
        1024},
+      // Keeps the old storage whole instead of the bytes cut out; the fields written after
+      // the cut are bytes of the new storage.
+      {"cuts that leave a quarter of the image, between fields written", 0,
+       [](FileImage& i) {
+         i.Write32(5, 1);
+         const Cut cuts[] = {{101, 1500, 0}, {1701, 1600, 2}, {3401, 600, 0}};
+         i.CutMany(cuts);
+         i.Write32(101, 2);
+         i.Write16(kSize - 3700 + 1, 3);
+       },
+       kSize + 256},
       {"a rebuild that only grows, in place", 256,
        [](FileImage& i) {
          static const std::vector<Byte> voice = Text("new voice");
