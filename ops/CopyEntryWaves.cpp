@@ -4,7 +4,6 @@
 #include <optional>
 #include <system_error>
 
-#include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "HeaderList.h"
 #include "format/Chunk.h"
@@ -101,10 +100,10 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     return source.list ? source.list->headers[copiedHeaders[i]] : read[i];
   };
   const auto sourceData = source.doc.image.Take(source.doc.index.VwdtData(), source.doc.index.VwdtSize);
-  // Each block found once for all the source's blocks, by its number; else through `reuse`.
-  const BlockReuse* foundOnce = source.list ? target.foundPerSourceBlock : nullptr;
+  // Each block asked for by its number in the source's list; else through `reuse`.
+  const bool byNumber = source.list && target.findByNumber;
   FindBlock find;
-  if (!foundOnce) {
+  if (!byNumber) {
     std::vector<std::span<const Byte>> wanted;
     for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {
       const HeaderRecord& r = record(i);
@@ -133,7 +132,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     if (conversion && !target.sizeOnly) ConvertSampleHeader(header, OtherModel(*conversion), *conversion);
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto block = sourceData.subspan(r.address[b], r.length[b]);
-      std::optional<std::uint64_t> address = foundOnce ? foundOnce->FindWanted(r.block[b]) : find(block);
+      std::optional<std::uint64_t> address = byNumber ? target.findByNumber(r.block[b]) : find(block);
       if (!address) {
         address = waveDataEnd;
         waveDataEnd += block.size();

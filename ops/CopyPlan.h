@@ -23,12 +23,13 @@ namespace quorvan {
 // The byte address of the last block of the target equal to `block` (a run of the source's
 // wave data), if the target holds one.
 using FindBlock = std::function<std::optional<std::uint64_t>(std::span<const Byte> block)>;
+// The same for a block of a source with its whole HeaderList, named by its number there
+// (HeaderRecord::block).
+using FindBlockNumber = std::function<std::optional<std::uint64_t>(std::uint32_t block)>;
 
 // The source of copies. With `list` (the source's whole HeaderList) the copied headers are
 // taken from it, and each voice's entry is looked up once for all; without, only the copied
 // headers are read from the image, and the entry of the one voice is searched.
-class BlockReuse;
-
 struct CopySource {
   const Document& doc;
   WaveSection section;
@@ -52,10 +53,9 @@ struct CopyTarget {
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
-  // Instead, for a source with its whole list: the target's blocks found once for the
-  // blocks of that list (wanted in the list's block order, up to the last that may have a
-  // match), looked up by block number.
-  const BlockReuse* foundPerSourceBlock = nullptr;
+  // Instead, for a source with its whole list: each block looked up by its number in that
+  // list (the target's blocks found once for all the blocks of the list, say).
+  FindBlockNumber findByNumber;
   // The plans serve for their Growth alone: the new headers' bytes are left out (zeros).
   bool sizeOnly = false;
 
@@ -89,7 +89,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
 // length that some block of the target has: no block behind it can be found there. When the
 // source's wave data was left in its file, the runs of such a length are read from there into
 // `copies` (the others stay unread places in its memory). The runs for a BlockReuse over the
-// target that copies ask by block number (CopyTarget::foundPerSourceBlock). Throws
+// target that copies ask by block number (CopyTarget::findByNumber). Throws
 // std::system_error when the source cannot be read.
 std::vector<std::span<const Byte>> RunsToFind(const Document& source, const HeaderList& sourceList,
                                               const HeaderList& targetList, std::vector<Byte>& copies);

@@ -1,5 +1,6 @@
 #include "CopyRun.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "BlockReuse.h"
@@ -10,17 +11,42 @@
 
 namespace quorvan {
 
-// How a copy finds a block: among the target's own blocks (the last equal one, found once
-// for every block of the source), or else among the blocks that the copies before it
-// appended (the last appended equal one: it stands behind every header of the target). What
-// the copy being planned appends is not searched, as in CopyVoice.
+// How a copy finds a block, asked for by its number in the source's list: among the
+// target's own blocks (the last equal one, found once for every block of the source), or
+// else among the blocks that the copies before it appended (the last appended equal one: it
+// stands behind every header of the target). What the copy being planned appends is not
+// searched, as in CopyVoice. The source's blocks are grouped by their bytes as they are first
+// asked for, each compared once with its group's first.
 struct CopyRun::Found {
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
   std::vector<Byte> copies;  // stays empty: the source is read whole
   std::vector<std::span<const Byte>> runs;
   std::optional<BlockReuse> inTarget;
-  EqualRuns appended;
-  std::vector<std::uint64_t> appendedAt;  // per group of `appended`: its last block's address
-  FindBlock find;
+  const HeaderList* list = nullptr;  // the source's
+  std::span<const Byte> waveData;    // the source's
+  EqualRuns contents;
+  std::vector<std::uint32_t> contentOf;                  // per source block: its group, or kNone
+  std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address
+
+  std::uint32_t Content(std::uint32_t block) {
+    std::uint32_t& group = contentOf[block];
+    if (group == kNone) {
+      const std::uint64_t end = block + 1 < list->blocks.size() ? list->blocks[block + 1] : waveData.size();
+      group = static_cast<std::uint32_t>(contents.Group(waveData.subspan(list->blocks[block], end - list->blocks[block])));
+      if (group >= appendedAt.size()) appendedAt.resize(group + 1);
+    }
+    return group;
+  }
+  std::optional<std::uint64_t> Find(std::uint32_t block) {
+    if (const auto address = inTarget->FindWanted(block)) return address;
+    return appendedAt[Content(block)];
+  }
+  // The number of the block that begins at `bytes`, a block of the source's wave data.
+  std::uint32_t NumberOf(std::span<const Byte> bytes) const {
+    const std::uint64_t address = static_cast<std::uint64_t>(bytes.data() - waveData.data());
+    return static_cast<std::uint32_t>(std::lower_bound(list->blocks.begin(), list->blocks.end(), address) - list->blocks.begin());
+  }
 };
 
 CopyRun::CopyRun(const Document& source, const Document& target) : source_(source) {
@@ -47,13 +73,10 @@ CopyRun::CopyRun(const Document& source, const Document& target) : source_(sourc
     refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
     return;
   }
-  found.find = [&found](std::span<const Byte> block) -> std::optional<std::uint64_t> {
-    if (const auto address = found.inTarget->Find(block)) return address;
-    if (const auto group = found.appended.MatchingHere(block)) return found.appendedAt[*group];
-    return std::nullopt;
-  };
-  // Every copy finds through the one `find`, by reference: handing it over allocates nothing.
-  into_.reuse = [&found](std::span<const std::span<const Byte>>) { return FindBlock(std::cref(found.find)); };
+  found.list = &*sourceList_;
+  found.waveData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
+  found.contentOf.assign(sourceList_->blocks.size(), Found::kNone);
+  into_.findByNumber = [&found](std::uint32_t block) { return found.Find(block); };
   waves_.prior = targetList_->section;
   length_ = target.image.Length();
 }
@@ -80,9 +103,7 @@ Status CopyRun::Add(std::size_t n) {
   Found& found = *found_;
   std::uint64_t at = into_.vwdtSize;  // where the copy's first block lands
   for (const auto& block : w.blocks) {
-    const std::size_t group = found.appended.Add(block);
-    if (group >= found.appendedAt.size()) found.appendedAt.resize(group + 1);
-    found.appendedAt[group] = at;
+    found.appendedAt[found.Content(found.NumberOf(block))] = at;
     at += block.size();
   }
   TakeCopy(into_, plan_);

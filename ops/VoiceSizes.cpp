@@ -153,7 +153,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   }
   const CopySource from(source_, sourceList_);
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
-  into.foundPerSourceBlock = &*found;  // a copy asks for a block by its number in the list
+  into.findByNumber = [&found](std::uint32_t block) { return found->FindWanted(block); };
   into.sizeOnly = true;
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
