@@ -98,13 +98,6 @@ std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const 
   return std::nullopt;
 }
 
-std::optional<std::size_t> EqualRuns::MatchingHere(std::span<const Byte> run) {
-  if (const auto known = Of(run)) return known;
-  const auto group = Matching(run);
-  if (group) byPlace_[run.data()].push_back(*group);
-  return group;
-}
-
 BlockIndex::BlockIndex(std::span<const Byte> waveData, const HeaderList& list,
                        const std::unordered_set<std::uint64_t>& lengths) {
   std::unordered_set<std::uint64_t> seen;  // block addresses already read

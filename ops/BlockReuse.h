@@ -40,9 +40,6 @@ class EqualRuns {
   // The group of any run of equal bytes, if one was added; reads nothing of `run` when no
   // group has its length, and beyond its first 64 bytes only when a group has its start.
   std::optional<std::size_t> Matching(std::span<const Byte> run) const;
-  // The same, remembering the place of a run that has a group: asked again for a run in that
-  // place, it reads nothing.
-  std::optional<std::size_t> MatchingHere(std::span<const Byte> run);
   std::size_t Count() const { return groups_.size(); }
 
  private:
