@@ -49,8 +49,7 @@ struct CopyRun::Found {
   }
 };
 
-CopyRun::CopyRun(const Document& source, const Document& target) : source_(source) {
-  source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
+CopyRun::CopyRun(const Document& source, const Document& target) : source_(source), target_(target) {
   if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
     refusal_ = Status::Fail("Source file: " + refusal);
     return;
@@ -63,27 +62,37 @@ CopyRun::CopyRun(const Document& source, const Document& target) : source_(sourc
   targetList_.emplace(BuildHeaderList(target.image, target.index));
   from_.emplace(source, &*sourceList_);
   into_ = CopyTarget::Of(target, *targetList_);
-  found_ = std::make_unique<Found>();
-  Found& found = *found_;
-  try {
-    found.runs = RunsToFind(source, *sourceList_, *targetList_, found.copies);
-    StretchReader targetData(target.image, target.index.VwdtData(), target.index.VwdtSize);
-    found.inTarget.emplace(targetData, *targetList_, found.runs);
-  } catch (const std::system_error& e) {  // the target's wave data, left in its file, changed
-    refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
-    return;
-  }
-  found.list = &*sourceList_;
-  found.waveData = source.image.Take(source.index.VwdtData(), source.index.VwdtSize);
-  found.contentOf.assign(sourceList_->blocks.size(), Found::kNone);
-  into_.findByNumber = [&found](std::uint32_t block) { return found.Find(block); };
   waves_.prior = targetList_->section;
   length_ = target.image.Length();
 }
 
 CopyRun::~CopyRun() = default;
 
+std::optional<TableRefusal> CopyRun::RefusedByTables(std::span<const std::size_t> numbers) const {
+  if (!from_) return std::nullopt;
+  return CopyRefusalByTables(*from_, numbers, target_, *targetList_);
+}
+
+void CopyRun::PrepareFinding() {
+  source_.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
+  found_ = std::make_unique<Found>();
+  Found& found = *found_;
+  try {
+    found.runs = RunsToFind(source_, *sourceList_, *targetList_, found.copies);
+    StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
+    found.inTarget.emplace(targetData, *targetList_, found.runs);
+  } catch (const std::system_error& e) {  // the target's wave data, left in its file, changed
+    refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+    return;
+  }
+  found.list = &*sourceList_;
+  found.waveData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
+  found.contentOf.assign(sourceList_->blocks.size(), Found::kNone);
+  into_.findByNumber = [&found](std::uint32_t block) { return found.Find(block); };
+}
+
 Status CopyRun::Add(std::size_t n) {
+  if (refusal_.ok() && !found_) PrepareFinding();
   if (!refusal_.ok()) return refusal_;
   if (Status planned = PlanCopy(*from_, n, into_, plan_); !planned.ok()) return planned;
   length_ += plan_.Growth(into_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CopyPlan.h"
+#include "CopyTablePlan.h"
 #include "HeaderList.h"
 #include "format/Document.h"
 #include "format/Status.h"
@@ -18,12 +19,17 @@ namespace quorvan {
 
 class CopyRun {
  public:
-  // Both must stay unchanged until LayInto, and outlive this; the source read whole.
+  // Both must stay unchanged until LayInto, and outlive this; the source read whole by the
+  // first Add (RefusedByTables looks at no wave data).
   CopyRun(const Document& source, const Document& target);
   CopyRun(const Document&& source, const Document& target) = delete;
   ~CopyRun();
   CopyRun(const CopyRun&) = delete;
   CopyRun& operator=(const CopyRun&) = delete;
+
+  // CopyRefusalByTables for copying `numbers`, with the structure checks and header lists
+  // of the run; none when a file is damaged (Add then says so). Looks at no wave data.
+  std::optional<TableRefusal> RefusedByTables(std::span<const std::size_t> numbers) const;
 
   // Plans copying voice n of the source next; CopyVoice's refusal of that copy, when the
   // copies before it were made, leaves the run as it was.
@@ -37,8 +43,11 @@ class CopyRun {
 
  private:
   struct Found;
+  // Finds the blocks in the target, once before the first copy is planned.
+  void PrepareFinding();
 
   const Document& source_;
+  const Document& target_;
   Status refusal_ = Status::Ok();  // what every copy gives (a damaged file), if anything
   std::optional<HeaderList> sourceList_, targetList_;
   std::optional<CopySource> from_;

@@ -1,7 +1,5 @@
 #include "CopyTablePlan.h"
 
-#include "CopyPlan.h"
-#include "HeaderList.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan {
@@ -40,7 +38,11 @@ std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::spa
   }
   const HeaderList sourceList = BuildHeaderList(source.image, source.index);
   const HeaderList targetList = BuildHeaderList(target.image, target.index);
-  const CopySource from(source, &sourceList);
+  return CopyRefusalByTables(CopySource(source, &sourceList), numbers, target, targetList);
+}
+
+std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::span<const std::size_t> numbers,
+                                                const Document& target, const HeaderList& targetList) {
   // Every block found: the least the copies can grow, so the first refusal met is one the
   // wave data cannot lift, unless a copy before it grows past 4 GiB by its blocks; which it
   // cannot when it does not with every block appended.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "CopyPlan.h"
+#include "HeaderList.h"
 #include "format/Document.h"
 #include "format/Status.h"
 
@@ -24,5 +26,9 @@ struct TableRefusal {
 // refuses, or a file is damaged (the copy itself then says so).
 std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::span<const std::size_t> numbers,
                                                 const Document& target);
+// The same for files that passed the structure check: the source of the copies (with its
+// whole HeaderList) and the target with its HeaderList.
+std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::span<const std::size_t> numbers,
+                                                const Document& target, const HeaderList& targetList);
 
 }  // namespace quorvan

@@ -49,6 +49,16 @@ Status ForEachVoice(Document& doc, const Document& named, std::span<const std::s
   return Status::Ok();
 }
 
+// The refusal of the copies of `numbers` that the tables settle, told as CopyVoices tells it:
+// the voices up to the one refused are told, while a cancel still wins over the refusal.
+Status TableRefusalTold(const Document& source, std::span<const std::size_t> numbers, const TableRefusal& refused,
+                        const VoiceProgress& progress) {
+  for (std::size_t i = 0; i <= refused.at; ++i) {
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+  }
+  return NamedRefusal(source, numbers[refused.at], refused.refusal);
+}
+
 }  // namespace
 
 Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const VoiceProgress& progress) {
@@ -77,11 +87,7 @@ std::optional<Status> CopyVoicesRefusedByTables(const Document& source, std::spa
   if (numbers.size() < 2) return std::nullopt;
   const auto refused = CopyRefusalByTables(source, numbers, target);
   if (!refused) return std::nullopt;
-  // The voices up to the one refused are told, while a cancel still wins over the refusal.
-  for (std::size_t i = 0; i <= refused->at; ++i) {
-    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
-  }
-  return NamedRefusal(source, numbers[refused->at], refused->refusal);
+  return TableRefusalTold(source, numbers, *refused, progress);
 }
 
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
@@ -91,9 +97,9 @@ Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, 
                         [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
   }
   if (numbers.empty()) return Status::Ok();
-  // A refusal the tables settle comes before a block of the source is looked at.
-  if (std::optional<Status> refused = CopyVoicesRefusedByTables(source, numbers, target, progress)) return *refused;
   CopyRun run(source, target);
+  // A refusal the tables settle comes before a block of the source is looked at.
+  if (const auto refused = run.RefusedByTables(numbers)) return TableRefusalTold(source, numbers, *refused, progress);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
     if (Status planned = run.Add(numbers[i]); !planned.ok()) return NamedRefusal(source, numbers[i], planned);
