@@ -68,9 +68,22 @@ CopyRun::CopyRun(const Document& source, const Document& target) : source_(sourc
 
 CopyRun::~CopyRun() = default;
 
-std::optional<TableRefusal> CopyRun::RefusedByTables(std::span<const std::size_t> numbers) const {
+std::optional<TableRefusal> CopyRun::RefusedByTables(std::span<const std::size_t> numbers) {
   if (!from_) return std::nullopt;
-  return CopyRefusalByTables(*from_, numbers, target_, *targetList_);
+  CopySums sums;
+  if (auto refused = CopyRefusalByTables(*from_, numbers, target_, *targetList_, &sums)) return refused;
+  // Room that grows no more: storage grown copy by copy would be moved and faulted in anew
+  // each time it doubles. The blocks are at most two a header.
+  voiceChunks_.reserve(sums.voiceBytes);
+  voiceSizes_.reserve(numbers.size());
+  entries_.reserve(sums.entryBytes);
+  entrySizes_.reserve(numbers.size());
+  waves_.records.reserve(sums.recordBytes);
+  waves_.headers.reserve(sums.headerBytes);
+  waves_.blocks.reserve(2 * sums.headers);
+  waves_.displacement.reserve(sums.waves);
+  wavesPerCopy_.reserve(numbers.size());
+  return std::nullopt;
 }
 
 void CopyRun::PrepareFinding() {

@@ -28,8 +28,9 @@ class CopyRun {
   CopyRun& operator=(const CopyRun&) = delete;
 
   // CopyRefusalByTables for copying `numbers`, with the structure checks and header lists
-  // of the run; none when a file is damaged (Add then says so). Looks at no wave data.
-  std::optional<TableRefusal> RefusedByTables(std::span<const std::size_t> numbers) const;
+  // of the run; none when a file is damaged (Add then says so). Looks at no wave data. When
+  // nothing refuses, the run keeps room for what copying `numbers` brings.
+  std::optional<TableRefusal> RefusedByTables(std::span<const std::size_t> numbers);
 
   // Plans copying voice n of the source next; CopyVoice's refusal of that copy, when the
   // copies before it were made, leaves the run as it was.

@@ -8,6 +8,7 @@ namespace {
 struct Pass {
   Status refusal = Status::Ok();
   std::size_t at = 0;  // the voice refused, or the count planned
+  CopySums sums;       // of the copies planned
 };
 
 // Plans the first `count` numbers one after the other, every block of the source either
@@ -24,6 +25,12 @@ Pass PlanTables(const CopySource& from, const Document& target, const HeaderList
   for (; pass.at < count; ++pass.at) {
     pass.refusal = PlanCopy(from, numbers[pass.at], into, plan);
     if (!pass.refusal.ok()) return pass;
+    pass.sums.voiceBytes += plan.voiceChunk.size();
+    pass.sums.entryBytes += plan.entry.size();
+    pass.sums.recordBytes += plan.waves.records.size();
+    pass.sums.headerBytes += plan.waves.headers.size();
+    pass.sums.waves += plan.waves.NewWaves();
+    pass.sums.headers += plan.waves.NewHeaders();
     TakeCopy(into, plan);
   }
   return pass;
@@ -42,12 +49,16 @@ std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::spa
 }
 
 std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::span<const std::size_t> numbers,
-                                                const Document& target, const HeaderList& targetList) {
+                                                const Document& target, const HeaderList& targetList,
+                                                CopySums* sums) {
   // Every block found: the least the copies can grow, so the first refusal met is one the
   // wave data cannot lift, unless a copy before it grows past 4 GiB by its blocks; which it
   // cannot when it does not with every block appended.
   const Pass least = PlanTables(from, target, targetList, numbers, numbers.size(), true);
-  if (least.refusal.ok()) return std::nullopt;
+  if (least.refusal.ok()) {
+    if (sums) *sums = least.sums;
+    return std::nullopt;
+  }
   const Pass most = PlanTables(from, target, targetList, numbers, least.at, false);
   if (!most.refusal.ok()) return std::nullopt;
   return TableRefusal{least.refusal, least.at};

@@ -21,14 +21,23 @@ struct TableRefusal {
   std::size_t at = 0;  // the index into the numbers of the voice refused
 };
 
+// What the copies bring in all, as the tables plan them: the bytes of their voice chunks,
+// entries, WaveTable records and sample headers, and their new waves and headers.
+struct CopySums {
+  std::size_t voiceBytes = 0, entryBytes = 0, recordBytes = 0, headerBytes = 0;
+  std::size_t waves = 0, headers = 0;
+};
+
 // The refusal that copying `numbers` of `source` into `target` one after the other (as
 // CopyRun plans them) meets for certain; none when the wave data may decide, nothing
 // refuses, or a file is damaged (the copy itself then says so).
 std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::span<const std::size_t> numbers,
                                                 const Document& target);
 // The same for files that passed the structure check: the source of the copies (with its
-// whole HeaderList) and the target with its HeaderList.
+// whole HeaderList) and the target with its HeaderList. When nothing refuses, `sums` (if
+// given) becomes what the copies bring.
 std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::span<const std::size_t> numbers,
-                                                const Document& target, const HeaderList& targetList);
+                                                const Document& target, const HeaderList& targetList,
+                                                CopySums* sums = nullptr);
 
 }  // namespace quorvan
