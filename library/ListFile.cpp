@@ -52,8 +52,12 @@ std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); }, scratch);
 }
 
+std::string ListFileMapped(LibraryFile& file, Document& scratch) {
+  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Map, d); }, scratch);
+}
+
 std::string MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
-  std::string reason = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Map, d); }, scratch);
+  std::string reason = ListFileMapped(file, scratch);
   if (!reason.empty() || scratch.image.Unread().empty()) return reason;
   return ReadWholeVoiceFileReusing(file, scratch);  // not mapped: its wave data was left in the file
 }

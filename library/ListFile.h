@@ -23,6 +23,11 @@ std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 // The same, reading into `scratch` and reusing its storage, for passes over many files.
 std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch);
 
+// ListFile, but with the wave data mapped where the system lets map the file (WaveData::Map:
+// for a run that ends soon, since a file cut short under the mapping ends the process with a
+// refusal), and left in the file otherwise.
+std::string ListFileMapped(LibraryFile& file, Document& scratch);
+
 // The same, but a file the system lets map takes the place of `scratch`'s storage instead of
 // being copied into it (WaveData::Map: for a run that ends soon, since a file cut short under
 // the mapping ends the process with a refusal); any other file is read whole.

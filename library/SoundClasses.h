@@ -1,0 +1,82 @@
+#pragma once
+// The classes of equal bytes that a pass over many files meets, shared by its threads: the
+// blocks of wave data, and the keys of waves, entries and voices (their counted bytes with
+// the classes of their parts in place of the parts). Each class keeps the first of its kind
+// it met; a newcomer joins a class only when its bytes equal that one's, so that two things
+// are in one class exactly when their bytes are equal, whatever their hashes. The classes
+// are numbered from 0 in the order they are made.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "SoundHash.h"
+
+namespace quorvan {
+
+// Keys small enough to be kept: each class keeps a copy of the first key of its kind.
+class KeyClasses {
+ public:
+  explicit KeyClasses(std::uint64_t seed) : seed_(seed) {}
+  // The class of `key`, a new one when no key met before has its bytes.
+  std::uint32_t Of(std::span<const Byte> key);
+  std::uint32_t Count() const { return next_; }
+
+ private:
+  struct Kept {
+    std::size_t at;        // in the shard's bytes
+    std::uint32_t length;
+    std::uint32_t number;
+  };
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<Fingerprint, std::vector<Kept>, FingerprintHash> kept;
+    std::vector<Byte> bytes;
+  };
+  static constexpr std::size_t kShards = 32;
+  const std::uint64_t seed_;
+  std::array<Shard, kShards> shards_;
+  std::atomic<std::uint32_t> next_{0};
+};
+
+// Blocks of wave data, too large to be copied: each class remembers where its first block
+// stands, and a newcomer with its hash is compared with the bytes found there.
+class BlockClasses {
+ public:
+  struct Place {
+    std::size_t file;      // as the pass numbers its files
+    std::uint64_t at;      // the block's position in the file's image
+    std::uint32_t length;
+  };
+  // The bytes at a place; none when they cannot be had as they were (the file changed).
+  using Fetch = std::function<std::optional<std::span<const Byte>>(const Place&)>;
+  struct Found {
+    std::uint32_t number;
+    bool first;  // the block is its class's first: its file must stay at hand for Fetch
+  };
+
+  // The class of `bytes`, which stand at `place`.
+  Found Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch);
+  std::uint32_t Count() const { return next_; }
+
+ private:
+  struct First {
+    Place place;
+    std::uint32_t number;
+  };
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<Fingerprint, std::vector<First>, FingerprintHash> firsts;
+  };
+  static constexpr std::size_t kShards = 64;
+  std::array<Shard, kShards> shards_;
+  std::atomic<std::uint32_t> next_{0};
+};
+
+}  // namespace quorvan
