@@ -19,10 +19,34 @@ auto& ShardOf(Shards& shards, const Fingerprint& print) {
 
 }  // namespace
 
-std::uint32_t KeyClasses::Of(std::span<const Byte> key) {
-  const Fingerprint print = PrintOf(key, seed_);
-  Shard& shard = ShardOf(shards_, print);
-  const std::lock_guard lock(shard.mutex);
+void KeyClasses::Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbers) {
+  const std::size_t count = batch.ends.size();
+  const auto key = [&](std::size_t k) {
+    const std::size_t from = k == 0 ? 0 : batch.ends[k - 1];
+    return std::span<const Byte>(batch.bytes).subspan(from, batch.ends[k] - from);
+  };
+  // The keys in the order of their shards (a counting sort), so that each is locked once.
+  std::vector<Fingerprint> prints(count);
+  std::vector<std::uint8_t> shardOf(count);
+  std::array<std::size_t, kShards + 1> starts{};
+  for (std::size_t k = 0; k < count; ++k) {
+    prints[k] = PrintOf(key(k), seed_);
+    shardOf[k] = static_cast<std::uint8_t>(&ShardOf(shards_, prints[k]) - shards_.data());
+    ++starts[shardOf[k] + 1];
+  }
+  for (std::size_t s = 0; s < kShards; ++s) starts[s + 1] += starts[s];
+  std::vector<std::uint32_t> order(count);
+  std::array<std::size_t, kShards> placed{};
+  for (std::size_t k = 0; k < count; ++k) order[starts[shardOf[k]] + placed[shardOf[k]]++] = static_cast<std::uint32_t>(k);
+  numbers.resize(count);
+  for (std::size_t s = 0; s < kShards; ++s) {
+    if (starts[s] == starts[s + 1]) continue;
+    const std::lock_guard lock(shards_[s].mutex);
+    for (std::size_t at = starts[s]; at < starts[s + 1]; ++at) numbers[order[at]] = OfLocked(shards_[s], prints[order[at]], key(order[at]));
+  }
+}
+
+std::uint32_t KeyClasses::OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key) {
   std::vector<Kept>& kept = shard.kept[print];
   for (const Kept& k : kept) {
     if (k.length == key.size() && std::equal(key.begin(), key.end(), shard.bytes.begin() + static_cast<std::ptrdiff_t>(k.at))) {
@@ -35,8 +59,21 @@ std::uint32_t KeyClasses::Of(std::span<const Byte> key) {
   return number;
 }
 
-BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch) {
+namespace {
+
+bool Equal(const std::optional<std::span<const Byte>>& theirs, std::span<const Byte> bytes) {
+  return theirs && theirs->size() == bytes.size() && (bytes.empty() || std::memcmp(theirs->data(), bytes.data(), bytes.size()) == 0);
+}
+
+}  // namespace
+
+BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch, Recent& recent) {
   const Fingerprint print = PrintOf(bytes, kBlockSeed);
+  if (const auto it = recent.firsts.find(print); it != recent.firsts.end() && it->second.place.length == bytes.size()) {
+    if (Equal(fetch(it->second.place), bytes)) return {it->second.number, false};
+  }
+  constexpr std::size_t kRecent = std::size_t{1} << 16;
+  if (recent.firsts.size() >= kRecent) recent.firsts.clear();
   Shard& shard = ShardOf(shards_, print);
   std::unique_lock lock(shard.mutex);
   std::vector<First>& firsts = shard.firsts[print];
@@ -46,9 +83,8 @@ BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& p
     const First first = firsts[k];
     if (first.place.length != bytes.size()) continue;
     lock.unlock();
-    const std::optional<std::span<const Byte>> theirs = fetch(first.place);
-    if (theirs && theirs->size() == bytes.size() &&
-        (bytes.empty() || std::memcmp(theirs->data(), bytes.data(), bytes.size()) == 0)) {
+    if (Equal(fetch(first.place), bytes)) {
+      recent.firsts.insert_or_assign(print, first);
       return {first.number, false};
     }
     lock.lock();

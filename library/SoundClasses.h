@@ -20,12 +20,25 @@
 
 namespace quorvan {
 
+// Keys gathered one after another (append each key's bytes, then End), to be numbered at once.
+struct KeyBatch {
+  std::vector<Byte> bytes;
+  std::vector<std::size_t> ends;  // where each key ends in `bytes`
+
+  void End() { ends.push_back(bytes.size()); }
+  void Clear() {
+    bytes.clear();
+    ends.clear();
+  }
+};
+
 // Keys small enough to be kept: each class keeps a copy of the first key of its kind.
 class KeyClasses {
  public:
   explicit KeyClasses(std::uint64_t seed) : seed_(seed) {}
-  // The class of `key`, a new one when no key met before has its bytes.
-  std::uint32_t Of(std::span<const Byte> key);
+  // The class of each key of `batch`, in its order: a new one for a key whose bytes no key
+  // met before has. Each shard is locked once for the batch.
+  void Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbers);
   std::uint32_t Count() const { return next_; }
 
  private:
@@ -39,7 +52,9 @@ class KeyClasses {
     std::unordered_map<Fingerprint, std::vector<Kept>, FingerprintHash> kept;
     std::vector<Byte> bytes;
   };
-  static constexpr std::size_t kShards = 32;
+  static constexpr std::size_t kShards = 32;  // at most 256
+  std::uint32_t OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key);
+
   const std::uint64_t seed_;
   std::array<Shard, kShards> shards_;
   std::atomic<std::uint32_t> next_{0};
@@ -60,16 +75,21 @@ class BlockClasses {
     std::uint32_t number;
     bool first;  // the block is its class's first: its file must stay at hand for Fetch
   };
-
-  // The class of `bytes`, which stand at `place`.
-  Found Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch);
-  std::uint32_t Count() const { return next_; }
-
- private:
   struct First {
     Place place;
     std::uint32_t number;
   };
+  // What one thread found lately: the first block that each hash matched, so that a block
+  // like one met before is compared without a lock.
+  struct Recent {
+    std::unordered_map<Fingerprint, First, FingerprintHash> firsts;
+  };
+
+  // The class of `bytes`, which stand at `place`.
+  Found Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch, Recent& recent);
+  std::uint32_t Count() const { return next_; }
+
+ private:
   struct Shard {
     std::mutex mutex;
     std::unordered_map<Fingerprint, std::vector<First>, FingerprintHash> firsts;

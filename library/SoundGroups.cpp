@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -126,10 +127,10 @@ class HeldFiles {
 // them, through a window over the file where its wave data was left there.
 class FileBytes {
  public:
-  // `image` outlives this.
-  explicit FileBytes(const FileImage& image) : image_(image) {
+  // `image` and `buffer` (the window's) outlive this.
+  FileBytes(const FileImage& image, std::vector<Byte>& buffer) : image_(image) {
     if (image.Source() != nullptr && !image.Unread().empty()) {
-      window_.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length);
+      window_.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, buffer);
     }
   }
 
@@ -170,6 +171,19 @@ class FileBytes {
   std::vector<Byte> pieced_;
 };
 
+// What a thread of the pass keeps from file to file.
+struct ThreadStore {
+  std::shared_ptr<Held> held = std::make_shared<Held>();
+  HeaderList list;  // of the file worked on
+  BlockClasses::Recent recent;
+  std::deque<std::vector<Byte>> buffers;  // of the windows over files, the first for the file worked on
+
+  std::vector<Byte>& Buffer(std::size_t k) {
+    while (buffers.size() <= k) buffers.emplace_back();
+    return buffers[k];
+  }
+};
+
 // Seeds that keep the hashes of the keys of waves, entries and voices apart.
 enum Seed : std::uint64_t { kWaveSeed = 2, kEntrySeed = 3, kVoiceSeed = 4 };
 
@@ -183,14 +197,14 @@ struct Classes {
 
 void AppendNumber(std::vector<Byte>& key, std::uint32_t n) { AppendBE32(key, std::int64_t{n}); }
 
-// Gives each voice of `doc` (file `file` of the pass, listed as `voices`) with an entry its
-// sound. The blocks its voices play are taken in the order they stand, each hashed and then
+// Gives each voice of `doc` (file `file` of the pass, listed as `voices`, its header list in
+// `store`) with an entry its sound. The blocks its voices play are taken in the order they stand, each hashed and then
 // compared at once with the first of its hash. Returns whether a block became the first of
 // its class.
 bool NumberSounds(const Document& doc, std::size_t file, std::vector<LibraryVoice>& voices, Classes& classes,
-                  const BlockClasses::Fetch& fetch) {
-  FileBytes bytes(doc.image);
-  const HeaderList list = BuildHeaderList(doc.image, doc.index);
+                  const BlockClasses::Fetch& fetch, ThreadStore& store) {
+  const HeaderList& list = store.list;
+  FileBytes bytes(doc.image, store.Buffer(0));
   const std::vector<std::size_t> entryOfVoice = EntryOfEachVoice(doc.image, doc.index);
   const bool fromA2000 = doc.model == kModelA2000;
   // The entries the voices use, the waves they play and the blocks of those.
@@ -217,46 +231,60 @@ bool NumberSounds(const Document& doc, std::size_t file, std::vector<LibraryVoic
   for (std::size_t k = 0; k < list.blocks.size(); ++k) {
     if (blockLength[k] == kUnused) continue;
     const Pos at = doc.index.VwdtData() + static_cast<Pos>(list.blocks[k]);
-    const BlockClasses::Found found = classes.blocks.Of(bytes.At(at, blockLength[k]), {file, at, blockLength[k]}, fetch);
+    const BlockClasses::Found found = classes.blocks.Of(bytes.At(at, blockLength[k]), {file, at, blockLength[k]}, fetch, store.recent);
     blockClass[k] = found.number;
     first = first || found.first;
   }
-  std::vector<std::uint32_t> waveClass(list.section.waveCount);
-  std::vector<Byte> key;
+  // The waves, then the entries, then the voices, each level numbered from the classes of the one before.
+  KeyBatch batch;
+  std::vector<std::uint32_t> numbers;
   for (std::uint32_t w = 0; w < list.section.waveCount; ++w) {
     if (!waveUsed[w]) continue;
     const auto [a, z] = WaveHeaders(doc.image, list.section, w);
-    key.clear();
-    AppendNumber(key, z - a + 1);
+    AppendNumber(batch.bytes, z - a + 1);
     for (std::uint32_t h = a; h <= z; ++h) {
       const HeaderRecord& r = list.headers.at(h);
       const auto header = CountedHeader(doc.image, list.section.pos + r.offset, fromA2000);
-      key.insert(key.end(), header.begin(), header.end());
-      key.push_back(r.blockCount);
+      batch.bytes.insert(batch.bytes.end(), header.begin(), header.end());
+      batch.bytes.push_back(r.blockCount);
       for (unsigned b = 0; b < r.blockCount; ++b) {
-        AppendNumber(key, r.length[b]);
-        AppendNumber(key, blockClass[r.block[b]]);
+        AppendNumber(batch.bytes, r.length[b]);
+        AppendNumber(batch.bytes, blockClass[r.block[b]]);
       }
     }
-    waveClass[w] = classes.waves.Of(key);
+    batch.End();
   }
+  classes.waves.Number(batch, numbers);
+  std::vector<std::uint32_t> waveClass(list.section.waveCount);
+  for (std::uint32_t w = 0, k = 0; w < list.section.waveCount; ++w) {
+    if (waveUsed[w]) waveClass[w] = numbers[k++];
+  }
+  batch.Clear();
+  for (const std::optional<CountedEntryBytes>& entry : entries) {
+    if (!entry) continue;
+    AppendNumber(batch.bytes, static_cast<std::uint32_t>(entry->bytes.size()));
+    batch.bytes.insert(batch.bytes.end(), entry->bytes.begin(), entry->bytes.end());
+    AppendNumber(batch.bytes, static_cast<std::uint32_t>(entry->waves.size()));
+    for (const std::uint32_t w : entry->waves) AppendNumber(batch.bytes, waveClass[w]);
+    batch.End();
+  }
+  classes.entries.Number(batch, numbers);
   std::vector<std::uint32_t> entryClass(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!entries[i]) continue;
-    key.clear();
-    AppendNumber(key, static_cast<std::uint32_t>(entries[i]->bytes.size()));
-    key.insert(key.end(), entries[i]->bytes.begin(), entries[i]->bytes.end());
-    AppendNumber(key, static_cast<std::uint32_t>(entries[i]->waves.size()));
-    for (const std::uint32_t w : entries[i]->waves) AppendNumber(key, waveClass[w]);
-    entryClass[i] = classes.entries.Of(key);
+  for (std::size_t i = 0, k = 0; i < entries.size(); ++i) {
+    if (entries[i]) entryClass[i] = numbers[k++];
   }
-  for (LibraryVoice& voice : voices) {
+  batch.Clear();
+  for (const LibraryVoice& voice : voices) {
     const std::size_t i = entryOfVoice[voice.number - 1];
     if (i == 0) continue;
-    const auto bytes = CountedVoiceBytes(doc, voice.number);
-    key.assign(bytes.begin(), bytes.end());
-    AppendNumber(key, entryClass[i - 1]);
-    voice.sound = classes.sounds.Of(key);
+    const auto counted = CountedVoiceBytes(doc, voice.number);
+    batch.bytes.insert(batch.bytes.end(), counted.begin(), counted.end());
+    AppendNumber(batch.bytes, entryClass[i - 1]);
+    batch.End();
+  }
+  classes.sounds.Number(batch, numbers);
+  for (std::size_t v = 0, k = 0; v < voices.size(); ++v) {
+    if (entryOfVoice[voices[v].number - 1] != 0) voices[v].sound = numbers[k++];
   }
   return first;
 }
@@ -270,9 +298,10 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
   Classes classes;
   const auto makeWork = [&] {
     // The storage of one file read serves the next, unless the file is kept for comparisons.
-    return [&, held = std::make_shared<Held>()](std::size_t i) mutable {
+    return [&, store = ThreadStore{}](std::size_t i) mutable {
       // One no other thread holds any more is read over (the fence orders its readers'
       // last reads before that).
+      std::shared_ptr<Held>& held = store.held;
       if (held.use_count() > 1) held = std::make_shared<Held>();
       std::atomic_thread_fence(std::memory_order_acquire);
       SoundedFile result;
@@ -292,7 +321,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
           if (image.Unread().empty()) {
             other.held = held;
           } else {
-            other.window.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length);
+            other.window.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, store.Buffer(others.size()));
           }
           return;
         }
@@ -304,7 +333,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
         std::error_code error;
         FileStamp now;
         other.file = SourceFile::Open(files[f].path, error);
-        if (other.file && !StampOf(files[f].path, now) && now == at.stamp) other.window.emplace(*other.file, other.file->Size());
+        if (other.file && !StampOf(files[f].path, now) && now == at.stamp) other.window.emplace(*other.file, other.file->Size(), store.Buffer(others.size()));
       };
       const BlockClasses::Fetch fetch = [&](const BlockClasses::Place& place) -> std::optional<std::span<const Byte>> {
         auto [it, fresh] = others.try_emplace(place.file);
@@ -319,7 +348,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
         }
       };
       try {
-        const std::string reason = mapFiles ? ListFileMapped(result.file, held->doc) : ListFile(result.file, held->doc);
+        const std::string reason = ListFileForPass(result.file, held->doc, mapFiles, store.list);
         if (!reason.empty()) {
           result.reason = reason;
           return result;
@@ -332,7 +361,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
           bool first = true;
           ~Ending() { kept.End(file, first); }
         } ending{kept, i};
-        ending.first = NumberSounds(held->doc, i, result.file.voices, classes, fetch);
+        ending.first = NumberSounds(held->doc, i, result.file.voices, classes, fetch, store);
         // Its wave data was read piece by piece: the file must not have changed meanwhile.
         if (const ImageSource* source = held->doc.image.Source()) {
           if (const std::error_code error = source->Unchanged()) throw std::system_error(error);

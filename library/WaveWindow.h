@@ -13,9 +13,11 @@ namespace quorvan {
 
 class WaveWindow {
  public:
-  // Reads from `source` (which outlives this) no further than file offset `end`, where the
-  // bytes looked at end.
-  WaveWindow(const ImageSource& source, std::uint64_t end) : source_(source), end_(end) {}
+  // Reads from `source` no further than file offset `end`, where the bytes looked at end,
+  // into `buffer` (its storage reused; it grows, never shrinks, so no byte is filled twice).
+  // Both outlive this.
+  WaveWindow(const ImageSource& source, std::uint64_t end, std::vector<Byte>& buffer)
+      : source_(source), end_(end), buffer_(buffer) {}
 
   // The `length` bytes from file offset `offset`, valid until the next call. Cheapest when
   // the offsets asked for rise; one behind the window reads again. Throws std::system_error
@@ -26,7 +28,7 @@ class WaveWindow {
   static constexpr std::size_t kPiece = 256 * 1024;
   const ImageSource& source_;
   const std::uint64_t end_;
-  std::vector<Byte> buffer_;  // grows, never shrinks: no byte is filled twice
+  std::vector<Byte>& buffer_;
   std::uint64_t from_ = 0;    // the file offset of buffer_[0]
   std::size_t count_ = 0;     // the bytes of buffer_ read
 };
