@@ -1,6 +1,5 @@
 // The voice library on the command line: find, and the voices that sound the same.
 #include <iostream>
-#include <unordered_map>
 
 #include "Command.h"
 #include "Support.h"
@@ -70,16 +69,19 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   const FolderWalk found = WalkFolder(Utf8Path(folder), {});
   if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
   for (const ScanProblem& problem : found.problems) PrintProblem(problem);
+  // The lines without their sixth field, one after another, each with where it ends and its
+  // sound; per sound, the first voice listed with it and how many are.
+  std::string listed;
   struct Line {
-    std::string text;
+    std::size_t end;
     std::uint32_t sound;
   };
   std::vector<Line> lines;
   struct Group {
-    std::string first;  // FILE#N
+    std::string first;  // FILE#N as the field shows it
     std::size_t listed = 0;
   };
-  std::unordered_map<std::uint32_t, Group> groups;
+  std::vector<Group> groups;  // by sound number
   SoundEvents events;
   events.sounded = [&](SoundedFile&& sounded) {
     if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
@@ -89,21 +91,33 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
     for (const LibraryVoice& voice : file.voices) {
       if (!search.Matches(voice, pathMatches)) continue;
       if (voice.sound != kNoSound) {
-        const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
-        ++groups.try_emplace(voice.sound, Group{self}).first->second.listed;
+        if (voice.sound >= groups.size()) groups.resize(std::size_t{voice.sound} + 1);
+        Group& group = groups[voice.sound];
+        if (group.listed++ == 0) {
+          const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
+          group.first = json ? JsonString(self) : self;
+        }
       }
-      lines.push_back({write.Of(voice), voice.sound});
+      listed += write.Of(voice);
+      lines.push_back({listed.size(), voice.sound});
     }
   };
   GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
   std::string out;
+  out.reserve(listed.size() + lines.size() * 16);
+  std::size_t from = 0;
   for (const Line& line : lines) {
-    const auto group = groups.find(line.sound);
-    const bool shared = group != groups.end() && group->second.listed > 1;
+    out.append(listed, from, line.end - from);
+    from = line.end;
+    const Group* shared = line.sound != kNoSound && groups[line.sound].listed > 1 ? &groups[line.sound] : nullptr;
     if (json) {
-      out += line.text + ",\"same\":" + (shared ? JsonString(group->second.first) : "null") + "}\n";
+      out += ",\"same\":";
+      out += shared ? std::string_view(shared->first) : std::string_view("null");
+      out += "}\n";
     } else {
-      out += line.text + '\t' + (shared ? group->second.first : "-") + '\n';
+      out += '\t';
+      out += shared ? std::string_view(shared->first) : std::string_view("-");
+      out += '\n';
     }
   }
   std::cout << out;
