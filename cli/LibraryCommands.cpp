@@ -1,5 +1,7 @@
 // The voice library on the command line: find, and the voices that sound the same.
+#include <charconv>
 #include <iostream>
+#include <iterator>
 
 #include "Command.h"
 #include "Support.h"
@@ -17,10 +19,23 @@
 namespace quorvan::cli {
 namespace {
 
-// FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name and the voice name escaped.
-std::string TabLine(const std::string& file, const LibraryVoice& voice) {
-  return file + '\t' + std::to_string(voice.number) + '\t' + voice.codes + '\t' + EscapedName(voice.name) + '\t' +
-         std::to_string(voice.freed);
+void AppendNumber(std::string& out, std::uint64_t n) {
+  char digits[20];
+  out.append(digits, std::to_chars(digits, std::end(digits), n).ptr);
+}
+
+// FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name (`file`, escaped already) and the
+// voice name escaped.
+void AppendTabLine(std::string& out, const std::string& file, const LibraryVoice& voice) {
+  out += file;
+  out += '\t';
+  AppendNumber(out, voice.number);
+  out += '\t';
+  out += voice.codes;
+  out += '\t';
+  out += EscapedName(voice.name);
+  out += '\t';
+  AppendNumber(out, voice.freed);
 }
 
 // The same fields as one JSON object, without its closing brace. A file name that is not
@@ -51,8 +66,14 @@ struct FileLines {
       text = EscapedPath(file.relative);
     }
   }
-  // The line without its end.
-  std::string Of(const LibraryVoice& voice) const { return json ? JsonLine(text, hex, voice) : TabLine(text, voice); }
+  // Appends the line without its end.
+  void Append(std::string& out, const LibraryVoice& voice) const {
+    if (json) {
+      out += JsonLine(text, hex, voice);
+    } else {
+      AppendTabLine(out, text, voice);
+    }
+  }
   std::string End() const { return json ? "}\n" : "\n"; }
 
   bool json;
@@ -98,7 +119,7 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
           group.first = json ? JsonString(self) : self;
         }
       }
-      listed += write.Of(voice);
+      write.Append(listed, voice);
       lines.push_back({listed.size(), voice.sound});
     }
   };
@@ -135,7 +156,9 @@ int Find(const Invocation& call) {
     const bool pathMatches = search.PathMatches(file);
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {
-      if (search.Matches(voice, pathMatches)) lines += write.Of(voice) + write.End();
+      if (!search.Matches(voice, pathMatches)) continue;
+      write.Append(lines, voice);
+      lines += write.End();
     }
     std::cout << lines;
   };
