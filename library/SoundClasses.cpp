@@ -47,14 +47,16 @@ void KeyClasses::Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbe
 }
 
 std::uint32_t KeyClasses::OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key) {
-  std::vector<Kept>& kept = shard.kept[print];
-  for (const Kept& k : kept) {
+  const std::uint32_t newest = shard.newest.Find(print);
+  for (std::uint32_t at = newest; at != PrintTable::kNone; at = shard.kept[at].older) {
+    const Kept& k = shard.kept[at];
     if (k.length == key.size() && std::equal(key.begin(), key.end(), shard.bytes.begin() + static_cast<std::ptrdiff_t>(k.at))) {
       return k.number;
     }
   }
   const std::uint32_t number = next_++;
-  kept.push_back({shard.bytes.size(), static_cast<std::uint32_t>(key.size()), number});
+  shard.newest.Set(print, static_cast<std::uint32_t>(shard.kept.size()));
+  shard.kept.push_back({shard.bytes.size(), static_cast<std::uint32_t>(key.size()), number, newest});
   shard.bytes.insert(shard.bytes.end(), key.begin(), key.end());
   return number;
 }
@@ -76,21 +78,30 @@ BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& p
   if (recent.firsts.size() >= kRecent) recent.firsts.clear();
   Shard& shard = ShardOf(shards_, print);
   std::unique_lock lock(shard.mutex);
-  std::vector<First>& firsts = shard.firsts[print];
-  // Each first is compared without the lock; those that other threads add meanwhile are
-  // compared next, until none is left.
-  for (std::size_t k = 0; k < firsts.size(); ++k) {
-    const First first = firsts[k];
-    if (first.place.length != bytes.size()) continue;
-    lock.unlock();
-    if (Equal(fetch(first.place), bytes)) {
-      recent.firsts.insert_or_assign(print, first);
-      return {first.number, false};
+  // Each first is compared without the lock; those that other threads add meanwhile (in
+  // front of the ones compared) are compared next, until none is new.
+  std::uint32_t from = shard.newest.Find(print);
+  for (std::uint32_t to = PrintTable::kNone;;) {
+    for (std::uint32_t at = from; at != to;) {
+      const First first = shard.firsts[at];
+      at = first.older;
+      if (first.place.length != bytes.size()) continue;
+      lock.unlock();
+      const bool same = Equal(fetch(first.place), bytes);
+      lock.lock();
+      if (same) {
+        recent.firsts.insert_or_assign(print, first);
+        return {first.number, false};
+      }
     }
-    lock.lock();
+    const std::uint32_t newest = shard.newest.Find(print);
+    if (newest == from) break;
+    to = from;
+    from = newest;
   }
   const std::uint32_t number = next_++;
-  firsts.push_back({place, number});
+  shard.newest.Set(print, static_cast<std::uint32_t>(shard.firsts.size()));
+  shard.firsts.push_back({place, number, from});
   return {number, true};
 }
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PrintTable.h"
 #include "SoundHash.h"
 
 namespace quorvan {
@@ -46,13 +47,15 @@ class KeyClasses {
     std::size_t at;        // in the shard's bytes
     std::uint32_t length;
     std::uint32_t number;
+    std::uint32_t older;   // the one kept before it with the same hash, or PrintTable::kNone
   };
   struct Shard {
     std::mutex mutex;
-    std::unordered_map<Fingerprint, std::vector<Kept>, FingerprintHash> kept;
+    PrintTable newest;
+    std::vector<Kept> kept;
     std::vector<Byte> bytes;
   };
-  static constexpr std::size_t kShards = 32;  // at most 256
+  static constexpr std::size_t kShards = 64;  // at most 256
   std::uint32_t OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key);
 
   const std::uint64_t seed_;
@@ -78,6 +81,7 @@ class BlockClasses {
   struct First {
     Place place;
     std::uint32_t number;
+    std::uint32_t older;  // the first before it with the same hash, or PrintTable::kNone
   };
   // What one thread found lately: the first block that each hash matched, so that a block
   // like one met before is compared without a lock.
@@ -92,7 +96,8 @@ class BlockClasses {
  private:
   struct Shard {
     std::mutex mutex;
-    std::unordered_map<Fingerprint, std::vector<First>, FingerprintHash> firsts;
+    PrintTable newest;
+    std::vector<First> firsts;
   };
   static constexpr std::size_t kShards = 64;
   std::array<Shard, kShards> shards_;
