@@ -124,10 +124,16 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
     }
   };
   GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
+  // Written a piece at a time, so that the text passes through one buffer.
+  constexpr std::size_t kPiece = 1 << 20;
   std::string out;
-  out.reserve(listed.size() + lines.size() * 16);
+  out.reserve(2 * kPiece);
   std::size_t from = 0;
   for (const Line& line : lines) {
+    if (out.size() >= kPiece) {
+      std::cout << out;
+      out.clear();
+    }
     out.append(listed, from, line.end - from);
     from = line.end;
     const Group* shared = line.sound != kNoSound && groups[line.sound].listed > 1 ? &groups[line.sound] : nullptr;
