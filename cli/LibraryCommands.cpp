@@ -1,6 +1,7 @@
 // The voice library on the command line: find, and the voices that sound the same.
+#include <charconv>
 #include <iostream>
-#include <unordered_map>
+#include <iterator>
 
 #include "Command.h"
 #include "Support.h"
@@ -18,10 +19,23 @@
 namespace quorvan::cli {
 namespace {
 
-// FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name and the voice name escaped.
-std::string TabLine(const std::string& file, const LibraryVoice& voice) {
-  return file + '\t' + std::to_string(voice.number) + '\t' + voice.codes + '\t' + EscapedName(voice.name) + '\t' +
-         std::to_string(voice.freed);
+void AppendNumber(std::string& out, std::uint64_t n) {
+  char digits[20];
+  out.append(digits, std::to_chars(digits, std::end(digits), n).ptr);
+}
+
+// FILE<TAB>N<TAB>CODES<TAB>NAME<TAB>FREED, the file name (`file`, escaped already) and the
+// voice name escaped.
+void AppendTabLine(std::string& out, const std::string& file, const LibraryVoice& voice) {
+  out += file;
+  out += '\t';
+  AppendNumber(out, voice.number);
+  out += '\t';
+  out += voice.codes;
+  out += '\t';
+  out += EscapedName(voice.name);
+  out += '\t';
+  AppendNumber(out, voice.freed);
 }
 
 // The same fields as one JSON object, without its closing brace. A file name that is not
@@ -52,8 +66,14 @@ struct FileLines {
       text = EscapedPath(file.relative);
     }
   }
-  // The line without its end.
-  std::string Of(const LibraryVoice& voice) const { return json ? JsonLine(text, hex, voice) : TabLine(text, voice); }
+  // Appends the line without its end.
+  void Append(std::string& out, const LibraryVoice& voice) const {
+    if (json) {
+      out += JsonLine(text, hex, voice);
+    } else {
+      AppendTabLine(out, text, voice);
+    }
+  }
   std::string End() const { return json ? "}\n" : "\n"; }
 
   bool json;
@@ -70,16 +90,19 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   const FolderWalk found = WalkFolder(Utf8Path(folder), {});
   if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
   for (const ScanProblem& problem : found.problems) PrintProblem(problem);
+  // The lines without their sixth field, one after another, each with where it ends and its
+  // sound; per sound, the first voice listed with it and how many are.
+  std::string listed;
   struct Line {
-    std::string text;
+    std::size_t end;
     std::uint32_t sound;
   };
   std::vector<Line> lines;
   struct Group {
-    std::string first;  // FILE#N
+    std::string first;  // FILE#N as the field shows it
     std::size_t listed = 0;
   };
-  std::unordered_map<std::uint32_t, Group> groups;
+  std::vector<Group> groups;  // by sound number
   SoundEvents events;
   events.sounded = [&](SoundedFile&& sounded) {
     if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
@@ -89,21 +112,39 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
     for (const LibraryVoice& voice : file.voices) {
       if (!search.Matches(voice, pathMatches)) continue;
       if (voice.sound != kNoSound) {
-        const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
-        ++groups.try_emplace(voice.sound, Group{self}).first->second.listed;
+        if (voice.sound >= groups.size()) groups.resize(std::size_t{voice.sound} + 1);
+        Group& group = groups[voice.sound];
+        if (group.listed++ == 0) {
+          const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
+          group.first = json ? JsonString(self) : self;
+        }
       }
-      lines.push_back({write.Of(voice), voice.sound});
+      write.Append(listed, voice);
+      lines.push_back({listed.size(), voice.sound});
     }
   };
   GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
+  // Written a piece at a time, so that the text passes through one buffer.
+  constexpr std::size_t kPiece = 1 << 20;
   std::string out;
+  out.reserve(2 * kPiece);
+  std::size_t from = 0;
   for (const Line& line : lines) {
-    const auto group = groups.find(line.sound);
-    const bool shared = group != groups.end() && group->second.listed > 1;
+    if (out.size() >= kPiece) {
+      std::cout << out;
+      out.clear();
+    }
+    out.append(listed, from, line.end - from);
+    from = line.end;
+    const Group* shared = line.sound != kNoSound && groups[line.sound].listed > 1 ? &groups[line.sound] : nullptr;
     if (json) {
-      out += line.text + ",\"same\":" + (shared ? JsonString(group->second.first) : "null") + "}\n";
+      out += ",\"same\":";
+      out += shared ? std::string_view(shared->first) : std::string_view("null");
+      out += "}\n";
     } else {
-      out += line.text + '\t' + (shared ? group->second.first : "-") + '\n';
+      out += '\t';
+      out += shared ? std::string_view(shared->first) : std::string_view("-");
+      out += '\n';
     }
   }
   std::cout << out;
@@ -121,7 +162,9 @@ int Find(const Invocation& call) {
     const bool pathMatches = search.PathMatches(file);
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {
-      if (search.Matches(voice, pathMatches)) lines += write.Of(voice) + write.End();
+      if (!search.Matches(voice, pathMatches)) continue;
+      write.Append(lines, voice);
+      lines += write.End();
     }
     std::cout << lines;
   };

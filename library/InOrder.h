@@ -14,9 +14,13 @@
 
 namespace quorvan {
 
-// The threads a pass over files uses for `threads` (0: one per core, at most 8).
+// The threads a pass over files uses for `threads` (0: one per core but one, which is left to
+// the thread that takes the results and to the window, at most 16; on one or two cores, one
+// per core).
 inline unsigned PassThreads(unsigned threads) {
-  return threads != 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  if (threads != 0) return threads;
+  const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+  return cores <= 2 ? cores : std::min(cores - 1, 16u);
 }
 
 // Runs, on up to PassThreads(threads) threads, work(i) for every i below `count`, each

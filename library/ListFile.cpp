@@ -24,7 +24,7 @@ std::string OneLine(std::string text) {
 }
 
 template <class Reader>
-std::string Read(LibraryFile& file, Reader read, Document& doc) {
+std::string Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list = nullptr) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) return std::string(kCannotRead) + ec.message() + ".";
   if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.message());
@@ -33,6 +33,7 @@ std::string Read(LibraryFile& file, Reader read, Document& doc) {
   const FreedSizes sizes(doc);
   if (!sizes.Refusal().empty()) return OneLine(sizes.Refusal());
   const std::vector<std::size_t>& freed = sizes.PerVoice();
+  if (list) *list = *sizes.List();
   file.model = doc.model;
   file.voices.reserve(doc.index.VoiceCount());
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
@@ -50,6 +51,11 @@ std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
 
 std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); }, scratch);
+}
+
+std::string ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list) {
+  const WaveData waveData = map ? WaveData::Map : WaveData::Skip;
+  return Read(file, [waveData](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, waveData, d); }, scratch, &list);
 }
 
 std::string MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {

@@ -5,6 +5,7 @@
 
 #include "LibraryFile.h"
 #include "format/Document.h"
+#include "ops/HeaderList.h"
 
 namespace quorvan {
 
@@ -22,6 +23,12 @@ std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 
 // The same, reading into `scratch` and reusing its storage, for passes over many files.
 std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch);
+
+// ListFile for a pass that goes on with the file: with `map` its wave data is mapped where the
+// system lets map the file (WaveData::Map: for a run that ends soon, since a file cut short
+// under the mapping ends the process with a refusal) and otherwise left in the file; `list`
+// becomes the file's header list when it is listed.
+std::string ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list);
 
 // The same, but a file the system lets map takes the place of `scratch`'s storage instead of
 // being copied into it (WaveData::Map: for a run that ends soon, since a file cut short under

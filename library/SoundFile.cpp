@@ -2,67 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "CountedBytes.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
-#include "ops/ModelConversion.h"
 
 namespace quorvan {
 namespace {
 
-std::atomic<bool> equalPrints{false};
-
 // Seeds that keep the hashes of blocks, waves and voices apart.
 enum Seed : std::uint64_t { kBlockSeed = 1, kWaveSeed = 2, kEntrySeed = 3, kVoiceSeed = 4 };
-
-// The voice's parameter block with the bytes that do not count zeroed: name, codes, model bytes.
-std::array<Byte, kVoiceChunkSize> CountedVoiceBytes(const Document& doc, std::size_t n) {
-  std::array<Byte, kVoiceChunkSize> bytes;
-  const auto data = doc.image.Take(doc.index.VoiceData(n), kVoiceChunkSize);
-  std::copy(data.begin(), data.end(), bytes.begin());
-  std::fill_n(bytes.begin(), kVoiceNameWidth, Byte{0});
-  std::fill_n(bytes.begin() + kVoiceCodesOffset, 3, Byte{0});
-  for (const std::size_t at : kModelByteOffsets) bytes[at] = 0;
-  return bytes;
-}
-
-struct Entry {
-  std::vector<Byte> bytes;            // codes and WaveRefs zeroed
-  std::vector<std::uint32_t> waves;   // the wave each item plays, in item order
-};
-
-Entry CountedEntry(const Document& doc, std::size_t i) {
-  const FileImage& image = doc.image;
-  const Pos e = doc.index.EntryPos(i);
-  const auto bytes = image.Take(e, doc.index.VprmEntrySize[i - 1]);
-  Entry entry{{bytes.begin(), bytes.end()}, {}};
-  std::fill_n(entry.bytes.begin() + kEntryCodesOffset, 3, Byte{0});
-  const std::uint32_t table = image.Read32(e + 4);
-  const std::uint32_t end = image.Read32(e + table);
-  for (std::uint32_t slot = table; slot < end; slot += 4) {
-    const std::uint32_t item = image.Read32(e + slot);
-    entry.waves.push_back(image.Read16(e + item) - std::uint32_t{kWaveRefBase});
-    entry.bytes.at(item) = entry.bytes.at(item + 1) = 0;
-  }
-  return entry;
-}
-
-// A sample header as a copy into a PSR-S650 file gives it, links and block addresses zeroed.
-std::array<Byte, kSampleHeaderSize> CountedHeader(const FileImage& image, Pos at, bool fromA2000) {
-  std::array<Byte, kSampleHeaderSize> bytes;
-  const auto header = image.Take(at, kSampleHeaderSize);
-  std::copy(header.begin(), header.end(), bytes.begin());
-  std::fill_n(bytes.begin(), 6, Byte{0});
-  std::fill_n(bytes.begin() + kHeaderBlock1, 4, Byte{0});
-  std::fill_n(bytes.begin() + kHeaderBlock2, 4, Byte{0});
-  if (fromA2000) ConvertSampleHeader(bytes, Model::A2000, Model::S650);
-  return bytes;
-}
 
 // Whether two sample headers are equal as CountedHeader gives them; without a conversion
 // their bytes are compared where they stand.
@@ -80,11 +33,6 @@ bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Po
   return true;
 }
 
-std::pair<std::uint32_t, std::uint32_t> WaveHeaders(const FileImage& image, const WaveSection& s, std::uint32_t w) {
-  if (w >= s.waveCount) throw std::out_of_range("a WaveRef names no wave");
-  return {image.Read16(s.WaveRecord(w)), image.Read16(s.WaveRecord(w) + 2)};
-}
-
 void Append(std::vector<Byte>& out, std::span<const Byte> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
 void Append(std::vector<Byte>& out, const Fingerprint& print) {
   AppendBE32(out, static_cast<std::int64_t>(print.low >> 32));
@@ -93,13 +41,7 @@ void Append(std::vector<Byte>& out, const Fingerprint& print) {
   AppendBE32(out, static_cast<std::int64_t>(print.high & 0xFFFFFFFF));
 }
 
-std::span<const Byte> BlockBytes(const Document& doc, const HeaderRecord& r, unsigned b) {
-  return doc.image.Take(doc.index.VwdtData() + static_cast<Pos>(r.address[b]), r.length[b]);
-}
-
 }  // namespace
-
-void ForceEqualFingerprints(bool on) { equalPrints = on; }
 
 SoundFile::SoundFile(const Document& doc)
     : doc_(doc),
@@ -115,12 +57,12 @@ SoundFile::SoundFile(const Document& doc)
   for (std::size_t n = 1; n <= prints_.size(); ++n) {
     const std::size_t i = entryOfVoice_[n - 1];
     if (i == 0) continue;
-    if (equalPrints) {
+    if (FingerprintsForcedEqual()) {
       prints_[n - 1] = Fingerprint{};
       continue;
     }
     if (!entryPrints[i - 1]) {  // the entry and the waves it plays, once for every voice on it
-      const Entry entry = CountedEntry(doc, i);
+      const CountedEntryBytes entry = CountedEntry(doc, i);
       bytes.clear();
       AppendBE32(bytes, static_cast<std::int64_t>(entry.bytes.size()));
       Append(bytes, entry.bytes);
@@ -175,8 +117,8 @@ bool SoundComparison::Same(std::size_t n, std::size_t m) {
 }
 
 bool SoundComparison::SameEntry(std::size_t i, std::size_t j) {
-  const Entry x = CountedEntry(a_.doc_, i);
-  const Entry y = CountedEntry(b_.doc_, j);
+  const CountedEntryBytes x = CountedEntry(a_.doc_, i);
+  const CountedEntryBytes y = CountedEntry(b_.doc_, j);
   if (x.bytes != y.bytes || x.waves.size() != y.waves.size()) return false;
   for (std::size_t k = 0; k < x.waves.size(); ++k) {
     if (&a_ == &b_ && x.waves[k] == y.waves[k]) continue;

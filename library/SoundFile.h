@@ -80,8 +80,4 @@ class SoundComparison {
 // The voices of `file` (numbers from 1, rising) whose sound an earlier voice of it has.
 std::vector<std::size_t> RepeatedVoices(const SoundFile& file);
 
-// For tests: while on, every voice with an entry gets one and the same fingerprint, so that
-// only the comparison of bytes tells voices apart.
-void ForceEqualFingerprints(bool on);
-
 }  // namespace quorvan

@@ -2,63 +2,85 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_map>
 
+#include "CountedBytes.h"
+#include "FileStamp.h"
 #include "InOrder.h"
 #include "ListFile.h"
-#include "SoundFile.h"
+#include "SoundClasses.h"
+#include "WaveWindow.h"
+#include "app/SourceFile.h"
+#include "format/BankCodes.h"
+#include "format/Model.h"
 
 namespace quorvan {
 namespace {
 
-// A file read whole, with the sounds of its voices.
+// A file read whole.
 struct Held {
   Document doc;
-  std::optional<SoundFile> sounds;
 };
 
 // Reads `file` whole into `held` (its storage reused; mapped with `map`) and lists it; false
 // with the reason when it cannot be read or listed.
 bool ReadHeld(LibraryFile& file, Held& held, std::string& reason, bool map) {
-  held.sounds.reset();
   reason = map ? MapWholeVoiceFileReusing(file, held.doc) : ReadWholeVoiceFileReusing(file, held.doc);
-  if (!reason.empty()) return false;
-  held.sounds.emplace(held.doc);
-  return true;
+  return reason.empty();
 }
 
-// The files that hold the first voice found of a sound, for comparisons with it, kept
-// within a budget of bytes (the least lately used go first and are read again when asked
-// for); the others go as soon as they are done.
+// The files that hold the first block of a class, for comparisons with it: those being
+// worked on, and of those done and read whole (or mapped) the ones lately used within a
+// budget of bytes (the least lately used go first and are read again when asked for).
 class HeldFiles {
  public:
   HeldFiles(const std::vector<LibraryFile>& files, bool map) : files_(files), map_(map), stamps_(files.size()) {}
 
-  void Put(std::size_t file, std::shared_ptr<const Held> held, const FileStamp& stamp) {
+  // File `file` is being worked on, as read at `stamp`; `held` holds every byte of it or none
+  // of its wave data.
+  void Begin(std::size_t file, std::shared_ptr<const Held> held, const FileStamp& stamp) {
     const std::lock_guard lock(mutex_);
     stamps_[file] = stamp;
-    Insert(file, std::move(held));
+    working_[file] = std::move(held);
   }
 
-  void Drop(std::size_t file) {
+  // Its work is done; `keep` when it holds a first block and every byte of it is read.
+  void End(std::size_t file, bool keep) {
     const std::lock_guard lock(mutex_);
-    if (const auto it = held_.find(file); it != held_.end()) Erase(it);
+    const auto it = working_.find(file);
+    if (it == working_.end()) return;
+    if (keep && it->second->doc.image.Unread().empty()) Insert(file, std::move(it->second));
+    working_.erase(it);
   }
 
-  // The file as it was read first, read again if need be; null when it has changed since.
-  std::shared_ptr<const Held> Get(std::size_t file) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (const auto it = held_.find(file); it != held_.end()) {
-        used_.splice(used_.end(), used_, it->second.use);
-        return it->second.held;
-      }
+  // What is at hand of `file`: every byte of it (null when none), whether it is being worked
+  // on, and its stamp as it was read first.
+  struct AtHand {
+    std::shared_ptr<const Held> held;
+    bool working = false;
+    FileStamp stamp;
+  };
+  AtHand Find(std::size_t file) {
+    const std::lock_guard lock(mutex_);
+    if (const auto it = working_.find(file); it != working_.end()) {
+      return {it->second->doc.image.Unread().empty() ? it->second : nullptr, true, stamps_[file]};
     }
+    if (const auto it = held_.find(file); it != held_.end()) {
+      used_.splice(used_.end(), used_, it->second.use);
+      return {it->second.held, false, stamps_[file]};
+    }
+    return {nullptr, false, stamps_[file]};
+  }
+
+  // A file done, read whole again and kept; null when it has changed since it was first read.
+  std::shared_ptr<const Held> ReadAgain(std::size_t file) {
     LibraryFile again = files_[file];
     auto held = std::make_shared<Held>();
     std::string reason;
@@ -95,81 +117,177 @@ class HeldFiles {
   const bool map_;
   std::mutex mutex_;
   std::vector<FileStamp> stamps_;  // as each file was read first
+  std::unordered_map<std::size_t, std::shared_ptr<const Held>> working_;
   std::unordered_map<std::size_t, Entry> held_;
   std::list<std::size_t> used_;    // least lately used first
   std::size_t bytes_ = 0;
 };
 
-// The first voice found of each sound, by fingerprint. A voice of an earlier file with the
-// same sound takes the place of the one found first, so that the voices compared with lie
-// in few files, the earliest.
-class Sounds {
+// The bytes of the file worked on at image positions: from memory where the image holds
+// them, through a window over the file where its wave data was left there.
+class FileBytes {
  public:
-  Sounds(HeldFiles& held, std::size_t files) : held_(held), firstsIn_(files) {}
-
-  // The files one thread compares the voices of its file with, each with the comparison.
-  using Comparisons = std::unordered_map<std::size_t, std::pair<std::shared_ptr<const Held>, std::optional<SoundComparison>>>;
-
-  std::uint32_t Of(std::size_t file, const Held& self, std::size_t n, Comparisons& comparisons) {
-    std::unique_lock lock(mutex_);
-    std::vector<First>& firsts = firsts_[*self.sounds->Print(n)];
-    for (std::size_t checked = 0;;) {
-      const std::vector<First> unchecked(firsts.begin() + static_cast<std::ptrdiff_t>(checked), firsts.end());
-      const std::size_t from = checked;
-      checked = firsts.size();
-      lock.unlock();
-      for (std::size_t k = 0; k < unchecked.size(); ++k) {
-        const First& first = unchecked[k];
-        auto with = comparisons.find(first.file);
-        if (with == comparisons.end()) {
-          with = comparisons.try_emplace(first.file, first.file == file ? nullptr : held_.Get(first.file), std::nullopt).first;
-          const Held* other = first.file == file ? &self : with->second.first.get();
-          if (other) with->second.second.emplace(*other->sounds, *self.sounds);
-        }
-        if (!with->second.second || !with->second.second->Same(first.voice, n)) continue;
-        lock.lock();
-        First& kept = firsts[from + k];
-        if (file < kept.file) {
-          if (--firstsIn_[kept.file] == 0 && kept.file != file) dropped_.push_back(kept.file);
-          ++firstsIn_[file];
-          kept.file = file;
-          kept.voice = n;
-        }
-        return first.sound;
-      }
-      lock.lock();
-      if (firsts.size() == checked) {  // no other thread added one meanwhile
-        firsts.push_back({file, n, next_});
-        ++firstsIn_[file];
-        return next_++;
-      }
+  // `image` and `buffer` (the window's) outlive this.
+  FileBytes(const FileImage& image, std::vector<Byte>& buffer) : image_(image) {
+    if (image.Source() != nullptr && !image.Unread().empty()) {
+      window_.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, buffer);
     }
   }
 
-  // The files done, in the order given, that hold no first voice any more.
-  std::vector<std::size_t> Unneeded(std::size_t file) {
-    const std::lock_guard lock(mutex_);
-    std::vector<std::size_t> files = std::move(dropped_);
-    dropped_.clear();
-    if (firstsIn_[file] == 0) files.push_back(file);
-    return files;
+  std::span<const Byte> At(Pos at, std::size_t length) {
+    const Pos end = at + length;
+    for (const UnreadPart& part : image_.Unread()) {
+      if (end <= part.at || at >= part.at + part.length) continue;
+      if (at >= part.at && end <= part.at + part.length) return window_->At(part.offset + (at - part.at), length);
+      return Pieced(at, length);
+    }
+    return image_.Take(at, length);
   }
 
-  std::size_t Count() const { return next_; }
-
  private:
-  struct First {
-    std::size_t file;
-    std::size_t voice;
-    std::uint32_t sound;
-  };
-  HeldFiles& held_;
-  std::mutex mutex_;
-  std::unordered_map<Fingerprint, std::vector<First>, FingerprintHash> firsts_;
-  std::vector<std::uint32_t> firstsIn_;  // per file
-  std::vector<std::size_t> dropped_;     // files whose last first voice moved away
-  std::uint32_t next_ = 0;
+  // Bytes partly read, partly left in the file (the read of the chunks before the wave data
+  // reads a little way into it), put together.
+  std::span<const Byte> Pieced(Pos at, std::size_t length) {
+    pieced_.clear();
+    for (Pos p = at; p < at + length;) {
+      const UnreadPart* in = nullptr;
+      Pos next = at + length;
+      for (const UnreadPart& part : image_.Unread()) {
+        if (p >= part.at && p < part.at + part.length) in = &part;
+        if (part.at > p) next = std::min(next, part.at);
+      }
+      if (in) next = std::min(next, in->at + in->length);
+      const std::size_t n = next - p;
+      const std::span<const Byte> bytes = in ? window_->At(in->offset + (p - in->at), n) : image_.Take(p, n);
+      if (bytes.size() != n) throw std::out_of_range("a block runs past the end of the file");
+      pieced_.insert(pieced_.end(), bytes.begin(), bytes.end());
+      p = next;
+    }
+    return pieced_;
+  }
+
+  const FileImage& image_;
+  std::optional<WaveWindow> window_;
+  std::vector<Byte> pieced_;
 };
+
+// What a thread of the pass keeps from file to file.
+struct ThreadStore {
+  std::shared_ptr<Held> held = std::make_shared<Held>();
+  HeaderList list;  // of the file worked on
+  BlockClasses::Recent recent;
+  std::deque<std::vector<Byte>> buffers;  // of the windows over files, the first for the file worked on
+
+  std::vector<Byte>& Buffer(std::size_t k) {
+    while (buffers.size() <= k) buffers.emplace_back();
+    return buffers[k];
+  }
+};
+
+// Seeds that keep the hashes of the keys of waves, entries and voices apart.
+enum Seed : std::uint64_t { kWaveSeed = 2, kEntrySeed = 3, kVoiceSeed = 4 };
+
+// The classes of the pass: a voice's sound is the class of its key.
+struct Classes {
+  BlockClasses blocks;
+  KeyClasses waves{kWaveSeed};
+  KeyClasses entries{kEntrySeed};
+  KeyClasses sounds{kVoiceSeed};
+};
+
+void AppendNumber(std::vector<Byte>& key, std::uint32_t n) { AppendBE32(key, std::int64_t{n}); }
+
+// Gives each voice of `doc` (file `file` of the pass, listed as `voices`, its header list in
+// `store`) with an entry its sound. The blocks its voices play are taken in the order they stand, each hashed and then
+// compared at once with the first of its hash. Returns whether a block became the first of
+// its class.
+bool NumberSounds(const Document& doc, std::size_t file, std::vector<LibraryVoice>& voices, Classes& classes,
+                  const BlockClasses::Fetch& fetch, ThreadStore& store) {
+  const HeaderList& list = store.list;
+  FileBytes bytes(doc.image, store.Buffer(0));
+  const std::vector<std::size_t> entryOfVoice = EntryOfEachVoice(doc.image, doc.index);
+  const bool fromA2000 = doc.model == kModelA2000;
+  // The entries the voices use, the waves they play and the blocks of those.
+  std::vector<std::optional<CountedEntryBytes>> entries(doc.index.VprmEntryCount());
+  std::vector<bool> waveUsed(list.section.waveCount);
+  constexpr std::uint32_t kUnused = 0xFFFFFFFF;
+  std::vector<std::uint32_t> blockLength(list.blocks.size(), kUnused);
+  for (const LibraryVoice& voice : voices) {
+    const std::size_t i = entryOfVoice.at(voice.number - 1);
+    if (i == 0 || entries[i - 1]) continue;
+    entries[i - 1] = CountedEntry(doc, i);
+    for (const std::uint32_t w : entries[i - 1]->waves) {
+      const auto [a, z] = WaveHeaders(doc.image, list.section, w);
+      if (waveUsed[w]) continue;
+      waveUsed[w] = true;
+      for (std::uint32_t h = a; h <= z; ++h) {
+        const HeaderRecord& r = list.headers.at(h);
+        for (unsigned b = 0; b < r.blockCount; ++b) blockLength[r.block[b]] = r.length[b];
+      }
+    }
+  }
+  bool first = false;
+  std::vector<std::uint32_t> blockClass(list.blocks.size());
+  for (std::size_t k = 0; k < list.blocks.size(); ++k) {
+    if (blockLength[k] == kUnused) continue;
+    const Pos at = doc.index.VwdtData() + static_cast<Pos>(list.blocks[k]);
+    const BlockClasses::Found found = classes.blocks.Of(bytes.At(at, blockLength[k]), {file, at, blockLength[k]}, fetch, store.recent);
+    blockClass[k] = found.number;
+    first = first || found.first;
+  }
+  // The waves, then the entries, then the voices, each level numbered from the classes of the one before.
+  KeyBatch batch;
+  std::vector<std::uint32_t> numbers;
+  for (std::uint32_t w = 0; w < list.section.waveCount; ++w) {
+    if (!waveUsed[w]) continue;
+    const auto [a, z] = WaveHeaders(doc.image, list.section, w);
+    AppendNumber(batch.bytes, z - a + 1);
+    for (std::uint32_t h = a; h <= z; ++h) {
+      const HeaderRecord& r = list.headers.at(h);
+      const auto header = CountedHeader(doc.image, list.section.pos + r.offset, fromA2000);
+      batch.bytes.insert(batch.bytes.end(), header.begin(), header.end());
+      batch.bytes.push_back(r.blockCount);
+      for (unsigned b = 0; b < r.blockCount; ++b) {
+        AppendNumber(batch.bytes, r.length[b]);
+        AppendNumber(batch.bytes, blockClass[r.block[b]]);
+      }
+    }
+    batch.End();
+  }
+  classes.waves.Number(batch, numbers);
+  std::vector<std::uint32_t> waveClass(list.section.waveCount);
+  for (std::uint32_t w = 0, k = 0; w < list.section.waveCount; ++w) {
+    if (waveUsed[w]) waveClass[w] = numbers[k++];
+  }
+  batch.Clear();
+  for (const std::optional<CountedEntryBytes>& entry : entries) {
+    if (!entry) continue;
+    AppendNumber(batch.bytes, static_cast<std::uint32_t>(entry->bytes.size()));
+    batch.bytes.insert(batch.bytes.end(), entry->bytes.begin(), entry->bytes.end());
+    AppendNumber(batch.bytes, static_cast<std::uint32_t>(entry->waves.size()));
+    for (const std::uint32_t w : entry->waves) AppendNumber(batch.bytes, waveClass[w]);
+    batch.End();
+  }
+  classes.entries.Number(batch, numbers);
+  std::vector<std::uint32_t> entryClass(entries.size());
+  for (std::size_t i = 0, k = 0; i < entries.size(); ++i) {
+    if (entries[i]) entryClass[i] = numbers[k++];
+  }
+  batch.Clear();
+  for (const LibraryVoice& voice : voices) {
+    const std::size_t i = entryOfVoice[voice.number - 1];
+    if (i == 0) continue;
+    const auto counted = CountedVoiceBytes(doc, voice.number);
+    batch.bytes.insert(batch.bytes.end(), counted.begin(), counted.end());
+    AppendNumber(batch.bytes, entryClass[i - 1]);
+    batch.End();
+  }
+  classes.sounds.Number(batch, numbers);
+  for (std::size_t v = 0, k = 0; v < voices.size(); ++v) {
+    if (entryOfVoice[voices[v].number - 1] != 0) voices[v].sound = numbers[k++];
+  }
+  return first;
+}
 
 }  // namespace
 
@@ -177,26 +295,80 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
                         unsigned threads, bool mapFiles) {
   const std::size_t count = files.size();
   HeldFiles kept(files, mapFiles);
-  Sounds sounds(kept, count);
+  Classes classes;
   const auto makeWork = [&] {
     // The storage of one file read serves the next, unless the file is kept for comparisons.
-    return [&, held = std::make_shared<Held>()](std::size_t i) mutable {
+    return [&, store = ThreadStore{}](std::size_t i) mutable {
       // One no other thread holds any more is read over (the fence orders its readers'
       // last reads before that).
+      std::shared_ptr<Held>& held = store.held;
       if (held.use_count() > 1) held = std::make_shared<Held>();
       std::atomic_thread_fence(std::memory_order_acquire);
       SoundedFile result;
       result.file.path = files[i].path;
       result.file.relative = files[i].relative;
-      try {
-        if (ReadHeld(result.file, *held, result.reason, mapFiles)) {
-          kept.Put(i, held, result.file.stamp);
-          Sounds::Comparisons comparisons;
-          for (LibraryVoice& voice : result.file.voices) {
-            if (held->sounds->Print(voice.number)) voice.sound = sounds.Of(i, *held, voice.number, comparisons);
+      // What serves the first blocks of the other files compared with, while this one is
+      // worked on: every byte of it, or a window over its file.
+      struct Other {
+        std::shared_ptr<const Held> held;
+        std::shared_ptr<SourceFile> file;
+        std::optional<WaveWindow> window;
+      };
+      std::unordered_map<std::size_t, Other> others;
+      const auto open = [&](std::size_t f, Other& other) {
+        if (f == i) {
+          const FileImage& image = held->doc.image;
+          if (image.Unread().empty()) {
+            other.held = held;
+          } else {
+            other.window.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, store.Buffer(others.size()));
           }
-          for (const std::size_t unneeded : sounds.Unneeded(i)) kept.Drop(unneeded);
+          return;
         }
+        const HeldFiles::AtHand at = kept.Find(f);
+        if (at.held || !at.working) {
+          other.held = at.held ? at.held : kept.ReadAgain(f);
+          return;
+        }
+        std::error_code error;
+        FileStamp now;
+        other.file = SourceFile::Open(files[f].path, error);
+        if (other.file && !StampOf(files[f].path, now) && now == at.stamp) other.window.emplace(*other.file, other.file->Size(), store.Buffer(others.size()));
+      };
+      const BlockClasses::Fetch fetch = [&](const BlockClasses::Place& place) -> std::optional<std::span<const Byte>> {
+        auto [it, fresh] = others.try_emplace(place.file);
+        if (fresh) open(place.file, it->second);
+        Other& other = it->second;
+        if (other.held) return other.held->doc.image.Take(static_cast<Pos>(place.at), place.length);
+        if (!other.window) return std::nullopt;
+        try {
+          return other.window->At(place.at - 1, place.length);
+        } catch (const std::system_error&) {  // the file changed since: its blocks compare unequal
+          return std::nullopt;
+        }
+      };
+      try {
+        const std::string reason = ListFileForPass(result.file, held->doc, mapFiles, store.list);
+        if (!reason.empty()) {
+          result.reason = reason;
+          return result;
+        }
+        kept.Begin(i, held, result.file.stamp);
+        // Kept when done, unless it is known to hold no first block.
+        struct Ending {
+          HeldFiles& kept;
+          std::size_t file;
+          bool first = true;
+          ~Ending() { kept.End(file, first); }
+        } ending{kept, i};
+        ending.first = NumberSounds(held->doc, i, result.file.voices, classes, fetch, store);
+        // Its wave data was read piece by piece: the file must not have changed meanwhile.
+        if (const ImageSource* source = held->doc.image.Source()) {
+          if (const std::error_code error = source->Unchanged()) throw std::system_error(error);
+        }
+      } catch (const std::system_error& e) {
+        result.file.voices.clear();
+        result.reason = "cannot be read: " + e.code().message() + ".";
       } catch (const std::exception& e) {  // a file the checks passed but that cannot be compared: no thread ends for it
         result.file.voices.clear();
         result.reason = std::string("cannot be compared: ") + e.what();
@@ -208,7 +380,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
     if (events.sounded) events.sounded(std::move(result));
     if (events.progress) events.progress(i + 1, count);
   });
-  return sounds.Count();
+  return classes.sounds.Count();
 }
 
 void CountSounds(std::vector<LibraryFile>& files) {

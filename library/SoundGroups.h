@@ -1,6 +1,6 @@
 #pragma once
-// The sounds of a library: every file read whole once, its voices fingerprinted, and the
-// voices that sound the same (confirmed byte for byte) given one sound number.
+// The sounds of a library: every file read once, its voices fingerprinted, and the voices
+// that sound the same (confirmed byte for byte) given one sound number.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,14 +23,17 @@ struct SoundEvents {
   std::function<void(std::size_t done, std::size_t files)> progress;
 };
 
-// Reads each of `files` (path and relative name; the order is the library's) whole, once, on
-// up to `threads` threads (0: one per core, at most 8), lists it as ListFile does and gives
-// each voice with an entry a sound number: two voices have the same number exactly when they
-// sound the same (SameSound). Numbers count from 0 in no fixed order. A file that must be
-// read again for a comparison (the documents kept for them stay within a budget) and has
-// changed meanwhile compares unequal. Returns how many sounds were numbered; a stop request
-// ends the pass after the files being read. With `mapFiles` the files are mapped where the
-// system allows instead of copied into memory (MapWholeVoiceFileReusing: for a command that
+// Reads each of `files` (path and relative name; the order is the library's) once, on up to
+// `threads` threads (0: PassThreads), lists it as ListFile does and gives each
+// voice with an entry a sound number: two voices have the same number exactly when they sound
+// the same (SameSound). Numbers count from 0 in no fixed order. Each block of wave data is
+// hashed and compared at once with the first block of its hash met (SoundClasses), then each
+// wave, entry and voice from its bytes and the classes of its parts: the wave data passes
+// through the processor's cache in pieces, and only a file whose first block another one
+// matches is read whole again (those kept for that stay within a budget); one that has
+// changed meanwhile compares unequal; one that changes while it is read is refused. Returns how
+// many sounds were numbered; a stop request ends the pass after the files being read. With
+// `mapFiles` the files are mapped where the system allows (WaveData::Map: for a command that
 // ends soon, not for a window).
 std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents& events, std::stop_token stop = {},
                         unsigned threads = 0, bool mapFiles = false);

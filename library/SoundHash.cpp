@@ -1,11 +1,14 @@
 #include "SoundHash.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
 namespace quorvan {
 namespace {
+
+std::atomic<bool> equalPrints{false};
 
 constexpr std::uint64_t kKeys[8] = {0x9E3779B97F4A7C15, 0xC2B2AE3D27D4EB4F, 0x165667B19E3779F9, 0xD6E8FEB86659FD93,
                                     0xA0761D6478BD642F, 0xE7037ED1A0B428DB, 0x8EBC6AF09C88C6E3, 0x589965CC75374CC3};
@@ -44,5 +47,8 @@ Fingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed) {
   const std::uint64_t b = Mix(lane[2] ^ kKeys[6], lane[3] ^ length);
   return {Mix(a ^ kKeys[7], b ^ seed), Mix(a + kKeys[4], std::rotl(b, 31) ^ kKeys[2])};
 }
+
+void ForceEqualFingerprints(bool on) { equalPrints = on; }
+bool FingerprintsForcedEqual() { return equalPrints; }
 
 }  // namespace quorvan

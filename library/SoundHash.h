@@ -25,4 +25,10 @@ struct FingerprintHash {
   std::size_t operator()(const Fingerprint& f) const { return static_cast<std::size_t>(f.low); }
 };
 
+// For tests: while on, every voice with an entry gets one and the same fingerprint, and the
+// library's pass finds every block, wave, entry and voice under one hash, so that only the
+// comparison of bytes tells them apart.
+void ForceEqualFingerprints(bool on);
+bool FingerprintsForcedEqual();
+
 }  // namespace quorvan

@@ -61,6 +61,52 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
   }
 }
 
+// Blocks longer than the piece the pass reads of a file at a time: voice 1 plays a wave of
+// a 300,000-byte block and one of a 70,000-byte block and a short one; voice 2 the short one.
+test::TestFile LongBlocks() {
+  test::TestFile f;
+  const std::uint32_t big = test::AddBlock(f, 300000, 1), mid = test::AddBlock(f, 70000, 2), small = test::AddBlock(f, 20, 3);
+  f.waves = {{{{{big}}, {{mid, small}}}}, {{{{small}}}}};
+  f.voices = {{"Long", 4, 0, 10}, {"Short", 4, 0, 11}};
+  f.entries = {{4, 0, 10, {0}}, {4, 0, 11, {1}}};
+  return f;
+}
+
+TEST(SoundGroups, ComparesWaveDataReadPieceByPieceFromTheFiles) {
+  test::TempDir dir;
+  const Document base = test::BuildDocument(LongBlocks());
+  const Pos data = base.index.VwdtData();
+  // One byte changed at an offset into the wave data: near its start (read with the chunks
+  // before it), past the first piece, and in the second block.
+  const auto changedAt = [&](std::size_t offset) {
+    std::vector<Byte> bytes = test::BytesOf(base.image);
+    bytes[data - 1 + offset] ^= 0x40;
+    return bytes;
+  };
+  Document renamed = base;
+  bool changed = false;
+  ASSERT_TRUE(RenameVoice(renamed, 1, "Renamed", changed).ok());
+  test::WriteBytes(dir / "a.yep", test::BytesOf(base.image));
+  test::WriteBytes(dir / "b.yep", test::BytesOf(renamed.image));
+  test::WriteBytes(dir / "c.yep", changedAt(10));
+  test::WriteBytes(dir / "d.yep", changedAt(280000));
+  test::WriteBytes(dir / "e.yep", changedAt(350000));
+  std::vector<LibraryFile> files;
+  for (const char* name : {"a.yep", "b.yep", "c.yep", "d.yep", "e.yep"}) files.push_back({dir / name, name, {}, {}, {}});
+
+  const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#2", "b.yep#1 a.yep#1", "b.yep#2 a.yep#2",
+                                             "c.yep#1 c.yep#1", "c.yep#2 a.yep#2", "d.yep#1 d.yep#1", "d.yep#2 a.yep#2",
+                                             "e.yep#1 e.yep#1", "e.yep#2 a.yep#2"};
+  for (const bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "every fingerprint forced equal" : "fingerprints as they are");
+    ForceEqualFingerprints(forced);
+    EXPECT_EQ(Grouped(files, 1), expected);
+    EXPECT_EQ(Grouped(files, 5), expected);
+    EXPECT_EQ(Grouped(files, 5, true), expected) << "mapped";
+    ForceEqualFingerprints(false);
+  }
+}
+
 TEST(SoundGroups, CountsTheOtherVoicesOfEachSoundAndMarksAllButTheFirstAsRepeats) {
   std::vector<LibraryFile> files(2);
   const std::uint32_t sounds[2][3] = {{5, kNoSound, 2}, {2, 5, 2}};
