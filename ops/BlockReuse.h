@@ -41,6 +41,8 @@ class EqualRuns {
   // group has its length, and beyond its first 64 bytes only when a group has its start.
   std::optional<std::size_t> Matching(std::span<const Byte> run) const;
   std::size_t Count() const { return groups_.size(); }
+  // The first run of a group.
+  std::span<const Byte> First(std::size_t group) const { return groups_[group]; }
 
  private:
   std::vector<std::span<const Byte>> groups_;  // a run of each group

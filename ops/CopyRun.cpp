@@ -5,6 +5,7 @@
 
 #include "BlockReuse.h"
 #include "EntryTable.h"
+#include "GroupInParallel.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
@@ -29,11 +30,14 @@ struct CopyRun::Found {
   std::vector<std::uint32_t> contentOf;                  // per source block: its group, or kNone
   std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address
 
+  std::span<const Byte> Run(std::uint32_t block) const {
+    const std::uint64_t end = block + 1 < list->blocks.size() ? list->blocks[block + 1] : waveData.size();
+    return waveData.subspan(list->blocks[block], end - list->blocks[block]);
+  }
   std::uint32_t Content(std::uint32_t block) {
     std::uint32_t& group = contentOf[block];
     if (group == kNone) {
-      const std::uint64_t end = block + 1 < list->blocks.size() ? list->blocks[block + 1] : waveData.size();
-      group = static_cast<std::uint32_t>(contents.Group(waveData.subspan(list->blocks[block], end - list->blocks[block])));
+      group = static_cast<std::uint32_t>(contents.Group(Run(block)));
       if (group >= appendedAt.size()) appendedAt.resize(group + 1);
     }
     return group;
@@ -83,6 +87,7 @@ std::optional<TableRefusal> CopyRun::RefusedByTables(std::span<const std::size_t
   waves_.blocks.reserve(2 * sums.headers);
   waves_.displacement.reserve(sums.waves);
   wavesPerCopy_.reserve(numbers.size());
+  blocksAsked_ = std::move(sums.blocks);
   return std::nullopt;
 }
 
@@ -101,6 +106,14 @@ void CopyRun::PrepareFinding() {
   found.list = &*sourceList_;
   found.waveData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
   found.contentOf.assign(sourceList_->blocks.size(), Found::kNone);
+  // The blocks the copies will ask for, grouped at once: their comparisons read most of the
+  // source when the copies are many.
+  std::vector<std::span<const Byte>> asked;
+  asked.reserve(blocksAsked_.size());
+  for (const std::uint32_t block : blocksAsked_) asked.push_back(found.Run(block));
+  const std::vector<std::uint32_t> groups = GroupInParallel(found.contents, asked);
+  for (std::size_t i = 0; i < groups.size(); ++i) found.contentOf[blocksAsked_[i]] = groups[i];
+  found.appendedAt.resize(found.contents.Count());
   into_.findByNumber = [&found](std::uint32_t block) { return found.Find(block); };
 }
 

@@ -64,6 +64,7 @@ class CopyRun {
   EntryWaves waves_;
   std::vector<std::uint32_t> wavesPerCopy_;
   std::uint64_t length_ = 0;
+  std::vector<std::uint32_t> blocksAsked_;  // by the copies RefusedByTables planned
 };
 
 }  // namespace quorvan

@@ -17,8 +17,10 @@ Pass PlanTables(const CopySource& from, const Document& target, const HeaderList
                 std::span<const std::size_t> numbers, std::size_t count, bool found) {
   CopyTarget into = CopyTarget::Of(target, targetList);
   into.sizeOnly = true;
-  into.reuse = [found](std::span<const std::span<const Byte>>) -> FindBlock {
-    return [found](std::span<const Byte>) { return found ? std::optional<std::uint64_t>(0) : std::nullopt; };
+  std::vector<bool> asked(from.list->blocks.size());
+  into.findByNumber = [found, &asked](std::uint32_t block) {
+    asked[block] = true;
+    return found ? std::optional<std::uint64_t>(0) : std::nullopt;
   };
   CopyPlan plan;
   Pass pass;
@@ -32,6 +34,9 @@ Pass PlanTables(const CopySource& from, const Document& target, const HeaderList
     pass.sums.waves += plan.waves.NewWaves();
     pass.sums.headers += plan.waves.NewHeaders();
     TakeCopy(into, plan);
+  }
+  for (std::uint32_t b = 0; b < asked.size(); ++b) {
+    if (asked[b]) pass.sums.blocks.push_back(b);
   }
   return pass;
 }
@@ -56,7 +61,7 @@ std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::spa
   // cannot when it does not with every block appended.
   const Pass least = PlanTables(from, target, targetList, numbers, numbers.size(), true);
   if (least.refusal.ok()) {
-    if (sums) *sums = least.sums;
+    if (sums) *sums = std::move(least.sums);
     return std::nullopt;
   }
   const Pass most = PlanTables(from, target, targetList, numbers, least.at, false);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "CopyPlan.h"
 #include "HeaderList.h"
@@ -22,10 +23,12 @@ struct TableRefusal {
 };
 
 // What the copies bring in all, as the tables plan them: the bytes of their voice chunks,
-// entries, WaveTable records and sample headers, and their new waves and headers.
+// entries, WaveTable records and sample headers, their new waves and headers, and the
+// blocks of the source they ask for.
 struct CopySums {
   std::size_t voiceBytes = 0, entryBytes = 0, recordBytes = 0, headerBytes = 0;
   std::size_t waves = 0, headers = 0;
+  std::vector<std::uint32_t> blocks;  // numbers in the source's list, rising, each once
 };
 
 // The refusal that copying `numbers` of `source` into `target` one after the other (as
