@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "Command.h"
 #include "Support.h"
@@ -15,6 +17,15 @@
 
 namespace quorvan::cli {
 namespace {
+
+// A thread that drops `doc`; none (and `doc` dropped here) where the system gives no thread.
+std::optional<std::jthread> ReleasedMeanwhile(Document&& doc) {
+  try {
+    return std::jthread([held = std::move(doc)]() mutable { held = Document(); });
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
 
 // "3,1,2" -> {3, 1, 2}.
 std::vector<std::size_t> NumberList(const std::string& text) {
@@ -68,6 +79,9 @@ int Copy(const Invocation& call) {
   if (const std::error_code e = copied.ok() && mapped && watched ? watched->Unchanged() : std::error_code()) {
     return Refuse(EscapedPath(call.operands[0]) + ": The file cannot be read.\n" + e.message() + ".");
   }
+  // The source's memory (most of it the pages of its mapping) goes back on a thread of its
+  // own while the result is written and flushed.
+  const std::optional<std::jthread> released = ReleasedMeanwhile(std::move(source.doc));
   return Finish(copied, target, *call.out);
 }
 
