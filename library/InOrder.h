@@ -14,16 +14,16 @@
 
 namespace quorvan {
 
-// The threads a pass over files uses for `threads` (0: one per core but one, which is left to
-// the thread that takes the results and to the window, at most 16; on one or two cores, one
-// per core).
-inline unsigned PassThreads(unsigned threads) {
+// The threads a pass over files uses when asked for `threads`; 0 gives one per core, at most
+// `most`, but one core left to the thread that takes the results (and the window) when the
+// work per file is `heavy` and there are more than two cores.
+inline unsigned PassThreads(unsigned threads, unsigned most, bool heavy) {
   if (threads != 0) return threads;
   const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-  return cores <= 2 ? cores : std::min(cores - 1, 16u);
+  return std::min(heavy && cores > 2 ? cores - 1 : cores, most);
 }
 
-// Runs, on up to PassThreads(threads) threads, work(i) for every i below `count`, each
+// Runs, on up to `threads` threads, work(i) for every i below `count`, each
 // thread with a work of its own from makeWork() (so that it can keep storage from item to
 // item), and hands each result to deliver(i, result) on the calling thread, i rising. A
 // stop request ends it after the items being worked on, delivering no more. When the system
@@ -48,7 +48,7 @@ void WorkInOrder(std::size_t count, unsigned threads, const std::stop_token& sto
   };
   std::vector<std::jthread> workers;
   try {
-    for (unsigned t = 0; t < std::min<std::size_t>(PassThreads(threads), count); ++t) workers.emplace_back(run);
+    for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) workers.emplace_back(run);
   } catch (const std::system_error&) {  // as many threads as the system gives, or this one
     if (workers.empty()) run();
   }

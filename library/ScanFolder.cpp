@@ -60,7 +60,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       return Listed{std::move(file), std::move(reason)};
     };
   };
-  WorkInOrder(count, threads, stop, makeWork, [&](std::size_t i, Listed&& slot) {
+  WorkInOrder(count, PassThreads(threads, 8, false), stop, makeWork, [&](std::size_t i, Listed&& slot) {
     if (slot.reason.empty()) {
       if (events.listed) {
         events.listed(std::move(slot.file));

@@ -31,7 +31,7 @@ struct ScanResult {
 // at a problem): folders are entered, symbolic links to folders are not (so a link loop is
 // never entered), and only regular files whose name ends in ".yep" (any case) are read;
 // FIFOs, devices and sockets are passed by without being opened. Files are read on
-// up to `threads` threads (0: PassThreads); the events come in path order from
+// up to `threads` threads (0: one per core, at most 8); the events come in path order from
 // the calling thread. A stop request ends the scan after the files being read.
 ScanResult ScanFolder(const std::filesystem::path& folder, const ScanEvents& events = {}, std::stop_token stop = {},
                       unsigned threads = 0);

@@ -376,7 +376,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
       return result;
     };
   };
-  WorkInOrder(count, threads, stop, makeWork, [&](std::size_t i, SoundedFile&& result) {
+  WorkInOrder(count, PassThreads(threads, 16, true), stop, makeWork, [&](std::size_t i, SoundedFile&& result) {
     if (events.sounded) events.sounded(std::move(result));
     if (events.progress) events.progress(i + 1, count);
   });

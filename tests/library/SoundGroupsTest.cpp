@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "tests/support/SoundFixture.h"
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
 #include "ops/RenameMove.h"
+#include "tests/support/RandomFile.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -104,6 +106,52 @@ TEST(SoundGroups, ComparesWaveDataReadPieceByPieceFromTheFiles) {
     EXPECT_EQ(Grouped(files, 5), expected);
     EXPECT_EQ(Grouped(files, 5, true), expected) << "mapped";
     ForceEqualFingerprints(false);
+  }
+}
+
+// Random files, each with a voice of the first copied in and renamed, numbered by the pass:
+// two voices have one number exactly when SameSound, comparing their bytes, calls them the same.
+TEST(SoundGroups, NumbersAsTheByteComparisonOfEveryPairJudges) {
+  std::mt19937 rng(28);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    test::TempDir dir;
+    std::vector<Document> docs;
+    std::vector<LibraryFile> files;
+    for (int f = 0; f < 5; ++f) {
+      Document doc = test::RandomDocument(rng);
+      if (f > 0 && CopyVoice(docs[0], 1, doc).ok()) {
+        bool changed = false;
+        ASSERT_TRUE(RenameVoice(doc, doc.index.VoiceCount(), "Copied", changed).ok());
+      }
+      const std::string name = std::to_string(f) + ".yep";
+      test::WriteBytes(dir / name, test::BytesOf(doc.image));
+      files.push_back({dir / name, name, {}, {}, {}});
+      docs.push_back(std::move(doc));
+    }
+    std::vector<SoundFile> sounds(docs.begin(), docs.end());
+    for (const auto& [threads, map] : {std::pair{1u, false}, {4u, false}, {4u, true}}) {
+      std::vector<std::vector<std::uint32_t>> number(files.size());
+      std::size_t file = 0;
+      GroupSounds(files, {[&](SoundedFile&& f) {
+                            ASSERT_EQ(f.reason, "");
+                            for (const LibraryVoice& v : f.file.voices) number[file].push_back(v.sound);
+                            ++file;
+                          },
+                          {}},
+                  {}, threads, map);
+      ASSERT_EQ(file, files.size());
+      for (std::size_t a = 0; a < files.size(); ++a) {
+        for (std::size_t b = 0; b < files.size(); ++b) {
+          for (std::size_t n = 1; n <= number[a].size(); ++n) {
+            for (std::size_t m = 1; m <= number[b].size(); ++m) {
+              const bool numbered = number[a][n - 1] != kNoSound && number[a][n - 1] == number[b][m - 1];
+              EXPECT_EQ(numbered, SameSound(sounds[a], n, sounds[b], m)) << a << "#" << n << " " << b << "#" << m;
+            }
+          }
+        }
+      }
+    }
   }
 }
 
