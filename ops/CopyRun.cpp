@@ -16,8 +16,9 @@ namespace quorvan {
 // target's own blocks (the last equal one, found once for every block of the source), or
 // else among the blocks that the copies before it appended (the last appended equal one: it
 // stands behind every header of the target). What the copy being planned appends is not
-// searched, as in CopyVoice. The source's blocks are grouped by their bytes as they are first
-// asked for, each compared once with its group's first.
+// searched, as in CopyVoice. The source's blocks are grouped by their bytes, each compared
+// once with its group's first: those the table pass found the copies asking for all at once
+// before the first copy is planned, any other as it is first asked for.
 struct CopyRun::Found {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
@@ -49,7 +50,8 @@ struct CopyRun::Found {
   // The number of the block that begins at `bytes`, a block of the source's wave data.
   std::uint32_t NumberOf(std::span<const Byte> bytes) const {
     const std::uint64_t address = static_cast<std::uint64_t>(bytes.data() - waveData.data());
-    return static_cast<std::uint32_t>(std::lower_bound(list->blocks.begin(), list->blocks.end(), address) - list->blocks.begin());
+    const auto at = std::lower_bound(list->blocks.begin(), list->blocks.end(), address);
+    return static_cast<std::uint32_t>(at - list->blocks.begin());
   }
 };
 

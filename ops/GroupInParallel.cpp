@@ -46,7 +46,9 @@ std::vector<std::uint32_t> GroupInParallel(EqualRuns& groups, std::span<const st
   groupOf.reserve(runs.size());
   for (const Slice& slice : slices) {
     std::vector<std::uint32_t> joined(slice.groups.Count());
-    for (std::size_t g = 0; g < joined.size(); ++g) joined[g] = static_cast<std::uint32_t>(groups.Group(slice.groups.First(g)));
+    for (std::size_t g = 0; g < joined.size(); ++g) {
+      joined[g] = static_cast<std::uint32_t>(groups.Group(slice.groups.First(g)));
+    }
     for (const std::uint32_t g : slice.groupOf) groupOf.push_back(joined[g]);
   }
   return groupOf;
