@@ -1,6 +1,5 @@
 #include "SoundGroups.h"
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <exception>
