@@ -1,175 +1,26 @@
 #include "SoundGroups.h"
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
-#include <list>
+#include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 
 #include "CountedBytes.h"
 #include "FileStamp.h"
+#include "HeldFiles.h"
+#include "ImageWindow.h"
 #include "InOrder.h"
 #include "ListFile.h"
 #include "SoundClasses.h"
-#include "WaveWindow.h"
 #include "app/SourceFile.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
 
 namespace quorvan {
 namespace {
-
-// A file read whole.
-struct Held {
-  Document doc;
-};
-
-// Reads `file` whole into `held` (its storage reused; mapped with `map`) and lists it; false
-// with the reason when it cannot be read or listed.
-bool ReadHeld(LibraryFile& file, Held& held, std::string& reason, bool map) {
-  reason = map ? MapWholeVoiceFileReusing(file, held.doc) : ReadWholeVoiceFileReusing(file, held.doc);
-  return reason.empty();
-}
-
-// The files that hold the first block of a class, for comparisons with it: those being
-// worked on, and of those done and read whole (or mapped) the ones lately used within a
-// budget of bytes (the least lately used go first and are read again when asked for).
-class HeldFiles {
- public:
-  HeldFiles(const std::vector<LibraryFile>& files, bool map) : files_(files), map_(map), stamps_(files.size()) {}
-
-  // File `file` is being worked on, as read at `stamp`; `held` holds every byte of it or none
-  // of its wave data.
-  void Begin(std::size_t file, std::shared_ptr<const Held> held, const FileStamp& stamp) {
-    const std::lock_guard lock(mutex_);
-    stamps_[file] = stamp;
-    working_[file] = std::move(held);
-  }
-
-  // Its work is done; `keep` when it holds a first block and every byte of it is read.
-  void End(std::size_t file, bool keep) {
-    const std::lock_guard lock(mutex_);
-    const auto it = working_.find(file);
-    if (it == working_.end()) return;
-    if (keep && it->second->doc.image.Unread().empty()) Insert(file, std::move(it->second));
-    working_.erase(it);
-  }
-
-  // What is at hand of `file`: every byte of it (null when none), whether it is being worked
-  // on, and its stamp as it was read first.
-  struct AtHand {
-    std::shared_ptr<const Held> held;
-    bool working = false;
-    FileStamp stamp;
-  };
-  AtHand Find(std::size_t file) {
-    const std::lock_guard lock(mutex_);
-    if (const auto it = working_.find(file); it != working_.end()) {
-      return {it->second->doc.image.Unread().empty() ? it->second : nullptr, true, stamps_[file]};
-    }
-    if (const auto it = held_.find(file); it != held_.end()) {
-      used_.splice(used_.end(), used_, it->second.use);
-      return {it->second.held, false, stamps_[file]};
-    }
-    return {nullptr, false, stamps_[file]};
-  }
-
-  // A file done, read whole again and kept; null when it has changed since it was first read.
-  std::shared_ptr<const Held> ReadAgain(std::size_t file) {
-    LibraryFile again = files_[file];
-    auto held = std::make_shared<Held>();
-    std::string reason;
-    const bool read = ReadHeld(again, *held, reason, map_);
-    const std::lock_guard lock(mutex_);
-    if (!read || !(again.stamp == stamps_[file])) return nullptr;
-    Insert(file, held);
-    return held;
-  }
-
- private:
-  static constexpr std::size_t kBudget = std::size_t{256} << 20;
-
-  struct Entry {
-    std::shared_ptr<const Held> held;
-    std::list<std::size_t>::iterator use;
-  };
-
-  void Insert(std::size_t file, std::shared_ptr<const Held> held) {
-    if (held_.count(file)) return;
-    bytes_ += held->doc.image.Length();
-    used_.push_back(file);
-    held_[file] = {std::move(held), std::prev(used_.end())};
-    while (bytes_ > kBudget && used_.size() > 1) Erase(held_.find(used_.front()));
-  }
-
-  void Erase(std::unordered_map<std::size_t, Entry>::iterator it) {
-    bytes_ -= it->second.held->doc.image.Length();
-    used_.erase(it->second.use);
-    held_.erase(it);
-  }
-
-  const std::vector<LibraryFile>& files_;
-  const bool map_;
-  std::mutex mutex_;
-  std::vector<FileStamp> stamps_;  // as each file was read first
-  std::unordered_map<std::size_t, std::shared_ptr<const Held>> working_;
-  std::unordered_map<std::size_t, Entry> held_;
-  std::list<std::size_t> used_;    // least lately used first
-  std::size_t bytes_ = 0;
-};
-
-// The bytes of the file worked on at image positions: from memory where the image holds
-// them, through a window over the file where its wave data was left there.
-class FileBytes {
- public:
-  // `image` and `buffer` (the window's) outlive this.
-  FileBytes(const FileImage& image, std::vector<Byte>& buffer) : image_(image) {
-    if (image.Source() != nullptr && !image.Unread().empty()) {
-      window_.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, buffer);
-    }
-  }
-
-  std::span<const Byte> At(Pos at, std::size_t length) {
-    const Pos end = at + length;
-    for (const UnreadPart& part : image_.Unread()) {
-      if (end <= part.at || at >= part.at + part.length) continue;
-      if (at >= part.at && end <= part.at + part.length) return window_->At(part.offset + (at - part.at), length);
-      return Pieced(at, length);
-    }
-    return image_.Take(at, length);
-  }
-
- private:
-  // Bytes partly read, partly left in the file (the read of the chunks before the wave data
-  // reads a little way into it), put together.
-  std::span<const Byte> Pieced(Pos at, std::size_t length) {
-    pieced_.clear();
-    for (Pos p = at; p < at + length;) {
-      const UnreadPart* in = nullptr;
-      Pos next = at + length;
-      for (const UnreadPart& part : image_.Unread()) {
-        if (p >= part.at && p < part.at + part.length) in = &part;
-        if (part.at > p) next = std::min(next, part.at);
-      }
-      if (in) next = std::min(next, in->at + in->length);
-      const std::size_t n = next - p;
-      const std::span<const Byte> bytes = in ? window_->At(in->offset + (p - in->at), n) : image_.Take(p, n);
-      if (bytes.size() != n) throw std::out_of_range("a block runs past the end of the file");
-      pieced_.insert(pieced_.end(), bytes.begin(), bytes.end());
-      p = next;
-    }
-    return pieced_;
-  }
-
-  const FileImage& image_;
-  std::optional<WaveWindow> window_;
-  std::vector<Byte> pieced_;
-};
 
 // What a thread of the pass keeps from file to file.
 struct ThreadStore {
@@ -204,7 +55,7 @@ void AppendNumber(std::vector<Byte>& key, std::uint32_t n) { AppendBE32(key, std
 bool NumberSounds(const Document& doc, std::size_t file, std::vector<LibraryVoice>& voices, Classes& classes,
                   const BlockClasses::Fetch& fetch, ThreadStore& store) {
   const HeaderList& list = store.list;
-  FileBytes bytes(doc.image, store.Buffer(0));
+  ImageWindow bytes(doc.image, store.Buffer(0));
   const std::vector<std::size_t> entryOfVoice = EntryOfEachVoice(doc.image, doc.index);
   const bool fromA2000 = doc.model == kModelA2000;
   // The entries the voices use, the waves they play and the blocks of those.
