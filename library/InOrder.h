@@ -15,12 +15,13 @@
 namespace quorvan {
 
 // The threads a pass over files uses when asked for `threads`; 0 gives one per core, at most
-// `most`, but one core left to the thread that takes the results (and the window) when the
-// work per file is `heavy` and there are more than two cores.
+// `most`, or for work that is `heavy` per file three for every four cores (on more than two):
+// the memory such work streams through is shared, and the cores left serve the thread that
+// takes the results, the window and other programs.
 inline unsigned PassThreads(unsigned threads, unsigned most, bool heavy) {
   if (threads != 0) return threads;
   const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-  return std::min(heavy && cores > 2 ? cores - 1 : cores, most);
+  return std::min(heavy && cores > 2 ? std::max(cores * 3 / 4, 2u) : cores, most);
 }
 
 // Runs, on up to `threads` threads, work(i) for every i below `count`, each

@@ -24,7 +24,7 @@ struct SoundEvents {
 };
 
 // Reads each of `files` (path and relative name; the order is the library's) once, on up to
-// `threads` threads (0: one per core but one, at most 16), lists it as ListFile does and gives each
+// `threads` threads (0: three for every four cores, at most 16), lists it as ListFile does and gives each
 // voice with an entry a sound number: two voices have the same number exactly when they sound
 // the same (SameSound). Numbers count from 0 in no fixed order. Each block of wave data is
 // hashed and compared at once with the first block of its hash met (SoundClasses), then each
