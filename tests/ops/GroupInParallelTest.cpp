@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ops/GroupInParallel.h"
@@ -35,10 +36,12 @@ TEST(GroupInParallel, GivesEachRunTheGroupOfExactlyTheRunsWithItsBytes) {
     std::vector<std::vector<Byte>> stored;
     stored.reserve(c.runs + c.before);
     EqualRuns groups;
-    std::map<std::vector<Byte>, std::size_t> groupOf;  // of the contents grouped before
+    // Contents as text keys (a map keyed by byte vectors trips a false warning of GCC 12).
+    const auto key = [](std::span<const Byte> bytes) { return std::string(bytes.begin(), bytes.end()); };
+    std::map<std::string, std::size_t> groupOf;  // of the contents grouped before
     for (std::size_t k = 0; k < c.before; ++k) {
       stored.push_back(Content(k * 3));
-      groupOf[stored.back()] = groups.Group(stored.back());
+      groupOf[key(stored.back())] = groups.Group(stored.back());
     }
     std::vector<std::span<const Byte>> runs;
     for (std::size_t r = 0; r < c.runs; ++r) {
@@ -47,10 +50,10 @@ TEST(GroupInParallel, GivesEachRunTheGroupOfExactlyTheRunsWithItsBytes) {
     }
     const std::vector<std::uint32_t> group = GroupInParallel(groups, runs);
     ASSERT_EQ(group.size(), runs.size());
-    std::map<std::vector<Byte>, std::size_t> seen = groupOf;
+    std::map<std::string, std::size_t> seen = groupOf;
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const std::vector<Byte> bytes(runs[r].begin(), runs[r].end());
-      const auto [at, fresh] = seen.try_emplace(bytes, group[r]);
+      const auto [at, fresh] = seen.try_emplace(key(bytes), group[r]);
       ASSERT_EQ(at->second, group[r]) << "run " << r;
       ASSERT_LT(group[r], groups.Count());
       const auto first = groups.First(group[r]);
