@@ -55,9 +55,31 @@ void PaneList::SelectIndex(int index) {
 
 void PaneList::SelectRows(const std::vector<int>& rows, int current) {
   SelectIndex(current);  // the anchor
+  // Each run of neighbouring rows is one range: the selection model and the view then handle
+  // a thousand rows selected as one block like one row.
   QItemSelection selection;
-  for (const int row : rows) selection.select(model()->index(row, 0), model()->index(row, 0));
+  std::vector<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  for (std::size_t first = 0; first < sorted.size();) {
+    std::size_t last = first;
+    while (last + 1 < sorted.size() && sorted[last + 1] <= sorted[last] + 1) ++last;
+    selection.select(model()->index(sorted[first], 0), model()->index(sorted[last], 0));
+    first = last + 1;
+  }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+// The rows of a range lie one below the other in one column: the range covers the span from
+// its top row to its bottom row, found from those two rows instead of from each row between.
+QRegion PaneList::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  const QRect shown = viewport()->rect();
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    const QRect span = visualRect(range.topLeft()).united(visualRect(range.bottomRight()));
+    if (span.intersects(shown)) region += span.intersected(shown);
+  }
+  return region;
 }
 
 QItemSelectionModel::SelectionFlags PaneList::selectionCommand(const QModelIndex& index, const QEvent* event) const {

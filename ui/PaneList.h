@@ -69,6 +69,7 @@ class PaneList final : public QListWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
  private:
   // A voice dragged by the mouse: armed by the press, dragging once the pointer has moved.

@@ -102,7 +102,7 @@ void SizesView::ShowStatus(int activePane) {
   }
   SelectionFigures figures;
   figures.voices = voices.size();
-  figures.freed = freed.Selection(voices);
+  figures.freed = SelectionFreed(p, voices);
   figures.unplayed = freed.Unplayed();
   figures.otherLength = panes_[other].doc.image.Length();
   figures.otherModel = panes_[other].doc.model;
@@ -131,6 +131,14 @@ void SizesView::ShowStatus(int activePane) {
     }
   }
   Show(figures);
+}
+
+std::size_t SizesView::SelectionFreed(int p, const std::vector<std::size_t>& voices) {
+  const std::shared_ptr<const FreedSizes>& sizes = freed_[p][0].sizes;
+  if (lastFreed_.sizes != sizes || lastFreed_.voices != voices) {
+    lastFreed_ = {sizes, voices, sizes->Selection(voices)};
+  }
+  return lastFreed_.freed;
 }
 
 void SizesView::Show(const SelectionFigures& figures) {

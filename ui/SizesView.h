@@ -84,6 +84,15 @@ class SizesView final : public QObject {
   // rename or a conversion in place (they read the wave data where it lies in memory, so
   // they are never kept for another state).
   std::array<std::shared_ptr<const AddedSizes>, 2> added_;
+  // What deleting the selection last shown frees: a selection shown again (the focus coming
+  // back, the other pane changed) finds it worked out.
+  struct FreedSelection {
+    std::shared_ptr<const FreedSizes> sizes;
+    std::vector<std::size_t> voices;
+    std::size_t freed = 0;
+  };
+  std::size_t SelectionFreed(int p, const std::vector<std::size_t>& voices);
+  FreedSelection lastFreed_;
   std::array<const Byte*, 2> imageAt_{};  // where each document's bytes lay at its last change
   bool fresh_ = false;
   int active_ = 0;
