@@ -54,7 +54,10 @@ void PaneList::SelectIndex(int index) {
 }
 
 void PaneList::SelectRows(const std::vector<int>& rows, int current) {
-  SelectIndex(current);  // the anchor
+  // The anchor and the current row; the selection changes once, to `rows`, below.
+  anchorOnly_ = true;
+  SelectIndex(current);
+  anchorOnly_ = false;
   // Each run of neighbouring rows is one range: the selection model and the view then handle
   // a thousand rows selected as one block like one row.
   QItemSelection selection;
@@ -83,7 +86,7 @@ QRegion PaneList::visualRegionForSelection(const QItemSelection& selection) cons
 }
 
 QItemSelectionModel::SelectionFlags PaneList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-  if (event == nullptr) return QItemSelectionModel::ClearAndSelect;
+  if (event == nullptr) return anchorOnly_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect;
   return QListWidget::selectionCommand(index, event);
 }
 

@@ -53,7 +53,7 @@ class PaneList final : public QListWidget {
 
  protected:
   // A selection made without an event (setCurrentIndex) selects that row alone, whatever
-  // modifier keys are held meanwhile.
+  // modifier keys are held meanwhile (in SelectRows: leaves the selection as it is).
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
   void focusInEvent(QFocusEvent* event) override;
@@ -91,6 +91,7 @@ class PaneList final : public QListWidget {
 
   bool focusByMouse_ = false;
   Drag drag_;
+  bool anchorOnly_ = false;  // setCurrentIndex moves the current row and the anchor alone
   int dropLine_ = -1;  // the line shows in front of this row (count: behind the last)
   QTimer dragScroll_;
 };
