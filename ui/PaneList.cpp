@@ -29,10 +29,15 @@ PaneList::PaneList(QWidget* parent) : QListWidget(parent) {
   connect(&dragScroll_, &QTimer::timeout, this, &PaneList::ScrollWhileDragging);
 }
 
+// Read from the selection's ranges: a thousand rows selected as one block are one range, not
+// a thousand indexes made and sorted.
 std::vector<int> PaneList::SelectedRows() const {
   std::vector<int> rows;
-  for (const QModelIndex& index : selectionModel()->selectedIndexes()) rows.push_back(index.row());
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  }
   std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   return rows;
 }
 
