@@ -73,6 +73,7 @@ class ManyVoicesTest : public QObject {
  private slots:
   void clicksAndKeysExtendTheSelection();
   void shiftExtendsFromTheLastClickOrKeyMove();
+  void restoredSelectionChangesOnce();
   void copyTakesTheSelectionAsOneStep();
   void deleteTakesTheSelectionAsOneStep();
   void dragMovesTheSelectionAsOneBlock();
@@ -148,6 +149,7 @@ void ManyVoicesTest::shiftExtendsFromTheLastClickOrKeyMove() {
          QTest::keyRelease(l, Qt::Key_Delete);  // Alpha, Gamma, Epsilon left; Gamma selected
          QTest::keyClick(l, Qt::Key_Up, Qt::ShiftModifier);
        }, {0, 1}},
+      {"selection restored, Shift+click", [&](PaneList* l) { l->SelectRows({0, 2, 3}, 2); ShiftClick(l, 4); }, {2, 3, 4}},
   };
   for (int p = 0; p < 2; ++p) {
     for (const Case& c : cases) {
@@ -158,6 +160,20 @@ void ManyVoicesTest::shiftExtendsFromTheLastClickOrKeyMove() {
       QVERIFY2(Selected(list) == c.selected, qPrintable(QStringLiteral("pane %1, %2").arg(p).arg(c.name)));
     }
   }
+}
+
+// An undo or the focus coming back restores rows: the selection changes once, to those rows,
+// so the status line works out the figures of those rows alone.
+void ManyVoicesTest::restoredSelectionChangesOnce() {
+  Window win;
+  win.open(0, FiveVoices());
+  PaneList* list = win.list(0);
+  Click(list, 4);
+  QSignalSpy changes(list, &QListWidget::itemSelectionChanged);
+  list->SelectRows({3, 0, 2}, 2);
+  QCOMPARE(changes.count(), 1);
+  QCOMPARE(Selected(list), (QList<int>{0, 2, 3}));
+  QCOMPARE(list->currentRow(), 2);
 }
 
 void ManyVoicesTest::copyTakesTheSelectionAsOneStep() {
