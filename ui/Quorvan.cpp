@@ -230,8 +230,10 @@ void Quorvan::FunctionKey(int key) {
 // having cleared RestoreOnFocus before the focus arrived.
 void Quorvan::ListFocusGained(int p, bool byMouse) {
   activePane_ = p;
+  sizes_->HoldStatus(true);
   view_[1 - p]->SelectIndex(-1);
   view_[p]->ApplyFocusRule(byMouse);
+  sizes_->HoldStatus(false);
   for (PaneView* view : view_) view->SetRestoreOnFocus(true);
   sizes_->ShowStatus(p);
 }

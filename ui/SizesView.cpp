@@ -82,7 +82,7 @@ void SizesView::Forget(int p) {
 
 void SizesView::ShowStatus(int activePane) {
   active_ = activePane;
-  if (!fresh_) return;
+  if (!fresh_ || held_) return;
   StopWorker();
   ++shown_;
   const int p = activePane, other = 1 - p;

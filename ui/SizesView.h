@@ -61,6 +61,9 @@ class SizesView final : public QObject {
   void Forget(int p);
   // The active pane's selection as it stands now.
   void ShowStatus(int activePane);
+  // While held, the selections' changes are not shown: a change of the active list moves
+  // the selections of both and then shows the status line once.
+  void HoldStatus(bool hold) { held_ = hold; }
 
  private:
   // The freed figures of a document, and the history states of it that they are for.
@@ -95,6 +98,7 @@ class SizesView final : public QObject {
   FreedSelection lastFreed_;
   std::array<const Byte*, 2> imageAt_{};  // where each document's bytes lay at its last change
   bool fresh_ = false;
+  bool held_ = false;
   int active_ = 0;
   std::thread worker_;
   std::shared_ptr<std::atomic<bool>> stop_;
