@@ -91,7 +91,6 @@ class BlockClasses {
 
   // The class of `bytes`, which stand at `place`.
   Found Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch, Recent& recent);
-  std::uint32_t Count() const { return next_; }
 
  private:
   struct Shard {

@@ -36,6 +36,19 @@ std::vector<std::string> Grouped(const std::vector<LibraryFile>& files, unsigned
   return lines;
 }
 
+// Grouped gives `expected` on one thread, on several and mapped, with the fingerprints as
+// they are and forced equal (so that only the bytes tell the sounds apart).
+void ExpectGroupedEveryWay(const std::vector<LibraryFile>& files, const std::vector<std::string>& expected) {
+  for (const bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "every fingerprint forced equal" : "fingerprints as they are");
+    ForceEqualFingerprints(forced);
+    EXPECT_EQ(Grouped(files, 1), expected);
+    EXPECT_EQ(Grouped(files, 5), expected);
+    EXPECT_EQ(Grouped(files, 5, true), expected) << "mapped";
+    ForceEqualFingerprints(false);
+  }
+}
+
 TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
   test::TempDir dir;
   fs::create_directory(dir / "b");
@@ -53,14 +66,7 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
   const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#1", "a.yep#3 a.yep#3",
                                              "a.yep#4 -",       "b/c.yep#1 a.yep#3", "b/c.yep#2 a.yep#1",
                                              "b/d.yep: Bad file: The EVHD chunk header is cut short."};
-  for (const bool forced : {false, true}) {
-    SCOPED_TRACE(forced ? "every fingerprint forced equal" : "fingerprints as they are");
-    ForceEqualFingerprints(forced);
-    EXPECT_EQ(Grouped(files, 1), expected);
-    EXPECT_EQ(Grouped(files, 4), expected);
-    EXPECT_EQ(Grouped(files, 4, true), expected) << "mapped";
-    ForceEqualFingerprints(false);
-  }
+  ExpectGroupedEveryWay(files, expected);
 }
 
 // Blocks longer than the piece the pass reads of a file at a time: voice 1 plays a wave of
@@ -99,14 +105,7 @@ TEST(SoundGroups, ComparesWaveDataReadPieceByPieceFromTheFiles) {
   const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#2", "b.yep#1 a.yep#1", "b.yep#2 a.yep#2",
                                              "c.yep#1 c.yep#1", "c.yep#2 a.yep#2", "d.yep#1 d.yep#1", "d.yep#2 a.yep#2",
                                              "e.yep#1 e.yep#1", "e.yep#2 a.yep#2"};
-  for (const bool forced : {false, true}) {
-    SCOPED_TRACE(forced ? "every fingerprint forced equal" : "fingerprints as they are");
-    ForceEqualFingerprints(forced);
-    EXPECT_EQ(Grouped(files, 1), expected);
-    EXPECT_EQ(Grouped(files, 5), expected);
-    EXPECT_EQ(Grouped(files, 5, true), expected) << "mapped";
-    ForceEqualFingerprints(false);
-  }
+  ExpectGroupedEveryWay(files, expected);
 }
 
 // Random files, each with a voice of the first copied in and renamed, numbered by the pass:
