@@ -1,11 +1,13 @@
 #include "CopyRun.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
+#include <thread>
 
 #include "BlockReuse.h"
 #include "EntryTable.h"
-#include "GroupInParallel.h"
+#include "SharedGroups.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
@@ -17,41 +19,87 @@ namespace quorvan {
 // else among the blocks that the copies before it appended (the last appended equal one: it
 // stands behind every header of the target). What the copy being planned appends is not
 // searched, as in CopyVoice. The source's blocks are grouped by their bytes, each compared
-// once with its group's first: those the table pass found the copies asking for all at once
-// before the first copy is planned, any other as it is first asked for.
+// once with its group's first: the blocks the table pass found the copies asking for by
+// threads of their own, in the order the copies ask, while the copies are planned; a block
+// that no thread has grouped yet, the copy groups itself.
 struct CopyRun::Found {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // A thread groups this many blocks at least: fewer are grouped sooner than it starts.
+  static constexpr std::size_t kThreadBlocks = 2048;
+  static constexpr unsigned kMostThreads = 7;
+  // Blocks a thread takes at a time: about the 2 MiB of a page table, so that threads fault in
+  // pages of tables of their own, not waiting for each other's lock.
+  static constexpr std::size_t kClaim = 1024;
+
+  Found(const HeaderList& sourceList, std::span<const Byte> sourceData)
+      : list(&sourceList), waveData(sourceData), contents(sourceList.blocks.size()),
+        contentOf(sourceList.blocks.size()) {
+    for (auto& group : contentOf) group.store(kNone, std::memory_order_relaxed);
+  }
+  ~Found() { StopGrouping(); }
 
   std::vector<Byte> copies;  // stays empty: the source is read whole
   std::vector<std::span<const Byte>> runs;
   std::optional<BlockReuse> inTarget;
-  const HeaderList* list = nullptr;  // the source's
-  std::span<const Byte> waveData;    // the source's
-  EqualRuns contents;
-  std::vector<std::uint32_t> contentOf;                  // per source block: its group, or kNone
-  std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address
+  const HeaderList* list;  // the source's
+  std::span<const Byte> waveData;  // the source's
+  SharedGroups contents;  // a group for each content, at most one per block
+  std::vector<std::atomic<std::uint32_t>> contentOf;     // per source block: its group, or kNone
+  std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address; the copies' alone
+  std::vector<std::uint32_t> ahead;  // the blocks the threads group, in the order the copies ask
+  std::atomic<std::size_t> nextAhead{0};
+  std::atomic<bool> stop{false};
+  std::vector<std::jthread> grouping;
 
   std::span<const Byte> Run(std::uint32_t block) const {
     const std::uint64_t end = block + 1 < list->blocks.size() ? list->blocks[block + 1] : waveData.size();
     return waveData.subspan(list->blocks[block], end - list->blocks[block]);
   }
   std::uint32_t Content(std::uint32_t block) {
-    std::uint32_t& group = contentOf[block];
+    std::uint32_t group = contentOf[block].load(std::memory_order_acquire);
     if (group == kNone) {
-      group = static_cast<std::uint32_t>(contents.Group(Run(block)));
-      if (group >= appendedAt.size()) appendedAt.resize(group + 1);
+      group = contents.Group(Run(block));
+      contentOf[block].store(group, std::memory_order_release);
     }
     return group;
   }
   std::optional<std::uint64_t> Find(std::uint32_t block) {
     if (const auto address = inTarget->FindWanted(block)) return address;
-    return appendedAt[Content(block)];
+    return AppendedAt(Content(block));
+  }
+  std::optional<std::uint64_t>& AppendedAt(std::uint32_t group) {
+    if (group >= appendedAt.size()) appendedAt.resize(group + 1);
+    return appendedAt[group];
   }
   // The number of the block that begins at `bytes`, a block of the source's wave data.
   std::uint32_t NumberOf(std::span<const Byte> bytes) const {
     const std::uint64_t address = static_cast<std::uint64_t>(bytes.data() - waveData.data());
     const auto at = std::lower_bound(list->blocks.begin(), list->blocks.end(), address);
     return static_cast<std::uint32_t>(at - list->blocks.begin());
+  }
+
+  // Groups `blocks` on threads of their own, ahead of the copies; none when they are few or
+  // the system gives no thread.
+  void GroupAhead(std::vector<std::uint32_t> blocks) {
+    ahead = std::move(blocks);
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t threads = std::min<std::size_t>(ahead.size() / kThreadBlocks, std::min(cores - 1, kMostThreads));
+    try {
+      while (grouping.size() < threads) grouping.emplace_back([this] { GroupClaimed(); });
+    } catch (const std::system_error&) {  // fewer threads: the copies group the rest
+    }
+  }
+  void GroupClaimed() {
+    while (!stop.load(std::memory_order_relaxed)) {
+      const std::size_t from = nextAhead.fetch_add(kClaim, std::memory_order_relaxed);
+      if (from >= ahead.size()) return;
+      const std::size_t to = std::min(ahead.size(), from + kClaim);
+      for (std::size_t i = from; i < to; ++i) Content(ahead[i]);
+    }
+  }
+  void StopGrouping() {
+    stop.store(true, std::memory_order_relaxed);
+    grouping.clear();
   }
 };
 
@@ -95,7 +143,7 @@ std::optional<TableRefusal> CopyRun::RefusedByTables(std::span<const std::size_t
 
 void CopyRun::PrepareFinding() {
   source_.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
-  found_ = std::make_unique<Found>();
+  found_ = std::make_unique<Found>(*sourceList_, source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize));
   Found& found = *found_;
   try {
     found.runs = RunsToFind(source_, *sourceList_, *targetList_, found.copies);
@@ -105,17 +153,9 @@ void CopyRun::PrepareFinding() {
     refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
     return;
   }
-  found.list = &*sourceList_;
-  found.waveData = source_.image.Take(source_.index.VwdtData(), source_.index.VwdtSize);
-  found.contentOf.assign(sourceList_->blocks.size(), Found::kNone);
-  // The blocks the copies will ask for, grouped at once: their comparisons read most of the
-  // source when the copies are many.
-  std::vector<std::span<const Byte>> asked;
-  asked.reserve(blocksAsked_.size());
-  for (const std::uint32_t block : blocksAsked_) asked.push_back(found.Run(block));
-  const std::vector<std::uint32_t> groups = GroupInParallel(found.contents, asked);
-  for (std::size_t i = 0; i < groups.size(); ++i) found.contentOf[blocksAsked_[i]] = groups[i];
-  found.appendedAt.resize(found.contents.Count());
+  // The comparisons of the blocks the copies will ask for read most of the source when the
+  // copies are many.
+  found.GroupAhead(std::move(blocksAsked_));
   into_.findByNumber = [&found](std::uint32_t block) { return found.Find(block); };
 }
 
@@ -140,7 +180,7 @@ Status CopyRun::Add(std::size_t n) {
   Found& found = *found_;
   std::uint64_t at = into_.vwdtSize;  // where the copy's first block lands
   for (const auto& block : w.blocks) {
-    found.appendedAt[found.Content(found.NumberOf(block))] = at;
+    found.AppendedAt(found.Content(found.NumberOf(block))) = at;
     at += block.size();
   }
   TakeCopy(into_, plan_);
@@ -148,6 +188,7 @@ Status CopyRun::Add(std::size_t n) {
 }
 
 void CopyRun::LayInto(Document& target) const {
+  if (found_) found_->StopGrouping();  // every copy is planned
   // One rebuild: the voice chunks in front of VWDT, the blocks behind the VWDT data, the
   // entries and their slots, the grown WaveSection; whatever stands between or behind the
   // chunks moves along unchanged.

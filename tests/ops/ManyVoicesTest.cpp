@@ -109,6 +109,44 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
   EXPECT_GT(compared, 40);
 }
 
+// A copy of many voices whose blocks are thousands, grouped by threads while the copies are
+// planned (blocks of one content in many places, equal only by their bytes), gives the bytes
+// of copying the voices one at a time.
+TEST(ManyVoices, CopyOfThousandsOfBlocksMatchesOneVoiceAtATime) {
+  test::TestFile f;
+  f.model = "PSR-A2000";
+  for (std::size_t v = 0; v < 160; ++v) {
+    test::TestWave wave;
+    for (std::size_t h = 0; h < 20; ++h) {
+      test::TestHeader header;
+      for (std::size_t b = 0; b < 2; ++b) {
+        const std::size_t content = (v * 40 + h * 2 + b) * 7 % 60;
+        header.blocks.push_back(test::AddBlock(f, 2 * (4 + content % 5), static_cast<Byte>(content)));
+      }
+      wave.headers.push_back(header);
+    }
+    f.waves.push_back(wave);
+    const Byte msb = static_cast<Byte>(v / 100), pc = static_cast<Byte>(v % 100);
+    f.voices.push_back({std::string("V").append(std::to_string(v)), msb, 112, pc});
+    f.entries.push_back({msb, 112, pc, {static_cast<std::uint16_t>(v)}});
+  }
+  const Document source = test::BuildDocument(f);
+  Numbers numbers;
+  for (std::size_t n = 1; n <= 150; ++n) numbers.push_back(n);
+  for (const char* model : {"PSR-A2000", "PSR-S650"}) {
+    SCOPED_TRACE(model);
+    test::TestFile blank;
+    blank.model = model;
+    const Document original = test::BuildDocument(blank);
+    Document expected = original;
+    for (const std::size_t n : numbers) ASSERT_TRUE(CopyVoice(source, n, expected).ok()) << "voice " << n;
+    Document target = original;
+    const Status status = CopyVoices(source, numbers, target);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(target, expected);
+  }
+}
+
 // The length check is told, before anything moves, exactly the length the copies give; its
 // refusal is the command's, with the target unchanged.
 TEST(ManyVoices, CopyLengthCheckSeesTheResultsLengthFirst) {
