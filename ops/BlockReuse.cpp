@@ -41,12 +41,11 @@ std::uint64_t SampledHash(std::span<const Byte> bytes, Offset at) {
   return h ^ (h >> 29);
 }
 
-// Its length and its first 64 bytes: where a comparison of the run starts reading.
+}  // namespace
+
 std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
   return SampledHash(bytes, [](std::size_t i, std::size_t) { return 8 * i; });
 }
-
-}  // namespace
 
 std::uint64_t Fingerprint(std::span<const Byte> bytes) {
   // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.

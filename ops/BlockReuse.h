@@ -25,6 +25,9 @@ namespace quorvan {
 // A fingerprint of a run of bytes: its length and eight 8-byte samples (its start, middle
 // and end; the whole run when it is short). Equal runs have equal fingerprints.
 std::uint64_t Fingerprint(std::span<const Byte> bytes);
+// The same of its length and its first 64 bytes alone: what a comparison of the run reads
+// first, so that it costs no reads out of the comparison's way.
+std::uint64_t StartFingerprint(std::span<const Byte> bytes);
 
 // Groups runs by equal bytes: runs in one place in memory are one run; runs elsewhere are
 // compared only when their lengths and starts agree (and, with several groups of that

@@ -20,13 +20,14 @@ namespace quorvan {
 // stands behind every header of the target). What the copy being planned appends is not
 // searched, as in CopyVoice. The source's blocks are grouped by their bytes, each compared
 // once with its group's first: the blocks the table pass found the copies asking for by
-// threads of their own, in the order the copies ask, while the copies are planned; a block
-// that no thread has grouped yet, the copy groups itself.
+// threads of their own while the copies are planned; a block that no thread has grouped yet,
+// the copy groups itself.
 struct CopyRun::Found {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   // A thread groups this many blocks at least: fewer are grouped sooner than it starts.
   static constexpr std::size_t kThreadBlocks = 2048;
   static constexpr unsigned kMostThreads = 7;
+  static constexpr std::size_t kThreadsBesideCopies = 3;
   // Blocks a thread takes at a time: about the 2 MiB of a page table, so that threads fault in
   // pages of tables of their own, not waiting for each other's lock.
   static constexpr std::size_t kClaim = 1024;
@@ -46,8 +47,8 @@ struct CopyRun::Found {
   SharedGroups contents;  // a group for each content, at most one per block
   std::vector<std::atomic<std::uint32_t>> contentOf;     // per source block: its group, or kNone
   std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address; the copies' alone
-  std::vector<std::uint32_t> ahead;  // the blocks the threads group, in the order the copies ask
-  std::atomic<std::size_t> nextAhead{0};
+  std::vector<std::uint32_t> ahead;        // the blocks grouped ahead of the copies, rising
+  std::atomic<std::size_t> nextAhead{0};  // the first of them that no thread has taken
   std::atomic<bool> stop{false};
   std::vector<std::jthread> grouping;
 
@@ -55,11 +56,27 @@ struct CopyRun::Found {
     const std::uint64_t end = block + 1 < list->blocks.size() ? list->blocks[block + 1] : waveData.size();
     return waveData.subspan(list->blocks[block], end - list->blocks[block]);
   }
-  std::uint32_t Content(std::uint32_t block) {
+  // The group of `block`, grouped here unless some thread has already grouped it.
+  std::uint32_t Group(std::uint32_t block) {
     std::uint32_t group = contentOf[block].load(std::memory_order_acquire);
     if (group == kNone) {
       group = contents.Group(Run(block));
       contentOf[block].store(group, std::memory_order_release);
+    }
+    return group;
+  }
+  // The same for the copies: a block that a thread has taken is waited for, and meanwhile
+  // the blocks no thread has taken yet are grouped here, so that with few threads the copies
+  // share the grouping instead of waiting for it.
+  std::uint32_t Content(std::uint32_t block) {
+    std::uint32_t group = contentOf[block].load(std::memory_order_acquire);
+    if (group != kNone) return group;
+    const auto at = std::lower_bound(ahead.begin(), ahead.end(), block);
+    const bool taken = at != ahead.end() && *at == block &&
+                       static_cast<std::size_t>(at - ahead.begin()) < nextAhead.load(std::memory_order_relaxed);
+    if (!taken) return Group(block);
+    while ((group = contentOf[block].load(std::memory_order_acquire)) == kNone) {
+      if (!GroupTaken()) std::this_thread::yield();
     }
     return group;
   }
@@ -78,24 +95,39 @@ struct CopyRun::Found {
     return static_cast<std::uint32_t>(at - list->blocks.begin());
   }
 
-  // Groups `blocks` on threads of their own, ahead of the copies; none when they are few or
-  // the system gives no thread.
+  // Groups `blocks` (rising) on threads of their own, ahead of the copies; none when they
+  // are few or the system gives no thread.
   void GroupAhead(std::vector<std::uint32_t> blocks) {
     ahead = std::move(blocks);
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const std::size_t threads = std::min<std::size_t>(ahead.size() / kThreadBlocks, std::min(cores - 1, kMostThreads));
     try {
-      while (grouping.size() < threads) grouping.emplace_back([this] { GroupClaimed(); });
+      while (grouping.size() < threads) {
+        grouping.emplace_back([this] {
+          while (GroupTaken()) {
+          }
+        });
+      }
     } catch (const std::system_error&) {  // fewer threads: the copies group the rest
     }
-  }
-  void GroupClaimed() {
-    while (!stop.load(std::memory_order_relaxed)) {
-      const std::size_t from = nextAhead.fetch_add(kClaim, std::memory_order_relaxed);
-      if (from >= ahead.size()) return;
-      const std::size_t to = std::min(ahead.size(), from + kClaim);
-      for (std::size_t i = from; i < to; ++i) Content(ahead[i]);
+    // Beside fewer threads than that, the copies would mostly wait for them: this thread
+    // groups with them first.
+    if (grouping.size() < kThreadsBesideCopies) {
+      while (GroupTaken()) {
+      }
     }
+  }
+  // Takes the next blocks of `ahead` that no thread has taken and groups them; false when
+  // none are left or the grouping stops.
+  bool GroupTaken() {
+    const std::size_t from = nextAhead.fetch_add(kClaim, std::memory_order_relaxed);
+    if (from >= ahead.size()) return false;
+    const std::size_t to = std::min(ahead.size(), from + kClaim);
+    for (std::size_t i = from; i < to; ++i) {
+      if (stop.load(std::memory_order_relaxed)) return false;
+      Group(ahead[i]);
+    }
+    return true;
   }
   void StopGrouping() {
     stop.store(true, std::memory_order_relaxed);

@@ -7,12 +7,18 @@
 
 namespace quorvan {
 
-std::optional<std::uint32_t> SharedGroups::Among(std::uint32_t from, std::uint32_t until, std::span<const Byte> run,
-                                                 std::uint64_t fingerprint) const {
+std::optional<std::uint32_t> SharedGroups::Among(std::uint32_t from, std::uint32_t until, Looked& looked) const {
+  const std::span<const Byte> run = looked.run;
   for (std::uint32_t g = from; g != until; g = nodes_[g].next) {
     const Node& node = nodes_[g];
-    if (node.fingerprint == fingerprint && node.first.size() == run.size() &&
-        (node.first.data() == run.data() || run.empty() || std::memcmp(node.first.data(), run.data(), run.size()) == 0)) {
+    if (node.start != looked.start || node.first.size() != run.size()) continue;
+    // The first group of its start is compared at once; past it, only groups of its fingerprint.
+    if (looked.compared) {
+      if (!looked.fingerprint) looked.fingerprint = Fingerprint(run);
+      if (node.fingerprint != *looked.fingerprint) continue;
+    }
+    looked.compared = true;
+    if (node.first.data() == run.data() || run.empty() || std::memcmp(node.first.data(), run.data(), run.size()) == 0) {
       return g;
     }
   }
@@ -20,16 +26,17 @@ std::optional<std::uint32_t> SharedGroups::Among(std::uint32_t from, std::uint32
 }
 
 std::uint32_t SharedGroups::Group(std::span<const Byte> run) {
-  const std::uint64_t fingerprint = Fingerprint(run);
-  Shard& shard = shards_[fingerprint % kShards];
+  Looked looked{run, StartFingerprint(run), std::nullopt};
+  Shard& shard = shards_[looked.start % kShards];
   const std::uint32_t seen = shard.head.load(std::memory_order_acquire);
-  if (const auto group = Among(seen, kEnd, run, fingerprint)) return *group;
+  if (const auto group = Among(seen, kEnd, looked)) return *group;
   const std::lock_guard lock(shard.starting);
   const std::uint32_t now = shard.head.load(std::memory_order_relaxed);
-  if (const auto group = Among(now, seen, run, fingerprint)) return *group;  // started meanwhile
+  if (const auto group = Among(now, seen, looked)) return *group;  // started meanwhile
   const std::uint32_t group = count_.fetch_add(1, std::memory_order_relaxed);
   if (group >= room_) throw std::length_error("SharedGroups: more groups than there is room for");
-  nodes_[group] = Node{run, fingerprint, now};
+  const std::uint64_t fingerprint = looked.fingerprint ? *looked.fingerprint : Fingerprint(run);
+  nodes_[group] = Node{run, looked.start, fingerprint, now};
   shard.head.store(group, std::memory_order_release);
   return group;
 }

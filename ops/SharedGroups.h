@@ -1,8 +1,10 @@
 #pragma once
 // Runs of bytes grouped by their bytes from several threads at once: a run is compared with
-// the first run of each group of its fingerprint and starts a group of its own when none has
-// its bytes. Lookups take no lock; starting a group locks one of many shards. The numbers
-// depend on which thread starts a group first; which runs share a group does not.
+// the first run of each group of its length and start (and, past the first of those, of its
+// fingerprint), and starts a group of its own when none has its bytes. A run's bytes are read
+// front to back, as the comparison reads them, unless several groups begin alike. Lookups
+// take no lock; starting a group locks one of many shards. The numbers depend on which
+// thread starts a group first; which runs share a group does not.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -30,8 +32,15 @@ class SharedGroups {
 
   struct Node {
     std::span<const Byte> first;
-    std::uint64_t fingerprint;
-    std::uint32_t next;  // the group started before it in its shard
+    std::uint64_t start, fingerprint;  // StartFingerprint and Fingerprint of `first`
+    std::uint32_t next;                // the group started before it in its shard
+  };
+  // A run looked up, with its fingerprint taken once it is needed.
+  struct Looked {
+    std::span<const Byte> run;
+    std::uint64_t start;
+    std::optional<std::uint64_t> fingerprint;
+    bool compared = false;  // with a group of its start already
   };
   // The groups of a shard, the one started last first; a node is written once, before the
   // head names it.
@@ -40,9 +49,8 @@ class SharedGroups {
     std::atomic<std::uint32_t> head{kEnd};
   };
 
-  // The group among those from `from` on, up to `until`, whose first run has the bytes of `run`.
-  std::optional<std::uint32_t> Among(std::uint32_t from, std::uint32_t until, std::span<const Byte> run,
-                                     std::uint64_t fingerprint) const;
+  // The group among those from `from` on, up to `until`, whose first run has the bytes of the run.
+  std::optional<std::uint32_t> Among(std::uint32_t from, std::uint32_t until, Looked& looked) const;
 
   std::unique_ptr<Node[]> nodes_;  // by group number; written as groups start
   std::size_t room_;

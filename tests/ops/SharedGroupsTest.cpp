@@ -1,6 +1,6 @@
 // Grouping runs of bytes from several threads at once: every run in the group of exactly the
-// runs with its bytes, one group per content however the threads meet, and runs that
-// fingerprint alike told apart by their bytes.
+// runs with its bytes, one group per content however the threads meet, and runs that begin
+// and fingerprint alike told apart by their bytes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,12 +14,15 @@
 namespace quorvan {
 namespace {
 
-// Content c of the pool: contents of one length agree in pairs on every byte the fingerprint
-// samples (the first 48, the middle 8, the last 8) and differ in between.
+// Content c of the pool: contents of one quadruple share their length and first 64 bytes;
+// three of them agree on every byte the fingerprint samples too (the first 48, the middle 8,
+// the last 8) and differ in between, the fourth differs in its last byte.
 std::vector<Byte> Content(std::size_t c) {
-  const std::size_t length = 128 + 8 * (c / 2 % 5);
-  std::vector<Byte> bytes(length, static_cast<Byte>(c / 2));
-  bytes[50] = static_cast<Byte>(c);
+  const std::size_t quad = c / 4, length = 128 + 8 * (quad % 5);
+  std::vector<Byte> bytes(length, static_cast<Byte>(quad));
+  if (c % 4 == 1) bytes[100] ^= 0xAA;
+  if (c % 4 == 2) bytes[100] ^= 0x55;
+  if (c % 4 == 3) bytes[length - 1] ^= 1;
   return bytes;
 }
 
@@ -28,8 +31,8 @@ TEST(SharedGroups, GivesEachRunTheGroupOfExactlyTheRunsWithItsBytes) {
     const char* name;
     std::size_t runs, contents, threads;
   } cases[] = {
-      {"one thread", 2000, 30, 1},
-      {"eight threads over the same few contents", 40000, 6, 8},
+      {"one thread", 2000, 32, 1},
+      {"eight threads over the same few contents", 40000, 8, 8},
       {"eight threads over many contents", 40000, 600, 8},
   };
   for (const Case& c : cases) {
