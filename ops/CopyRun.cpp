@@ -135,18 +135,23 @@ struct CopyRun::Found {
   }
 };
 
-CopyRun::CopyRun(const Document& source, const Document& target) : source_(source), target_(target) {
-  if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
-    refusal_ = Status::Fail("Source file: " + refusal);
-    return;
+CopyRun::CopyRun(const Document& source, const Document& target, const KnownHeaderLists& known)
+    : source_(source), target_(target), sourceList_(known.source), targetList_(known.target) {
+  if (!sourceList_) {
+    if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
+      refusal_ = Status::Fail("Source file: " + refusal);
+      return;
+    }
   }
-  if (const std::string refusal = StructureRefusal(target.image, target.index); !refusal.empty()) {
-    refusal_ = Status::Fail("Target file: " + refusal);
-    return;
+  if (!targetList_) {
+    if (const std::string refusal = StructureRefusal(target.image, target.index); !refusal.empty()) {
+      refusal_ = Status::Fail("Target file: " + refusal);
+      return;
+    }
   }
-  sourceList_.emplace(BuildHeaderList(source.image, source.index));
-  targetList_.emplace(BuildHeaderList(target.image, target.index));
-  from_.emplace(source, &*sourceList_);
+  if (!sourceList_) sourceList_ = &ownSource_.emplace(BuildHeaderList(source.image, source.index));
+  if (!targetList_) targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
+  from_.emplace(source, sourceList_);
   into_ = CopyTarget::Of(target, *targetList_);
   waves_.prior = targetList_->section;
   length_ = target.image.Length();

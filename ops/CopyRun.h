@@ -12,6 +12,7 @@
 #include "CopyPlan.h"
 #include "CopyTablePlan.h"
 #include "HeaderList.h"
+#include "ManyVoices.h"
 #include "format/Document.h"
 #include "format/Status.h"
 
@@ -19,10 +20,10 @@ namespace quorvan {
 
 class CopyRun {
  public:
-  // Both must stay unchanged until LayInto, and outlive this; the source read whole by the
-  // first Add (RefusedByTables looks at no wave data).
-  CopyRun(const Document& source, const Document& target);
-  CopyRun(const Document&& source, const Document& target) = delete;
+  // Both must stay unchanged until LayInto, and outlive this (and so must the lists known);
+  // the source read whole by the first Add (RefusedByTables looks at no wave data).
+  CopyRun(const Document& source, const Document& target, const KnownHeaderLists& known = {});
+  CopyRun(const Document&& source, const Document& target, const KnownHeaderLists& known = {}) = delete;
   ~CopyRun();
   CopyRun(const CopyRun&) = delete;
   CopyRun& operator=(const CopyRun&) = delete;
@@ -50,7 +51,9 @@ class CopyRun {
   const Document& source_;
   const Document& target_;
   Status refusal_ = Status::Ok();  // what every copy gives (a damaged file), if anything
-  std::optional<HeaderList> sourceList_, targetList_;
+  const HeaderList* sourceList_ = nullptr;  // known, or one of these
+  const HeaderList* targetList_ = nullptr;
+  std::optional<HeaderList> ownSource_, ownTarget_;
   std::optional<CopySource> from_;
   std::unique_ptr<Found> found_;
   CopyTarget into_;  // as the copies planned so far leave the target

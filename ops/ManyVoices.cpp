@@ -91,13 +91,13 @@ std::optional<Status> CopyVoicesRefusedByTables(const Document& source, std::spa
 }
 
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
-                  const VoiceProgress& progress, const LengthCheck& lengthCheck) {
+                  const VoiceProgress& progress, const LengthCheck& lengthCheck, const KnownHeaderLists& known) {
   if (numbers.size() == 1) {
     return ForEachVoice(target, source, numbers, progress,
                         [&](Document& work, std::size_t n) { return CopyVoice(source, n, work); });
   }
   if (numbers.empty()) return Status::Ok();
-  CopyRun run(source, target);
+  CopyRun run(source, target, known);
   // A refusal the tables settle comes before a block of the source is looked at.
   if (const auto refused = run.RefusedByTables(numbers)) return TableRefusalTold(source, numbers, *refused, progress);
   for (std::size_t i = 0; i < numbers.size(); ++i) {

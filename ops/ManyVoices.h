@@ -14,6 +14,16 @@
 
 namespace quorvan {
 
+struct HeaderList;
+
+// The HeaderLists of a copy's two files as they stand, for a caller that keeps them (of files
+// that passed the structure check, as the lists of FreedSizes are): a copy of several voices
+// then neither checks the files nor reads their headers again. Null: the copy makes its own.
+struct KnownHeaderLists {
+  const HeaderList* source = nullptr;
+  const HeaderList* target = nullptr;
+};
+
 // Told before each voice how many of `total` are done; returns false to cancel the command.
 using VoiceProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
@@ -45,6 +55,7 @@ std::optional<Status> CopyVoicesRefusedByTables(const Document& source, std::spa
 // moves; then the target is rebuilt once. A refusal the tables settle comes before the
 // source's wave data is looked at.
 Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, Document& target,
-                  const VoiceProgress& progress = {}, const LengthCheck& lengthCheck = {});
+                  const VoiceProgress& progress = {}, const LengthCheck& lengthCheck = {},
+                  const KnownHeaderLists& known = {});
 
 }  // namespace quorvan

@@ -287,11 +287,12 @@ void Quorvan::Copy() {
 
 void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
   const int t = 1 - s;
+  const KnownHeaderLists lists = sizes_->ListsForCopy(s);  // kept with the row sizes
   Edit(t, [&] {
     Status status = Status::Ok();
     {
       CommandProgress progress(this, QStringLiteral("Copying voices..."), numbers.size(), progressDelayMs_);
-      status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress));
+      status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress), {}, lists);
     }
     if (!status.ok()) {
       if (status.message() != kCancelled) Refuse(Q(status.message()));

@@ -133,6 +133,15 @@ void SizesView::ShowStatus(int activePane) {
   Show(figures);
 }
 
+KnownHeaderLists SizesView::ListsForCopy(int source) const {
+  const auto list = [this](int p) -> const HeaderList* {
+    const KeptFreed& kept = freed_[p][0];
+    if (!fresh_ || !kept.sizes || kept.states.front() != history_.State(p)) return nullptr;
+    return kept.sizes->List();
+  };
+  return {list(source), list(1 - source)};
+}
+
 std::size_t SizesView::SelectionFreed(int p, const std::vector<std::size_t>& voices) {
   const std::shared_ptr<const FreedSizes>& sizes = freed_[p][0].sizes;
   if (lastFreed_.sizes != sizes || lastFreed_.voices != voices) {

@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include "app/SelectionStatus.h"
+#include "ops/ManyVoices.h"
 #include "ops/VoiceSizes.h"
 
 class QWidget;
@@ -61,6 +62,10 @@ class SizesView final : public QObject {
   void Forget(int p);
   // The active pane's selection as it stands now.
   void ShowStatus(int activePane);
+  // The HeaderLists of both documents as they stand, for a copy out of pane `source` into
+  // the other: those of the freed figures made for the states the documents are in; none for
+  // a document whose figures were kept from a state before (a rename) or are not made.
+  KnownHeaderLists ListsForCopy(int source) const;
   // While held, the selections' changes are not shown: a change of the active list moves
   // the selections of both and then shows the status line once.
   void HoldStatus(bool hold) { held_ = hold; }
@@ -68,7 +73,7 @@ class SizesView final : public QObject {
  private:
   // The freed figures of a document, and the history states of it that they are for.
   struct KeptFreed {
-    std::vector<std::uint64_t> states;
+    std::vector<std::uint64_t> states;  // the first: the state they were made for
     std::shared_ptr<const FreedSizes> sizes;
   };
 

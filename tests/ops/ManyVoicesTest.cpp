@@ -13,6 +13,7 @@
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
+#include "ops/HeaderList.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/MemorySource.h"
 
@@ -104,6 +105,12 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
     const Status status = CopyVoices(source, numbers, target);
     ASSERT_TRUE(status.ok()) << status.message();
     ASSERT_EQ(target, expected) << "seed " << seed;
+    // The same with the files' header lists handed in, as the window keeps them.
+    const HeaderList sourceList = BuildHeaderList(source.image, source.index);
+    const HeaderList targetList = BuildHeaderList(original.image, original.index);
+    Document known = original;
+    ASSERT_TRUE(CopyVoices(source, numbers, known, {}, {}, {&sourceList, &targetList}).ok()) << "seed " << seed;
+    ASSERT_EQ(known, expected) << "seed " << seed;
     ++compared;
   }
   EXPECT_GT(compared, 40);
