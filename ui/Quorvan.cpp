@@ -298,7 +298,6 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
       if (status.message() != kCancelled) Refuse(Q(status.message()));
       return;
     }
-    sizes_->Prepare(t);
     view_[t]->ShowAddedVoices();
     view_[t]->ShowGauge();
   });
@@ -327,7 +326,6 @@ bool Quorvan::CopyIntoPane(int p, std::size_t voices,
         return;
       }
       copied = true;
-      sizes_->Prepare(p);
       view_[p]->ShowAddedVoices();
       view_[p]->ShowGauge();
     });
@@ -349,7 +347,6 @@ void Quorvan::Delete() {
       if (status.message() != kCancelled) Refuse(Q(status.message()));
       return;
     }
-    sizes_->Prepare(p);
     view_[p]->RemoveRows(view_[p]->SelectedRows());
     view_[p]->List1->setFocus();
     view_[p]->ShowGauge();

@@ -1,7 +1,6 @@
 #include "SizesView.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include <QLabel>
 #include <QListWidget>
@@ -38,23 +37,6 @@ void SizesView::JoinWorkers() {
   StopWorker();
   for (std::thread& t : stopping_) t.join();
   stopping_.clear();
-  for (auto& figures : preparing_) {
-    if (figures.valid()) figures.wait();
-    figures = {};
-  }
-}
-
-void SizesView::Prepare(int p) {
-  const Document& doc = panes_[p].doc;
-  try {
-    preparing_[p] = std::async(std::launch::async, [&doc] { return std::make_shared<const FreedSizes>(doc); });
-  } catch (const std::system_error&) {  // no thread: Changed makes them
-  }
-}
-
-std::shared_ptr<const FreedSizes> SizesView::Prepared(int p) {
-  if (!preparing_[p].valid()) return nullptr;
-  return preparing_[p].get();
 }
 
 void SizesView::Stale() {
@@ -63,7 +45,6 @@ void SizesView::Stale() {
 }
 
 void SizesView::Changed(int p, Figures figures) {
-  std::shared_ptr<const FreedSizes> prepared = Prepared(p);
   JoinWorkers();
   const std::uint64_t state = history_.State(p);
   std::array<KeptFreed, 2>& kept = freed_[p];
@@ -79,7 +60,7 @@ void SizesView::Changed(int p, Figures figures) {
     std::swap(kept[0], kept[1]);
   } else {
     kept[1] = std::move(kept[0]);
-    kept[0] = {{state}, prepared ? std::move(prepared) : std::make_shared<const FreedSizes>(panes_[p].doc)};
+    kept[0] = {{state}, std::make_shared<const FreedSizes>(panes_[p].doc)};
   }
   // The copy figures read the wave data where it lies: they stay only while it does. (The
   // models change which bytes a copy writes, not how many.)

@@ -10,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -61,9 +60,6 @@ class SizesView final : public QObject {
   void Changed(int p, Figures figures = Figures::Remade);
   // Pane p holds another file (or tried to): none of its kept figures apply any more.
   void Forget(int p);
-  // Pane p's document stands as Changed(p), which comes next, will find it: its freed figures
-  // are made meanwhile on a thread of their own, while the window shows the rows.
-  void Prepare(int p);
   // The active pane's selection as it stands now.
   void ShowStatus(int activePane);
   // The HeaderLists of both documents as they stand, for a copy out of pane `source` into
@@ -85,11 +81,8 @@ class SizesView final : public QObject {
   void Show(const SelectionFigures& figures);
   // Tells the thread to stop; it finishes on its own while the documents stay as they are.
   void StopWorker();
-  // Waits for every thread told to stop, and for the figures being prepared: before a
-  // document changes.
+  // Waits for every thread told to stop: before a document changes.
   void JoinWorkers();
-  // The figures Prepare made for pane p; null when none were prepared.
-  std::shared_ptr<const FreedSizes> Prepared(int p);
 
   const std::array<Pane, 2>& panes_;
   const std::array<PaneView*, 2>& views_;
@@ -115,7 +108,6 @@ class SizesView final : public QObject {
   std::thread worker_;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::vector<std::thread> stopping_;  // told to stop, not yet joined
-  std::array<std::future<std::shared_ptr<const FreedSizes>>, 2> preparing_;
   unsigned shown_ = 0;  // counts the selections shown; a late figure of an earlier one is dropped
 };
 
