@@ -117,12 +117,13 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
 }
 
 // A copy of many voices whose blocks are thousands, grouped by threads while the copies are
-// planned (blocks of one content in many places, equal only by their bytes), gives the bytes
-// of copying the voices one at a time.
+// planned (blocks of one content in many places, equal only by their bytes; the voices in an
+// order of their own, so that the copies ask for blocks the threads have not reached, or are
+// grouping), gives the bytes of copying the voices one at a time.
 TEST(ManyVoices, CopyOfThousandsOfBlocksMatchesOneVoiceAtATime) {
   test::TestFile f;
   f.model = "PSR-A2000";
-  for (std::size_t v = 0; v < 160; ++v) {
+  for (std::size_t v = 0; v < 200; ++v) {
     test::TestWave wave;
     for (std::size_t h = 0; h < 20; ++h) {
       test::TestHeader header;
@@ -138,8 +139,8 @@ TEST(ManyVoices, CopyOfThousandsOfBlocksMatchesOneVoiceAtATime) {
     f.entries.push_back({msb, 112, pc, {static_cast<std::uint16_t>(v)}});
   }
   const Document source = test::BuildDocument(f);
-  Numbers numbers;
-  for (std::size_t n = 1; n <= 150; ++n) numbers.push_back(n);
+  std::mt19937 rng(7);
+  const Numbers numbers = Distinct(rng, 200, 190);
   for (const char* model : {"PSR-A2000", "PSR-S650"}) {
     SCOPED_TRACE(model);
     test::TestFile blank;
