@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Command.h"
+#include "KeptMemory.h"
 #include "Support.h"
 #include "app/SaveFile.h"
 #include "app/SourceFile.h"
@@ -51,6 +52,7 @@ int Delete(const Invocation& call) {
 }
 
 int Copy(const Invocation& call) {
+  KeepFreedMemory();  // a copy of many voices plans into buffers it frees as it builds the result
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   // The source as it is before it is mapped (null when it cannot be opened: the read says why).
   std::error_code openError;
