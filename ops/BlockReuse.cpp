@@ -23,10 +23,6 @@ std::uint64_t Round(std::uint64_t acc, std::uint64_t input) {
   return acc * kPrime1;
 }
 
-bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
-  return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
-}
-
 // A hash of a run's length and of eight 8-byte words, the one of sample i at offset
 // `at(i, length)`; of all its bytes when it is shorter than the samples.
 template <class Offset>
@@ -42,6 +38,10 @@ std::uint64_t SampledHash(std::span<const Byte> bytes, Offset at) {
 }
 
 }  // namespace
+
+bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
+  return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
 
 std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
   return SampledHash(bytes, [](std::size_t i, std::size_t) { return 8 * i; });

@@ -22,6 +22,9 @@
 
 namespace quorvan {
 
+// Whether two runs hold the same bytes (runs in one place do without a comparison).
+bool SameBytes(std::span<const Byte> a, std::span<const Byte> b);
+
 // A fingerprint of a run of bytes: its length and eight 8-byte samples (its start, middle
 // and end; the whole run when it is short). Equal runs have equal fingerprints.
 std::uint64_t Fingerprint(std::span<const Byte> bytes);
@@ -44,8 +47,6 @@ class EqualRuns {
   // group has its length, and beyond its first 64 bytes only when a group has its start.
   std::optional<std::size_t> Matching(std::span<const Byte> run) const;
   std::size_t Count() const { return groups_.size(); }
-  // The first run of a group.
-  std::span<const Byte> First(std::size_t group) const { return groups_[group]; }
 
  private:
   std::vector<std::span<const Byte>> groups_;  // a run of each group

@@ -1,6 +1,5 @@
 #include "SharedGroups.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "BlockReuse.h"
@@ -11,16 +10,14 @@ std::optional<std::uint32_t> SharedGroups::Among(std::uint32_t from, std::uint32
   const std::span<const Byte> run = looked.run;
   for (std::uint32_t g = from; g != until; g = nodes_[g].next) {
     const Node& node = nodes_[g];
-    if (node.start != looked.start || node.first.size() != run.size()) continue;
+    if (node.start != looked.start) continue;
     // The first group of its start is compared at once; past it, only groups of its fingerprint.
     if (looked.compared) {
       if (!looked.fingerprint) looked.fingerprint = Fingerprint(run);
       if (node.fingerprint != *looked.fingerprint) continue;
     }
     looked.compared = true;
-    if (node.first.data() == run.data() || run.empty() || std::memcmp(node.first.data(), run.data(), run.size()) == 0) {
-      return g;
-    }
+    if (SameBytes(node.first, run)) return g;
   }
   return std::nullopt;
 }
