@@ -74,7 +74,7 @@ bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin)
   return IsTheFileOf(target, exists ? &now : nullptr, origin) && (!exists || now != origin.identity);
 }
 
-std::error_code SaveSteps::WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length) {
+std::error_code SaveSteps::WriteFrom(const BackingFile& source, std::uint64_t offset, std::uint64_t length) {
   std::vector<Byte> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, 1 << 20)));
   while (length != 0) {
     const std::span<Byte> piece(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size())));
@@ -98,12 +98,12 @@ Status WriteFileAtomically(const std::filesystem::path& target, const FileImage&
     std::size_t from = 0;
     for (const UnreadPart& part : image.Unread()) {
       if (std::error_code e = steps.Write(bytes.subspan(from, part.at - 1 - from))) return e;
-      if (std::error_code e = steps.WriteFrom(*image.Source(), part.offset, part.length)) return e;
+      if (std::error_code e = steps.WriteFrom(*image.Backing(), part.offset, part.length)) return e;
       from = part.at - 1 + part.length;
     }
     if (std::error_code e = steps.Write(bytes.subspan(from))) return e;
     // Bytes taken from a file that changed meanwhile may be a mix of old and new.
-    return image.Source() ? image.Source()->Unchanged() : std::error_code();
+    return image.Backing() ? image.Backing()->Unchanged() : std::error_code();
   });
 }
 

@@ -37,7 +37,7 @@ class SaveSteps {
   virtual std::error_code Write(std::span<const Byte> bytes) = 0;
   // Appends `length` bytes of `source` from file offset `offset`; by default read through
   // a buffer and written with Write.
-  virtual std::error_code WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length);
+  virtual std::error_code WriteFrom(const BackingFile& source, std::uint64_t offset, std::uint64_t length);
   virtual std::error_code Sync() = 0;  // the written bytes reach the disk
   // Gives the new file its final permissions (the target's, or those of any new file), a
   // name beside the target if it has none, and closes it.

@@ -72,7 +72,7 @@ class EditHistory {
   // lead there from the side shown.
   struct Side {
     ImageJournal changes;
-    PaneIndex index;
+    FileIndex index;
     std::string model;
     std::size_t Bytes() const;
   };

@@ -14,11 +14,11 @@ bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std:
 }
 
 std::string OpenDialogFolder(const std::string& lastPath) {
-  return lastPath.substr(0, lastPath.size() - FileBoxText(lastPath).size());
+  return lastPath.substr(0, lastPath.size() - PathFileName(lastPath).size());
 }
 
 Status LoadPaneFile(Pane& pane) {
-  pane.FileName = FileBoxText(pane.PanePath);
+  pane.FileName = PathFileName(pane.PanePath);
   FileOrigin origin;
   const Status read = ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc, &origin);
   if (read.ok()) pane.onDisk = std::move(origin);

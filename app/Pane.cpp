@@ -4,7 +4,7 @@
 
 namespace quorvan {
 
-std::string FileBoxText(std::string_view path) {
+std::string PathFileName(std::string_view path) {
   // '/' everywhere, and the platform's own separator where that differs ('\' on Windows).
   constexpr char kPreferred = static_cast<char>(std::filesystem::path::preferred_separator);
   const auto cut = path.find_last_of(kPreferred == '/' ? std::string_view("/") : std::string_view("/\\"));

@@ -18,7 +18,7 @@ struct Pane {
   std::string PanePath{kNoName};
   // The name proposed to the save dialog, then the one chosen there.
   std::string SavePath;
-  // The file name box: the part of the path after its last separator.
+  // The name the window shows for the file: the part of the path after its last separator.
   std::string FileName{kNoName};
   // The file the document was last read from or saved to, as it was then: a save over that
   // file checks that nobody changed it meanwhile.
@@ -26,6 +26,6 @@ struct Pane {
 };
 
 // The part of `path` after its last path separator (the whole text when it has none).
-std::string FileBoxText(std::string_view path);
+std::string PathFileName(std::string_view path);
 
 }  // namespace quorvan

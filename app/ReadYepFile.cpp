@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "SourceFile.h"
+#include "DiskFile.h"
 #include "SystemFiles.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/PageStorage.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 
 namespace quorvan {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // from 0 up to `done` are read or skipped.
 class FrontToBack {
  public:
-  FrontToBack(const SourceFile& file, ImageBytes& bytes) : file_(file), bytes_(bytes) {}
+  FrontToBack(const DiskFile& file, ImageBytes& bytes) : file_(file), bytes_(bytes) {}
 
   // Reads up to offset `end` (at most the file's end), and some way beyond, so that small
   // chunks one behind the other cost one read.
@@ -42,7 +42,7 @@ class FrontToBack {
 
  private:
   static constexpr std::uint64_t kReadAhead = 64 * 1024;
-  const SourceFile& file_;
+  const DiskFile& file_;
   ImageBytes& bytes_;
   std::uint64_t done_ = 0;
 };
@@ -79,14 +79,14 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 // read). A refusal gives the storage back in `bytes`, emptied.
 // Whether `source` may be read into an image: not longer than any YEP file can be, and
 // beginning as one does (the parse's refusal of its first bytes otherwise).
-Status CheckBeforeReading(const SourceFile& source) {
+Status CheckBeforeReading(const DiskFile& source) {
   if (source.Size() > kLongestReadable) {
     return Status::Fail("The file cannot be read.\nToo large for a YEP file: " + std::to_string(source.Size()) + " bytes.");
   }
   std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
   if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail("The file cannot be read.\n" + e.message() + ".");
   if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
-  return Status::Fail(ParsePane(FileImage(first)).error);
+  return Status::Fail(ParseFile(FileImage(first)).error);
 }
 
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
@@ -98,7 +98,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   if (bytes.get_allocator().kind != kind) bytes = ImageBytes(ImageAllocator<Byte>(kind));
   bytes.clear();
   std::error_code error;
-  std::shared_ptr<SourceFile> source = SourceFile::Open(file, error);
+  std::shared_ptr<DiskFile> source = DiskFile::Open(file, error);
   if (!source) return cannot(error);
   if (Status checked = CheckBeforeReading(*source); !checked.ok()) return checked;
   const std::size_t size = static_cast<std::size_t>(source->Size());
@@ -123,7 +123,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   const FileIdentity identity = source->Identity();
   if (unread.empty()) source.reset();  // the file closes when nothing is left in it
   FileImage image(std::move(bytes), std::move(source), std::move(unread));
-  ParseResult parsed = ParsePane(image);
+  ParseResult parsed = ParseFile(image);
   if (!parsed.index) {
     bytes = image.ReleaseStorage();
     bytes.clear();

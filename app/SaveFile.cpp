@@ -54,7 +54,7 @@ Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged) {
 
 void ShowSavedFile(Pane& pane) {
   pane.PanePath = pane.SavePath;
-  pane.FileName = FileBoxText(pane.PanePath);
+  pane.FileName = PathFileName(pane.PanePath);
 }
 
 }  // namespace quorvan

@@ -6,7 +6,7 @@
 #include "Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/Model.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 
 namespace quorvan {
@@ -35,7 +35,7 @@ std::string DefaultModelFrom(const std::optional<std::string>& firstLine) {
 Pane BlankPane(std::string_view model) {
   Pane pane;
   pane.doc.image = FileImage(BlankTemplate());
-  const ParseResult parsed = ParsePane(pane.doc.image);
+  const ParseResult parsed = ParseFile(pane.doc.image);
   pane.doc.index = *parsed.index;  // the built-in file always parses
   pane.doc.model = parsed.model;
   if (ModelOf(model) != Model::S650) {

@@ -119,6 +119,6 @@ bool MapFileOver(std::FILE* stream, std::size_t size, void* storage) {
   return false;
 }
 
-const bool kSourceStaysOpen = true;
+const bool kDiskFileStaysOpen = true;
 
 }  // namespace quorvan

@@ -30,11 +30,11 @@ int SeekTo(std::FILE* stream, std::uint64_t offset);
 // cutting the file short ends the process at the next touch of a page past the new end, with
 // the refusal of a changed file ("The file cannot be read.\nFile changed while it was read."
 // on stderr, exit status 1); one writing into the file changes the pages not touched yet
-// (a SourceFile opened before tells it afterwards). Always false on Windows.
+// (a DiskFile opened before tells it afterwards). Always false on Windows.
 bool MapFileOver(std::FILE* stream, std::size_t size, void* storage);
 
 // False on Windows, which cannot replace a file that is open: a file read piece by piece is
 // opened for each read there, since a save over the input replaces exactly that file.
-extern const bool kSourceStaysOpen;
+extern const bool kDiskFileStaysOpen;
 
 }  // namespace quorvan

@@ -95,6 +95,6 @@ int SeekTo(std::FILE* stream, std::uint64_t offset) {
 // A view of a file cannot be put in place of memory already taken: the file is read instead.
 bool MapFileOver(std::FILE*, std::size_t, void*) { return false; }
 
-const bool kSourceStaysOpen = false;
+const bool kDiskFileStaysOpen = false;
 
 }  // namespace quorvan

@@ -16,7 +16,7 @@
 #include "AtomicWrite.h"
 #include "FileErrors.h"
 #include "SignalCleanup.h"
-#include "SourceFile.h"
+#include "DiskFile.h"
 #include "SystemFiles.h"
 
 namespace quorvan {
@@ -113,11 +113,11 @@ class PosixSaveSteps final : public SaveSteps {
     return {};
   }
 
-  // copy_file_range from an open SourceFile, inside the kernel, when the bytes keep their
+  // copy_file_range from an open DiskFile, inside the kernel, when the bytes keep their
   // place within a page (perf: shifted bytes copy slower that way than through a buffer, and
   // their fsync takes longer); the buffered copy otherwise, or where the kernel cannot copy.
-  std::error_code WriteFrom(const ImageSource& source, std::uint64_t offset, std::uint64_t length) override {
-    const auto* file = dynamic_cast<const SourceFile*>(&source);
+  std::error_code WriteFrom(const BackingFile& source, std::uint64_t offset, std::uint64_t length) override {
+    const auto* file = dynamic_cast<const DiskFile*>(&source);
     const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
     if (file == nullptr || offset % page != written_ % page) return Buffered(source, offset, length);
     const int in = ::fileno(file->Stream());
@@ -129,7 +129,7 @@ class PosixSaveSteps final : public SaveSteps {
         written_ += static_cast<std::uint64_t>(n);
         continue;
       }
-      if (n == 0) return SourceChanged();  // the file ends sooner than it did
+      if (n == 0) return BackingFileChanged();  // the file ends sooner than it did
       if (errno == EINTR) continue;
       if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Errno();
       return Buffered(source, static_cast<std::uint64_t>(at), length);
@@ -194,7 +194,7 @@ class PosixSaveSteps final : public SaveSteps {
   }
 
  private:
-  std::error_code Buffered(const ImageSource& source, std::uint64_t offset, std::uint64_t length) {
+  std::error_code Buffered(const BackingFile& source, std::uint64_t offset, std::uint64_t length) {
     return SaveSteps::WriteFrom(source, offset, length);  // counts through Write
   }
 

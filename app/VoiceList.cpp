@@ -1,7 +1,7 @@
 #include "VoiceList.h"
 
 #include "editors/VoiceCodes.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 
 namespace quorvan {
 

@@ -21,7 +21,7 @@
 
 #include "LargeFile.h"
 #include "SideBySide.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SoundGroups.h"
@@ -73,7 +73,7 @@ fs::path LibraryFolder() {
     fs::create_directories(dir / "S650");
     for (ShapeOf shape : {SixtyFourMiB, S650EightMiB}) {
       std::vector<Byte> bytes = BuildLargeFile(shape());
-      const PaneIndex index = *ParsePane(FileImage(bytes)).index;
+      const FileIndex index = *ParseFile(FileImage(bytes)).index;
       const bool a2000 = shape == SixtyFourMiB;
       for (std::size_t f = a2000 ? 0 : kA2000Files; f < (a2000 ? kA2000Files : kA2000Files + kS650Files); ++f) {
         for (std::size_t v = 0; v < index.VoiceCount(); ++v) {

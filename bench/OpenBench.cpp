@@ -11,7 +11,7 @@
 #include "LargeFile.h"
 #include "SideBySide.h"
 #include "app/OpenFile.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan::bench {
@@ -55,7 +55,7 @@ BENCHMARK_CAPTURE(BM_Open, s650_16MiB, S650NearLimit)->Unit(benchmark::kMillisec
 void BM_ParseOnly(benchmark::State& state, ShapeOf shape) {
   const FileImage& image = LargeDocument(shape).image;
   for (auto _ : state) {
-    ParseResult parsed = ParsePane(image);
+    ParseResult parsed = ParseFile(image);
     if (!parsed.index) state.SkipWithError("the large file does not parse");
     benchmark::DoNotOptimize(parsed.index->VoicePos.data());
   }

@@ -43,7 +43,7 @@ int Info(const Invocation& call) {
 int List(const Invocation& call) {
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
-  std::cout << VoiceListText(EscapedPath(pane.FileName), pane.doc, "\n", EscapedName);
+  std::cout << VoiceListText(EscapedPath(PathFileName(pane.PanePath)), pane.doc, "\n", EscapedName);
   return kOk;
 }
 

@@ -8,7 +8,7 @@
 #include "app/JsonText.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"

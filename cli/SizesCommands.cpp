@@ -5,7 +5,7 @@
 
 #include "Command.h"
 #include "Support.h"
-#include "app/SourceFile.h"
+#include "app/DiskFile.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
 #include "ops/VoiceSizes.h"
@@ -20,10 +20,10 @@ namespace {
 // files have, nothing else.
 int Sizes(const Invocation& call) {
   // Each file as it is before it is mapped (null when it cannot be opened: the read says why).
-  std::vector<std::shared_ptr<SourceFile>> watched;
+  std::vector<std::shared_ptr<DiskFile>> watched;
   for (const std::string& operand : call.operands) {
     std::error_code error;
-    watched.push_back(SourceFile::Open(Utf8Path(operand), error));
+    watched.push_back(DiskFile::Open(Utf8Path(operand), error));
   }
   Pane file;
   if (!Load(call.operands[0], file, WaveData::Map)) return kRefused;

@@ -19,7 +19,6 @@ int Refuse(std::string_view message) {
 
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
-  pane.FileName = FileBoxText(file);
   FileOrigin origin;
   Status loaded = Status::Ok();
   try {

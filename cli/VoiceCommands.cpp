@@ -10,7 +10,7 @@
 #include "KeptMemory.h"
 #include "Support.h"
 #include "app/SaveFile.h"
-#include "app/SourceFile.h"
+#include "app/DiskFile.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
 #include "ops/ManyVoices.h"
@@ -56,7 +56,7 @@ int Copy(const Invocation& call) {
   const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   // The source as it is before it is mapped (null when it cannot be opened: the read says why).
   std::error_code openError;
-  const std::shared_ptr<SourceFile> watched = SourceFile::Open(Utf8Path(call.operands[0]), openError);
+  const std::shared_ptr<DiskFile> watched = DiskFile::Open(Utf8Path(call.operands[0]), openError);
   Pane source, target;
   // The source is mapped, so that only the pages of the blocks copied or compared are read;
   // the target's wave data is looked at only where a copied block may match one of its own.

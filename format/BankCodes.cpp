@@ -4,21 +4,21 @@
 
 namespace quorvan {
 
-bool OtherVoiceCarries(const FileImage& image, const PaneIndex& index, std::size_t n, const BankCodes& codes) {
+bool OtherVoiceCarries(const FileImage& image, const FileIndex& index, std::size_t n, const BankCodes& codes) {
   for (std::size_t k = 1; k <= index.VoiceCount(); ++k) {
     if (k != n && VoiceBankCodes(image, index, k) == codes) return true;
   }
   return false;
 }
 
-std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const PaneIndex& index, const BankCodes& codes) {
+std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const FileIndex& index, const BankCodes& codes) {
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) {
     if (EntryBankCodes(image, index, i) == codes) return i;
   }
   return std::nullopt;
 }
 
-std::vector<std::size_t> EntryOfEachVoice(const FileImage& image, const PaneIndex& index) {
+std::vector<std::size_t> EntryOfEachVoice(const FileImage& image, const FileIndex& index) {
   auto key = [](const BankCodes& c) { return std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2]; };
   std::unordered_map<std::uint32_t, std::size_t> first;
   for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) first.try_emplace(key(EntryBankCodes(image, index, i)), i);

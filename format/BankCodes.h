@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FileImage.h"
-#include "PaneIndex.h"
+#include "FileIndex.h"
 
 namespace quorvan {
 
@@ -23,21 +23,21 @@ inline BankCodes ReadBankCodes(const FileImage& image, Pos at) {
 }
 
 // The codes of voice n and of entry i (both from 1).
-inline BankCodes VoiceBankCodes(const FileImage& image, const PaneIndex& index, std::size_t n) {
+inline BankCodes VoiceBankCodes(const FileImage& image, const FileIndex& index, std::size_t n) {
   return ReadBankCodes(image, index.VoiceData(n) + kVoiceCodesOffset);
 }
-inline BankCodes EntryBankCodes(const FileImage& image, const PaneIndex& index, std::size_t i) {
+inline BankCodes EntryBankCodes(const FileImage& image, const FileIndex& index, std::size_t i) {
   return ReadBankCodes(image, index.EntryPos(i) + kEntryCodesOffset);
 }
 
 // Whether a voice other than voice n carries `codes`.
-bool OtherVoiceCarries(const FileImage& image, const PaneIndex& index, std::size_t n, const BankCodes& codes);
+bool OtherVoiceCarries(const FileImage& image, const FileIndex& index, std::size_t n, const BankCodes& codes);
 
 // The first entry (from 1) that carries `codes`: the entry of every voice with them.
-std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const PaneIndex& index, const BankCodes& codes);
+std::optional<std::size_t> FirstEntryCarrying(const FileImage& image, const FileIndex& index, const BankCodes& codes);
 
 // FirstEntryCarrying for every voice n at [n - 1] (0 where none does), in one pass over the
 // voices and entries.
-std::vector<std::size_t> EntryOfEachVoice(const FileImage& image, const PaneIndex& index);
+std::vector<std::size_t> EntryOfEachVoice(const FileImage& image, const FileIndex& index);
 
 }  // namespace quorvan

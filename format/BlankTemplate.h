@@ -1,6 +1,6 @@
 #pragma once
-// The 200-byte blank file (a PSR-S650 file with no voices) that a pane holds before a file
-// is opened.
+// The 200-byte blank file: a PSR-S650 file with no voices, the document before any file is
+// read.
 #include <string_view>
 #include <vector>
 

@@ -8,7 +8,7 @@ Checkpoint::Checkpoint(Document& doc)
       index_(doc.index),
       model_(doc.model),
       unread_(doc.image.unread_),
-      source_(doc.image.source_) {
+      backing_(doc.image.backing_) {
   if (journal_ == nullptr) {
     journal_ = &own_;
     doc_.image.Attach(journal_);
@@ -23,7 +23,7 @@ Checkpoint::~Checkpoint() {
 void Checkpoint::RollBack() {
   journal_->RollBack(doc_.image, mark_);
   doc_.image.unread_ = unread_;
-  doc_.image.source_ = source_;
+  doc_.image.backing_ = backing_;
   doc_.index = index_;
   doc_.model = model_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A point a document can be put back to. From here on the changes of its image are recorded
-// (in the journal the image already has, as a step of the window's history does, or in one
+// (in the journal the image already has, as a step of the edit history does, or in one
 // of the checkpoint's own), and its index and model text are kept, so that an edit of many
 // parts refused or cancelled half way can leave the document exactly as it found it, at the
 // cost of what it changed so far.
@@ -28,11 +28,11 @@ class Checkpoint {
   ImageJournal own_;
   ImageJournal* journal_;
   ImageJournal::Mark mark_;
-  PaneIndex index_;
+  FileIndex index_;
   std::string model_;
   // Where the image's unread parts stood: the journal puts back bytes, not the parts.
   std::vector<UnreadPart> unread_;
-  std::shared_ptr<const ImageSource> source_;
+  std::shared_ptr<const BackingFile> backing_;
 };
 
 }  // namespace quorvan

@@ -10,20 +10,20 @@
 
 namespace quorvan {
 
-FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread)
-    : bytes_(std::move(bytes)), source_(std::move(source)), unread_(std::move(unread)) {
+FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const BackingFile> backing, std::vector<UnreadPart> unread)
+    : bytes_(std::move(bytes)), backing_(std::move(backing)), unread_(std::move(unread)) {
   std::erase_if(unread_, [](const UnreadPart& u) { return u.length == 0; });
   Pos from = 1;
   for (const UnreadPart& u : unread_) {
     if (u.at < from || !Has(u.at, u.length)) throw std::out_of_range("FileImage: unread part out of order or place");
     from = u.at + u.length;
   }
-  if (unread_.empty()) source_.reset();
-  else if (!source_) throw std::logic_error("FileImage: unread parts without their file");
+  if (unread_.empty()) backing_.reset();
+  else if (!backing_) throw std::logic_error("FileImage: unread parts without their file");
 }
 
 void FileImage::CopyReadBytes(const FileImage& other) {
-  source_ = other.source_;
+  backing_ = other.backing_;
   unread_ = other.unread_;
   if (unread_.empty()) {
     bytes_ = other.bytes_;
@@ -68,7 +68,7 @@ void FileImage::TakeFrom(FileImage& other) {
     CopyReadBytes(other);
   } else {
     bytes_ = std::move(other.bytes_);
-    source_ = std::move(other.source_);
+    backing_ = std::move(other.backing_);
     unread_ = std::move(other.unread_);
   }
 }
@@ -91,7 +91,7 @@ FileImage& FileImage::operator=(FileImage&& other) {
 
 ImageBytes FileImage::ReleaseStorage() {
   if (journal_) throw std::logic_error("the storage of an image with a journal cannot be released");
-  source_.reset();
+  backing_.reset();
   unread_.clear();
   return std::move(bytes_);
 }
@@ -211,7 +211,7 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
   const std::size_t rest = bytes_.size() - read;
   keep(read, write, rest);
   unread_ = std::move(moved);
-  if (unread_.empty()) source_.reset();
+  if (unread_.empty()) backing_.reset();
   bytes_.resize(write + rest);
 }
 

@@ -7,7 +7,7 @@
 // are the image's unread parts, their bytes in memory are unspecified, and nothing may read
 // or write them (StretchReader reads them from the file). Cuts and rebuilds (ImageBuilder)
 // move the unread parts with the bytes around them, without touching them; a write of the
-// image takes them from the file (ImageSource).
+// image takes them from the file (BackingFile).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@
 
 #include "Codecs.h"
 #include "ImageBytes.h"
-#include "ImageSource.h"
+#include "BackingFile.h"
 
 namespace quorvan {
 
@@ -33,7 +33,7 @@ struct Cut {
   std::size_t zeros = 0;
 };
 
-// `length` bytes from position `at` that stayed in the source file, from offset `offset`.
+// `length` bytes from position `at` that stayed in the backing file, from offset `offset`.
 struct UnreadPart {
   Pos at = 1;
   std::size_t length = 0;
@@ -47,8 +47,8 @@ class FileImage {
   FileImage() = default;
   explicit FileImage(const std::vector<Byte>& bytes) : bytes_(bytes.begin(), bytes.end()) {}
   explicit FileImage(ImageBytes bytes) : bytes_(std::move(bytes)) {}
-  // Bytes read from `source`, but for the unread parts (rising, apart), which `source` holds.
-  FileImage(ImageBytes bytes, std::shared_ptr<const ImageSource> source, std::vector<UnreadPart> unread);
+  // Bytes read from `backing`, but for the unread parts (rising, apart), which `backing` holds.
+  FileImage(ImageBytes bytes, std::shared_ptr<const BackingFile> backing, std::vector<UnreadPart> unread);
   // A copy or a move is not recorded by the journal of its source, and a move out of an image
   // with a journal copies, so that the image does not change unrecorded. Assigning to an
   // image with a journal records the whole of its old bytes, unless the new ones are the same.
@@ -75,10 +75,10 @@ class FileImage {
   // Not on an image with a journal (std::logic_error): the journal would miss the change.
   ImageBytes ReleaseStorage();
 
-  // Where the bytes left in the source file now stand, rising; empty when every byte is read.
+  // Where the bytes left in the backing file now stand, rising; empty when every byte is read.
   const std::vector<UnreadPart>& Unread() const { return unread_; }
   // The file that holds the unread parts; null when there are none.
-  const ImageSource* Source() const { return source_.get(); }
+  const BackingFile* Backing() const { return backing_.get(); }
 
   // True when the n bytes p .. p+n-1 all exist.
   bool Has(Pos p, std::size_t n) const { return p >= 1 && n <= bytes_.size() && p - 1 <= bytes_.size() - n; }
@@ -130,7 +130,7 @@ class FileImage {
   // CutMany of a recorded image that keeps little of it.
   void CutIntoNewStorage(std::span<const Cut> cuts);
   ImageBytes bytes_;
-  std::shared_ptr<const ImageSource> source_;
+  std::shared_ptr<const BackingFile> backing_;
   std::vector<UnreadPart> unread_;
   ImageJournal* journal_ = nullptr;
 };

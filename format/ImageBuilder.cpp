@@ -149,7 +149,7 @@ void ImageBuilder::BuildInto(FileImage& image) const {
     bytes = std::move(out);
   }
   image.unread_ = std::move(unread);
-  if (image.unread_.empty()) image.source_.reset();
+  if (image.unread_.empty()) image.backing_.reset();
 }
 
 }  // namespace quorvan

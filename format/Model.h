@@ -11,20 +11,20 @@ inline constexpr std::string_view kModelA2000 = "PSR-A2000";
 
 enum class Model { S650, A2000 };
 
-// The model a pane's model box text stands for: exactly "PSR-S650" is a PSR-S650 file,
+// The model a model field's text stands for: exactly "PSR-S650" is a PSR-S650 file,
 // any other text a PSR-A2000 file.
 constexpr Model ModelOf(std::string_view modelText) { return modelText == kModelS650 ? Model::S650 : Model::A2000; }
 
-// The model box text of a model: "PSR-S650" or "PSR-A2000".
+// The name of a model: "PSR-S650" or "PSR-A2000".
 constexpr std::string_view ModelName(Model model) { return model == Model::S650 ? kModelS650 : kModelA2000; }
 
 // Whether a text is exactly one of the two model names.
 constexpr bool IsModelName(std::string_view text) { return text == kModelS650 || text == kModelA2000; }
 
-// The model the Change button turns a pane into: the other one.
+// The model a conversion turns a file into: the other one.
 constexpr Model OtherModel(Model model) { return model == Model::S650 ? Model::A2000 : Model::S650; }
 
-// Files at or above this many bytes cannot be saved: 16 MiB for a pane that reads
+// Files at or above this many bytes cannot be saved: 16 MiB for a file whose model text is
 // "PSR-S650", 64 MiB for any other model text.
 constexpr std::uint64_t SizeLimit(std::string_view model) {
   return ModelOf(model) == Model::S650 ? 16777216u : 67108864u;

@@ -41,7 +41,7 @@ void StretchReader::Fill(std::uint64_t at, std::size_t n) {
       p = u.at;
     }
     const std::size_t take = std::min(stop, u.at + u.length) - p;
-    if (const std::error_code e = image_.Source()->ReadAt(u.offset + (p - u.at), std::span<Byte>(out, take))) {
+    if (const std::error_code e = image_.Backing()->ReadAt(u.offset + (p - u.at), std::span<Byte>(out, take))) {
       window_.clear();
       throw std::system_error(e);
     }

@@ -19,7 +19,7 @@ class StretchReader {
   std::size_t Size() const { return size_; }
 
   // The n bytes at offset `at` of the stretch (as many as exist), valid until the next
-  // call. Throws std::system_error (SourceChanged or the system's error) when the image's
+  // call. Throws std::system_error (BackingFileChanged or the system's error) when the image's
   // file cannot supply them.
   std::span<const Byte> Bytes(std::uint64_t at, std::size_t n);
 

@@ -25,7 +25,7 @@ class Problems {
   std::vector<std::string>& out_;
 };
 
-void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t waveCount,
+void CheckEntries(const FileImage& image, const FileIndex& index, std::uint32_t waveCount,
                   std::vector<std::string>& out) {
   Problems problems(out);
   std::size_t seen = 0;
@@ -63,7 +63,7 @@ void CheckEntries(const FileImage& image, const PaneIndex& index, std::uint32_t 
   problems.Summarise(seen, "damaged parameter entries");
 }
 
-void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSection& s,
+void CheckHeaders(const FileImage& image, const FileIndex& index, const WaveSection& s,
                   std::vector<std::string>& out) {
   Problems problems(out);
   std::size_t badSlots = 0;
@@ -94,7 +94,7 @@ void CheckHeaders(const FileImage& image, const PaneIndex& index, const WaveSect
 
 }  // namespace
 
-std::vector<std::string> CheckStructure(const FileImage& image, const PaneIndex& index) {
+std::vector<std::string> CheckStructure(const FileImage& image, const FileIndex& index) {
   std::vector<std::string> out;
   if (index.VwdtSize % 2 != 0) out.push_back("The wave data has an odd length.");
 
@@ -144,7 +144,7 @@ std::vector<std::string> CheckStructure(const FileImage& image, const PaneIndex&
   return out;
 }
 
-std::string StructureRefusal(const FileImage& image, const PaneIndex& index) {
+std::string StructureRefusal(const FileImage& image, const FileIndex& index) {
   const auto problems = CheckStructure(image, index);
   return problems.empty() ? std::string() : "The file's structure is damaged: " + problems.front();
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "FileImage.h"
-#include "PaneIndex.h"
+#include "FileIndex.h"
 
 namespace quorvan {
 
 // Every problem found, one sentence each; empty when the structure is sound.
-std::vector<std::string> CheckStructure(const FileImage& image, const PaneIndex& index);
+std::vector<std::string> CheckStructure(const FileImage& image, const FileIndex& index);
 
 // The first problem as a refusal text ("The file's structure is damaged: ..."), or empty.
-std::string StructureRefusal(const FileImage& image, const PaneIndex& index);
+std::string StructureRefusal(const FileImage& image, const FileIndex& index);
 
 }  // namespace quorvan

@@ -2,7 +2,7 @@
 
 namespace quorvan {
 
-WaveSection ReadWaveSection(const FileImage& image, const PaneIndex& index) {
+WaveSection ReadWaveSection(const FileImage& image, const FileIndex& index) {
   WaveSection s;
   s.pos = index.WaveSectionPos();
   s.headerTableOffset = image.Read32(s.pos + 4);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FileImage.h"
-#include "PaneIndex.h"
+#include "FileIndex.h"
 
 namespace quorvan {
 
@@ -42,6 +42,6 @@ struct WaveSection {
 // Reads the section's counts: WaveCount from HeaderTableOffset, HeaderCount from the last
 // index of the last wave record (0 without waves). Needs the 8-byte section start and, with
 // waves, the last wave record inside the image; CheckStructure vouches for the rest.
-WaveSection ReadWaveSection(const FileImage& image, const PaneIndex& index);
+WaveSection ReadWaveSection(const FileImage& image, const FileIndex& index);
 
 }  // namespace quorvan

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan::fuzz {
@@ -17,7 +17,7 @@ void Fail(const std::string& what) {
 std::optional<Document> OpenFuzzed(std::span<const Byte> bytes) {
   Document doc;
   doc.image = FileImage(std::vector<Byte>(bytes.begin(), bytes.end()));
-  ParseResult parsed = ParsePane(doc.image);
+  ParseResult parsed = ParseFile(doc.image);
   if (!parsed.index) {
     Require(parsed.error.rfind(kBadFile, 0) == 0, "a refused parse does not say Bad file first");
     return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<Document> OpenFuzzed(std::span<const Byte> bytes) {
 bool Sound(const Document& doc) { return CheckStructure(doc.image, doc.index).empty(); }
 
 void RequireInStep(const Document& doc) {
-  const ParseResult fresh = ParsePane(doc.image);
+  const ParseResult fresh = ParseFile(doc.image);
   if (!fresh.index) Fail("the edited image no longer parses: " + fresh.error);
   Require(*fresh.index == doc.index, "a fresh parse differs from the kept index");
   Require(fresh.model == doc.model, "a fresh parse shows another model than the kept one");

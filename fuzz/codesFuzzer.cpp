@@ -39,7 +39,7 @@ std::vector<Byte> Span(const Document& doc, Pos p, std::size_t n) {
 
 void Check(const Document& before, std::size_t n, const Codes& c, const Status& status, const Document& after) {
   RequireRefusedUnchanged(status, before, after);
-  const PaneIndex& x = before.index;
+  const FileIndex& x = before.index;
   const bool voice = n >= 1 && n <= x.VoiceCount();
   const bool inByte = c.msb <= 255 && c.lsb <= 255 && c.pc >= 1 && c.pc <= 256;
   const bool inBox = c.msb <= 127 && c.lsb <= 127 && c.pc >= 1 && c.pc <= 128;

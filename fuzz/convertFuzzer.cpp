@@ -21,7 +21,7 @@ void CheckConversion(const Document& before, const Document& after) {
   Require(after.model == (toA2000 ? kModelA2000 : kModelS650), "the model box does not show the other model");
   RequireInStep(after);
   Require(before.index == after.index, "a conversion changed the index");
-  const PaneIndex& x = before.index;
+  const FileIndex& x = before.index;
   const FileImage& image = after.image;
 
   std::set<Pos> allowed;

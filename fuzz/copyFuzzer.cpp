@@ -16,7 +16,7 @@
 #include "Invariants.h"
 #include "VoiceSound.h"
 #include "format/Model.h"
-#include "format/PaneIndex.h"
+#include "format/FileIndex.h"
 #include "library/SoundFile.h"
 #include "ops/CopyVoice.h"
 #include "ops/ManyVoices.h"
@@ -83,8 +83,8 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   RequireInStep(after);
   Require(Sound(after), "the structure check fails after a copy");
   RequireOtherChunksKept(before, after);
-  const PaneIndex& x = before.index;
-  const PaneIndex& y = after.index;
+  const FileIndex& x = before.index;
+  const FileIndex& y = after.index;
   const std::size_t m = y.VoiceCount();
   Require(m == x.VoiceCount() + 1, "a copy did not add exactly one voice");
   for (std::size_t v = 1; v < m; ++v) Require(VoiceChunk(after, v) == VoiceChunk(before, v), "an old voice chunk changed");

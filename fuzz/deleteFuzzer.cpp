@@ -45,8 +45,8 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
   RequireInStep(after);
   Require(Sound(after), "the structure check fails after a delete");
   RequireOtherChunksKept(before, after);
-  const PaneIndex& x = before.index;
-  const PaneIndex& y = after.index;
+  const FileIndex& x = before.index;
+  const FileIndex& y = after.index;
   Require(y.VoiceCount() + 1 == x.VoiceCount(), "a delete did not remove exactly one voice");
   for (std::size_t m = 1; m <= y.VoiceCount(); ++m) {
     Require(VoiceChunk(after, m) == VoiceChunk(before, m < n ? m : m + 1), "a remaining voice chunk changed");

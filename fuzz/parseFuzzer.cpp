@@ -10,7 +10,7 @@
 #include "app/VoiceList.h"
 #include "format/Chunk.h"
 #include "format/SizeGauge.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 
 using namespace quorvan;
@@ -19,7 +19,7 @@ using namespace quorvan::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto doc = OpenFuzzed(std::span<const Byte>(data, size));
   if (!doc) return 0;
-  const PaneIndex& x = doc->index;
+  const FileIndex& x = doc->index;
   const FileImage& image = doc->image;
   Require(x.EvhdPos == 1 && x.EvhdEnd <= image.Length(), "the EVHD chunk lies outside the image");
   for (std::size_t n = 1; n <= x.VoiceCount(); ++n) {

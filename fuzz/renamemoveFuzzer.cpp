@@ -9,7 +9,7 @@
 #include "FuzzInput.h"
 #include "Invariants.h"
 #include "format/EscapedText.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "ops/RenameMove.h"
 

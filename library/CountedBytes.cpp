@@ -5,7 +5,7 @@
 
 #include "format/BankCodes.h"
 #include "format/Model.h"
-#include "ops/ModelConversion.h"
+#include "ops/ConvertModel.h"
 
 namespace quorvan {
 

@@ -6,8 +6,8 @@
 namespace quorvan {
 
 ImageWindow::ImageWindow(const FileImage& image, std::vector<Byte>& buffer) : image_(image) {
-  if (image.Source() != nullptr && !image.Unread().empty()) {
-    window_.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, buffer);
+  if (image.Backing() != nullptr && !image.Unread().empty()) {
+    window_.emplace(*image.Backing(), image.Unread().back().offset + image.Unread().back().length, buffer);
   }
 }
 

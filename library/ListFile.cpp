@@ -5,7 +5,7 @@
 #include "FileStamp.h"
 #include "app/ReadYepFile.h"
 #include "editors/VoiceCodes.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/VoiceSizes.h"
 
 namespace quorvan {

@@ -14,7 +14,7 @@ class PrintTable {
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
   // The newest entry of `print`, or kNone.
-  std::uint32_t Find(const Fingerprint& print) const {
+  std::uint32_t Find(const SoundFingerprint& print) const {
     if (slots_.empty()) return kNone;
     for (std::size_t at = Start(print);; at = (at + 1) & (slots_.size() - 1)) {
       const Slot& slot = slots_[at];
@@ -24,7 +24,7 @@ class PrintTable {
   }
 
   // Makes `entry` the newest entry of `print`.
-  void Set(const Fingerprint& print, std::uint32_t entry) {
+  void Set(const SoundFingerprint& print, std::uint32_t entry) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     Slot& slot = SlotOf(print, slots_);
     if (slot.newest == kNone) ++used_;
@@ -33,14 +33,14 @@ class PrintTable {
 
  private:
   struct Slot {
-    Fingerprint print;
+    SoundFingerprint print;
     std::uint32_t newest = kNone;
   };
 
-  std::size_t Start(const Fingerprint& print) const { return static_cast<std::size_t>(print.low) & (slots_.size() - 1); }
+  std::size_t Start(const SoundFingerprint& print) const { return static_cast<std::size_t>(print.low) & (slots_.size() - 1); }
 
   // The slot of `print` in `slots`, or the empty one where it would go.
-  Slot& SlotOf(const Fingerprint& print, std::vector<Slot>& slots) const {
+  Slot& SlotOf(const SoundFingerprint& print, std::vector<Slot>& slots) const {
     for (std::size_t at = static_cast<std::size_t>(print.low) & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
       if (slots[at].newest == kNone || slots[at].print == print) return slots[at];
     }

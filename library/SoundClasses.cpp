@@ -8,12 +8,12 @@ namespace {
 
 enum Seed : std::uint64_t { kBlockSeed = 1 };
 
-Fingerprint PrintOf(std::span<const Byte> bytes, std::uint64_t seed) {
-  return FingerprintsForcedEqual() ? Fingerprint{} : HashBytes(bytes, seed);
+SoundFingerprint PrintOf(std::span<const Byte> bytes, std::uint64_t seed) {
+  return FingerprintsForcedEqual() ? SoundFingerprint{} : HashBytes(bytes, seed);
 }
 
 template <class Shards>
-auto& ShardOf(Shards& shards, const Fingerprint& print) {
+auto& ShardOf(Shards& shards, const SoundFingerprint& print) {
   return shards[static_cast<std::size_t>(print.high % shards.size())];
 }
 
@@ -26,7 +26,7 @@ void KeyClasses::Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbe
     return std::span<const Byte>(batch.bytes).subspan(from, batch.ends[k] - from);
   };
   // The keys in the order of their shards (a counting sort), so that each is locked once.
-  std::vector<Fingerprint> prints(count);
+  std::vector<SoundFingerprint> prints(count);
   std::vector<std::uint8_t> shardOf(count);
   std::array<std::size_t, kShards + 1> starts{};
   for (std::size_t k = 0; k < count; ++k) {
@@ -46,7 +46,7 @@ void KeyClasses::Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbe
   }
 }
 
-std::uint32_t KeyClasses::OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key) {
+std::uint32_t KeyClasses::OfLocked(Shard& shard, const SoundFingerprint& print, std::span<const Byte> key) {
   const std::uint32_t newest = shard.newest.Find(print);
   for (std::uint32_t at = newest; at != PrintTable::kNone; at = shard.kept[at].older) {
     const Kept& k = shard.kept[at];
@@ -70,7 +70,7 @@ bool Equal(const std::optional<std::span<const Byte>>& theirs, std::span<const B
 }  // namespace
 
 BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch, Recent& recent) {
-  const Fingerprint print = PrintOf(bytes, kBlockSeed);
+  const SoundFingerprint print = PrintOf(bytes, kBlockSeed);
   if (const auto it = recent.firsts.find(print); it != recent.firsts.end() && it->second.place.length == bytes.size()) {
     if (Equal(fetch(it->second.place), bytes)) return {it->second.number, false};
   }

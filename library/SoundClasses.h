@@ -56,7 +56,7 @@ class KeyClasses {
     std::vector<Byte> bytes;
   };
   static constexpr std::size_t kShards = 64;  // at most 256
-  std::uint32_t OfLocked(Shard& shard, const Fingerprint& print, std::span<const Byte> key);
+  std::uint32_t OfLocked(Shard& shard, const SoundFingerprint& print, std::span<const Byte> key);
 
   const std::uint64_t seed_;
   std::array<Shard, kShards> shards_;
@@ -86,7 +86,7 @@ class BlockClasses {
   // What one thread found lately: the first block that each hash matched, so that a block
   // like one met before is compared without a lock.
   struct Recent {
-    std::unordered_map<Fingerprint, First, FingerprintHash> firsts;
+    std::unordered_map<SoundFingerprint, First, SoundFingerprintHash> firsts;
   };
 
   // The class of `bytes`, which stand at `place`.

@@ -34,7 +34,7 @@ bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Po
 }
 
 void Append(std::vector<Byte>& out, std::span<const Byte> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
-void Append(std::vector<Byte>& out, const Fingerprint& print) {
+void Append(std::vector<Byte>& out, const SoundFingerprint& print) {
   AppendBE32(out, static_cast<std::int64_t>(print.low >> 32));
   AppendBE32(out, static_cast<std::int64_t>(print.low & 0xFFFFFFFF));
   AppendBE32(out, static_cast<std::int64_t>(print.high >> 32));
@@ -52,13 +52,13 @@ SoundFile::SoundFile(const Document& doc)
   wavePrints_.resize(list_.section.waveCount);
   blockPrints_.resize(list_.blocks.size());
   prints_.resize(doc.index.VoiceCount());
-  std::vector<std::optional<Fingerprint>> entryPrints(doc.index.VprmEntryCount());
+  std::vector<std::optional<SoundFingerprint>> entryPrints(doc.index.VprmEntryCount());
   std::vector<Byte> bytes;
   for (std::size_t n = 1; n <= prints_.size(); ++n) {
     const std::size_t i = entryOfVoice_[n - 1];
     if (i == 0) continue;
     if (FingerprintsForcedEqual()) {
-      prints_[n - 1] = Fingerprint{};
+      prints_[n - 1] = SoundFingerprint{};
       continue;
     }
     if (!entryPrints[i - 1]) {  // the entry and the waves it plays, once for every voice on it
@@ -79,15 +79,15 @@ SoundFile::SoundFile(const Document& doc)
   blockPrints_ = {};
 }
 
-Fingerprint SoundFile::BlockPrint(const HeaderRecord& r, unsigned b) {
-  std::optional<Fingerprint>& print = blockPrints_[r.block[b]];
+SoundFingerprint SoundFile::BlockPrint(const HeaderRecord& r, unsigned b) {
+  std::optional<SoundFingerprint>& print = blockPrints_[r.block[b]];
   if (!print) print = HashBytes(BlockBytes(doc_, r, b), kBlockSeed);
   return *print;
 }
 
-Fingerprint SoundFile::WavePrint(std::uint32_t w) {
+SoundFingerprint SoundFile::WavePrint(std::uint32_t w) {
   const auto [a, z] = WaveHeaders(doc_.image, list_.section, w);
-  std::optional<Fingerprint>& print = wavePrints_[w];
+  std::optional<SoundFingerprint>& print = wavePrints_[w];
   if (print) return *print;
   std::vector<Byte> bytes;
   AppendBE32(bytes, std::int64_t{z} - a + 1);
@@ -161,7 +161,7 @@ bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_
 }
 
 std::vector<std::size_t> RepeatedVoices(const SoundFile& file) {
-  std::unordered_map<Fingerprint, std::vector<std::size_t>, FingerprintHash> sounds;  // the first voice of each sound
+  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash> sounds;  // the first voice of each sound
   std::vector<std::size_t> repeats;
   SoundComparison comparison(file, file);
   for (std::size_t n = 1; n <= file.VoiceCount(); ++n) {

@@ -36,20 +36,20 @@ class SoundFile {
   const Document& Doc() const { return doc_; }
   std::size_t VoiceCount() const { return prints_.size(); }
   // Voice n's fingerprint (n from 1); none for a voice without an entry.
-  const std::optional<Fingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
+  const std::optional<SoundFingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
 
  private:
   friend class SoundComparison;
-  Fingerprint WavePrint(std::uint32_t wave);
-  Fingerprint BlockPrint(const HeaderRecord& header, unsigned b);
+  SoundFingerprint WavePrint(std::uint32_t wave);
+  SoundFingerprint BlockPrint(const HeaderRecord& header, unsigned b);
 
   const Document& doc_;
   HeaderList list_;
   bool fromA2000_;                           // its headers are converted for the comparison
   std::vector<std::size_t> entryOfVoice_;    // [n - 1], 0 for none
-  std::vector<std::optional<Fingerprint>> prints_;
-  std::vector<std::optional<Fingerprint>> wavePrints_;   // while the prints are made
-  std::vector<std::optional<Fingerprint>> blockPrints_;  // by place in list_.blocks
+  std::vector<std::optional<SoundFingerprint>> prints_;
+  std::vector<std::optional<SoundFingerprint>> wavePrints_;   // while the prints are made
+  std::vector<std::optional<SoundFingerprint>> blockPrints_;  // by place in list_.blocks
 };
 
 // Whether voice n of `a` and voice m of `b` sound the same, comparing their bytes (voice

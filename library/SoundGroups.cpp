@@ -15,7 +15,7 @@
 #include "InOrder.h"
 #include "ListFile.h"
 #include "SoundClasses.h"
-#include "app/SourceFile.h"
+#include "app/DiskFile.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
 
@@ -162,7 +162,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
       // worked on: every byte of it, or a window over its file.
       struct Other {
         std::shared_ptr<const Held> held;
-        std::shared_ptr<SourceFile> file;
+        std::shared_ptr<DiskFile> file;
         std::optional<WaveWindow> window;
       };
       std::unordered_map<std::size_t, Other> others;
@@ -172,7 +172,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
           if (image.Unread().empty()) {
             other.held = held;
           } else {
-            other.window.emplace(*image.Source(), image.Unread().back().offset + image.Unread().back().length, store.Buffer(others.size()));
+            other.window.emplace(*image.Backing(), image.Unread().back().offset + image.Unread().back().length, store.Buffer(others.size()));
           }
           return;
         }
@@ -183,7 +183,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
         }
         std::error_code error;
         FileStamp now;
-        other.file = SourceFile::Open(files[f].path, error);
+        other.file = DiskFile::Open(files[f].path, error);
         if (other.file && !StampOf(files[f].path, now) && now == at.stamp) other.window.emplace(*other.file, other.file->Size(), store.Buffer(others.size()));
       };
       const BlockClasses::Fetch fetch = [&](const BlockClasses::Place& place) -> std::optional<std::span<const Byte>> {
@@ -214,7 +214,7 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
         } ending{kept, i};
         ending.first = NumberSounds(held->doc, i, result.file.voices, classes, fetch, store);
         // Its wave data was read piece by piece: the file must not have changed meanwhile.
-        if (const ImageSource* source = held->doc.image.Source()) {
+        if (const BackingFile* source = held->doc.image.Backing()) {
           if (const std::error_code error = source->Unchanged()) throw std::system_error(error);
         }
       } catch (const std::system_error& e) {

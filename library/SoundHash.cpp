@@ -33,7 +33,7 @@ void Stripe(std::uint64_t (&lane)[4], const Byte* p) {
 
 }  // namespace
 
-Fingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed) {
+SoundFingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed) {
   std::uint64_t lane[4] = {seed ^ kKeys[0], seed ^ kKeys[1], seed ^ kKeys[2], seed ^ kKeys[3]};
   const Byte* p = bytes.data();
   std::size_t left = bytes.size();

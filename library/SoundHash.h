@@ -10,19 +10,19 @@
 
 namespace quorvan {
 
-struct Fingerprint {
+struct SoundFingerprint {
   std::uint64_t low = 0;
   std::uint64_t high = 0;
 
-  auto operator<=>(const Fingerprint&) const = default;
+  auto operator<=>(const SoundFingerprint&) const = default;
 };
 
 // The hash of `bytes` under `seed`.
-Fingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed);
+SoundFingerprint HashBytes(std::span<const Byte> bytes, std::uint64_t seed);
 
 // For a std::unordered_map keyed by fingerprints: their low half is already well mixed.
-struct FingerprintHash {
-  std::size_t operator()(const Fingerprint& f) const { return static_cast<std::size_t>(f.low); }
+struct SoundFingerprintHash {
+  std::size_t operator()(const SoundFingerprint& f) const { return static_cast<std::size_t>(f.low); }
 };
 
 // For tests: while on, every voice with an entry gets one and the same fingerprint, and the

@@ -18,7 +18,7 @@ std::span<const Byte> WaveWindow::At(std::uint64_t offset, std::size_t length) {
   if (buffer_.size() < size) buffer_.resize(size);
   from_ = offset;
   count_ = kept;
-  if (const std::error_code error = source_.ReadAt(offset + kept, std::span<Byte>(buffer_).subspan(kept, size - kept))) {
+  if (const std::error_code error = backing_.ReadAt(offset + kept, std::span<Byte>(buffer_).subspan(kept, size - kept))) {
     count_ = 0;
     throw std::system_error(error);
   }

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "format/Codecs.h"
-#include "format/ImageSource.h"
+#include "format/BackingFile.h"
 
 namespace quorvan {
 
 class WaveWindow {
  public:
-  // Reads from `source` no further than file offset `end`, where the bytes looked at end,
+  // Reads from `backing` no further than file offset `end`, where the bytes looked at end,
   // into `buffer` (its storage reused; it grows, never shrinks, so no byte is filled twice).
   // Both outlive this.
-  WaveWindow(const ImageSource& source, std::uint64_t end, std::vector<Byte>& buffer)
-      : source_(source), end_(end), buffer_(buffer) {}
+  WaveWindow(const BackingFile& backing, std::uint64_t end, std::vector<Byte>& buffer)
+      : backing_(backing), end_(end), buffer_(buffer) {}
 
   // The `length` bytes from file offset `offset`, valid until the next call. Cheapest when
   // the offsets asked for rise; one behind the window reads again. Throws std::system_error
@@ -26,7 +26,7 @@ class WaveWindow {
 
  private:
   static constexpr std::size_t kPiece = 256 * 1024;
-  const ImageSource& source_;
+  const BackingFile& backing_;
   const std::uint64_t end_;
   std::vector<Byte>& buffer_;
   std::uint64_t from_ = 0;    // the file offset of buffer_[0]

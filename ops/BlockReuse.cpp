@@ -43,11 +43,11 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
   return a.size() == b.size() && (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-std::uint64_t StartFingerprint(std::span<const Byte> bytes) {
+std::uint64_t BlockStartFingerprint(std::span<const Byte> bytes) {
   return SampledHash(bytes, [](std::size_t i, std::size_t) { return 8 * i; });
 }
 
-std::uint64_t Fingerprint(std::span<const Byte> bytes) {
+std::uint64_t BlockFingerprint(std::span<const Byte> bytes) {
   // The first 48 bytes, the middle 8 and the last 8: four cache lines at most.
   return SampledHash(bytes, [](std::size_t i, std::size_t n) {
     return i < kSamples - 2 ? 8 * i : i == kSamples - 2 ? n / 2 - 4 : n - 8;
@@ -65,9 +65,9 @@ std::size_t EqualRuns::Group(std::span<const Byte> run) {
   if (const auto match = Matching(run)) return *match;
   const std::size_t group = groups_.size();
   groups_.push_back(run);
-  fingerprints_.push_back(Fingerprint(run));
+  fingerprints_.push_back(BlockFingerprint(run));
   lengths_.insert(run.size());
-  byStart_[StartFingerprint(run)].push_back(group);
+  byStart_[BlockStartFingerprint(run)].push_back(group);
   return group;
 }
 
@@ -82,7 +82,7 @@ std::optional<std::size_t> EqualRuns::Of(std::span<const Byte> run) const {
 
 std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const {
   if (!lengths_.contains(run.size())) return std::nullopt;
-  const auto bucket = byStart_.find(StartFingerprint(run));
+  const auto bucket = byStart_.find(BlockStartFingerprint(run));
   if (bucket == byStart_.end()) return std::nullopt;
   // One group of that start: the comparison itself tells, reading on from the start. Of
   // several, only those of the run's whole fingerprint are compared.
@@ -90,7 +90,7 @@ std::optional<std::size_t> EqualRuns::Matching(std::span<const Byte> run) const 
     const std::size_t g = bucket->second.front();
     return SameBytes(groups_[g], run) ? std::optional<std::size_t>(g) : std::nullopt;
   }
-  const std::uint64_t fingerprint = Fingerprint(run);
+  const std::uint64_t fingerprint = BlockFingerprint(run);
   for (std::size_t g : bucket->second) {
     if (fingerprints_[g] == fingerprint && SameBytes(groups_[g], run)) return g;
   }

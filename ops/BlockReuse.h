@@ -27,10 +27,10 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b);
 
 // A fingerprint of a run of bytes: its length and eight 8-byte samples (its start, middle
 // and end; the whole run when it is short). Equal runs have equal fingerprints.
-std::uint64_t Fingerprint(std::span<const Byte> bytes);
+std::uint64_t BlockFingerprint(std::span<const Byte> bytes);
 // The same of its length and its first 64 bytes alone: what a comparison of the run reads
 // first, so that it costs no reads out of the comparison's way.
-std::uint64_t StartFingerprint(std::span<const Byte> bytes);
+std::uint64_t BlockStartFingerprint(std::span<const Byte> bytes);
 
 // Groups runs by equal bytes: runs in one place in memory are one run; runs elsewhere are
 // compared only when their lengths and starts agree (and, with several groups of that
@@ -50,7 +50,7 @@ class EqualRuns {
 
  private:
   std::vector<std::span<const Byte>> groups_;  // a run of each group
-  std::vector<std::uint64_t> fingerprints_;    // per group: its Fingerprint
+  std::vector<std::uint64_t> fingerprints_;    // per group: its BlockFingerprint
   std::unordered_set<std::uint64_t> lengths_;
   std::unordered_map<const Byte*, std::vector<std::size_t>> byPlace_;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> byStart_;  // by the fingerprint of the first 64 bytes

@@ -146,7 +146,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
 }
 
 void AddWaveData(ImageBuilder& out, const Document& target, const EntryWaves& plan) {
-  const PaneIndex& index = target.index;
+  const FileIndex& index = target.index;
   out.AddRange(target.image, index.VwdtPos, index.VwdtData() + index.VwdtSize);
   for (const auto& block : plan.blocks) out.Add(block);
   const std::uint64_t size = index.VwdtSize + plan.blockBytes;
@@ -163,7 +163,7 @@ void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves&
   out.Add(plan.headers);
 }
 
-void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan,
+void FinishEntryWaves(FileImage& image, FileIndex& index, const EntryWaves& plan,
                       std::span<const std::uint32_t> wavesPerCopy) {
   index.VwdtSize += static_cast<std::uint32_t>(plan.blockBytes);
   index.VprmSize += static_cast<std::uint32_t>(plan.SectionGrowth());

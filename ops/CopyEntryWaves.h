@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ModelConversion.h"
+#include "ConvertModel.h"
 #include "format/Document.h"
 #include "format/ImageBuilder.h"
 #include "format/Status.h"
@@ -49,7 +49,7 @@ struct EntryWaves {
   std::uint64_t SectionGrowth() const { return records.size() + 4 * std::uint64_t{NewHeaders()} + headers.size(); }
 };
 
-// The model a copy converts the voice and its headers to: the target's, when the two panes
+// The model a copy converts the voice and its headers to: the target's, when the two files
 // name the two different models; none otherwise (same model, or a text that names neither).
 std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel);
 
@@ -84,7 +84,7 @@ void AddWaveSection(ImageBuilder& out, const Document& target, const EntryWaves&
 // copy after the other) names in `wavesPerCopy` how many new waves each copy brought: the
 // links come out as the copies one by one leave them, each copy's repair running over the
 // target's waves and those of the copies up to it. Empty: one copy.
-void FinishEntryWaves(FileImage& image, PaneIndex& index, const EntryWaves& plan,
+void FinishEntryWaves(FileImage& image, FileIndex& index, const EntryWaves& plan,
                       std::span<const std::uint32_t> wavesPerCopy = {});
 
 }  // namespace quorvan

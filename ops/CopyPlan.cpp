@@ -69,7 +69,7 @@ std::uint64_t CopyPlan::Growth(const CopyTarget& before) const {
 }
 
 Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan) {
-  const PaneIndex& from = source.doc.index;
+  const FileIndex& from = source.doc.index;
   if (n < 1 || n > from.VoiceCount()) return Status::Fail("There is no voice " + std::to_string(n) + " to copy.");
   if (target.voices >= kMaxVoices) return Status::Fail("The target file already holds 1000 voices.");
   if (target.entries >= kMaxEntries) return Status::Fail("The target file already holds 999 parameter entries.");

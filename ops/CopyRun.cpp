@@ -229,7 +229,7 @@ void CopyRun::LayInto(Document& target) const {
   // One rebuild: the voice chunks in front of VWDT, the blocks behind the VWDT data, the
   // entries and their slots, the grown WaveSection; whatever stands between or behind the
   // chunks moves along unchanged.
-  const PaneIndex& old = target.index;
+  const FileIndex& old = target.index;
   const std::uint64_t vwdtSize = std::uint64_t{old.VwdtSize} + waves_.blockBytes;
   const std::uint64_t vprmSize = std::uint64_t{old.VprmSize} + entries_.size() + 4 * entrySizes_.size() + waves_.SectionGrowth();
   ImageBuilder out(target.image);
@@ -242,7 +242,7 @@ void CopyRun::LayInto(Document& target) const {
   out.AddZeros(static_cast<std::size_t>(PaddedSize(vprmSize) - vprmSize));
   out.AddRange(target.image, ChunkEnd(target.image, old.VprmPos, old.VprmSize), target.image.Length() + 1);
 
-  PaneIndex index = old;
+  FileIndex index = old;
   Pos at = old.VwdtPos;
   for (const std::uint32_t size : voiceSizes_) {
     index.VoicePos.push_back(at);

@@ -27,7 +27,7 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   // One rebuild: the voice chunk in front of VWDT, the blocks behind the VWDT data, the
   // entry and its slot, the grown WaveSection; whatever stands between or behind the
   // chunks moves along unchanged.
-  const PaneIndex& old = target.index;
+  const FileIndex& old = target.index;
   const std::uint64_t vwdtSize = std::uint64_t{old.VwdtSize} + waves.blockBytes;
   const std::uint64_t vprmSize = std::uint64_t{old.VprmSize} + plan.entry.size() + 4 + waves.SectionGrowth();
   ImageBuilder out(target.image);
@@ -40,7 +40,7 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   out.AddZeros(static_cast<std::size_t>(PaddedSize(vprmSize) - vprmSize));
   out.AddRange(target.image, ChunkEnd(target.image, old.VprmPos, old.VprmSize), target.image.Length() + 1);
 
-  PaneIndex index = old;
+  FileIndex index = old;
   index.VoicePos.push_back(old.VwdtPos);
   index.VoiceSize.push_back(source.index.VoiceSize[n - 1]);
   index.VwdtPos = old.VwdtPos + plan.voiceChunk.size();

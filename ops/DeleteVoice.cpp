@@ -72,7 +72,7 @@ bool StepsAddUp(const FileImage& image, const WaveSection& s, const Removal& rem
 // cuts. Nothing here moves a byte; CutMany does that afterwards. The refusals all come
 // before this, so whatever throws from here on is a programming error. With several entries,
 // nothing when the steps of removing them one by one would not add up (StepsAddUp).
-std::optional<WavePlan> PlanEntryRemoval(FileImage& image, const PaneIndex& index, std::span<const std::size_t> entries) {
+std::optional<WavePlan> PlanEntryRemoval(FileImage& image, const FileIndex& index, std::span<const std::size_t> entries) {
   WavePlan plan;
   const RemovalPlanner planner(image, index);
   const HeaderList& list = planner.List();
@@ -189,7 +189,7 @@ std::optional<WavePlan> PlanEntryRemoval(FileImage& image, const PaneIndex& inde
 
 // The index after `entries` (from 1, rising) went: each takes its slot off every offset,
 // and its size off those of the entries after it.
-void DropEntriesFromIndex(PaneIndex& index, std::span<const std::size_t> entries) {
+void DropEntriesFromIndex(FileIndex& index, std::span<const std::size_t> entries) {
   const std::uint32_t slotsGone = static_cast<std::uint32_t>(4 * entries.size());
   std::uint32_t bytesGone = 0;
   std::size_t kept = 0;
@@ -213,7 +213,7 @@ void DropEntriesFromIndex(PaneIndex& index, std::span<const std::size_t> entries
 // `entries` (rising; may be none) and what only those used, in one pass; false, with
 // nothing changed, when the entries' removal does not add up in one step.
 bool CutVoices(Document& doc, std::span<const std::size_t> numbers, std::span<const std::size_t> entries) {
-  PaneIndex& index = doc.index;
+  FileIndex& index = doc.index;
   std::vector<Cut> voiceCuts;
   std::size_t voiceBytes = 0;
   for (const std::size_t n : numbers) {
@@ -272,7 +272,7 @@ Status DeleteRefusal(const Document& doc, std::size_t n) {
 
 Status DeleteVoice(Document& doc, std::size_t n) {
   if (Status refused = DeleteRefusal(doc, n); !refused.ok()) return refused;
-  const PaneIndex& index = doc.index;
+  const FileIndex& index = doc.index;
 
   // Only the voice chunk goes when another voice shares its codes or no entry has them.
   const std::size_t numbers[] = {n};
@@ -287,11 +287,6 @@ bool DeleteVoicesAtOnce(Document& doc, std::span<const std::size_t> numbers) {
   const CodesTally tally(doc.image, doc.index);
   const std::vector<std::size_t> entries = EntriesGoingWithAll(doc.image, doc.index, tally, rising);
   return CutVoices(doc, rising, entries);
-}
-
-int SelectedRowAfterDelete(std::size_t deletedRow, std::size_t rowsLeft) {
-  if (deletedRow < rowsLeft) return static_cast<int>(deletedRow);
-  return static_cast<int>(rowsLeft) - 1;
 }
 
 }  // namespace quorvan

@@ -30,8 +30,4 @@ Status DeleteRefusal(const Document& doc, std::size_t n);
 // voices one by one.
 bool DeleteVoicesAtOnce(Document& doc, std::span<const std::size_t> numbers);
 
-// The list row to select after deleting row `deletedRow` (from 0) when `rowsLeft` rows
-// remain: the row that took its place, else the new last row; -1 when the list is empty.
-int SelectedRowAfterDelete(std::size_t deletedRow, std::size_t rowsLeft);
-
 }  // namespace quorvan

@@ -5,7 +5,7 @@
 namespace quorvan {
 
 void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<const Byte> entries, std::size_t count) {
-  const PaneIndex& index = doc.index;
+  const FileIndex& index = doc.index;
   const Pos table = index.EntrySlot(1);
   out.AddRange(doc.image, index.VprmPos, table);
   out.AddZeros(4 * count);  // the new slots, written by RecordAppendedEntries
@@ -13,7 +13,7 @@ void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<co
   out.Add(entries);
 }
 
-void RecordAppendedEntries(FileImage& image, PaneIndex& index, std::span<const std::uint32_t> sizes) {
+void RecordAppendedEntries(FileImage& image, FileIndex& index, std::span<const std::uint32_t> sizes) {
   // Each entry appended moves every slot back by 4: the old entries by all the new slots,
   // each new one by its own and those of the entries after it.
   const std::uint32_t slots = static_cast<std::uint32_t>(4 * sizes.size());
@@ -33,7 +33,7 @@ void RecordAppendedEntries(FileImage& image, PaneIndex& index, std::span<const s
 }
 
 void AppendEntry(Document& doc, std::span<const Byte> entry) {
-  const PaneIndex& index = doc.index;
+  const FileIndex& index = doc.index;
   const std::uint32_t entrySize = static_cast<std::uint32_t>(entry.size());
   const std::uint32_t newSize = index.VprmSize + entrySize + 4;
   ImageBuilder out(doc.image);

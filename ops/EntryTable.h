@@ -26,6 +26,6 @@ void AddEntriesWithAppended(ImageBuilder& out, const Document& doc, std::span<co
 // `index`, whose VprmPos already names the new VPRM chunk and whose VprmSize is still the old
 // size, and writes the grown offset table, VPRM size and VprmEntriesEnd: the same as
 // appending them one by one.
-void RecordAppendedEntries(FileImage& image, PaneIndex& index, std::span<const std::uint32_t> sizes);
+void RecordAppendedEntries(FileImage& image, FileIndex& index, std::span<const std::uint32_t> sizes);
 
 }  // namespace quorvan

@@ -54,7 +54,7 @@ void SortByHighHalf(std::vector<std::uint64_t>& keys, int bits) {
 
 }  // namespace
 
-HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
+HeaderList BuildHeaderList(const FileImage& image, const FileIndex& index) {
   HeaderList list;
   list.section = ReadWaveSection(image, index);
   const WaveSection& s = list.section;
@@ -96,7 +96,7 @@ HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index) {
   return list;
 }
 
-std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex& index, const WaveSection& s,
+std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const FileIndex& index, const WaveSection& s,
                                         std::span<const std::uint32_t> wanted) {
   std::vector<HeaderRecord> records;
   records.reserve(wanted.size());

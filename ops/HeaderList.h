@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "format/FileImage.h"
-#include "format/PaneIndex.h"
+#include "format/FileIndex.h"
 #include "format/WaveSection.h"
 
 namespace quorvan {
@@ -32,14 +32,14 @@ struct HeaderList {
 // Reads every header of a file that passed CheckStructure. A block runs from its address
 // to the next higher address used by any block of any header, or to the end of the VWDT
 // data. Costs O(H log H) for H headers.
-HeaderList BuildHeaderList(const FileImage& image, const PaneIndex& index);
+HeaderList BuildHeaderList(const FileImage& image, const FileIndex& index);
 
 // The records of the headers `wanted` (header indices of `section`, in any order, each
 // once), as BuildHeaderList gives them but without `block`, for a file that passed
 // CheckStructure. Reads every header once and sorts only the wanted headers' addresses:
 // O(H log W) for H headers and W wanted ones, so that copying a few waves does not sort the
 // blocks of the whole file.
-std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const PaneIndex& index, const WaveSection& section,
+std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const FileIndex& index, const WaveSection& section,
                                         std::span<const std::uint32_t> wanted);
 
 // Rebases the links of every wave of two or more headers (headers found through the

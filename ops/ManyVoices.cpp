@@ -10,13 +10,13 @@
 #include "DeleteVoice.h"
 #include "format/Checkpoint.h"
 #include "format/EscapedText.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 
 namespace quorvan {
 namespace {
 
-// "Voice 7 (Grand Piano): " in front of the refusal of voice n of `doc`, as the list shows
-// its name; without the name when there is no voice n.
+// "Voice 7 (Grand Piano): " in front of the refusal of voice n of `doc`, with its name as
+// text; without the name when there is no voice n.
 Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
   std::string text = "Voice " + std::to_string(n);
   if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + EscapedNameUtf8(VoiceName(doc.image, doc.index, n)) + ")";

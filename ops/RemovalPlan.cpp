@@ -14,13 +14,13 @@ constexpr std::size_t kEntryItemTable = 4;
 
 }  // namespace
 
-std::size_t EntryGoingWith(const FileImage& image, const PaneIndex& index, std::size_t n) {
+std::size_t EntryGoingWith(const FileImage& image, const FileIndex& index, std::size_t n) {
   const BankCodes codes = VoiceBankCodes(image, index, n);
   if (OtherVoiceCarries(image, index, n, codes)) return 0;
   return FirstEntryCarrying(image, index, codes).value_or(0);
 }
 
-CodesTally::CodesTally(const FileImage& image, const PaneIndex& index) {
+CodesTally::CodesTally(const FileImage& image, const FileIndex& index) {
   voices_.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) voices_.push_back(Key(VoiceBankCodes(image, index, n)));
   std::sort(voices_.begin(), voices_.end());
@@ -39,7 +39,7 @@ std::size_t CodesTally::EntryOf(std::uint32_t key) const {
   return at != entries_.end() && at->first == key ? at->second : 0;
 }
 
-std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index, const CodesTally& tally) {
+std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const FileIndex& index, const CodesTally& tally) {
   std::vector<std::size_t> out;
   out.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) {
@@ -49,7 +49,7 @@ std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const Pane
   return out;
 }
 
-std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index, const CodesTally& tally,
+std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const FileIndex& index, const CodesTally& tally,
                                              std::span<const std::size_t> voices) {
   std::unordered_map<std::uint32_t, std::size_t> going;
   for (std::size_t n : voices) ++going[CodesTally::Key(VoiceBankCodes(image, index, n))];
@@ -63,7 +63,7 @@ std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneI
   return out;
 }
 
-RemovalPlanner::RemovalPlanner(const FileImage& image, const PaneIndex& index)
+RemovalPlanner::RemovalPlanner(const FileImage& image, const FileIndex& index)
     : list_(BuildHeaderList(image, index)), vwdtSize_(index.VwdtSize), vprmSize_(index.VprmSize) {
   const WaveSection& s = list_.section;
   vprmFillPresent_ = image.Take(index.VprmData() + index.VprmSize, PaddedSize(index.VprmSize) - index.VprmSize).size();

@@ -14,21 +14,21 @@
 #include "HeaderList.h"
 #include "format/BankCodes.h"
 #include "format/FileImage.h"
-#include "format/PaneIndex.h"
+#include "format/FileIndex.h"
 
 namespace quorvan {
 
 // The entry (from 1) that deleting voice n takes with it: the first entry carrying the
 // voice's codes, or 0 when another voice carries them too or no entry does (only the voice
 // chunk goes then).
-std::size_t EntryGoingWith(const FileImage& image, const PaneIndex& index, std::size_t n);
+std::size_t EntryGoingWith(const FileImage& image, const FileIndex& index, std::size_t n);
 
 // Per codes (MSB, LSB and PC byte): how many voices of a file carry them, and the first
 // entry that does. Sorted lists rather than hash maps: a file's thousand voices and entries
 // cost two allocations, once for all the figures of the file.
 class CodesTally {
  public:
-  CodesTally(const FileImage& image, const PaneIndex& index);
+  CodesTally(const FileImage& image, const FileIndex& index);
   static std::uint32_t Key(const BankCodes& codes) {
     return std::uint32_t{codes[0]} << 16 | std::uint32_t{codes[1]} << 8 | codes[2];
   }
@@ -42,12 +42,12 @@ class CodesTally {
 };
 
 // The same for every voice, in list order, from the file's tally.
-std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const PaneIndex& index, const CodesTally& tally);
+std::vector<std::size_t> EntriesGoingWithEach(const FileImage& image, const FileIndex& index, const CodesTally& tally);
 
 // The entries that deleting all of `voices` (from 1, each once) one by one takes with them,
 // in whatever order: for every codes whose voices all go, the first entry carrying them.
 // Rising. Reads the codes of those voices alone.
-std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const PaneIndex& index, const CodesTally& tally,
+std::vector<std::size_t> EntriesGoingWithAll(const FileImage& image, const FileIndex& index, const CodesTally& tally,
                                              std::span<const std::size_t> voices);
 
 // What goes from the WaveSection and the wave data.
@@ -65,7 +65,7 @@ struct Removal : WaveRemoval {
 class RemovalPlanner {
  public:
   // For a file that passed CheckStructure. Reads the HeaderList and every WaveRef once.
-  RemovalPlanner(const FileImage& image, const PaneIndex& index);
+  RemovalPlanner(const FileImage& image, const FileIndex& index);
 
   // A WaveRef: where it stands, the wave it names, and its entry (from 1).
   struct Ref {

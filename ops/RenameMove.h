@@ -1,6 +1,6 @@
 #pragma once
 // Renaming a voice and moving it to another place in its file. Neither changes the length
-// of the image or any size or offset field, so the PaneIndex stays valid.
+// of the image or any size or offset field, so the FileIndex stays valid.
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -10,7 +10,7 @@
 
 namespace quorvan {
 
-// Renames voice n (from 1) to the answer of the rename box: blanks around it removed, at
+// Renames voice n (from 1) to `answer`: blanks around it removed, at
 // most 16 characters (one byte each), zero-filled. An empty result changes nothing.
 // Sets `changed` when the name was written. Refused when n is not a voice of the file, and
 // with kControlInName when the answer holds a control character (a tab, a line end, an
@@ -19,9 +19,8 @@ inline constexpr std::string_view kControlInName =
     "A voice name cannot hold control characters such as a tab, a line end or an escape.";
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed);
 
-// Moves voice `from` to place `to` (both from 1), as dragging it in the list does: the
-// voices between the two places shift by one towards `from`, and the file's voice chunks
-// follow the list. `from` equal to `to` changes nothing. Refused when either is not a
+// Moves voice `from` to place `to` (both from 1): the voices between the two places shift
+// by one towards `from`, and the file's voice chunks follow the new order. `from` equal to `to` changes nothing. Refused when either is not a
 // voice of the file.
 Status MoveVoice(Document& doc, std::size_t from, std::size_t to);
 

@@ -32,7 +32,7 @@ class SharedGroups {
 
   struct Node {
     std::span<const Byte> first;
-    std::uint64_t start, fingerprint;  // StartFingerprint and Fingerprint of `first`
+    std::uint64_t start, fingerprint;  // BlockStartFingerprint and BlockFingerprint of `first`
     std::uint32_t next;                // the group started before it in its shard
   };
   // A run looked up, with its fingerprint taken once it is needed.

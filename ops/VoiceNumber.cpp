@@ -4,7 +4,7 @@
 
 namespace quorvan {
 
-Status CheckVoiceNumber(const PaneIndex& index, std::size_t n) {
+Status CheckVoiceNumber(const FileIndex& index, std::size_t n) {
   if (n >= 1 && n <= index.VoiceCount()) return Status::Ok();
   return Status::Fail("There is no voice " + std::to_string(n) + " in this file.");
 }

@@ -11,13 +11,13 @@
 #include "CopyPlan.h"
 #include "format/Chunk.h"
 #include "format/EscapedText.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan {
 namespace {
 
-std::size_t VoiceSpan(const PaneIndex& index, std::size_t n) {
+std::size_t VoiceSpan(const FileIndex& index, std::size_t n) {
   return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
 }
 
@@ -38,7 +38,7 @@ std::function<FindBlock(std::span<const std::span<const Byte>>)> FindingThrough(
 
 FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefusal(doc.image, doc.index)) {
   if (!refusal_.empty()) return;
-  const PaneIndex& index = doc.index;
+  const FileIndex& index = doc.index;
   planner_.emplace(doc.image, index);
   tally_.emplace(doc.image, index);
   entries_ = EntriesGoingWithEach(doc.image, index, *tally_);
@@ -56,7 +56,7 @@ FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefus
 
 std::size_t FreedSizes::Selection(std::span<const std::size_t> voices) const {
   if (!planner_) return 0;
-  const PaneIndex& index = doc_.index;
+  const FileIndex& index = doc_.index;
   std::size_t freed = 0;
   for (std::size_t n : voices) freed += VoiceSpan(index, n);
   const std::vector<std::size_t> entries = EntriesGoingWithAll(doc_.image, index, *tally_, voices);

@@ -8,11 +8,12 @@
 
 #include "Controls.h"
 #include "PaneList.h"
+#include "RowAfterDelete.h"
 #include "RowSizeDelegate.h"
 #include "Stretch.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/SizeGauge.h"
 #include "ops/DeleteVoice.h"
 #include "ops/VoiceSizes.h"

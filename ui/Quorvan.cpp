@@ -22,7 +22,7 @@
 #include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
 #include "VoiceSetFrm.h"
-#include "app/ChangeModel.h"
+#include "app/ConvertPaneModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
@@ -385,7 +385,7 @@ bool Quorvan::OverList(int p, const QPoint& global) const {
 
 void Quorvan::Change(int p) {
   Edit(p, [&] {
-    const Status status = ChangeModel(pane_[p]);
+    const Status status = ConvertPaneModel(pane_[p]);
     if (!status.ok()) {
       Refuse(Q(status.message()));
       return;
@@ -430,7 +430,7 @@ void Quorvan::StartUp(const StartupFolders& folders) {
 
 void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   sizes_->Stale();
-  view_[p]->StartLoad(Q(FileBoxText(pane_[p].PanePath)));
+  view_[p]->StartLoad(Q(PathFileName(pane_[p].PanePath)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // A refused file leaves the pane as it was, its path and name box included.

@@ -2,7 +2,7 @@
 
 #include "app/OpenFile.h"
 #include "app/Startup.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -110,10 +110,10 @@ TEST(LoadPaneFile, RefusedFilesKeepThePreviousDocument) {
   }
 }
 
-TEST(FileBoxText, ThePartAfterTheLastSeparator) {
-  EXPECT_EQ(FileBoxText("/home/me/My voices.yep"), "My voices.yep");
-  EXPECT_EQ(FileBoxText("plain.yep"), "plain.yep");
-  EXPECT_EQ(FileBoxText("/home/me/"), "");
+TEST(PathFileName, ThePartAfterTheLastSeparator) {
+  EXPECT_EQ(PathFileName("/home/me/My voices.yep"), "My voices.yep");
+  EXPECT_EQ(PathFileName("plain.yep"), "plain.yep");
+  EXPECT_EQ(PathFileName("/home/me/"), "");
 }
 
 }  // namespace

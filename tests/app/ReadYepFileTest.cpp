@@ -16,7 +16,7 @@
 
 #include "app/AtomicWrite.h"
 #include "app/ReadYepFile.h"
-#include "app/SourceFile.h"
+#include "app/DiskFile.h"
 #include "format/BlankTemplate.h"
 #include "format/PageStorage.h"
 #include "format/StructureCheck.h"
@@ -95,7 +95,7 @@ TEST(ReadYepFile, WithoutWaveDataEverythingElseIsAsInTheWholeFile) {
     const UnreadPart& u = skipped.image.Unread()[0];
     EXPECT_GE(u.at, whole.index.VwdtData()) << c.name;
     EXPECT_EQ(u.at + u.length, whole.index.VwdtData() + whole.index.VwdtSize) << c.name;
-    EXPECT_NE(skipped.image.Source(), nullptr) << c.name;
+    EXPECT_NE(skipped.image.Backing(), nullptr) << c.name;
   }
 }
 
@@ -301,21 +301,21 @@ std::vector<Change> Changes() {
   };
 }
 
-TEST(SourceFile, NoticesAFileThatChangedAfterItWasOpened) {
+TEST(DiskFile, NoticesAFileThatChangedAfterItWasOpened) {
   const std::vector<Byte> bytes = ThreeVoices();
   for (const Change& c : Changes()) {
     test::TempDir dir;
     test::WriteBytes(dir / "f.yep", bytes);
     std::error_code error;
-    const auto file = SourceFile::Open(dir / "f.yep", error);
+    const auto file = DiskFile::Open(dir / "f.yep", error);
     ASSERT_NE(file, nullptr) << c.name;
     EXPECT_EQ(file->Size(), bytes.size());
     EXPECT_FALSE(file->Unchanged()) << c.name;
     c.make(dir / "f.yep", bytes);
-    EXPECT_EQ(file->Unchanged(), SourceChanged()) << c.name;
+    EXPECT_EQ(file->Unchanged(), BackingFileChanged()) << c.name;
     std::vector<Byte> tail(100);
     if (std::string(c.name) == "shorter") {
-      EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), SourceChanged());
+      EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), BackingFileChanged());
     }
   }
 }

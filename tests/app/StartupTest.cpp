@@ -3,7 +3,7 @@
 #include "app/Startup.h"
 #include "app/Utf8Path.h"
 #include "format/BlankTemplate.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/WaveSection.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
@@ -126,7 +126,7 @@ std::vector<BadFile> BadFiles() {
     files.push_back({"the first " + std::to_string(n) + " bytes", {all.begin(), all.begin() + static_cast<long>(n)}});
   }
   // Size, offset and count fields set to values far beyond the file.
-  const PaneIndex& x = good.index;
+  const FileIndex& x = good.index;
   const WaveSection s = ReadWaveSection(good.image, x);
   const Pos section = s.pos;
   const Pos header0 = s.pos + static_cast<Pos>(s.LaidOutHeaderOffset(0));
@@ -178,12 +178,12 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
         ASSERT_FALSE(wrote) << "an output file after exit " << r.code;
         ASSERT_EQ(test::ReadBytes(in), file.bytes) << "the input changed although the command failed";
       } else if (wrote) {
-        const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(out)));
+        const ParseResult reopened = ParseFile(FileImage(test::ReadBytes(out)));
         ASSERT_TRUE(reopened.index) << "the file written does not open: " << reopened.error;
         std::filesystem::remove(out);
         ++written;
       } else if (command.back() == in) {
-        const ParseResult reopened = ParsePane(FileImage(test::ReadBytes(in)));
+        const ParseResult reopened = ParseFile(FileImage(test::ReadBytes(in)));
         ASSERT_TRUE(reopened.index) << "the file written over the input does not open: " << reopened.error;
       }
       ASSERT_EQ(dir.Names().size(), 2u) << "a temporary file left behind";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editors/VoiceCodes.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "tests/support/FileBuilder.h"
 
@@ -169,7 +169,7 @@ TEST(VoiceCodes, SharedEntryIsCopiedForTheEditedVoice) {
   const Document before = doc;
 
   ASSERT_TRUE(ApplyVoiceCodes(doc, 2, {"000", "000", "005"}).ok());
-  const auto fresh = ParsePane(doc.image);
+  const auto fresh = ParseFile(doc.image);
   ASSERT_TRUE(fresh.index) << fresh.error;
   EXPECT_EQ(*fresh.index, doc.index);
   EXPECT_TRUE(CheckStructure(doc.image, doc.index).empty());

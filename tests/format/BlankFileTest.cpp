@@ -2,7 +2,7 @@
 
 #include "format/BlankTemplate.h"
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "tests/support/FileBuilder.h"
 
@@ -22,7 +22,7 @@ TEST(BlankFile, DecodesToTheTwoHundredBytesWithChecksumD1) {
 
 TEST(BlankFile, ParsesToTheKnownIndex) {
   const Document doc = test::BlankDocument();
-  const PaneIndex& i = doc.index;
+  const FileIndex& i = doc.index;
   EXPECT_EQ(i.EvhdPos, 1u);
   EXPECT_EQ(i.EvhdSize, 80u);
   EXPECT_EQ(i.EvhdEnd, 88u);

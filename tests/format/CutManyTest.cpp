@@ -81,7 +81,7 @@ TEST(CutMany, UnreadPartsMoveWithTheBytesAroundThem) {
     whole.CutMany(c.cuts);
     EXPECT_EQ(image.Unread(), c.expect) << c.name;
     EXPECT_EQ(test::Whole(image), whole.Bytes()) << c.name;
-    EXPECT_EQ(image.Source() != nullptr, !c.expect.empty()) << c.name << ": the source goes with the last part";
+    EXPECT_EQ(image.Backing() != nullptr, !c.expect.empty()) << c.name << ": the source goes with the last part";
   }
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "format/BlankTemplate.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "tests/support/FileBuilder.h"
 
 namespace quorvan {
@@ -37,7 +37,7 @@ Bytes Chunk(const char* id, std::size_t size) {
 
 TEST(Parse, BuiltFileGivesItsPositionsAndNames) {
   const Document doc = test::BuildDocument(TwoVoices());
-  const PaneIndex& i = doc.index;
+  const FileIndex& i = doc.index;
   ASSERT_EQ(i.VoiceCount(), 2u);
   EXPECT_EQ(i.VoicePos[0], 153u);
   EXPECT_EQ(i.VoicePos[1], 257u);
@@ -71,7 +71,7 @@ TEST(Parse, VoiceNamesDropBlanksAndStopAtZero) {
 TEST(Parse, OneStrayByteBehindTheLastChunkIsIgnored) {
   Bytes b = BlankTemplate();
   b.push_back(0x55);
-  const auto parsed = ParsePane(FileImage(b));
+  const auto parsed = ParseFile(FileImage(b));
   ASSERT_TRUE(parsed.index) << parsed.error;
   EXPECT_EQ(parsed.index->VprmPos, 161u);
 }
@@ -116,18 +116,18 @@ TEST(Parse, BrokenFramesAreBadFiles) {
   };
   const Bytes previous = good;
   for (const auto& c : cases) {
-    const auto parsed = ParsePane(FileImage(c.make()));
+    const auto parsed = ParseFile(FileImage(c.make()));
     EXPECT_FALSE(parsed.index) << c.name;
     EXPECT_EQ(parsed.error.substr(0, 8), "Bad file") << c.name;
   }
-  EXPECT_EQ(ParsePane(FileImage(Bytes{})).error, "Bad file\nThe file is empty.");
-  EXPECT_EQ(ParsePane(FileImage(Bytes{'E', 'V', 'H'})).error, "Bad file\nThe file does not begin with EVHD.");
+  EXPECT_EQ(ParseFile(FileImage(Bytes{})).error, "Bad file\nThe file is empty.");
+  EXPECT_EQ(ParseFile(FileImage(Bytes{'E', 'V', 'H'})).error, "Bad file\nThe file does not begin with EVHD.");
   // Sanity: the unbroken file parses, and 1000 voices with 999 entries still do.
-  EXPECT_TRUE(ParsePane(FileImage(good)).index);
+  EXPECT_TRUE(ParseFile(FileImage(good)).index);
   test::TestFile full;
   full.voices.resize(1000);
   full.entries.resize(999);
-  EXPECT_TRUE(ParsePane(FileImage(test::BuildFile(full))).index);
+  EXPECT_TRUE(ParseFile(FileImage(test::BuildFile(full))).index);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(StretchReader, AFileThatChangedThrows) {
     reader.Bytes(500, 10);
     ADD_FAILURE() << "no throw";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(e.code(), SourceChanged());
+    EXPECT_EQ(e.code(), BackingFileChanged());
   }
 }
 

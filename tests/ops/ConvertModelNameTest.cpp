@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 #include "tests/support/FileBuilder.h"
 
@@ -31,7 +31,7 @@ TEST(ConvertModelName, ReadsBackAsTheModelShown) {
 
     ASSERT_TRUE(ConvertModel(doc).ok());
     EXPECT_EQ(doc.model, "PSR-A2000");
-    const ParseResult reopened = ParsePane(doc.image);
+    const ParseResult reopened = ParseFile(doc.image);
     ASSERT_TRUE(reopened.index);
     EXPECT_EQ(reopened.model, "PSR-A2000");
     EXPECT_EQ(doc.image.At(9 + 9), 0);

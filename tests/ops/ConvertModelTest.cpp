@@ -2,7 +2,7 @@
 
 #include "format/BlankTemplate.h"
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 #include "tests/support/FileBuilder.h"
 
@@ -21,7 +21,7 @@ TEST(ConvertModel, BlankFileToA2000AndBack) {
   expect[168 + 13] = '5';
   expect[168 + 14] = '1';
   EXPECT_EQ(doc.image.Bytes(), expect);
-  const auto reparsed = ParsePane(doc.image);
+  const auto reparsed = ParseFile(doc.image);
   ASSERT_TRUE(reparsed.index);
   EXPECT_EQ(*reparsed.index, doc.index);
   EXPECT_EQ(reparsed.model, "PSR-A2000");
@@ -83,11 +83,11 @@ TEST(ConvertModel, AnyOtherModelTextBecomesS650) {
   // A model name from another keyboard, longer than the nine bytes conversion writes.
   const std::string other = "DGX-670 keyboard";
   doc.image.Write(doc.index.EvhdPos + 8, std::span(reinterpret_cast<const Byte*>(other.data()), other.size()));
-  doc.model = ParsePane(doc.image).model;
+  doc.model = ParseFile(doc.image).model;
   ASSERT_EQ(doc.model, "DGX-670 keyboard");
   ASSERT_TRUE(ConvertModel(doc).ok());
   EXPECT_EQ(doc.model, "PSR-S650");
-  const auto reparsed = ParsePane(doc.image);
+  const auto reparsed = ParseFile(doc.image);
   EXPECT_EQ(reparsed.model, "PSR-S650");
   EXPECT_EQ(doc.image.At(9 + 9), 'e');  // bytes behind the nine written are kept
   EXPECT_EQ(doc.image.At(doc.index.EvhdEnd), EvhdChecksum(doc.image, doc.index.EvhdPos, doc.index.EvhdEnd));

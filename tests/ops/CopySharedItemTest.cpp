@@ -3,7 +3,7 @@
 // number for a source wave: another wave came along, or a sound file was refused.
 #include <gtest/gtest.h>
 
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
@@ -50,7 +50,7 @@ TEST(CopySharedItem, TheItemPlaysItsOneWaveInTheTarget) {
     const auto block = target.image.Take(target.index.VwdtData() + at, 4);
     const auto wanted = source.image.Take(source.index.VwdtData() + 4, 4);
     EXPECT_TRUE(std::equal(block.begin(), block.end(), wanted.begin()));
-    const auto reparsed = ParsePane(target.image);
+    const auto reparsed = ParseFile(target.image);
     ASSERT_TRUE(reparsed.index);
     EXPECT_EQ(*reparsed.index, target.index);
   }

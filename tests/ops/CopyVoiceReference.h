@@ -31,7 +31,7 @@ struct Headers {
   std::vector<Header> list;
 };
 
-inline Headers ReadHeaders(const FileImage& im, const PaneIndex& ix) {
+inline Headers ReadHeaders(const FileImage& im, const FileIndex& ix) {
   Headers out;
   const Pos ws = ix.WaveSectionPos();
   const std::uint32_t hto = im.Read32(ws + 4);
@@ -96,9 +96,9 @@ inline bool SameRun(const FileImage& a, Pos pa, const FileImage& b, Pos pb, std:
 // The wave copy for target entry kt, whose items still carry source wave numbers.
 inline void CopyEntryWaves(const Document& source, Document& target, std::size_t kt) {
   const FileImage& si = source.image;
-  const PaneIndex& sx = source.index;
+  const FileIndex& sx = source.index;
   FileImage& im = target.image;
-  PaneIndex& ix = target.index;
+  FileIndex& ix = target.index;
   const Headers src = ReadHeaders(si, sx);
   const Headers tgt = ReadHeaders(im, ix);
   const std::uint32_t prior = tgt.headerCount;
@@ -202,9 +202,9 @@ inline void CopyEntryWaves(const Document& source, Document& target, std::size_t
 // Voice n of `source` copied into `target`; the caller has checked that the copy is allowed.
 inline Document CopyVoice(const Document& source, std::size_t n, Document target) {
   const FileImage& si = source.image;
-  const PaneIndex& sx = source.index;
+  const FileIndex& sx = source.index;
   FileImage& im = target.image;
-  PaneIndex& ix = target.index;
+  FileIndex& ix = target.index;
   const std::size_t vwdtFill = PaddedSize(ix.VwdtSize) - ix.VwdtSize;
   const std::size_t vprmFill =
       std::min<std::size_t>(PaddedSize(ix.VprmSize) - ix.VprmSize, im.Length() - (ix.VprmData() - 1 + ix.VprmSize));

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
@@ -24,7 +24,7 @@ void CopyAndCheck(const Document& source, std::size_t n, Document& target) {
   const Status s = CopyVoice(source, n, target);
   ASSERT_TRUE(s.ok()) << s.message();
   EXPECT_EQ(source, sourceBefore);
-  const ParseResult fresh = ParsePane(target.image);
+  const ParseResult fresh = ParseFile(target.image);
   ASSERT_TRUE(fresh.index) << fresh.error;
   EXPECT_EQ(*fresh.index, target.index);
   EXPECT_EQ(CheckStructure(target.image, target.index), std::vector<std::string>{});
@@ -528,7 +528,7 @@ TEST(CopyVoice, KeepsTheChunkFrames) {
         const Document expected = reference::CopyVoice(source, 1, target);
         CopyAndCheck(source, 1, target);
         EXPECT_EQ(target.image, expected.image) << tail << " " << block << " " << extra;
-        const PaneIndex& ix = target.index;
+        const FileIndex& ix = target.index;
         const Pos vwdtEnd = ix.VwdtData() + ix.VwdtSize;
         for (Pos p = vwdtEnd; p < ix.VwdtPos + ChunkSpan(ix.VwdtSize); ++p) EXPECT_EQ(target.image.At(p), 0);
         const Pos vprmEnd = ix.VprmPos + ChunkSpan(ix.VprmSize);

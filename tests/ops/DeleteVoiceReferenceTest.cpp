@@ -8,7 +8,7 @@
 #include <set>
 
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "ops/DeleteVoice.h"
@@ -39,7 +39,7 @@ void Refill(FileImage& im, Pos dataEnd, std::uint32_t oldSize, std::uint32_t new
 
 Document ReferenceDelete(Document doc, std::size_t n) {
   FileImage& im = doc.image;
-  PaneIndex& x = doc.index;
+  FileIndex& x = doc.index;
   const Pos codes = x.VoiceData(n) + 24;
   auto sameCodes = [&](Pos p) {
     return im.At(p) == im.At(codes) && im.At(p + 1) == im.At(codes + 1) && im.At(p + 2) == im.At(codes + 2);
@@ -302,7 +302,7 @@ TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {
       ASSERT_TRUE(DeleteVoice(doc, n).ok()) << seed;
       ASSERT_EQ(doc.image.Bytes(), expected.image.Bytes()) << "seed " << seed << ", voice " << n;
       ASSERT_EQ(doc.index, expected.index) << "seed " << seed << ", voice " << n;
-      const ParseResult fresh = ParsePane(doc.image);
+      const ParseResult fresh = ParseFile(doc.image);
       ASSERT_TRUE(fresh.index) << fresh.error;
       ASSERT_EQ(*fresh.index, doc.index) << "seed " << seed;
       ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;

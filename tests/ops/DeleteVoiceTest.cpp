@@ -6,7 +6,7 @@
 
 #include "format/BlankTemplate.h"
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "tests/support/FileBuilder.h"
@@ -22,7 +22,7 @@ using Links = std::array<std::uint16_t, 3>;
 void Delete(Document& doc, std::size_t n) {
   const Status status = DeleteVoice(doc, n);
   ASSERT_TRUE(status.ok()) << status.message();
-  const ParseResult fresh = ParsePane(doc.image);
+  const ParseResult fresh = ParseFile(doc.image);
   ASSERT_TRUE(fresh.index) << fresh.error;
   EXPECT_EQ(*fresh.index, doc.index);
   EXPECT_EQ(StructureRefusal(doc.image, doc.index), "");
@@ -94,16 +94,6 @@ TEST(DeleteVoice, OnlyVoiceLeavesTheBlankFile) {
   EXPECT_EQ(doc.image.Bytes(), BlankTemplate());
   EXPECT_EQ(doc.index.VoiceCount(), 0u);
   EXPECT_EQ(doc.index.VprmEntriesEnd, 24u);
-}
-
-TEST(DeleteVoice, RowSelectionAfterDelete) {
-  struct Case {
-    std::size_t deleted, left;
-    int selected;
-  };
-  for (const Case c : {Case{0, 0, -1}, Case{0, 2, 0}, Case{1, 2, 1}, Case{2, 2, 1}, Case{5, 5, 4}}) {
-    EXPECT_EQ(SelectedRowAfterDelete(c.deleted, c.left), c.selected) << c.deleted << " of " << c.left + 1;
-  }
 }
 
 TEST(DeleteVoice, KeepsWavesOthersPlayAndRenumbersTheRest) {
@@ -221,7 +211,7 @@ TEST(DeleteVoice, WaveDataKeepsItsChunkFrame) {
     for (Pos p = doc.index.VwdtData() + doc.index.VwdtSize; c.dirtyFill && p < doc.index.VprmPos; ++p) doc.image.Set(p, 0xEE);
     const auto kept = Bytes(doc, doc.index.VwdtData() + c.removed, c.kept);
     Delete(doc, 1);
-    const PaneIndex& x = doc.index;
+    const FileIndex& x = doc.index;
     EXPECT_EQ(doc.image.Read32(x.VwdtPos + 4), c.kept) << c.removed << "+" << c.kept;
     EXPECT_EQ(Bytes(doc, x.VwdtData(), c.kept), kept);
     EXPECT_EQ(Bytes(doc, x.VwdtData() + c.kept, PaddedSize(c.kept) - c.kept), std::vector<Byte>(PaddedSize(c.kept) - c.kept, 0));

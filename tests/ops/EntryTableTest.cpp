@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "ops/EntryTable.h"
 #include "tests/support/FileBuilder.h"
@@ -22,7 +22,7 @@ TEST(AppendEntry, AddsSlotEntryAndKeepsTheFrame) {
     const std::size_t length = entry.size();
     AppendEntry(doc, entry);
 
-    const auto fresh = ParsePane(doc.image);
+    const auto fresh = ParseFile(doc.image);
     ASSERT_TRUE(fresh.index) << fresh.error;
     EXPECT_EQ(*fresh.index, doc.index) << length;
     ASSERT_EQ(doc.index.VprmEntryCount(), 2u);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/RenameMove.h"
 #include "tests/support/FileBuilder.h"
 
@@ -111,7 +111,7 @@ TEST(MoveVoice, FileOrderFollowsTheList) {
     ASSERT_TRUE(MoveVoice(doc, c.from, c.to).ok());
     EXPECT_EQ(doc.image.Length(), before.image.Length());
     EXPECT_EQ(doc.index, before.index);
-    const auto fresh = ParsePane(doc.image);
+    const auto fresh = ParseFile(doc.image);
     ASSERT_TRUE(fresh.index) << fresh.error;
     EXPECT_EQ(*fresh.index, doc.index);
     for (std::size_t k = 1; k <= c.count; ++k) {
@@ -142,7 +142,7 @@ TEST(MoveVoice, ForeignChunkBetweenVoicesStays) {
   for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(Chunk(doc, k), Chunk(before, std::vector<std::size_t>{2, 3, 1}[k - 1]));
   const auto stays = doc.image.Take(gap, foreign.size());
   EXPECT_EQ(std::vector<Byte>(stays.begin(), stays.end()), foreign);
-  const auto fresh = ParsePane(doc.image);
+  const auto fresh = ParseFile(doc.image);
   ASSERT_TRUE(fresh.index) << fresh.error;
   EXPECT_EQ(*fresh.index, doc.index);
 }

@@ -4,7 +4,7 @@
 
 #include "format/BlankTemplate.h"
 #include "format/Chunk.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "format/WaveSection.h"
 
 namespace quorvan::test {
@@ -173,7 +173,7 @@ std::vector<Byte> WithForeignChunks(std::vector<Byte> bytes, const ForeignChunks
 Document ParseDocument(std::span<const Byte> bytes) {
   Document doc;
   doc.image = FileImage(ImageBytes(bytes.begin(), bytes.end()));
-  ParseResult parsed = ParsePane(doc.image);
+  ParseResult parsed = ParseFile(doc.image);
   if (!parsed.index) throw std::runtime_error("test file does not parse: " + parsed.error);
   doc.index = *parsed.index;
   doc.model = parsed.model;

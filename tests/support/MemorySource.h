@@ -10,15 +10,15 @@
 
 namespace quorvan::test {
 
-class MemorySource final : public ImageSource {
+class MemorySource final : public BackingFile {
  public:
   explicit MemorySource(std::vector<Byte> bytes) : bytes_(std::move(bytes)) {}
   std::error_code ReadAt(std::uint64_t offset, std::span<Byte> out) const override {
-    if (offset > bytes_.size() || out.size() > bytes_.size() - offset) return SourceChanged();
+    if (offset > bytes_.size() || out.size() > bytes_.size() - offset) return BackingFileChanged();
     std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
     return {};
   }
-  std::error_code Unchanged() const override { return changed_ ? SourceChanged() : std::error_code(); }
+  std::error_code Unchanged() const override { return changed_ ? BackingFileChanged() : std::error_code(); }
   // From now on the file reads as changed: shorter by `cut` bytes.
   void Change(std::size_t cut) {
     bytes_.resize(bytes_.size() - cut);
@@ -48,7 +48,7 @@ inline FileImage WithUnread(const std::vector<Byte>& file, std::vector<UnreadPar
 inline std::vector<Byte> Whole(const FileImage& image) {
   std::vector<Byte> bytes(image.Bytes().begin(), image.Bytes().end());
   for (const UnreadPart& u : image.Unread()) {
-    if (image.Source()->ReadAt(u.offset, std::span(bytes).subspan(u.at - 1, u.length))) bytes.clear();
+    if (image.Backing()->ReadAt(u.offset, std::span(bytes).subspan(u.at - 1, u.length))) bytes.clear();
   }
   return bytes;
 }

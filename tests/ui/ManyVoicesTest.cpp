@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "format/ParsePane.h"
+#include "format/ParseFile.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 

@@ -7,7 +7,8 @@
 
 #include "WindowFixture.h"
 #include "Controls.h"
-#include "format/ParsePane.h"
+#include "RowAfterDelete.h"
+#include "format/ParseFile.h"
 #include "ops/RenameMove.h"
 
 using namespace quorvan;
@@ -25,7 +26,7 @@ QStringList FileNames(const Document& doc) {
 
 // The pane's index is what a fresh parse of its bytes gives.
 bool IndexInStep(const Document& doc) {
-  const ParseResult parsed = ParsePane(doc.image);
+  const ParseResult parsed = ParseFile(doc.image);
   return parsed.index && *parsed.index == doc.index && parsed.model == doc.model;
 }
 
@@ -42,6 +43,7 @@ class PaneOpsTest : public QObject {
   void deleteKeyAndButtonDeleteTheSelectedVoice();
   void deleteSelectsTheRowThatTookItsPlace();
   void deletingTheOnlyVoiceLeavesNoSelection();
+  void rowAfterDeleteIsTheNextElseTheLast();
   void copyKeyAndButtonCopyToTheOtherPane();
   void copyPastTheLimitTurnsTheGaugeRed();
 };
@@ -187,6 +189,16 @@ void PaneOpsTest::deleteSelectsTheRowThatTookItsPlace() {
   QCOMPARE(win.list(0)->SelectedIndex(), 1);
   QVERIFY(win.list(0)->hasFocus());
   QVERIFY(IndexInStep(win.w->PaneDocument(0)));
+}
+
+void PaneOpsTest::rowAfterDeleteIsTheNextElseTheLast() {
+  struct Case {
+    std::size_t deleted, left;
+    int selected;
+  };
+  for (const Case c : {Case{0, 0, -1}, Case{0, 2, 0}, Case{1, 2, 1}, Case{2, 2, 1}, Case{5, 5, 4}}) {
+    QCOMPARE(SelectedRowAfterDelete(c.deleted, c.left), c.selected);
+  }
 }
 
 void PaneOpsTest::deletingTheOnlyVoiceLeavesNoSelection() {

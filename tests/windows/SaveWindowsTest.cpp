@@ -27,7 +27,7 @@ Pane PaneWithVoices() {
   return pane;
 }
 
-TEST(FileBoxText, ThePartAfterTheLastBackslashOrSlash) {
+TEST(PathFileName, ThePartAfterTheLastBackslashOrSlash) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Music\\Zkouška ň.yep", "Zkouška ň.yep"},
       {"C:\\Music/音色\\voices.yep", "voices.yep"},
@@ -35,7 +35,7 @@ TEST(FileBoxText, ThePartAfterTheLastBackslashOrSlash) {
       {"\\\\server\\share\\pads.yep", "pads.yep"},
       {"C:\\Music\\", ""},
   };
-  for (const auto& [path, box] : cases) EXPECT_EQ(FileBoxText(path), box) << path;
+  for (const auto& [path, box] : cases) EXPECT_EQ(PathFileName(path), box) << path;
 }
 
 TEST(WritePaneFile, SavesAndOpensThroughBackslashesSlashesAndDriveLetters) {

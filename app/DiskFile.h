@@ -1,5 +1,5 @@
 #pragma once
-// A file open for reading at any offset, which notices when it changes: the source of an
+// A file open for reading at any offset, which notices when it changes: the backing file of an
 // image that leaves bytes unread. Reads are unbuffered; one file serves one thread.
 #include <cstdio>
 #include <filesystem>
@@ -7,16 +7,16 @@
 #include <system_error>
 
 #include "FileIdentity.h"
-#include "format/ImageSource.h"
+#include "format/BackingFile.h"
 
 namespace quorvan {
 
-class SourceFile final : public ImageSource {
+class DiskFile final : public BackingFile {
  public:
   // The file opened for reading, its identity taken; null with `error` set when it cannot be
   // opened or is not a regular file (OpenForReading: a folder gives is_a_directory, a FIFO,
   // a device or a socket NotRegularFile(), at once).
-  static std::shared_ptr<SourceFile> Open(const std::filesystem::path& file, std::error_code& error);
+  static std::shared_ptr<DiskFile> Open(const std::filesystem::path& file, std::error_code& error);
 
   std::uint64_t Size() const { return identity_.size; }
   // The file as it was opened.
@@ -25,14 +25,14 @@ class SourceFile final : public ImageSource {
   // Whether `file` still names the file opened, with the length and write time it had.
   std::error_code Unchanged() const override;
   // The open stream, for the system's own ways of copying from it; null where the file may
-  // not stay open (kSourceStaysOpen), and each read opens it.
+  // not stay open (kDiskFileStaysOpen), and each read opens it.
   std::FILE* Stream() const { return stream_.get(); }
 
  private:
   struct Close {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
-  SourceFile(std::filesystem::path path, std::FILE* stream) : path_(std::move(path)), stream_(stream) {}
+  DiskFile(std::filesystem::path path, std::FILE* stream) : path_(std::move(path)), stream_(stream) {}
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, Close> stream_;

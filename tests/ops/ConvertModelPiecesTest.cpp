@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ops/ModelConversion.h"
+#include "ops/ConvertModel.h"
 
 namespace quorvan {
 namespace {

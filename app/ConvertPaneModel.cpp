@@ -1,10 +1,10 @@
-#include "ChangeModel.h"
+#include "ConvertPaneModel.h"
 
 #include "ops/ConvertModel.h"
 
 namespace quorvan {
 
-Status ChangeModel(Pane& pane) {
+Status ConvertPaneModel(Pane& pane) {
   if (pane.PanePath.empty()) return Status::Fail(kNothingToConvert);
   return ConvertModel(pane.doc);
 }

@@ -20,12 +20,12 @@ inline constexpr std::size_t kModelFieldWidth = 16;    // the model name field, 
 inline constexpr std::size_t kVprmEntriesEndOffset = 16;
 inline constexpr std::size_t kVprmEntryTableOffset = 20;
 
-struct PaneIndex {
+struct FileIndex {
   Pos EvhdPos = 0;
   std::uint32_t EvhdSize = 0;
   Pos EvhdEnd = 0;  // last byte of the EVHD chunk, fill included: the checksum
 
-  // Voice n (from 1) is VoicePos[n - 1]; list row n - 1 shows it.
+  // Voice n (from 1) is VoicePos[n - 1], in file order.
   std::vector<Pos> VoicePos;
   std::vector<std::uint32_t> VoiceSize;
 
@@ -55,7 +55,7 @@ struct PaneIndex {
   // Position of the WaveSection: VPRM data + VprmEntriesEnd.
   Pos WaveSectionPos() const { return VprmData() + VprmEntriesEnd; }
 
-  bool operator==(const PaneIndex&) const = default;
+  bool operator==(const FileIndex&) const = default;
 };
 
 }  // namespace quorvan

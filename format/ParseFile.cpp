@@ -1,4 +1,4 @@
-#include "ParsePane.h"
+#include "ParseFile.h"
 
 #include <string_view>
 
@@ -21,25 +21,25 @@ std::string Offset(Pos p) { return std::to_string(p - 1); }
 
 }  // namespace
 
-std::string VoiceName(const FileImage& image, const PaneIndex& index, std::size_t n) {
+std::string VoiceName(const FileImage& image, const FileIndex& index, std::size_t n) {
   return FieldText(image.Take(index.VoiceData(n), kVoiceNameWidth));
 }
 
-std::vector<std::string> VoiceNames(const FileImage& image, const PaneIndex& index) {
+std::vector<std::string> VoiceNames(const FileImage& image, const FileIndex& index) {
   std::vector<std::string> names;
   names.reserve(index.VoiceCount());
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) names.push_back(VoiceName(image, index, n));
   return names;
 }
 
-ParseResult ParsePane(const FileImage& image) {
+ParseResult ParseFile(const FileImage& image) {
   const std::uint64_t length = image.Length();
   if (length == 0) return Bad("The file is empty.");
   if (!image.Has(1, 4) || !IdIs(image, 1, "EVHD")) return Bad("The file does not begin with EVHD.");
   if (!image.Has(1, 8)) return Bad("The EVHD chunk header is cut short.");
 
   ParseResult parsed;
-  PaneIndex& index = parsed.index.emplace();
+  FileIndex& index = parsed.index.emplace();
   index.EvhdPos = 1;
   index.EvhdSize = image.Read32(5);
   if (index.EvhdSize < kModelFieldWidth + 1) return Bad("The EVHD chunk is too short to hold the model name and checksum.");

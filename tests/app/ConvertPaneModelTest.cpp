@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "app/ChangeModel.h"
+#include "app/ConvertPaneModel.h"
 #include "app/Startup.h"
 
 namespace quorvan {
 namespace {
 
-TEST(ChangeModel, RefusesWithoutPathAndTogglesOtherwise) {
+TEST(ConvertPaneModel, RefusesWithoutPathAndTogglesOtherwise) {
   Pane pane = BlankPane("PSR-S650");
   pane.PanePath.clear();
   const Document before = pane.doc;
-  EXPECT_EQ(ChangeModel(pane).message(), kNothingToConvert);
+  EXPECT_EQ(ConvertPaneModel(pane).message(), kNothingToConvert);
   EXPECT_EQ(pane.doc, before);
 
   pane.PanePath = "No name.yep";
-  ASSERT_TRUE(ChangeModel(pane).ok());
+  ASSERT_TRUE(ConvertPaneModel(pane).ok());
   EXPECT_EQ(pane.doc, BlankPane("PSR-A2000").doc);
-  ASSERT_TRUE(ChangeModel(pane).ok());
+  ASSERT_TRUE(ConvertPaneModel(pane).ok());
   EXPECT_EQ(pane.doc, before);
 }
 

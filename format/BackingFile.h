@@ -2,7 +2,7 @@
 // The file an image was read from, kept open while the image leaves some of the file's bytes
 // unread (the wave data, for commands that never look at it), so that a write of the image
 // can take those bytes from the file. A file that changed since it was read supplies
-// nothing: every call then gives SourceChanged().
+// nothing: every call then gives BackingFileChanged().
 #include <cstdint>
 #include <span>
 #include <system_error>
@@ -11,9 +11,9 @@
 
 namespace quorvan {
 
-class ImageSource {
+class BackingFile {
  public:
-  virtual ~ImageSource() = default;
+  virtual ~BackingFile() = default;
   // Exactly bytes.size() bytes from file offset `offset`.
   virtual std::error_code ReadAt(std::uint64_t offset, std::span<Byte> bytes) const = 0;
   // Whether the file still has the length and modification time it had when it was opened.
@@ -22,6 +22,6 @@ class ImageSource {
 
 // "File changed while it was read": the file is shorter, longer or newer than when it was
 // opened.
-std::error_code SourceChanged();
+std::error_code BackingFileChanged();
 
 }  // namespace quorvan

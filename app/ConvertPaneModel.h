@@ -1,5 +1,5 @@
 #pragma once
-// The Change button of a pane: toggles the keyboard model of the file it shows.
+// Converting the keyboard model of the file a pane shows.
 #include "Pane.h"
 #include "format/Status.h"
 
@@ -9,6 +9,6 @@ inline constexpr const char* kNothingToConvert = "Nothing to convert.";
 
 // "Nothing to convert." while PanePath is empty (after a cancelled open dialog); otherwise
 // ConvertModel on the pane's document.
-Status ChangeModel(Pane& pane);
+Status ConvertPaneModel(Pane& pane);
 
 }  // namespace quorvan

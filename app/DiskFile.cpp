@@ -1,4 +1,4 @@
-#include "SourceFile.h"
+#include "DiskFile.h"
 
 #include <cerrno>
 
@@ -11,22 +11,22 @@ std::error_code LastError() { return {errno ? errno : EIO, std::generic_category
 
 }  // namespace
 
-std::shared_ptr<SourceFile> SourceFile::Open(const std::filesystem::path& file, std::error_code& error) {
+std::shared_ptr<DiskFile> DiskFile::Open(const std::filesystem::path& file, std::error_code& error) {
   FileIdentity identity;
   std::FILE* stream = OpenForReading(file, identity, error);  // the platform's own kind of name
   if (stream == nullptr) return nullptr;
-  if (kSourceStaysOpen) {
+  if (kDiskFileStaysOpen) {
     std::setvbuf(stream, nullptr, _IONBF, 0);  // the reads go straight into the image
   } else {
     std::fclose(stream);
     stream = nullptr;
   }
-  std::shared_ptr<SourceFile> source(new SourceFile(file, stream));
+  std::shared_ptr<DiskFile> source(new DiskFile(file, stream));
   source->identity_ = identity;
   return source;
 }
 
-std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) const {
+std::error_code DiskFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) const {
   if (bytes.empty()) return {};
   std::unique_ptr<std::FILE, Close> opened;
   std::FILE* stream = stream_.get();
@@ -35,7 +35,7 @@ std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) 
     FileIdentity now;
     opened.reset(OpenForReading(path_, now, error));
     if (!opened) return error;
-    if (now != identity_) return SourceChanged();
+    if (now != identity_) return BackingFileChanged();
     std::setvbuf(opened.get(), nullptr, _IONBF, 0);
     stream = opened.get();
   }
@@ -44,13 +44,13 @@ std::error_code SourceFile::ReadAt(std::uint64_t offset, std::span<Byte> bytes) 
   const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), stream);
   if (got == bytes.size()) return {};
   if (std::ferror(stream)) return LastError();
-  return SourceChanged();  // the file ends sooner than it did
+  return BackingFileChanged();  // the file ends sooner than it did
 }
 
-std::error_code SourceFile::Unchanged() const {
+std::error_code DiskFile::Unchanged() const {
   FileIdentity now;
   if (const std::error_code error = IdentityOf(path_, now)) return error;
-  return now == identity_ ? std::error_code() : SourceChanged();
+  return now == identity_ ? std::error_code() : BackingFileChanged();
 }
 
 }  // namespace quorvan
