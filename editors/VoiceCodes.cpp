@@ -83,7 +83,7 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
     return Status::Fail(std::move(refusal));
   }
   const BankCodes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
-  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(std::string(kAlreadyUsed));
+  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(StatusCode::AlreadyUsed, std::string(kAlreadyUsed));
 
   const BankCodes old = VoiceBankCodes(doc.image, doc.index, n);
   const std::optional<std::size_t> entry = FirstEntryCarrying(doc.image, doc.index, old);

@@ -83,7 +83,7 @@ Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const Sour
     const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, voices.size()); };
     if (Status copied = CopyVoices(files[file].doc, numbers, target, told); !copied.ok()) {
       checkpoint.RollBack();
-      return copied.message() == kCancelled ? copied : Status::Fail(files[file].relative + ": " + copied.message());
+      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(files[file].relative + ": " + copied.message());
     }
     before += numbers.size();
   }

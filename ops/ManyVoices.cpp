@@ -32,14 +32,14 @@ bool Cancelled(const VoiceProgress& progress, std::size_t done, std::size_t tota
 Status ForEachVoice(Document& doc, const Document& named, std::span<const std::size_t> numbers,
                     const VoiceProgress& progress, const std::function<Status(Document&, std::size_t)>& one) {
   if (numbers.size() == 1) {  // one edit is all or nothing by itself
-    if (Cancelled(progress, 0, 1)) return Status::Fail(std::string(kCancelled));
+    if (Cancelled(progress, 0, 1)) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
     return one(doc, numbers[0]);
   }
   Checkpoint checkpoint(doc);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Cancelled(progress, i, numbers.size())) {
       checkpoint.RollBack();
-      return Status::Fail(std::string(kCancelled));
+      return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
     }
     if (Status status = one(doc, numbers[i]); !status.ok()) {
       checkpoint.RollBack();
@@ -54,7 +54,7 @@ Status ForEachVoice(Document& doc, const Document& named, std::span<const std::s
 Status TableRefusalTold(const Document& source, std::span<const std::size_t> numbers, const TableRefusal& refused,
                         const VoiceProgress& progress) {
   for (std::size_t i = 0; i <= refused.at; ++i) {
-    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
   }
   return NamedRefusal(source, numbers[refused.at], refused.refusal);
 }
@@ -76,7 +76,7 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   // The one pass has no steps between voices: the voices are told up front, while a cancel
   // still changes nothing.
   for (std::size_t i = 0; i < highestFirst.size(); ++i) {
-    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(std::string(kCancelled));
+    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
   }
   if (DeleteVoicesAtOnce(doc, highestFirst)) return Status::Ok();
   return ForEachVoice(doc, doc, highestFirst, {}, oneByOne);
@@ -101,7 +101,7 @@ Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, 
   // A refusal the tables settle comes before a block of the source is looked at.
   if (const auto refused = run.RefusedByTables(numbers)) return TableRefusalTold(source, numbers, *refused, progress);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (Cancelled(progress, i, numbers.size())) return Status::Fail(std::string(kCancelled));
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
     if (Status planned = run.Add(numbers[i]); !planned.ok()) return NamedRefusal(source, numbers[i], planned);
   }
   if (lengthCheck) {

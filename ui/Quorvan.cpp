@@ -295,7 +295,7 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
       status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress), {}, lists);
     }
     if (!status.ok()) {
-      if (status.message() != kCancelled) Refuse(Q(status.message()));
+      if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
       return;
     }
     view_[t]->ShowAddedVoices();
@@ -322,7 +322,7 @@ bool Quorvan::CopyIntoPane(int p, std::size_t voices,
         status = copy(pane_[p].doc, std::ref(progress));
       }
       if (!status.ok()) {
-        if (status.message() != kCancelled) Refuse(Q(status.message()));
+        if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
         return;
       }
       copied = true;
@@ -344,7 +344,7 @@ void Quorvan::Delete() {
       status = DeleteVoices(pane_[p].doc, numbers, std::ref(progress));
     }
     if (!status.ok()) {
-      if (status.message() != kCancelled) Refuse(Q(status.message()));
+      if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
       return;
     }
     view_[p]->RemoveRows(view_[p]->SelectedRows());
@@ -531,7 +531,7 @@ void Quorvan::EditVoiceCodes() {
     }
     Refuse(Q(status.message()));
     // "Already Used.": the dialog opens again with the texts just entered.
-    if (status.message() != kAlreadyUsed) return;
+    if (status.code() != StatusCode::AlreadyUsed) return;
   }
 }
 

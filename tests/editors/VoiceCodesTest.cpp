@@ -143,6 +143,7 @@ TEST(VoiceCodes, AlreadyUsedWithinOneFileOnly) {
 
   const Status used = ApplyVoiceCodes(doc, 2, {"000", "000", "001"});
   EXPECT_EQ(used.message(), kAlreadyUsed);
+  EXPECT_EQ(used.code(), StatusCode::AlreadyUsed);
   EXPECT_EQ(doc, before);  // so Storno afterwards leaves the file as it was
 
   // OK without a change passes: the voice itself does not count.

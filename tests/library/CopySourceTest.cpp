@@ -104,15 +104,18 @@ TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile)
   Document single = blank;
   const Status alone = CopyVoices(files[1].doc, refused, single);
   ASSERT_FALSE(alone.ok());
-  EXPECT_EQ(CopyFromFiles(files, voices, target).message(), "sub/b.yep: " + alone.message());
+  const Status named = CopyFromFiles(files, voices, target);
+  EXPECT_EQ(named.message(), "sub/b.yep: " + alone.message());
+  EXPECT_EQ(named.code(), StatusCode::Refused);
   EXPECT_EQ(target, blank);
   EXPECT_EQ(AddedFromFiles(both, voices, blank).refusal, "sub/b.yep: " + alone.message());
   const SourceVoice fromOne[] = {{0, 1}, {0, 3}};
   EXPECT_EQ(CopyFromFiles(std::span(files).subspan(1), fromOne, target).message(), alone.message());
   EXPECT_EQ(AddedFromFiles(std::span(both).subspan(1), fromOne, blank).refusal, alone.message());
   EXPECT_EQ(target, blank);
-  EXPECT_EQ(CopyFromFiles(files, voices, target, [](std::size_t done, std::size_t) { return done < 2; }).message(),
-            kCancelled);
+  const Status cancelled = CopyFromFiles(files, voices, target, [](std::size_t done, std::size_t) { return done < 2; });
+  EXPECT_EQ(cancelled.message(), kCancelled);
+  EXPECT_EQ(cancelled.code(), StatusCode::Cancelled);
   EXPECT_EQ(target, blank);
 }
 

@@ -343,11 +343,15 @@ TEST(ManyVoices, ProgressCountsTheVoicesAndCancelChangesNothing) {
     }
     EXPECT_EQ(copied.message(), kCancelled);
     EXPECT_EQ(deleted.message(), kCancelled);
+    EXPECT_EQ(copied.code(), StatusCode::Cancelled);
+    EXPECT_EQ(deleted.code(), StatusCode::Cancelled);
     EXPECT_EQ(target, test::BlankDocument());
     EXPECT_EQ(doc, source);
   }
   Document doc = source;
-  EXPECT_EQ(DeleteVoices(doc, Numbers{1}, [](std::size_t, std::size_t) { return false; }).message(), kCancelled);
+  const Status cancelled = DeleteVoices(doc, Numbers{1}, [](std::size_t, std::size_t) { return false; });
+  EXPECT_EQ(cancelled.message(), kCancelled);
+  EXPECT_EQ(cancelled.code(), StatusCode::Cancelled);
   EXPECT_EQ(doc, source);
 }
 
