@@ -6,9 +6,9 @@
 namespace quorvan {
 
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen) {
-  pane.PanePath = chosen.value_or(std::string());
   std::error_code ec;
-  if (pane.PanePath.empty() || !std::filesystem::exists(Utf8Path(pane.PanePath), ec)) return false;
+  if (!chosen || chosen->empty() || !std::filesystem::exists(Utf8Path(*chosen), ec)) return false;
+  pane.PanePath = *chosen;
   lastPath = pane.PanePath;
   return true;
 }

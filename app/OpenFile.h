@@ -10,10 +10,10 @@
 
 namespace quorvan {
 
-// After the open dialog (`chosen` is nullopt when it was cancelled or failed): PanePath
-// becomes the chosen name (empty on cancel). True when the chosen file exists and the window
-// should go on with LoadPaneFile; that file then becomes LastPath, so that the next open
-// dialog starts in its folder. A cancelled dialog or a name of no file leaves LastPath.
+// After the open dialog (`chosen` is nullopt when it was cancelled or failed). True when the
+// chosen file exists and the window should go on with LoadPaneFile: PanePath becomes the
+// chosen name and LastPath too, so that the next open dialog starts in its folder. A
+// cancelled dialog or a name of no file changes nothing: the pane keeps its file and edits.
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
 
 // The folder the open dialog starts in: LastPath up to and including its last separator

@@ -25,10 +25,17 @@ Status PrepareSave(Pane& pane) {
   return Status::Ok();
 }
 
+std::string WithYepExtension(const std::string& name) {
+  const std::filesystem::path path = Utf8Path(name);
+  std::error_code ec;
+  if (name.empty() || !path.extension().empty() || std::filesystem::is_directory(path, ec)) return name;
+  return name + ".yep";
+}
+
 SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen) {
   if (!chosen) return SaveNext::Stop;
-  pane.SavePath = *chosen;
-  lastPath = *chosen;
+  pane.SavePath = WithYepExtension(*chosen);
+  lastPath = pane.SavePath;
   if (pane.SavePath.empty()) return SaveNext::Stop;
   std::error_code ec;
   return std::filesystem::exists(Utf8Path(pane.SavePath), ec) ? SaveNext::AskOverwrite : SaveNext::Write;

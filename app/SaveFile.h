@@ -33,9 +33,15 @@ Status PrepareSave(Pane& pane);
 
 enum class SaveNext { Stop, AskOverwrite, Write };
 
+// `name` with ".yep" behind it when its last part has no extension (the save dialog's
+// filter shows only .yep files); a name with any extension, or of a folder (which the write
+// refuses), as it is.
+std::string WithYepExtension(const std::string& name);
+
 // After the save dialog (`chosen` is nullopt when it was cancelled or failed, and SavePath
-// keeps the proposed name): a chosen name becomes SavePath and LastPath. Then the window
-// asks before overwriting an existing file, writes, or stops.
+// keeps the proposed name): a chosen name, with ".yep" added where it has no extension,
+// becomes SavePath and LastPath. Then the window asks before overwriting an existing file,
+// writes, or stops.
 SaveNext AfterSaveDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
 
 // Whether SavePath names the file the pane was read from or last saved to, and someone

@@ -234,7 +234,9 @@ void PaneView::ApplyFocusRule(bool byMouse) {
       List1->SelectRows(rememberedRows_, rememberedCurrent_);
     }
   }
-  if (SelectedIndex() < 0 && List1->count() > 0) SelectIndex(0);
+  // A press selects the row under the pointer once the focus is in: selecting the first row
+  // first would scroll the list to it, and the press would then land on another voice.
+  if (!byMouse && SelectedIndex() < 0 && List1->count() > 0) SelectIndex(0);
 }
 
 }  // namespace quorvan::ui

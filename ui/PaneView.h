@@ -92,7 +92,7 @@ class PaneView final : public QObject {
   int DragSource() const { return dragSource_; }
   // Steps 3 and 4 of the focus rule, once the list has the focus: the remembered selection
   // again unless the focus came with a press (and unless a remembered row is no longer in
-  // the list), and else the first row when none is selected.
+  // the list), and else the first row when none is selected and no press is to select one.
   void ApplyFocusRule(bool byMouse);
 
  signals:

@@ -16,15 +16,23 @@ std::vector<Byte> TwoVoices() {
   return test::BuildFile(f);
 }
 
-TEST(OpenDialog, CancelEmptiesPanePathAndKeepsEverythingElse) {
+// A cancelled open dialog (or one that gave an empty name) leaves the pane on its file: its
+// path, name and document, so that its edits can still be saved there.
+TEST(OpenDialog, CancelChangesNothing) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "there.yep", TwoVoices());
   Pane pane = BlankPane("PSR-S650");
-  const Document before = pane.doc;
   std::string lastPath = "/programs/";
-  EXPECT_FALSE(AfterOpenDialog(pane, lastPath, std::nullopt));
-  EXPECT_EQ(pane.PanePath, "");
-  EXPECT_EQ(pane.FileName, "No name.yep");
-  EXPECT_EQ(lastPath, "/programs/");
-  EXPECT_EQ(pane.doc, before);
+  ASSERT_TRUE(AfterOpenDialog(pane, lastPath, (dir / "there.yep").string()));
+  ASSERT_TRUE(LoadPaneFile(pane).ok());
+  const Document before = pane.doc;
+  for (const std::optional<std::string>& cancelled : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    EXPECT_FALSE(AfterOpenDialog(pane, lastPath, cancelled));
+    EXPECT_EQ(pane.PanePath, (dir / "there.yep").string());
+    EXPECT_EQ(pane.FileName, "there.yep");
+    EXPECT_EQ(lastPath, (dir / "there.yep").string());
+    EXPECT_EQ(pane.doc, before);
+  }
 }
 
 TEST(OpenDialog, ChosenFileIsLoadedOnlyWhenItExists) {
@@ -35,11 +43,12 @@ TEST(OpenDialog, ChosenFileIsLoadedOnlyWhenItExists) {
 
   const std::string missing = (dir / "missing.yep").string();
   EXPECT_FALSE(AfterOpenDialog(pane, lastPath, missing));
-  EXPECT_EQ(pane.PanePath, missing);
+  EXPECT_EQ(pane.PanePath, "No name.yep");
   EXPECT_EQ(lastPath, "/programs/");
 
   const std::string there = (dir / "there.yep").string();
   EXPECT_TRUE(AfterOpenDialog(pane, lastPath, there));
+  EXPECT_EQ(pane.PanePath, there);
   EXPECT_EQ(lastPath, there);
 }
 

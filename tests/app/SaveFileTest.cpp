@@ -82,9 +82,40 @@ TEST(SaveDialog, CancelKeepsTheProposalAndChoiceDecidesTheNextStep) {
   EXPECT_EQ(pane.SavePath, exists);
   EXPECT_EQ(lastPath, exists);
 
-  const std::string fresh = (dir / "fresh").string();  // no extension is added
+  const std::string fresh = (dir / "fresh.yep").string();
   EXPECT_EQ(AfterSaveDialog(pane, lastPath, fresh), SaveNext::Write);
   EXPECT_EQ(pane.SavePath, fresh);
+
+  // A name typed without an extension is the .yep file of that name, asked about when there.
+  EXPECT_EQ(AfterSaveDialog(pane, lastPath, (dir / "exists").string()), SaveNext::AskOverwrite);
+  EXPECT_EQ(pane.SavePath, exists);
+  EXPECT_EQ(lastPath, exists);
+}
+
+// The save dialog shows .yep files only: a name without an extension gets ".yep".
+TEST(SaveDialog, NameWithoutExtensionGetsYep) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  const std::string folder = (dir / "folder").string();
+  const struct {
+    std::string typed, saved;
+  } cases[] = {
+      {"/home/me/no extension", "/home/me/no extension.yep"},
+      {"plain", "plain.yep"},
+      {"/home/me.d/voices", "/home/me.d/voices.yep"},  // a dot in a folder's name is no extension
+      {"/home/me/voices.yep", "/home/me/voices.yep"},
+      {"/home/me/voices.YEP", "/home/me/voices.YEP"},
+      {"/home/me/voices.bak", "/home/me/voices.bak"},  // another extension, as typed
+      {folder, folder},                                // a folder, refused by the write
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithYepExtension(c.typed), c.saved) << c.typed;
+    Pane pane = BlankPane("PSR-S650");
+    std::string lastPath;
+    AfterSaveDialog(pane, lastPath, c.typed);
+    EXPECT_EQ(pane.SavePath, c.saved) << c.typed;
+    EXPECT_EQ(lastPath, c.saved) << c.typed;
+  }
 }
 
 Pane PaneWithVoices() {

@@ -36,7 +36,7 @@ class QuorvanTest : public QObject {
   void clickingTheOtherListClearsThisSelection();
   void keyboardFocusRestoresTheRememberedVoice();
   void pressRecordsTheDragSource();
-  void cancelledOpenThenSaveSaysNothingToSave();
+  void cancelledOpenKeepsTheFileAndItsEdits();
   void badFileKeepsThePreviousFile();
   void missingFileChangesNothing();
   void openDialogStartsWhereTheLastFileWas();
@@ -47,7 +47,7 @@ class QuorvanTest : public QObject {
   void saveOverAFileChangedOnDiskAsksFirst();
   void openRefusesWhatIsNoRegularFile();
   void afterASaveThePaneIsTheSavedFile();
-  void changeNeedsAFilePath();
+  void changeAfterACancelledOpenConverts();
   void changeTogglesTheModelAndTheLimit();
   void settingsChooseTheModelOfTheBlankPanes();
   void droppedFileOpensInThatPane();
@@ -372,23 +372,38 @@ void QuorvanTest::pressRecordsTheDragSource() {
   QVERIFY(win.dialogs.messages.empty());
 }
 
-void QuorvanTest::cancelledOpenThenSaveSaysNothingToSave() {
+// Edits, Open with Yes to discarding them, then the open dialog cancelled: the pane keeps its
+// file, its edits and their unsaved state, and a save writes them.
+void QuorvanTest::cancelledOpenKeepsTheFileAndItsEdits() {
   Window win;
-  win.open(0, VoicesFile(kThree));
+  const QString path = win.open(0, VoicesFile(kThree));
+  Click(win.list(0), 1);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  const Document edited = win.w->PaneDocument(0);
+  QVERIFY(win.w->History().Unsaved(0));
+  win.dialogs.yesNo.push_back(true);  // discard the edits
   win.dialogs.openNames.push_back(QString());
   QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
-  QCOMPARE(win.w->PanePath(0), std::string());
+  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
+  QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
+  QCOMPARE(win.w->PanePath(0), path.toStdString());
   QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("f.yep"));
-  QCOMPARE(win.list(0)->count(), 3);
+  QCOMPARE(Rows(win.list(0)), QStringList({"One", "Three"}));
+  QVERIFY(win.w->PaneDocument(0) == edited);
+  QVERIFY(win.w->History().Unsaved(0));
+  // The next edit is taken, and the save writes both to the file.
+  Click(win.list(0), 0);
+  QTest::keyRelease(win.list(0), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(0)), QStringList({"Three"}));
+  win.dialogs.saveNames.push_back(path);
+  win.dialogs.yesNo.push_back(true);  // overwrite
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{win.dir.filePath(QStringLiteral("f-new.yep"))});
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to save."));
-  QVERIFY(win.dialogs.savesProposed.empty());
-  // Change is refused the same way.
-  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
-  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-S650"));
+  QVERIFY(win.dialogs.messages[0].text != QStringLiteral("Nothing to save."));
+  QCOMPARE(ReadAll(path), QByteArray(reinterpret_cast<const char*>(win.w->PaneDocument(0).image.Bytes().data()),
+                                     static_cast<qsizetype>(win.w->PaneDocument(0).image.Length())));
+  QVERIFY(!win.w->History().Unsaved(0));
 }
 
 void QuorvanTest::badFileKeepsThePreviousFile() {
@@ -414,7 +429,7 @@ void QuorvanTest::missingFileChangesNothing() {
   QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("No name.yep"));
-  QCOMPARE(win.w->PanePath(1), win.dir.filePath(QStringLiteral("absent.yep")).toStdString());
+  QCOMPARE(win.w->PanePath(1), std::string("No name.yep"));
   // No file: the start-up folder stays, with the platform's separator appended.
   QCOMPARE(win.w->LastPath(), (win.dir.path() + QDir::separator()).toStdString());
   QCOMPARE(win.dialogs.openFolders.front(), win.dir.path() + QDir::separator());
@@ -524,16 +539,19 @@ void QuorvanTest::overwriteAnsweredNoWritesNothing() {
 void QuorvanTest::saveWritesTheImageAndReopens() {
   Window win;
   const QString source = win.open(0, VoicesFile(kThree), QStringLiteral("src.yep"));
-  const QString target = win.dir.filePath(QStringLiteral("out"));  // no extension added
-  win.dialogs.saveNames.push_back(target);
+  // A name typed without an extension gets ".yep".
+  win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("out")));
+  const QString target = win.dir.filePath(QStringLiteral("out.yep"));
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QVERIFY(!QFileInfo::exists(win.dir.filePath(QStringLiteral("out"))));
+  QCOMPARE(win.w->PanePath(0), target.toStdString());
   QCOMPARE(win.dialogs.savesProposed.front(), win.dir.filePath(QStringLiteral("src-new.yep")));
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::None);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
   QCOMPARE(ReadAll(target), ReadAll(source));
-  // Over an existing file after Yes.
-  win.dialogs.saveNames.push_back(target);
+  // Over an existing file after Yes (the name typed again without its extension).
+  win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("out")));
   win.dialogs.yesNo.push_back(true);
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
@@ -643,14 +661,15 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 
-void QuorvanTest::changeNeedsAFilePath() {
+// A cancelled open leaves the pane its path: Change converts it as before.
+void QuorvanTest::changeAfterACancelledOpenConverts() {
   Window win;
   win.dialogs.openNames.push_back(QString());
   QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+  QCOMPARE(win.w->PanePath(1), std::string("No name.yep"));
   QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton);
-  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Nothing to convert."));
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-A2000"));
 }
 
 void QuorvanTest::changeTogglesTheModelAndTheLimit() {
