@@ -16,13 +16,12 @@
 #include <functional>
 
 #include "app/SaveFile.h"
+#include "tests/support/AsNobody.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 Pane PaneToSave(const std::filesystem::path& target) {
   test::TestFile f;
@@ -42,10 +41,6 @@ Pane PaneToSave(const std::filesystem::path& target) {
   std::_Exit(status.ok() ? 1 : 0);  // no destructors: with no descriptor left, a sanitizer cannot check them
 }
 
-void DropRoot() {
-  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::exit(3);
-}
-
 struct Fault {
   const char* name;
   std::filesystem::perms folder;                 // the folder's permissions during the save
@@ -57,7 +52,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
   const Fault faults[] = {
       {"the disk fills part way", std::filesystem::perms(0777),
        [](const Pane& pane) {
-         DropRoot();
+         test::DropRoot();
          ::signal(SIGXFSZ, SIG_IGN);  // write() then fails with EFBIG instead of killing us
          const rlimit limit{256, 256};  // fewer bytes than the file has, room for the message
          if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(3);
@@ -66,7 +61,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
        "could not be saved: File too large.*\\n.*unchanged"},
       {"no file descriptor left", std::filesystem::perms(0777),
        [](const Pane& pane) {
-         DropRoot();
+         test::DropRoot();
          // Saves beforehand, one of another name and one that fails: the sanitizers check each
          // virtual call the first time with descriptors of their own, which are gone below.
          Pane warm = pane;
@@ -83,7 +78,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
        "could not be saved: No new file can be made in its folder: Too many open files\\..*unchanged"},
       {"a read-only folder", std::filesystem::perms(0555),
        [](const Pane& pane) {
-         DropRoot();
+         test::DropRoot();
          SaveAndExit(pane);
        },
        kWriteProtected},

@@ -16,6 +16,7 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThreeVoices.h"
 
 namespace quorvan {
 namespace {
@@ -39,16 +40,6 @@ class Cli : public ::testing::Test {
   test::TempDir dir;
 };
 
-test::TestFile Voices() {
-  test::TestFile f;
-  f.voices = {{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"Pad", 0, 0, 9}};
-  const auto b1 = test::AddBlock(f, 10, 1);
-  const auto b2 = test::AddBlock(f, 6, 2);
-  f.waves = {{{{{b1}, 12, 100, 200, 150}, {{b1, b2}, 11}}}, {{{{b2}}}}};
-  f.entries = {{63, 0, 0, {0, 1}}, {63, 1, 127, {1}}, {0, 0, 9, {}}};
-  return f;
-}
-
 TEST_F(Cli, NewWritesTheBlankFileOfEitherModel) {
   ASSERT_EQ(Run({"new", "-o", Path("s.yep")}).exit, 0);
   EXPECT_EQ(test::ReadBytes(dir / "s.yep"), BlankTemplate());
@@ -62,7 +53,7 @@ TEST_F(Cli, NewWritesTheBlankFileOfEitherModel) {
 }
 
 TEST_F(Cli, InfoListAndCheckDescribeTheFile) {
-  const auto bytes = test::BuildFile(Voices());
+  const auto bytes = test::BuildFile(test::ThreeVoices());
   const std::string file = Fixture("My voices.yep", bytes);
   Result r = Run({"info", file});
   EXPECT_EQ(r.exit, 0) << r.err;
@@ -81,7 +72,7 @@ TEST_F(Cli, InfoListAndCheckDescribeTheFile) {
 }
 
 TEST_F(Cli, CheckPrintsEveryProblem) {
-  test::TestFile f = Voices();
+  test::TestFile f = test::ThreeVoices();
   f.waveData.push_back(0);        // odd wave data
   f.entries[1].waves = {7};       // no wave 7
   const Result r = Run({"check", Fixture("bad.yep", test::BuildFile(f))});
@@ -90,7 +81,7 @@ TEST_F(Cli, CheckPrintsEveryProblem) {
 }
 
 TEST_F(Cli, ConvertTogglesTheModelAndMayWriteOverItsInput) {
-  const auto bytes = test::BuildFile(Voices());
+  const auto bytes = test::BuildFile(test::ThreeVoices());
   const std::string file = Fixture("v.yep", bytes);
   ASSERT_EQ(Run({"convert", file, "-o", Path("a.yep")}).exit, 0);
   Document expect = test::ParseDocument(bytes);
@@ -103,7 +94,7 @@ TEST_F(Cli, ConvertTogglesTheModelAndMayWriteOverItsInput) {
 }
 
 TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
-  const auto bytes = test::BuildFile(Voices());
+  const auto bytes = test::BuildFile(test::ThreeVoices());
   const std::string file = Fixture("v.yep", bytes);
   ASSERT_EQ(Run({"rename", file, "2", "  Violins ", "-o", Path("r.yep")}).exit, 0);
   ASSERT_EQ(Run({"move", Path("r.yep"), "3", "1", "-o", Path("m.yep")}).exit, 0);
@@ -120,7 +111,7 @@ TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
 }
 
 TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
-  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   Result r = Run({"codes", file, "2", "1", "2", "3", "-o", Path("c.yep")});
   ASSERT_EQ(r.exit, 0) << r.err;
   const std::string body = Run({"list", Path("c.yep")}).out;
@@ -152,7 +143,7 @@ TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
 }
 
 TEST_F(Cli, ShowAndSetWorkAsTheVoiceSetEditor) {
-  test::TestFile f = Voices();
+  test::TestFile f = test::ThreeVoices();
   f.voices[1].bytes = {{57, 200}, {76, 5}, {88, 0x15}, {89, 0x08}, {36, 0x7F}};
   const auto bytes = test::BuildFile(f);
   const std::string file = Fixture("v.yep", bytes);
@@ -197,7 +188,7 @@ TEST_F(Cli, ShowAndSetWorkAsTheVoiceSetEditor) {
 // Several voices deleted at once give the file of deleting them one at a time, the highest
 // number first, whatever order they are named in.
 TEST_F(Cli, DeleteOfSeveralVoicesIsTheOneAtATimeFile) {
-  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   ASSERT_EQ(Run({"delete", file, "3", "-o", Path("a.yep")}).exit, 0);
   ASSERT_EQ(Run({"delete", Path("a.yep"), "1", "-o", Path("a.yep")}).exit, 0);
   const Result r = Run({"delete", file, "1,3", "-o", Path("b.yep")});
@@ -208,7 +199,7 @@ TEST_F(Cli, DeleteOfSeveralVoicesIsTheOneAtATimeFile) {
 }
 
 TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
-  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"frobnicate"},
@@ -241,7 +232,7 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
 // A number too large to count is no voice of any file, named as typed; two numbers that are
 // too large are not one number named twice; a repeat names the number alone.
 TEST_F(Cli, MessagesNameTheVoiceNumbersAsTyped) {
-  const std::string file = Fixture("v.yep", test::BuildFile(Voices()));
+  const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   const std::string huge = "99999999999999999999999";
   struct Case {
     std::vector<std::string> args;
@@ -266,9 +257,9 @@ TEST_F(Cli, MessagesNameTheVoiceNumbersAsTyped) {
 }
 
 TEST_F(Cli, RefusalsExitOneWithTheReasonAndWriteNothing) {
-  test::TestFile damaged = Voices();
+  test::TestFile damaged = test::ThreeVoices();
   damaged.entries[0].waves = {9};
-  const std::string good = Fixture("good.yep", test::BuildFile(Voices()));
+  const std::string good = Fixture("good.yep", test::BuildFile(test::ThreeVoices()));
   const std::string bad = Fixture("damaged.yep", test::BuildFile(damaged));
   const std::string notYep = Fixture("not.yep", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
   test::WriteText(dir / "out.yep", "old");
@@ -322,10 +313,10 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   sitar.entries = {{4, 0, 104, {0}}, {4, 0, 105, {0}}};
   const auto tree = dir / "tree";
   std::filesystem::create_directories(tree / "b" / "deep");
-  test::WriteBytes(tree / "z.yep", test::BuildFile(Voices()));
+  test::WriteBytes(tree / "z.yep", test::BuildFile(test::ThreeVoices()));
   test::WriteBytes(tree / "b" / "deep" / "S.Yep", test::BuildFile(sitar));
   test::WriteText(tree / "b" / "bad.yep", "not a voice file");
-  test::WriteBytes(tree / "b" / "z.txt", test::BuildFile(Voices()));
+  test::WriteBytes(tree / "b" / "z.txt", test::BuildFile(test::ThreeVoices()));
 #ifndef _WIN32
   ASSERT_EQ(::mkfifo((tree / "fifo.yep").c_str(), 0644), 0);
   std::filesystem::create_directory_symlink("../..", tree / "b" / "deep" / "up");
@@ -336,9 +327,9 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
     const std::size_t before = doc.image.Length();
     return DeleteVoice(doc, n).ok() ? std::to_string(before - doc.image.Length()) : "?";
   };
-  const std::string z1 = "z.yep\t1\t063-000-001\tGrand Piano\t" + freed(Voices(), 1) + "\n";
-  const std::string z2 = "z.yep\t2\t063-001-128\tStrings\t" + freed(Voices(), 2) + "\n";
-  const std::string z3 = "z.yep\t3\t000-000-010\tPad\t" + freed(Voices(), 3) + "\n";
+  const std::string z1 = "z.yep\t1\t063-000-001\tGrand Piano\t" + freed(test::ThreeVoices(), 1) + "\n";
+  const std::string z2 = "z.yep\t2\t063-001-128\tStrings\t" + freed(test::ThreeVoices(), 2) + "\n";
+  const std::string z3 = "z.yep\t3\t000-000-010\tPad\t" + freed(test::ThreeVoices(), 3) + "\n";
   const std::string s1 = "b/deep/S.Yep\t1\t004-000-105\tSitar\t" + freed(sitar, 1) + "\n";
   const std::string s2 = "b/deep/S.Yep\t2\t004-000-106\tPiano Sitar\t" + freed(sitar, 2) + "\n";
   const std::string bad = "b/bad.yep: Bad file: The file does not begin with EVHD.\n";
@@ -369,9 +360,9 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
 TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
   const auto tree = dir / "unicode";
   std::filesystem::create_directories(tree);
-  test::TestFile named = Voices();
+  test::TestFile named = test::ThreeVoices();
   named.voices[1].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE" in Latin-1
-  test::WriteBytes(tree / std::filesystem::path(u8"\u00DCn\u00EFcode name.yep"), test::BuildFile(Voices()));
+  test::WriteBytes(tree / std::filesystem::path(u8"\u00DCn\u00EFcode name.yep"), test::BuildFile(test::ThreeVoices()));
   test::WriteBytes(tree / "other.yep", test::BuildFile(named));
   // The first two fields of each line: the file and the voice number.
   const auto found = [&](const std::string& text) {
@@ -395,12 +386,12 @@ TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
 // Each figure is the length change of the command it speaks of; a copy that would be
 // refused shows "-", and a damaged file refuses the whole command.
 TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
-  test::TestFile f = Voices();
+  test::TestFile f = test::ThreeVoices();
   f.voices.push_back({"Lone", 1, 2, 3});  // no entry has its codes: its copy is refused
   const std::string file = Fixture("voices.yep", test::BuildFile(f));
   // A target holding blocks of the file's lengths (their bytes are compared), and one
   // without any block.
-  const std::string target = Fixture("target.yep", test::BuildFile(Voices()));
+  const std::string target = Fixture("target.yep", test::BuildFile(test::ThreeVoices()));
   const std::string blank = Fixture("blank.yep", test::BuildFile({}));
   const auto length = [&](const std::string& p) { return std::filesystem::file_size(p); };
   std::string expectedAlone, expectedWithTarget, expectedWithBlank;
@@ -440,7 +431,7 @@ TEST_F(Cli, SizesGiveWhatDeleteFreesAndCopyAdds) {
 // File names outside every 8-bit code page, in arguments, in opened and replaced files and in
 // messages: each command does with them exactly what it does with plain names.
 TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
-  const auto bytes = test::BuildFile(Voices());
+  const auto bytes = test::BuildFile(test::ThreeVoices());
   struct Names {
     std::string in, other, out;
   };
@@ -499,7 +490,7 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
 // Wave data beyond what a read takes ahead stays in the file while the command runs; the file
 // it stays in is the one the command then replaces.
 TEST_F(Cli, ACommandReplacesTheFileItLeftTheWaveDataIn) {
-  test::TestFile f = Voices();
+  test::TestFile f = test::ThreeVoices();
   f.waves[1].headers[0].blocks = {test::AddBlock(f, 200000, 7)};
   const auto bytes = test::BuildFile(f);
   const std::string file = Fixture("音色.yep", bytes);
@@ -514,10 +505,10 @@ TEST_F(Cli, ACommandReplacesTheFileItLeftTheWaveDataIn) {
 // when it is large, read whole when it is small), into another file or into itself: the
 // bytes are those of the copy of the whole documents.
 TEST_F(Cli, CopyOfSeveralVoicesGivesTheSameBytesFromASmallOrLargeSource) {
-  test::TestFile large = Voices();
+  test::TestFile large = test::ThreeVoices();
   large.waves[1].headers[0].blocks = {test::AddBlock(large, 200000, 7)};
   const std::vector<Byte> blank = test::BuildFile({});
-  for (const auto& [name, file] : {std::pair{"small", Voices()}, std::pair{"large", large}}) {
+  for (const auto& [name, file] : {std::pair{"small", test::ThreeVoices()}, std::pair{"large", large}}) {
     const std::vector<Byte> bytes = test::BuildFile(file);
     for (const bool intoItself : {false, true}) {
       const std::string source = Fixture("source.yep", bytes);

@@ -5,56 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 
 #include "library/ScanFolder.h"
 #include "ops/DeleteVoice.h"
+#include "tests/support/AsNobody.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThreeVoices.h"
 
 namespace quorvan {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-
-// What `run` returns, computed in a child process that is not root.
-std::string AsNobody(const std::function<std::string()>& run) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
-    const std::string text = run();
-    for (std::size_t done = 0; done < text.size();) {
-      const ssize_t n = ::write(pipeEnds[1], text.data() + done, text.size() - done);
-      if (n <= 0) ::_exit(4);
-      done += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "child failed";
-}
-
+// The three voices, and a fourth that shares the codes of the first.
 test::TestFile Keyboard() {
-  test::TestFile f;
-  f.voices = {{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"Pad", 0, 0, 9}, {"Piano 2", 63, 0, 0}};
-  const auto b1 = test::AddBlock(f, 10, 1);
-  const auto b2 = test::AddBlock(f, 6, 2);
-  f.waves = {{{{{b1}, 12, 100, 200, 150}, {{b1, b2}, 11}}}, {{{{b2}}}}};
-  f.entries = {{63, 0, 0, {0, 1}}, {63, 1, 127, {1}}, {0, 0, 9, {}}};
+  test::TestFile f = test::ThreeVoices();
+  f.voices.push_back({"Piano 2", 63, 0, 0});
   return f;
 }
 
@@ -133,7 +100,7 @@ TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecial
       "damaged.yep: The file's structure is damaged: Sample header 0 points at a wave data block outside the wave data.\n";
   for (unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(threads);
-    const std::string found = AsNobody([&] {
+    const std::string found = test::AsNobody([&] {
       std::string events;
       ScanEvents on;
       on.walked = [&](std::size_t files) { events += "walked " + std::to_string(files) + ";"; };
@@ -154,7 +121,7 @@ TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecial
 }
 
 TEST_F(ScanTree, AFolderThatCannotBeListedIsTheScansError) {
-  const std::string found = AsNobody([&] { return Render(ScanFolder(dir / "locked")) + "#" + Render(ScanFolder(dir / "none")); });
+  const std::string found = test::AsNobody([&] { return Render(ScanFolder(dir / "locked")) + "#" + Render(ScanFolder(dir / "none")); });
   EXPECT_EQ(found, "cannot be read: Permission denied|#cannot be read: No such file or directory|");
 }
 

@@ -7,11 +7,12 @@
 #include "ops/RenameMove.h"
 #include "tests/support/SoundFixture.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/HeaderPos.h"
 
 namespace quorvan {
 namespace {
 
-Pos HeaderPos(const Document& doc, std::uint32_t h) { return doc.index.WaveSectionPos() + BuildHeaderList(doc.image, doc.index).headers[h].offset; }
+using test::HeaderPos;
 
 Document Changed(Document doc, const std::function<Pos(const Document&)>& where) {
   const Pos at = where(doc);

@@ -7,12 +7,15 @@
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
-#include "tests/ops/CopyVoiceReference.h"
+#include "tests/ops/SlowCopyVoice.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/HeaderPos.h"
+#include "tests/support/RandomFile.h"
 
 namespace quorvan {
 namespace {
 
+using test::HeaderPos;
 using test::TestFile;
 using test::TestHeader;
 using Links = std::array<std::uint16_t, 3>;
@@ -41,8 +44,6 @@ std::string Refused(const Document& source, std::size_t n, Document& target) {
 
 Pos Section(const Document& d) { return d.index.WaveSectionPos(); }
 std::uint32_t WaveCount(const Document& d) { return (d.image.Read32(Section(d) + 4) - 8) / 4; }
-// Position of sample header h in the back-to-back layout.
-Pos HeaderPos(const Document& d, std::uint32_t h) { return Section(d) + d.image.Read32(Section(d) + d.image.Read32(Section(d) + 4) + 4 * h); }
 std::uint32_t HeaderCount(const Document& d) {
   const std::uint32_t w = WaveCount(d);
   return w == 0 ? 0 : 1u + d.image.Read16(Section(d) + 8 + 4 * w - 2);
@@ -62,92 +63,6 @@ void GiveStorage(Document& d, std::size_t room) {
   d.image = FileImage(std::move(bytes));
 }
 
-// ---------------------------------------------------------------- random files
-
-struct Shape {
-  bool a2000;
-  int voices, waves, blockSeeds;
-  bool blank;
-};
-
-TestFile RandomFile(std::mt19937& rng, const Shape& shape) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  TestFile f;
-  f.model = shape.a2000 ? "PSR-A2000" : "PSR-S650";
-  if (shape.blank) return f;
-  // Blocks: lengths multiples of 4 (now and then 2 more), contents from a few seeds so that
-  // equal and prefix-equal blocks occur within and across files.
-  std::vector<std::uint32_t> blocks;
-  for (int b = pick(1, 8); b > 0; --b) {
-    const int length = 4 * pick(1, 6) + (pick(0, 5) == 0 ? 2 : 0);
-    blocks.push_back(test::AddBlock(f, static_cast<std::size_t>(length), static_cast<Byte>(pick(0, shape.blockSeeds))));
-  }
-  const Byte kinds[] = {8, 10, 11, 12, 3};
-  std::uint32_t index = 0;
-  for (int w = 0; w < shape.waves; ++w) {
-    test::TestWave wave;
-    const int g = pick(1, 4);
-    for (int k = 0; k < g; ++k, ++index) {
-      TestHeader h;
-      h.blocks = {blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]};
-      if (pick(0, 2) == 0) h.blocks.push_back(blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]);
-      h.kind = kinds[pick(0, 4)];
-      h.v32 = static_cast<std::uint32_t>(pick(0, 5000));
-      h.v36 = static_cast<std::uint32_t>(pick(0, 5000));
-      h.v40 = static_cast<std::uint32_t>(pick(0, 5000));
-      h.at68 = pick(0, 1) ? 0 : static_cast<std::uint32_t>(pick(1, 999));
-      wave.headers.push_back(h);
-    }
-    if (g > 1) {  // links: consistent, pointing at a differing header, all equal, or none
-      const std::uint16_t first = static_cast<std::uint16_t>(index - g);
-      const std::uint16_t last = static_cast<std::uint16_t>(index - 1);
-      switch (pick(0, 3)) {
-        case 0:
-          break;
-        case 1:
-          for (int k = 0; k < g; ++k) wave.headers[k].links = Links{static_cast<std::uint16_t>(k < 1 ? last : kNoLink), kNoLink, kNoLink};
-          break;
-        case 2:
-          for (int k = 0; k < g; ++k) wave.headers[k].links = Links{static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + k), kNoLink};
-          break;
-        default:
-          wave.headers[0].links = Links{kNoLink, kNoLink, kNoLink};
-          break;
-      }
-    }
-    f.waves.push_back(wave);
-  }
-  for (int v = 0; v < shape.voices; ++v) {
-    const Byte msb = static_cast<Byte>(pick(0, 1)), lsb = 112, pc = static_cast<Byte>(pick(0, 3));
-    f.voices.push_back({"V" + std::to_string(v), msb, lsb, pc});
-    bool hasEntry = false;
-    for (const auto& e : f.entries) hasEntry |= e.msb == msb && e.lsb == lsb && e.pc == pc;
-    if (hasEntry) continue;
-    test::TestEntry e{msb, lsb, pc};
-    for (int items = pick(0, 4); items > 0 && shape.waves > 0; --items) e.waves.push_back(static_cast<std::uint16_t>(pick(0, shape.waves - 1)));
-    if (e.waves.size() > 1 && pick(0, 2) == 0) {  // one item named by two slots
-      for (std::size_t j = 0; j < e.waves.size(); ++j) e.slotItems.push_back(j);
-      const int repeated = pick(0, static_cast<int>(e.waves.size()) - 1);
-      e.slotItems.insert(e.slotItems.begin() + pick(1, static_cast<int>(e.slotItems.size())), static_cast<std::size_t>(repeated));
-    }
-    e.itemSize = static_cast<std::size_t>(pick(2, 7));
-    e.tail = static_cast<std::size_t>(pick(0, 5));
-    f.entries.push_back(e);
-  }
-  return f;
-}
-
-// The file's bytes with foreign chunks now and then between and behind the chunks.
-Document WithRandomForeignChunks(std::mt19937& rng, const TestFile& f) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  test::ForeignChunks junk;
-  junk.atEnd = pick(0, 3) == 0;
-  junk.beforeVprm = pick(0, 3) == 0;
-  junk.beforeVwdt = pick(0, 3) == 0;
-  junk.behindFirstVoice = !f.voices.empty() && pick(0, 3) == 0;
-  return test::ParseDocument(test::WithForeignChunks(test::BuildFile(f), junk));
-}
-
 // The fast copy agrees byte for byte with the step-by-step one, over many seeded pairs of
 // small files of both models (foreign chunks included), copies into blank files and
 // several copies in a row.
@@ -156,13 +71,13 @@ TEST(CopyVoice, MatchesTheStepByStepCopy) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const Shape from{pick(0, 1) == 1, pick(1, 4), pick(1, 5), 6, false};
-    const Shape into{pick(0, 1) == 1, pick(0, 4), pick(0, 4), 6, pick(0, 4) == 0};
-    const Document source = WithRandomForeignChunks(rng, RandomFile(rng, from));
-    Document target = WithRandomForeignChunks(rng, RandomFile(rng, into));
+    const test::RandomShape from{pick(0, 1) == 1, pick(1, 4), pick(1, 5), 6, false};
+    const test::RandomShape into{pick(0, 1) == 1, pick(0, 4), pick(0, 4), 6, pick(0, 4) == 0};
+    const Document source = test::WithRandomForeignChunks(rng, test::RandomFileOfShape(rng, from));
+    Document target = test::WithRandomForeignChunks(rng, test::RandomFileOfShape(rng, into));
     for (int copies = pick(1, 3); copies > 0; --copies) {
       const std::size_t n = static_cast<std::size_t>(pick(1, static_cast<int>(source.index.VoiceCount())));
-      const Document expected = reference::CopyVoice(source, n, target);
+      const Document expected = slow::CopyVoice(source, n, target);
       GiveStorage(target, seed % 2 == 0 ? 0 : 1 << 16);
       CopyAndCheck(source, n, target);
       ASSERT_EQ(target.image, expected.image) << "seed " << seed << " voice " << n;
@@ -525,7 +440,7 @@ TEST(CopyVoice, KeepsTheChunkFrames) {
         }
         const Document source = test::BuildDocument(s);
         Document target = test::ParseDocument(bytes);
-        const Document expected = reference::CopyVoice(source, 1, target);
+        const Document expected = slow::CopyVoice(source, 1, target);
         CopyAndCheck(source, 1, target);
         EXPECT_EQ(target.image, expected.image) << tail << " " << block << " " << extra;
         const FileIndex& ix = target.index;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "format/BlankTemplate.h"
 #include "format/Chunk.h"
@@ -10,11 +11,15 @@
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/ops/SlowDeleteVoice.h"
+#include "tests/support/HeaderPos.h"
+#include "tests/support/RandomFile.h"
 
 namespace quorvan {
 namespace {
 
 using test::AddBlock;
+using test::HeaderPos;
 using test::TestFile;
 using Links = std::array<std::uint16_t, 3>;
 
@@ -48,11 +53,6 @@ std::vector<std::uint32_t> WavesOf(const Document& doc, std::size_t i) {
     waves.push_back(doc.image.Read16(entry + doc.image.Read32(entry + slot)) - kWaveRefBase);
   }
   return waves;
-}
-
-Pos HeaderPos(const Document& doc, std::uint32_t h) {
-  const WaveSection s = ReadWaveSection(doc.image, doc.index);
-  return s.pos + doc.image.Read32(s.HeaderSlot(h));
 }
 
 // One header of one block per wave, the blocks back to back with the given lengths.
@@ -307,6 +307,31 @@ TEST(DeleteVoice, RefusesDamagedFilesAndUnknownVoicesWithoutChange) {
     EXPECT_EQ(status.message(), expect) << c.name;
     EXPECT_EQ(doc, before) << c.name;
   }
+}
+
+// The one-pass delete leaves the bytes and the index of the one-cut-at-a-time delete, voice
+// after voice until none is left, on many small files of linked waves.
+TEST(DeleteVoice, SameBytesAsTheOneCutAtATimeDelete) {
+  int removedSomething = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    std::mt19937 rng(seed);
+    Document doc = test::ParseDocument(test::RandomFileOfLinkedWaves(rng));
+    ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
+    while (doc.index.VoiceCount() > 0) {
+      const std::size_t n = 1 + rng() % doc.index.VoiceCount();
+      const Document expected = slow::DeleteVoice(doc, n);
+      const std::size_t dataBefore = doc.index.VwdtSize;
+      ASSERT_TRUE(DeleteVoice(doc, n).ok()) << seed;
+      ASSERT_EQ(doc.image.Bytes(), expected.image.Bytes()) << "seed " << seed << ", voice " << n;
+      ASSERT_EQ(doc.index, expected.index) << "seed " << seed << ", voice " << n;
+      const ParseResult fresh = ParseFile(doc.image);
+      ASSERT_TRUE(fresh.index) << fresh.error;
+      ASSERT_EQ(*fresh.index, doc.index) << "seed " << seed;
+      ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
+      removedSomething += doc.index.VwdtSize < dataBefore;
+    }
+  }
+  EXPECT_GT(removedSomething, 100);  // the generated files do exercise the block cuts
 }
 
 }  // namespace

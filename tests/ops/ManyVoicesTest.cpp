@@ -16,41 +16,12 @@
 #include "ops/HeaderList.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/MemorySource.h"
+#include "tests/support/RandomFile.h"
 
 namespace quorvan {
 namespace {
 
 using Numbers = std::vector<std::size_t>;
-
-// A small file of seeded shape: voices that share codes (so one entry), entries that play
-// the same waves, headers that share wave data blocks, and now and then a voice of codes
-// that no entry carries.
-test::TestFile RandomFile(std::mt19937& rng, const std::string& model) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  test::TestFile f;
-  f.model = model;
-  std::vector<std::uint32_t> blocks;
-  for (int b = pick(1, 4); b > 0; --b) {
-    blocks.push_back(test::AddBlock(f, 2 * static_cast<std::size_t>(pick(1, 8)), static_cast<Byte>(b)));
-  }
-  auto anyBlock = [&] { return blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]; };
-  const int waves = pick(1, 5);
-  for (int w = 0; w < waves; ++w) {
-    test::TestWave wave;
-    for (int h = pick(1, 2); h > 0; --h) wave.headers.push_back({{anyBlock()}});
-    f.waves.push_back(wave);
-  }
-  for (int v = 0, count = pick(3, 7); v < count; ++v) {
-    const Byte pc = static_cast<Byte>(pick(0, 3));
-    f.voices.push_back({std::string("V").append(std::to_string(v)), 0, 112, pc});
-    const bool carried = std::any_of(f.entries.begin(), f.entries.end(), [&](const auto& e) { return e.pc == pc; });
-    if (carried || pc == 3) continue;  // codes 0-112-3 have no entry
-    test::TestEntry e{0, 112, pc};
-    for (int i = pick(0, 3); i > 0; --i) e.waves.push_back(static_cast<std::uint16_t>(pick(0, waves - 1)));
-    f.entries.push_back(e);
-  }
-  return f;
-}
 
 // `count` distinct voice numbers of 1..voices in a random order.
 Numbers Distinct(std::mt19937& rng, std::size_t voices, std::size_t count) {
@@ -68,7 +39,7 @@ TEST(ManyVoices, DeleteMatchesOneVoiceAtATimeHighestFirst) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    const Document original = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
     const std::size_t voices = original.index.VoiceCount();
     const Numbers numbers = Distinct(rng, voices, std::uniform_int_distribution<std::size_t>(2, voices)(rng));
     Numbers highestFirst = numbers;
@@ -90,8 +61,8 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    const Document source = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
-    const Document original = test::BuildDocument(RandomFile(rng, seed % 3 ? "PSR-A2000" : "PSR-S650"));
+    const Document source = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 3 ? "PSR-A2000" : "PSR-S650"));
     Numbers numbers;
     for (int k = std::uniform_int_distribution<int>(2, 6)(rng); k > 0; --k) {
       const std::size_t n = std::uniform_int_distribution<std::size_t>(1, source.index.VoiceCount())(rng);
@@ -160,8 +131,8 @@ TEST(ManyVoices, CopyOfThousandsOfBlocksMatchesOneVoiceAtATime) {
 TEST(ManyVoices, CopyLengthCheckSeesTheResultsLengthFirst) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 rng(seed);
-    const Document source = test::BuildDocument(RandomFile(rng, "PSR-A2000"));
-    const Document original = test::BuildDocument(RandomFile(rng, seed % 2 ? "PSR-A2000" : "PSR-S650"));
+    const Document source = test::BuildDocument(test::RandomFileOfSharedParts(rng, "PSR-A2000"));
+    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-A2000" : "PSR-S650"));
     Numbers numbers;
     for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) {
       if (source.image.At(source.index.VoiceData(n) + kVoiceCodesOffset + 2) != 3) numbers.push_back(n);
@@ -252,7 +223,7 @@ Document SourceWithAnOrphan(bool damaged = false) {
 TEST(ManyVoices, ARefusalChangesNothingAndNamesTheVoiceWhenSeveral) {
   const Document source = SourceWithAnOrphan();
   std::mt19937 rng(7);
-  const Document original = test::BuildDocument(RandomFile(rng, "PSR-S650"));
+  const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, "PSR-S650"));
   Document lone = original;
   const std::string own = CopyVoice(source, 2, lone).message();
   ASSERT_FALSE(own.empty());
@@ -310,7 +281,7 @@ TEST(ManyVoices, ARefusalByTheTablesLooksAtNoWaveData) {
   const UnreadPart waveData{whole.index.VwdtData(), whole.index.VwdtSize, whole.index.VwdtData() - 1};
   const Document skipped{test::WithUnread(bytes, {waveData}, file), whole.index, whole.model};
   std::mt19937 rng(5);
-  const Document original = test::BuildDocument(RandomFile(rng, "PSR-A2000"));
+  const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, "PSR-A2000"));
   for (const Numbers& numbers : {Numbers{1, 2}, Numbers{1, 1, 3}}) {
     Document fromWhole = original, fromSkipped = original;
     const std::string refusal = CopyVoices(whole, numbers, fromWhole).message();

@@ -24,6 +24,7 @@
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
 #include "support/TempDir.h"
+#include "support/ThreeVoices.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -31,14 +32,11 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-// Three voices with waves and wave data, so that a copy carries more than the voice chunk.
+// The three voices, the third named Sitar and playing the second wave.
 quorvan::test::TestFile Keyboard() {
-  quorvan::test::TestFile f;
-  f.voices = {{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"Sitar", 0, 0, 9}};
-  const auto b1 = quorvan::test::AddBlock(f, 10, 1);
-  const auto b2 = quorvan::test::AddBlock(f, 6, 2);
-  f.waves = {{{{{b1}, 12, 100, 200, 150}, {{b1, b2}, 11}}}, {{{{b2}}}}};
-  f.entries = {{63, 0, 0, {0, 1}}, {63, 1, 127, {1}}, {0, 0, 9, {1}}};
+  quorvan::test::TestFile f = quorvan::test::ThreeVoices();
+  f.voices[2].name = "Sitar";
+  f.entries[2].waves = {1};
   return f;
 }
 

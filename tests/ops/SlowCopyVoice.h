@@ -1,6 +1,7 @@
 #pragma once
-// The voice copy done the slow way, one step at a time as the format's copy procedure
-// states it: every insertion splices the image, the reuse search compares every block of
+// The voice copy done the slow way, one field and one splice at a time: the voice chunk,
+// then the entry and its table slot, then each wave the entry plays with its sample headers
+// and blocks, every insertion splicing the image; the reuse search compares every block of
 // every earlier target header, block lengths are found by comparing every block with every
 // block. Three deliberate repairs are folded in, as in the real copy: the VWDT and VPRM
 // chunks end with exactly their own zero fill bytes, a multi-header wave whose links give
@@ -16,7 +17,7 @@
 #include "format/Chunk.h"
 #include "format/Document.h"
 
-namespace quorvan::reference {
+namespace quorvan::slow {
 
 struct Header {
   std::uint64_t offset = 0;
@@ -279,4 +280,4 @@ inline Document CopyVoice(const Document& source, std::size_t n, Document target
   return target;
 }
 
-}  // namespace quorvan::reference
+}  // namespace quorvan::slow

@@ -1,22 +1,18 @@
-// DeleteVoice against a literal, slow rendering of the delete: one cut per block, sample
-// header, wave record and table slot, every block compared with every block, all items
-// walked once per removed wave. Both run on many small generated files and must leave the
-// same bytes and the same index.
-#include <gtest/gtest.h>
-
-#include <random>
+#pragma once
+// The voice delete done the slow way, one cut at a time: one cut per block, sample header,
+// wave record and table slot, every block compared with every block, all items walked once
+// per removed wave, the fields rewritten after each cut. Tests compare the one-pass delete
+// with this one.
+#include <algorithm>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "format/Chunk.h"
-#include "format/ParseFile.h"
-#include "format/StructureCheck.h"
+#include "format/Document.h"
 #include "format/WaveSection.h"
-#include "ops/DeleteVoice.h"
-#include "tests/support/FileBuilder.h"
-#include "tests/support/RandomFile.h"
 
-namespace quorvan {
-namespace {
+namespace quorvan::slow {
 
 struct Block {
   std::int64_t address;
@@ -28,16 +24,17 @@ struct Record {
   std::vector<Block> blocks;
 };
 
-std::vector<Byte> Zeros(std::size_t n) { return std::vector<Byte>(n, 0); }
+inline std::vector<Byte> Zeros(std::size_t n) { return std::vector<Byte>(n, 0); }
 
 // Replaces the fill behind a chunk's data (as much of it as the image holds) with the fill
 // its size now needs.
-void Refill(FileImage& im, Pos dataEnd, std::uint32_t oldSize, std::uint32_t newSize) {
+inline void Refill(FileImage& im, Pos dataEnd, std::uint32_t oldSize, std::uint32_t newSize) {
   const std::size_t present = std::min<std::size_t>(PaddedSize(oldSize) - oldSize, im.Length() + 1 - dataEnd);
   im.Splice(dataEnd, present, Zeros(PaddedSize(newSize) - newSize));
 }
 
-Document ReferenceDelete(Document doc, std::size_t n) {
+// Voice n of `doc` deleted; `doc` passed the structure check.
+inline Document DeleteVoice(Document doc, std::size_t n) {
   FileImage& im = doc.image;
   FileIndex& x = doc.index;
   const Pos codes = x.VoiceData(n) + 24;
@@ -236,81 +233,4 @@ Document ReferenceDelete(Document doc, std::size_t n) {
   return doc;
 }
 
-// A small file of seeded random shape: voices sharing codes, entries for some codes (and
-// some for none, several naming one wave, now and then one item named by two slots), waves
-// of one to three headers with links of every kind, blocks of any even length shared
-// between headers, unused wave data, and foreign chunks in the gaps.
-std::vector<Byte> RandomFile(std::mt19937& rng) {
-  auto pick = [&](int below) { return static_cast<int>(rng() % static_cast<unsigned>(below)); };
-  test::TestFile f;
-  f.model = pick(2) ? "PSR-S650" : "PSR-A2000";
-
-  std::vector<std::uint32_t> blocks;
-  auto newBlock = [&] {
-    if (pick(4) == 0) test::AddBlock(f, 2 * (1 + pick(5)), 99);  // wave data no header names
-    blocks.push_back(test::AddBlock(f, 2 * (1 + pick(10)), static_cast<Byte>(blocks.size())));
-    return blocks.back();
-  };
-  auto block = [&] { return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))]; };
-
-  const int waves = pick(7);
-  std::uint16_t base = 0;
-  for (int w = 0; w < waves; ++w) {
-    test::TestWave wave;
-    const int count = 1 + pick(3);
-    for (int h = 0; h < count; ++h) {
-      test::TestHeader header;
-      header.blocks = {block()};
-      if (pick(3) == 0) header.blocks.push_back(block());
-      if (header.blocks.size() == 1 && pick(2)) header.at68 = pick(2) ? header.blocks[0] : 1 + pick(50);
-      wave.headers.push_back(header);
-    }
-    const std::uint16_t last = static_cast<std::uint16_t>(base + count - 1);
-    const int links = count > 1 ? pick(4) : 0;  // builder default, first differing, none differing, none
-    using Links = std::array<std::uint16_t, 3>;
-    for (int h = 0; h < count; ++h) {
-      const std::uint16_t other = static_cast<std::uint16_t>(pick(2) ? kNoLink : pick(20));
-      if (links == 1) {
-        const std::uint16_t split = static_cast<std::uint16_t>(base + 1 + (count > 2 ? pick(count - 1) : 0));
-        wave.headers[h].links = Links{static_cast<std::uint16_t>(base + h < split ? split : split + 3), other, last};
-      } else if (links == 2) {
-        wave.headers[h].links = Links{static_cast<std::uint16_t>(base + count), other, kNoLink};
-      } else if (links == 3) {
-        wave.headers[h].links = Links{kNoLink, other, kNoLink};
-      }
-    }
-    base = static_cast<std::uint16_t>(base + count);
-    f.waves.push_back(wave);
-  }
-  if (pick(3) == 0) newBlock();  // a block at the end that no header names
-
-  test::AddRandomVoicesAndEntries(rng, waves, f);
-  const test::ForeignChunks junk = test::RandomForeignChunks(rng);
-  return test::WithForeignChunks(test::BuildFile(f), junk);
-}
-
-TEST(DeleteVoiceReference, SameBytesAsTheStepByStepDelete) {
-  int removedSomething = 0;
-  for (unsigned seed = 1; seed <= 400; ++seed) {
-    std::mt19937 rng(seed);
-    Document doc = test::ParseDocument(RandomFile(rng));
-    ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
-    while (doc.index.VoiceCount() > 0) {
-      const std::size_t n = 1 + rng() % doc.index.VoiceCount();
-      const Document expected = ReferenceDelete(doc, n);
-      const std::size_t dataBefore = doc.index.VwdtSize;
-      ASSERT_TRUE(DeleteVoice(doc, n).ok()) << seed;
-      ASSERT_EQ(doc.image.Bytes(), expected.image.Bytes()) << "seed " << seed << ", voice " << n;
-      ASSERT_EQ(doc.index, expected.index) << "seed " << seed << ", voice " << n;
-      const ParseResult fresh = ParseFile(doc.image);
-      ASSERT_TRUE(fresh.index) << fresh.error;
-      ASSERT_EQ(*fresh.index, doc.index) << "seed " << seed;
-      ASSERT_EQ(StructureRefusal(doc.image, doc.index), "") << seed;
-      removedSomething += doc.index.VwdtSize < dataBefore;
-    }
-  }
-  EXPECT_GT(removedSomething, 100);  // the generated files do exercise the block cuts
-}
-
-}  // namespace
-}  // namespace quorvan
+}  // namespace quorvan::slow
