@@ -1,14 +1,19 @@
 // Commands on a whole file: new, info, list, check, convert.
 #include <iostream>
+#include <memory>
 
 #include "Command.h"
 #include "Support.h"
+#include "app/DiskFile.h"
 #include "app/Startup.h"
+#include "app/Utf8Path.h"
 #include "app/VoiceList.h"
 #include "format/EscapedText.h"
 #include "format/Model.h"
 #include "format/StructureCheck.h"
 #include "format/WaveSection.h"
+#include "library/VoiceTable.h"
+#include "library/VoiceTableCsv.h"
 #include "ops/ConvertModel.h"
 
 namespace quorvan::cli {
@@ -40,7 +45,22 @@ int Info(const Invocation& call) {
   return kOk;
 }
 
+// list --csv: the voice table, which needs the wave data for the same sounds.
+int ListCsv(const std::string& file) {
+  std::error_code openError;
+  const std::shared_ptr<DiskFile> watched = DiskFile::Open(Utf8Path(file), openError);
+  Pane pane;
+  if (!LoadWhole(file, pane)) return kRefused;
+  const std::string csv = VoiceTableCsv(VoiceTable(pane.doc));
+  if (const std::error_code e = watched ? watched->Unchanged() : std::error_code()) {
+    return Refuse(EscapedPath(file) + ": The file cannot be read.\n" + e.message() + ".");
+  }
+  std::cout << csv;
+  return kOk;
+}
+
 int List(const Invocation& call) {
+  if (call.Flag("csv")) return ListCsv(call.operands[0]);
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   std::cout << VoiceListText(EscapedPath(PathFileName(pane.PanePath)), pane.doc, "\n", EscapedName);
@@ -67,12 +87,15 @@ int Convert(const Invocation& call) {
 }
 
 constexpr std::string_view kModelOption[] = {"model"};
+constexpr std::string_view kCsvFlag[] = {"csv"};
 
 const Command kCommands[] = {
     {"new", "[--model PSR-S650|PSR-A2000] -o OUT", "write the blank file (PSR-S650 unless --model says otherwise)", 0, 0,
      true, kModelOption, {}, New},
     {"info", "FILE", "model, length and counts of voices, entries, waves, headers and wave data", 1, 1, false, {}, {}, Info},
-    {"list", "FILE", "the voice list: codes and names", 1, 1, false, {}, {}, List},
+    {"list", "FILE [--csv]",
+     "the voice list: codes and names; --csv: the voice table as CSV (see Voice table below)", 1, 1, false, {},
+     kCsvFlag, List},
     {"check", "FILE", "structure check: \"ok\", or one line per problem (exit 1)", 1, 1, false, {}, {}, Check},
     {"convert", "FILE -o OUT", "toggle the keyboard model between PSR-S650 and PSR-A2000", 1, 1, true, {}, {}, Convert},
 };

@@ -1,7 +1,9 @@
-// The voice library on the command line: find, and the voices that sound the same.
+// The voice library on the command line: find, and the voices that sound the same (within a
+// file or against another).
 #include <charconv>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 #include "Command.h"
 #include "Support.h"
@@ -12,6 +14,8 @@
 #include "format/StructureCheck.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
+#include "app/DiskFile.h"
+#include "library/SameSounds.h"
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
@@ -174,6 +178,18 @@ int Find(const Invocation& call) {
   return kOk;
 }
 
+// N<TAB>NAME, a line for each of `voices`.
+std::string VoiceLines(const Document& doc, const std::vector<std::size_t>& voices) {
+  std::string out;
+  for (const std::size_t n : voices) {
+    AppendNumber(out, n);
+    out += '\t';
+    out += EscapedName(VoiceName(doc.image, doc.index, n));
+    out += '\n';
+  }
+  return out;
+}
+
 int Repeats(const Invocation& call) {
   const std::string& file = call.operands[0];
   Pane pane;
@@ -182,11 +198,28 @@ int Repeats(const Invocation& call) {
   if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
     return Refuse(EscapedPath(file) + ": " + refusal);
   }
-  std::string out;
-  for (const std::size_t n : RepeatedVoices(SoundFile(doc))) {
-    out += std::to_string(n) + '\t' + EscapedName(VoiceName(doc.image, doc.index, n)) + '\n';
+  std::cout << VoiceLines(doc, RepeatedVoices(SoundFile(doc)));
+  return kOk;
+}
+
+int Missing(const Invocation& call) {
+  // Both files as they are before they are mapped, so that a change meanwhile is found.
+  std::shared_ptr<DiskFile> watched[2];
+  Pane panes[2];
+  for (int i = 0; i < 2; ++i) {
+    std::error_code openError;
+    watched[i] = DiskFile::Open(Utf8Path(call.operands[i]), openError);
+    if (!LoadWhole(call.operands[i], panes[i])) return kRefused;
   }
-  std::cout << out;
+  const SoundFile source(panes[0].doc);
+  const SoundFile target(panes[1].doc);
+  const std::vector<std::size_t> missing = MissingVoices(source, target);
+  for (int i = 0; i < 2; ++i) {
+    if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
+      return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");
+    }
+  }
+  std::cout << VoiceLines(panes[0].doc, missing);
   return kOk;
 }
 
@@ -201,6 +234,10 @@ const Command kCommands[] = {
      1, 2, false, {}, kFindFlags, Find},
     {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
      1, false, {}, {}, Repeats},
+    {"missing", "SRC TARGET",
+     "the voices of SRC whose sound no voice of TARGET has, in SRC's order: N, a tab and the name, a line each"
+     " (copied into TARGET, they make it hold every sound of SRC)",
+     2, 2, false, {}, {}, Missing},
 };
 
 }  // namespace

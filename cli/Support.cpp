@@ -9,6 +9,7 @@
 #include "app/SaveFile.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
+#include "format/StructureCheck.h"
 
 namespace quorvan::cli {
 
@@ -29,6 +30,17 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   if (loaded.ok()) pane.onDisk = std::move(origin);
   if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
   return loaded.ok();
+}
+
+bool LoadWhole(const std::string& file, Pane& pane) {
+  if (!Load(file, pane, WaveData::Map)) return false;
+  if (!pane.doc.image.Unread().empty() && !Load(file, pane, WaveData::Read)) return false;
+  const Document& doc = pane.doc;
+  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
+    Refuse(EscapedPath(file) + ": " + refusal);
+    return false;
+  }
+  return true;
 }
 
 std::size_t Number(const std::string& text, std::string_view what) {

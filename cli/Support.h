@@ -17,6 +17,10 @@ int Refuse(std::string_view message);
 // false after printing why it was refused.
 bool Load(const std::string& file, Pane& pane, WaveData waveData);
 
+// Reads FILE whole into `pane` (mapped where it can be, as Load with WaveData::Map) and
+// checks its structure; false after printing why it was refused.
+bool LoadWhole(const std::string& file, Pane& pane);
+
 // A whole number from the command line; UsageError when the text is not a decimal number.
 // A number too large for any file stays too large.
 std::size_t Number(const std::string& text, std::string_view what);

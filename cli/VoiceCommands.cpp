@@ -1,5 +1,6 @@
-// Commands on voices: delete, copy, rename, move.
+// Commands on voices: delete, copy, extract, rename, move.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -11,8 +12,10 @@
 #include "Support.h"
 #include "app/SaveFile.h"
 #include "app/DiskFile.h"
+#include "app/Startup.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
+#include "format/Model.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -51,18 +54,18 @@ int Delete(const Invocation& call) {
   return Finish(deleted, pane, *call.out);
 }
 
-int Copy(const Invocation& call) {
+// Copies the voices `numbers` of SRC (operand 0) into the target that `targetFor` loads or
+// makes once SRC is loaded (false after it printed why it refused), then writes OUT.
+int CopyInto(const Invocation& call, const std::vector<std::size_t>& numbers,
+             const std::function<bool(const Document& source, Pane& target)>& targetFor) {
   KeepFreedMemory();  // a copy of many voices plans into buffers it frees as it builds the result
-  const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
   // The source as it is before it is mapped (null when it cannot be opened: the read says why).
   std::error_code openError;
   const std::shared_ptr<DiskFile> watched = DiskFile::Open(Utf8Path(call.operands[0]), openError);
   Pane source, target;
   // The source is mapped, so that only the pages of the blocks copied or compared are read;
   // the target's wave data is looked at only where a copied block may match one of its own.
-  if (!Load(call.operands[0], source, WaveData::Map) || !Load(call.operands[2], target, WaveData::Skip)) {
-    return kRefused;
-  }
+  if (!Load(call.operands[0], source, WaveData::Map) || !targetFor(source.doc, target)) return kRefused;
   // A result past Save's size limit is refused before a byte of it is built.
   const std::string& model = target.doc.model;
   const LengthCheck fits = [&model](std::uint64_t length) { return CheckSizeLimit(model, length); };
@@ -87,6 +90,24 @@ int Copy(const Invocation& call) {
   return Finish(copied, target, *call.out);
 }
 
+int Copy(const Invocation& call) {
+  const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
+  const std::string& dst = call.operands[2];
+  return CopyInto(call, numbers, [&dst](const Document&, Pane& target) { return Load(dst, target, WaveData::Skip); });
+}
+
+// The voices copied into a blank file of the model --model names, or of SRC's model: the
+// bytes of `new` followed by `copy`.
+int Extract(const Invocation& call) {
+  const std::vector<std::size_t> numbers = NumberList(call.operands[1]);
+  const std::optional<std::string> model = call.Option("model");
+  if (model && !IsModelName(*model)) throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + *model + "\"");
+  return CopyInto(call, numbers, [&model](const Document& source, Pane& target) {
+    target = BlankPane(model.value_or(source.model));
+    return true;
+  });
+}
+
 int Rename(const Invocation& call) {
   const std::size_t n = VoiceNumber(call.operands[1], "N");
   Pane pane;
@@ -105,9 +126,15 @@ int Move(const Invocation& call) {
   return Finish(moved, pane, *call.out);
 }
 
+constexpr std::string_view kModelOption[] = {"model"};
+
 const Command kCommands[] = {
     {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, {}, Delete},
     {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, {}, Copy},
+    {"extract", "SRC N[,N2,...] [--model PSR-S650|PSR-A2000] -o OUT",
+     "copy voices of SRC, in that order, into a blank file of SRC's model (or of --model's): the bytes of new"
+     " followed by copy",
+     2, 2, true, kModelOption, {}, Extract},
     {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
     {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, {}, Move},
 };

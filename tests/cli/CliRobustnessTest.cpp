@@ -162,6 +162,7 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
       {"copy", in, "1,2", good, "-o", out}, {"copy", good, "1,3", in, "-o", out},
       {"rename", in, "1", "New", "-o", out}, {"move", in, "1", "2", "-o", out},
       {"codes", in, "1", "1", "2", "3", "-o", out}, {"set", in, "2", "MainVolume=5", "-o", out},
+      {"extract", in, "1,2", "-o", out}, {"missing", in, good}, {"missing", good, in}, {"list", in, "--csv"},
       {"delete", in, "2", "-o", in}, {"convert", in, "-o", in}};  // OUT may be the input itself
   std::size_t written = 0;
   for (const BadFile& file : BadFiles()) {
@@ -257,7 +258,7 @@ TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
   const std::vector<std::vector<std::string>> commands = {
       {"list", file}, {"info", file}, {"check", file},  {"sizes", file}, {"sizes", file, file},
       {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"},
-      {"list", manyFile}};
+      {"list", manyFile}, {"list", file, "--csv"}};
   for (const auto& command : commands) {
     SCOPED_TRACE(command[0] + " " + command.back());
     ASSERT_EQ(RunCli(command).code, 0) << "the command works";
@@ -370,7 +371,8 @@ TEST(CliRobustness, FifosDevicesSocketsAndDanglingLinksAreRefusedAtOnce) {
     for (std::vector<std::string> c : std::vector<std::vector<std::string>>{
              {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"}, {"sizes", in}, {"sizes", good, in},
              {"delete", in, "1", "-o", in}, {"copy", in, "1", good, "-o", good},
-             {"copy", good, "1", in, "-o", good}}) {
+             {"copy", good, "1", in, "-o", good}, {"extract", in, "1", "-o", good}, {"missing", in, good},
+             {"missing", good, in}, {"list", in, "--csv"}}) {
       commands.push_back(c);
     }
   }

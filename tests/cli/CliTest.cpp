@@ -12,6 +12,7 @@
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"
 #include "ops/ManyVoices.h"
+#include "ops/VoiceSizes.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixture.h"
@@ -527,7 +528,7 @@ TEST_F(Cli, CopyOfSeveralVoicesGivesTheSameBytesFromASmallOrLargeSource) {
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {
   Result r = Run({"--help"});
   EXPECT_EQ(r.exit, 0);
-  for (const char* name : {"new", "info", "list", "check", "convert", "delete", "copy", "rename", "move"}) {
+  for (const char* name : {"new", "info", "list", "check", "convert", "delete", "copy", "extract", "rename", "move", "missing"}) {
     EXPECT_NE(r.out.find(std::string("  ") + name + " "), std::string::npos) << name;
   }
   r = Run({"copy", "--help"});
@@ -608,6 +609,117 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, EscapedPath(Path("tree/b/bad.yep")) + ": Bad file\nThe file does not begin with EVHD.\n");
   EXPECT_EQ(Run({"repeats"}).exit, 2);
+}
+
+}  // namespace
+}  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// Base: 1 Sitar, 2 Sitar copy (one sound), 3 Koto, 4 Lone (no entry); `other`: Koto and Sitar
+// copied into a PSR-A2000 file.
+TEST_F(Cli, MissingListsTheVoicesWhoseSoundTheTargetLacksAndTheirCopyFillsTheGap) {
+  const Document base = test::BuildDocument(Base());
+  Document other = CopiedInto(base, 3, "PSR-A2000");
+  ASSERT_TRUE(CopyVoice(base, 1, other).ok());
+  const std::string a = Fixture("a.yep", test::BytesOf(base.image));
+  const std::string c = Fixture("c.yep", test::BytesOf(other.image));
+  const std::string blank = Fixture("blank.yep", BlankTemplate());
+  const struct {
+    std::string src, target, out;
+  } cases[] = {
+      {a, c, "4\tLone\n"},
+      {c, a, ""},
+      {a, a, "4\tLone\n"},
+      {a, blank, "1\tSitar\n2\tSitar copy\n3\tKoto\n4\tLone\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.src + " " + c.target);
+    const Result r = Run({"missing", c.src, c.target});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  // What missing lists, copied into the target, leaves nothing missing but the voice without a sound.
+  ASSERT_EQ(Run({"copy", a, "1,2,3", blank, "-o", Path("filled.yep")}).exit, 0);
+  EXPECT_EQ(Run({"missing", a, Path("filled.yep")}).out, "4\tLone\n");
+
+  test::WriteText(dir / "bad.yep", "not a voice file");
+  for (const auto& args : {std::vector<std::string>{"missing", Path("bad.yep"), a}, {"missing", a, Path("bad.yep")}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, EscapedPath(Path("bad.yep")) + ": Bad file\nThe file does not begin with EVHD.\n");
+  }
+  EXPECT_EQ(Run({"missing", a}).exit, 2);
+}
+
+TEST_F(Cli, ExtractWritesTheBytesOfNewFollowedByCopyAndNothingWhenRefused) {
+  test::TestFile large = Voices();
+  large.waves[1].headers[0].blocks = {test::AddBlock(large, 200000, 7)};  // mapped, not read whole
+  test::TestFile a2000 = Voices();
+  a2000.model = "PSR-A2000";
+  for (const auto& [kind, file] : {std::pair{"small", Voices()}, std::pair{"large", large}, std::pair{"PSR-A2000", a2000}}) {
+    const std::string source = Fixture("source.yep", test::BuildFile(file));
+    for (const std::string model : {"PSR-S650", "PSR-A2000", ""}) {
+      for (const std::string numbers : {"2", "3,1,2"}) {
+        SCOPED_TRACE(std::string(kind) + " " + model + " " + numbers);
+        const std::string made = model.empty() ? file.model : model;  // the source's model when none is named
+        ASSERT_EQ(Run({"new", "--model", made, "-o", Path("blank.yep")}).exit, 0);
+        ASSERT_EQ(Run({"copy", source, numbers, Path("blank.yep"), "-o", Path("copied.yep")}).exit, 0);
+        std::vector<std::string> extract{"extract", source, numbers, "-o", Path("extracted.yep")};
+        if (!model.empty()) extract.insert(extract.end(), {"--model", model});
+        const Result r = Run(extract);
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(test::ReadBytes(dir / "extracted.yep"), test::ReadBytes(dir / "copied.yep"));
+      }
+    }
+  }
+  std::filesystem::remove(dir / "extracted.yep");
+  test::TestFile damaged = Voices();
+  damaged.entries[1].waves = {7};  // no wave 7
+  const std::string source = Path("source.yep");
+  const std::string bad = Fixture("damaged.yep", test::BuildFile(damaged));
+  const struct {
+    std::vector<std::string> args;
+    int exit;
+  } refusals[] = {
+      {{"extract", source, "1,4", "-o", Path("extracted.yep")}, 1},
+      {{"extract", bad, "2", "-o", Path("extracted.yep")}, 1},
+      {{"extract", Path("none.yep"), "1", "-o", Path("extracted.yep")}, 1},
+      {{"extract", source, "1", "--model", "PSR-X", "-o", Path("extracted.yep")}, 2},
+      {{"extract", source, "1,", "-o", Path("extracted.yep")}, 2},
+      {{"extract", source, "1"}, 2},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.args[2]);
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.exit, c.exit);
+    EXPECT_NE(r.err, "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "extracted.yep"));
+  }
+}
+
+TEST_F(Cli, ListCsvIsTheVoiceTableWithNamesQuotedAsTheyNeed) {
+  test::TestFile f = Base();
+  f.voices[1].name = "Sitar, \"bright\"";
+  f.voices[2].name = "Koto\nlow";
+  const Document doc = test::BuildDocument(f);
+  const Result r = Run({"list", Fixture("v.yep", test::BytesOf(doc.image)), "--csv"});
+  EXPECT_EQ(r.exit, 0) << r.err;
+  const std::vector<std::size_t> freed = FreedPerVoice(doc);
+  auto figure = [&](std::size_t n) { return std::to_string(freed[n - 1]); };
+  EXPECT_EQ(r.out, "\xEF\xBB\xBFNumber,MSB,LSB,PC,Name,Frees (bytes),Same sound as\r\n"
+                   "1,4,0,11,Sitar," + figure(1) + ",2\r\n"
+                   "2,4,0,11,\"Sitar, \"\"bright\"\"\"," + figure(2) + ",1\r\n"
+                   "3,4,0,12,\"Koto\nlow\"," + figure(3) + ",\r\n"
+                   "4,9,9,10,Lone," + figure(4) + ",\r\n");
+  test::TestFile damaged = Voices();
+  damaged.entries[1].waves = {7};
+  const Result refused = Run({"list", Fixture("damaged.yep", test::BuildFile(damaged)), "--csv"});
+  EXPECT_EQ(refused.exit, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(Run({"list", Path("v.yep"), "--csv=yes"}).exit, 2);
 }
 
 }  // namespace
