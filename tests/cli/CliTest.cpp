@@ -655,11 +655,11 @@ TEST_F(Cli, MissingListsTheVoicesWhoseSoundTheTargetLacksAndTheirCopyFillsTheGap
 }
 
 TEST_F(Cli, ExtractWritesTheBytesOfNewFollowedByCopyAndNothingWhenRefused) {
-  test::TestFile large = Voices();
+  test::TestFile large = test::ThreeVoices();
   large.waves[1].headers[0].blocks = {test::AddBlock(large, 200000, 7)};  // mapped, not read whole
-  test::TestFile a2000 = Voices();
+  test::TestFile a2000 = test::ThreeVoices();
   a2000.model = "PSR-A2000";
-  for (const auto& [kind, file] : {std::pair{"small", Voices()}, std::pair{"large", large}, std::pair{"PSR-A2000", a2000}}) {
+  for (const auto& [kind, file] : {std::pair{"small", test::ThreeVoices()}, std::pair{"large", large}, std::pair{"PSR-A2000", a2000}}) {
     const std::string source = Fixture("source.yep", test::BuildFile(file));
     for (const std::string model : {"PSR-S650", "PSR-A2000", ""}) {
       for (const std::string numbers : {"2", "3,1,2"}) {
@@ -676,7 +676,7 @@ TEST_F(Cli, ExtractWritesTheBytesOfNewFollowedByCopyAndNothingWhenRefused) {
     }
   }
   std::filesystem::remove(dir / "extracted.yep");
-  test::TestFile damaged = Voices();
+  test::TestFile damaged = test::ThreeVoices();
   damaged.entries[1].waves = {7};  // no wave 7
   const std::string source = Path("source.yep");
   const std::string bad = Fixture("damaged.yep", test::BuildFile(damaged));
@@ -714,7 +714,7 @@ TEST_F(Cli, ListCsvIsTheVoiceTableWithNamesQuotedAsTheyNeed) {
                    "2,4,0,11,\"Sitar, \"\"bright\"\"\"," + figure(2) + ",1\r\n"
                    "3,4,0,12,\"Koto\nlow\"," + figure(3) + ",\r\n"
                    "4,9,9,10,Lone," + figure(4) + ",\r\n");
-  test::TestFile damaged = Voices();
+  test::TestFile damaged = test::ThreeVoices();
   damaged.entries[1].waves = {7};
   const Result refused = Run({"list", Fixture("damaged.yep", test::BuildFile(damaged)), "--csv"});
   EXPECT_EQ(refused.exit, 1);
