@@ -12,9 +12,8 @@
 namespace quorvan::ui {
 namespace {
 
-void ShowLine(QLabel* label, const StatusLine& line) {
-  label->setText(Q(line.text));
-  label->setToolTip(label->text());
+void ShowLine(ShortenedLabel* label, const StatusLine& line) {
+  label->SetText(Q(line.text));
   QPalette palette = label->parentWidget()->palette();
   if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   label->setPalette(palette);
@@ -23,20 +22,21 @@ void ShowLine(QLabel* label, const StatusLine& line) {
 }  // namespace
 
 LibraryFigures::LibraryFigures(QWidget* parent, const Quorvan& window)
-    : SelectionLabel(new QLabel(parent)), PaneFigures{new QLabel(parent), new QLabel(parent)}, window_(window) {
+    : SelectionLabel(new ShortenedLabel(parent)),
+      PaneFigures{new ShortenedLabel(parent), new ShortenedLabel(parent)},
+      window_(window) {
   SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
   PaneFigures[0]->setObjectName(QStringLiteral("LeftFigures"));
   PaneFigures[1]->setObjectName(QStringLiteral("RightFigures"));
-  for (QLabel* label : {SelectionLabel, PaneFigures[0], PaneFigures[1]}) label->setTextFormat(Qt::PlainText);
 }
 
 void LibraryFigures::ShowRefusal(const std::string& text) {
-  for (QLabel* label : PaneFigures) ShowLine(label, {"Copy is refused: " + text, false});
+  for (ShortenedLabel* label : PaneFigures) ShowLine(label, {"Copy is refused: " + text, false});
 }
 
 void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
   const CopyChoice choice = ChooseVoices(files, refs);
-  SelectionLabel->setText(refs.empty()         ? QStringLiteral("No voice selected.")
+  SelectionLabel->SetText(refs.empty()         ? QStringLiteral("No voice selected.")
                           : refs.size() == 1   ? QStringLiteral("1 voice selected:")
                                                : QStringLiteral("%L1 voices selected:").arg(refs.size()));
   std::map<std::string, ReadFile> kept;  // the files of this selection
@@ -44,7 +44,7 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
   for (const std::uint32_t f : choice.files) bytes += files[f].stamp.size;
   if (refs.empty() || bytes > kFiguresReadLimit) {
     read_.clear();
-    for (QLabel* label : PaneFigures) ShowLine(label, {});
+    for (ShortenedLabel* label : PaneFigures) ShowLine(label, {});
     if (!refs.empty()) {
       ShowLine(PaneFigures[0], {"Copy figures are worked out for up to " + ShortSize(kFiguresReadLimit) +
                                     " of files at once.", false});

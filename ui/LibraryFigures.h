@@ -10,8 +10,8 @@
 #include "library/CopySource.h"
 #include "library/LibraryFile.h"
 #include "library/VoiceSearch.h"
+#include "ShortenedLabel.h"
 
-class QLabel;
 class QWidget;
 
 namespace quorvan::ui {
@@ -26,8 +26,9 @@ class LibraryFigures {
   // The labels, made on `parent`; `window` holds the panes.
   LibraryFigures(QWidget* parent, const Quorvan& window);
 
-  QLabel* SelectionLabel;          // "2 voices selected:"
-  QLabel* PaneFigures[2];          // per pane, left and right
+  // One line each, shortened to the window's width (the whole text in the tooltip).
+  ShortenedLabel* SelectionLabel;  // "2 voices selected:"
+  ShortenedLabel* PaneFigures[2];  // per pane, left and right
 
   // The figures of copying `refs` (rows of `files`, in the order shown) into either pane.
   void Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs);

@@ -11,7 +11,8 @@ namespace quorvan::ui {
 QSettings UserSettings();
 
 // The size and place of `window` (maximised or not) as kept under `key`; a window of no kept
-// place keeps the size it has (false). Before the window is first shown.
+// place, or of one that no longer fits a screen whole (the screens or the scale changed),
+// keeps the size it has (false). Before the window is first shown.
 bool RestorePlace(QWidget& window, const QString& key);
 // Keeps the size and place of `window` under `key`, for the next time it opens.
 void SavePlace(const QWidget& window, const QString& key);

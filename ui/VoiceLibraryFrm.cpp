@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -33,6 +34,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
+#include "ShortenedLabel.h"
 #include "SoundScanner.h"
 #include "UserSettings.h"
 #include "library/CopySource.h"
@@ -61,7 +63,7 @@ QString PathText(const std::filesystem::path& path) {
 VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
       figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
-      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)) {
+      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("VoiceLibraryFrm"));
   setWindowTitle(kTitle);
   resize(944, 540);  // every column at its width
@@ -108,7 +110,8 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   ScanBar = new QProgressBar(this);
   ScanBar->setObjectName(QStringLiteral("ScanBar"));
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CountLabel = new QLabel(this);
+  CountLabel = new ShortenedLabel(this);
+  CountLabel->setObjectName(QStringLiteral("CountLabel"));
   ProblemsBtn = new QPushButton(this);
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
@@ -135,21 +138,29 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   statusRow->addStretch();
   statusRow->addWidget(CopyLeftBtn);
   statusRow->addWidget(CopyRightBtn);
-  auto* figuresRow = new QHBoxLayout;
-  figuresRow->addWidget(figures_->SelectionLabel);
-  figuresRow->addWidget(figures_->PaneFigures[0]);
-  figuresRow->addWidget(figures_->PaneFigures[1]);
-  figuresRow->addStretch();
+  // The figures of each pane on a line of its own, beside "2 voices selected:".
+  auto* figuresRows = new QGridLayout;
+  figuresRows->addWidget(figures_->SelectionLabel, 0, 0, Qt::AlignTop);
+  figuresRows->addWidget(figures_->PaneFigures[0], 0, 1);
+  figuresRows->addWidget(figures_->PaneFigures[1], 1, 1);
+  figuresRows->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(folderRow);
   layout->addLayout(searchRow);
   layout->addWidget(Table, 1);
-  layout->addLayout(figuresRow);
+  layout->addLayout(figuresRows);
   layout->addLayout(statusRow);
 
   flushTimer_->setSingleShot(true);
   flushTimer_->setInterval(150);
   connect(flushTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::Flush);
+  figuresTimer_->setSingleShot(true);
+  figuresTimer_->setInterval(50);
+  connect(figuresTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::ShowFigures);
+  // Rows that go take their selection with them without a selection change: a new scan,
+  // another search, "Show every voice", a file gone from disk.
+  connect(model_, &QAbstractItemModel::modelReset, this, &VoiceLibraryFrm::ShowFigures);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &VoiceLibraryFrm::ShowFigures);
   connect(ChooseBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ChooseFolder);
   connect(FolderBox, &QLineEdit::returnPressed, this, [this] { ScanFolder(FolderBox->text()); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -184,7 +195,16 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     ShowCounts();
   });
   connect(Table, &QWidget::customContextMenuRequested, this, &VoiceLibraryFrm::TableMenu);
-  for (int p = 0; p < 2; ++p) window_.View(p).List1->viewport()->installEventFilter(this);
+  for (int p = 0; p < 2; ++p) {
+    QAbstractItemView* list = window_.View(p).List1;
+    list->viewport()->installEventFilter(this);
+    // A pane that opened another file, or whose voices changed, changes what a copy adds: the
+    // figures follow once the pane is shown whole.
+    const auto stale = [this] { figuresTimer_->start(); };
+    connect(list->model(), &QAbstractItemModel::modelReset, figuresTimer_, stale);
+    connect(list->model(), &QAbstractItemModel::rowsInserted, figuresTimer_, stale);
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, figuresTimer_, stale);
+  }
 
   ScanBar->hide();
   CancelBtn->hide();
@@ -239,7 +259,12 @@ void VoiceLibraryFrm::changeEvent(QEvent* event) {
 
 // Not while a command of the main window runs: the panes are changing.
 void VoiceLibraryFrm::ShowFigures() {
-  if (!window_.Busy()) figures_->Show(model_->Files(), SelectedRefs());
+  if (window_.Busy()) {
+    figuresTimer_->start();
+    return;
+  }
+  figuresTimer_->stop();
+  figures_->Show(model_->Files(), SelectedRefs());
 }
 
 void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
@@ -247,16 +272,25 @@ void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
   SavePlace(*this, kGeometryKey);
 }
 
-// Where the window was last, or else beside the main window where the screen has room.
+// Where the window was last when that still fits the screen, or else beside the main window
+// where the screen has room, or else over it; on the screen, and no larger than it.
 void VoiceLibraryFrm::Place() {
   if (RestorePlace(*this, kGeometryKey)) return;
   const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
+  const QRect screen = window_.screen()->availableGeometry();
   // This window is not framed yet: its frame is taken to be as wide as the main window's.
   const QMargins frame(main.left() - mainFrame.left(), main.top() - mainFrame.top(), mainFrame.right() - main.right(),
                        mainFrame.bottom() - main.bottom());
-  const std::optional<QRect> beside = BesideRect(window_.screen()->availableGeometry(), mainFrame, size().grownBy(frame),
-                                                 minimumSizeHint().width() + frame.left() + frame.right());
-  if (beside) setGeometry(beside->marginsRemoved(frame));
+  const QSize wanted = size().grownBy(frame).boundedTo(screen.size());
+  const std::optional<QRect> beside =
+      BesideRect(screen, mainFrame, wanted, minimumSizeHint().width() + frame.left() + frame.right());
+  if (beside) {
+    setGeometry(beside->marginsRemoved(frame));
+    return;
+  }
+  const QPoint at(std::clamp(mainFrame.left(), screen.left(), screen.right() + 1 - wanted.width()),
+                  std::clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - wanted.height()));
+  setGeometry(QRect(at, wanted).marginsRemoved(frame));
 }
 
 void VoiceLibraryFrm::ChooseFolder() {
@@ -307,7 +341,7 @@ void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
   ScanBar->hide();
   CancelBtn->hide();
   ShowCounts();
-  if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (cancelled) CountLabel->SetText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
   if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
     ScanBar->setRange(0, static_cast<int>(model_->FileCount()));
     ScanBar->setValue(0);
@@ -335,8 +369,10 @@ void VoiceLibraryFrm::ShowSameSound(int row) {
   const std::vector<VoiceRef>& shown = model_->Shown();
   const std::optional<VoiceRef> ref =
       row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
+  const std::vector<VoiceRef> selected = SelectedRefs();  // kept when every voice is shown again
   model_->ShowSameSound(ref);
   if (ref) Select({*ref});
+  if (!ref) Select(selected);
   ShowCounts();
 }
 
@@ -370,7 +406,7 @@ void VoiceLibraryFrm::ShowCounts() {
   if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
     if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
   }
-  CountLabel->setText(text);
+  CountLabel->SetText(text);
   std::size_t files = 0;
   for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
   const std::size_t folders = problems_.size() - files;

@@ -28,6 +28,7 @@ namespace quorvan::ui {
 class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
+class ShortenedLabel;
 class SoundScanner;
 class Quorvan;
 
@@ -44,7 +45,7 @@ class VoiceLibraryFrm final : public QWidget {
   QCheckBox* OneOfEachBox;  // "One of each sound"
   QTableView* Table;
   QProgressBar* ScanBar;
-  QLabel* CountLabel;
+  ShortenedLabel* CountLabel;
 
   const LibraryModel& Model() const { return *model_; }
   // What copying the selected rows would add to each pane.
@@ -88,6 +89,8 @@ class VoiceLibraryFrm final : public QWidget {
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
+  // The figures of the rows selected now, against the panes as they are now; while a command
+  // of the main window runs, once it is done.
   void ShowFigures();
   // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
@@ -101,6 +104,7 @@ class VoiceLibraryFrm final : public QWidget {
   LibraryScanner* scanner_;
   SoundScanner* sounds_;
   QTimer* flushTimer_;
+  QTimer* figuresTimer_;  // the figures shown again once the main window's command is done
   std::vector<LibraryFile> pending_;  // read, not in the table yet
   std::vector<ScanProblem> problems_;
   bool firstShow_ = true;

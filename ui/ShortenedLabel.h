@@ -1,0 +1,24 @@
+#pragma once
+// A one-line label whose text may be longer than the room it is given: it shows as much as
+// fits, ending in an ellipsis, with the whole text as its tooltip. It would like the width of
+// its text but needs none, so that a long text never makes its window wider than the screen.
+// text() (and what a screen reader reads) stays the whole text.
+#include <QLabel>
+
+namespace quorvan::ui {
+
+class ShortenedLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ShortenedLabel(QWidget* parent = nullptr);
+
+  // The whole text, shown shortened where it does not fit, and as the tooltip.
+  void SetText(const QString& text);
+
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvan::ui
