@@ -150,6 +150,7 @@ class VoiceLibraryTest : public QObject {
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
   void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
   void theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit();
+  void theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre();
   void aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy();
   void doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits();
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
@@ -371,6 +372,48 @@ void VoiceLibraryTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit()
   ClickRow(Library(), QStringLiteral("Sitar"));
   QCOMPARE(figures.PaneFigures[1]->text(),
            QStringLiteral("Copy is refused: The file keys.yep cannot be read: No such file or directory."));
+}
+
+// After rows went from the table without a click (every voice shown again, a scan), and after
+// a pane opened another file, the line under the table speaks of the rows selected now and of
+// the panes as they are.
+void VoiceLibraryTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre() {
+  WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));  // every sound twice
+  Scan();
+  QTRY_VERIFY(!Library()->ComparingSounds());
+  const LibraryFigures& figures = Library()->Figures();
+  const auto selected = [this] { return Library()->Table->selectionModel()->selectedRows().size(); };
+  const auto describes = [&](qsizetype rows) {
+    const QString text = figures.SelectionLabel->text();
+    return rows == 0 ? text == QStringLiteral("No voice selected.")
+                     : text == (rows == 1 ? QStringLiteral("1 voice selected:") : QStringLiteral("%1 voices selected:").arg(rows));
+  };
+  // Only the sound of Strings, both rows selected; then every voice again.
+  Library()->ShowSameSound(static_cast<int>(Column(Library(), LibraryColumn::Name).indexOf(QStringLiteral("Strings"))));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Strings", "Strings"}));
+  Library()->Table->selectAll();
+  QVERIFY(describes(2));
+  Library()->ShowSameSound(-1);
+  QCOMPARE(Library()->Model().rowCount(), 8);
+  QCOMPARE(selected(), 2);
+  QVERIFY2(describes(2), qPrintable(figures.SelectionLabel->text()));
+  // A scan again: no row is selected any more.
+  QTest::mouseClick(Library()->RescanBtn, Qt::LeftButton);
+  QTRY_VERIFY(!Library()->Scanning() && !Library()->ComparingSounds());
+  QCOMPARE(selected(), 0);
+  QVERIFY2(describes(0), qPrintable(figures.SelectionLabel->text()));
+  // The left pane opens another file: the figure is what the copy then adds to that file.
+  ClickRow(Library(), QStringLiteral("Sitar"));
+  const QString before = figures.PaneFigures[0]->text();
+  QVERIFY2(before.startsWith(QStringLiteral("Copy adds ")), qPrintable(before));
+  win_->open(0, VoicesFile(kThree), QStringLiteral("three.yep"));
+  QTRY_VERIFY(figures.PaneFigures[0]->text() != before);
+  const QString shown = figures.PaneFigures[0]->text();
+  const std::uint64_t length = win_->w->PaneDocument(0).image.Length();
+  QTest::mouseClick(Library()->CopyLeftBtn, Qt::LeftButton);
+  const std::uint64_t after = win_->w->PaneDocument(0).image.Length();
+  QCOMPARE(Rows(win_->list(0)).last(), QStringLiteral("Sitar"));
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.").arg(Q(ShortSize(after - length)), Q(ShortSize(after))));
 }
 
 void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {
