@@ -7,15 +7,16 @@
 namespace quorvan::ui {
 namespace {
 
-// Beside Qt's record, the window's frame as it was kept: whether it still fits a screen.
+// Beside Qt's record, the window's frame and size as they were kept: whether they still fit a
+// screen.
 QString FrameKey(const QString& key) { return key + QStringLiteral("Frame"); }
+QString SizeKey(const QString& key) { return key + QStringLiteral("Size"); }
 
-// Whether a window of `frame` (its frame, as kept) lies whole on the usable part of a screen
-// as the screens are now, and is at least as large as `smallest`.
-bool FitsAScreen(const QRect& frame, const QSize& smallest) {
-  if (!frame.isValid() || frame.width() < smallest.width() || frame.height() < smallest.height()) return false;
+// The usable part of the screen that a window of `frame` would be on.
+QRect ScreenAt(const QRect& frame) {
   const QScreen* screen = QGuiApplication::screenAt(frame.center());
-  return screen != nullptr && screen->availableGeometry().contains(frame);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 }  // namespace
@@ -27,20 +28,31 @@ QSettings UserSettings() {
 }
 
 // Qt's own record of a window's geometry keeps the size a maximised window returns to. It is
-// used only where the window, as it was, fits a screen as the screens are now: a place kept on
-// a larger screen or at a smaller scale is forgotten rather than squeezed or moved.
+// used only where the window, as it was, lies whole on a screen as the screens are now; a kept
+// size that still fits the screen is used without its place; a size kept on a larger screen or
+// at a smaller scale is not used at all.
 bool RestorePlace(QWidget& window, const QString& key) {
   const QSettings settings = UserSettings();
   const QByteArray place = settings.value(key).toByteArray();
+  const QRect frame = settings.value(FrameKey(key)).toRect();
+  const QSize size = settings.value(SizeKey(key)).toSize();
   const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
-  if (place.isEmpty() || !FitsAScreen(settings.value(FrameKey(key)).toRect(), smallest)) return false;
-  return window.restoreGeometry(place);
+  const QRect screen = ScreenAt(frame);
+  if (place.isEmpty() || !frame.isValid() || !size.isValid() || frame.width() > screen.width() ||
+      frame.height() > screen.height() || size.width() < smallest.width() || size.height() < smallest.height()) {
+    return false;
+  }
+  if (screen.contains(frame)) return window.restoreGeometry(place);
+  window.resize(size);
+  return false;
 }
 
 void SavePlace(const QWidget& window, const QString& key) {
   QSettings settings = UserSettings();
   settings.setValue(key, window.saveGeometry());
-  settings.setValue(FrameKey(key), window.isMaximized() ? window.normalGeometry() : window.frameGeometry());
+  const bool maximised = window.isMaximized();
+  settings.setValue(FrameKey(key), maximised ? window.normalGeometry() : window.frameGeometry());
+  settings.setValue(SizeKey(key), maximised ? window.normalGeometry().size() : window.size());
 }
 
 }  // namespace quorvan::ui

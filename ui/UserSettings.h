@@ -10,9 +10,10 @@ namespace quorvan::ui {
 
 QSettings UserSettings();
 
-// The size and place of `window` (maximised or not) as kept under `key`; a window of no kept
-// place, or of one that no longer fits a screen whole (the screens or the scale changed),
-// keeps the size it has (false). Before the window is first shown.
+// The size and place of `window` (maximised or not) as kept under `key` (true). A kept place
+// that no longer lies whole on a screen (the screens or the scale changed) is not used, nor a
+// kept size larger than the screen or smaller than the window can be: the window keeps the
+// size it has, or takes the kept size alone (false). Before the window is first shown.
 bool RestorePlace(QWidget& window, const QString& key);
 // Keeps the size and place of `window` under `key`, for the next time it opens.
 void SavePlace(const QWidget& window, const QString& key);

@@ -112,17 +112,18 @@ void LibraryFitTest::aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen() {
   Open();
   const QRect fresh = Library()->geometry();  // where it opens with no place kept
   Library()->close();
+  // The main window is at the top left: a window placed afresh of any size has the same top left.
   struct Case {
     const char* name;
     QRect kept;
-    bool used;
+    bool sizeUsed, placeUsed;
   };
   const Case cases[] = {
-      {"on the screen", {20, 30, 640, 420}, true},
-      {"larger than the screen (kept at scale 1)", {0, 0, 944, 540}, false},
-      {"partly beyond its right edge", {400, 40, 600, 400}, false},
-      {"below it", {20, 600, 640, 300}, false},
-      {"smaller than the window can be", {20, 30, 120, 80}, false},
+      {"on the screen", {20, 30, 640, 420}, true, true},
+      {"larger than the screen (kept at scale 1)", {0, 0, 944, 540}, false, false},
+      {"partly beyond its right edge", {400, 40, 600, 400}, true, false},
+      {"below it", {20, 600, 640, 300}, true, false},
+      {"smaller than the window can be", {20, 30, 120, 80}, false, false},
   };
   for (const Case& c : cases) {
     QWidget kept;  // a window left there in an earlier run
@@ -130,7 +131,9 @@ void LibraryFitTest::aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen() {
     SavePlace(kept, kGeometryKey);
     win_ = std::make_unique<Window>();
     Open();
-    QVERIFY2(Library()->geometry() == (c.used ? c.kept : fresh), c.name);
+    const QRect expected(c.placeUsed ? c.kept.topLeft() : fresh.topLeft(), c.sizeUsed ? c.kept.size() : fresh.size());
+    QVERIFY2(Library()->geometry() == expected, c.name);
+    QVERIFY2(Screen().contains(Library()->frameGeometry()), c.name);
     Library()->close();
   }
 }

@@ -219,7 +219,7 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
 
 // Help grows the same way: the text takes the room, OK stays centred over the version line.
 void QuorvanTest::helpGrowsAndKeepsItsPlace() {
-  const QSize grown(700, 640);
+  const QSize grown(700, 560);  // within the offscreen platform's screen of 800 x 600
   {
     HelpFrm help;
     QVERIFY(help.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -228,9 +228,9 @@ void QuorvanTest::helpGrowsAndKeepsItsPlace() {
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     help.resize(grown);
     QTRY_COMPARE(help.size(), grown);
-    QCOMPARE(help.HelpText->geometry(), QRect(8, 8, 504 + 180, 416 + 140));
-    QCOMPARE(help.OKBut->geometry(), QRect(216 + 90, 432 + 140, 89, 33));
-    QCOMPARE(help.VersionLbl->geometry(), QRect(0, 472 + 140, 700, 20));
+    QCOMPARE(help.HelpText->geometry(), QRect(8, 8, 504 + 180, 416 + 60));
+    QCOMPARE(help.OKBut->geometry(), QRect(216 + 90, 432 + 60, 89, 33));
+    QCOMPARE(help.VersionLbl->geometry(), QRect(0, 472 + 60, 700, 20));
     QVERIFY2(Overlapping(&help).isEmpty(), qPrintable(Overlapping(&help)));
     QTest::keyClick(help.OKBut, Qt::Key_Escape);
     QVERIFY(!help.isVisible());
