@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "FileLock.h"
 #include "SystemFiles.h"
 #include "Utf8Path.h"
 #include "format/Model.h"
@@ -48,6 +49,9 @@ bool SavePathChangedOnDisk(const Pane& pane) {
 Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged) {
   const std::filesystem::path target = Utf8Path(pane.SavePath);
   const FileOrigin* readFrom = pane.onDisk && !overwriteChanged ? &*pane.onDisk : nullptr;
+  // A command writing the file meanwhile holds its lock from its read to its rename: the save
+  // waits for it and then finds the file changed.
+  const FileLock saving = FileLock::Acquire(target);
   Status written = WriteFileAtomically(target, pane.doc.image, steps, readFrom);
   // The pane is the file saved now; should that be beyond knowing, any later save over it asks.
   FileOrigin saved;

@@ -51,7 +51,8 @@ bool SavePathChangedOnDisk(const Pane& pane);
 // Writes the document's bytes, exactly those, to SavePath through a temporary file that
 // replaces the old file only when every byte is on disk. A SavePath that names the file the
 // pane was read from or last saved to is replaced only while that is as it was then, unless
-// `overwriteChanged`; once saved, the file saved is that file.
+// `overwriteChanged`; once saved, the file saved is that file. The save holds the writers'
+// lock of SavePath (FileLock), waiting while a command writes it.
 Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false);
 
 // After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes

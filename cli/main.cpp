@@ -7,7 +7,9 @@
 #include "Command.h"
 #include "Console.h"
 #include "StandardOutput.h"
+#include "app/FileLock.h"
 #include "app/ReadYepFile.h"
+#include "app/Utf8Path.h"
 #include "format/EscapedText.h"
 
 namespace quorvan::cli {
@@ -69,7 +71,9 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  before it is read. OUT is written to a new file that only its owner can read until it is\n"
       << "  complete, which then takes OUT's place and permissions in one rename; a command ended\n"
       << "  by SIGINT, SIGTERM or SIGHUP leaves no part of it behind. When OUT is the file that was\n"
-      << "  read and another program changed it meanwhile, nothing is written.\n";
+      << "  read and another program changed it meanwhile, nothing is written. Writers of one file\n"
+      << "  take turns: a command holds a lock on OUT from before it reads to after it replaced it,\n"
+      << "  and so does the window while it saves; another writer waits, then reads the new file.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {
@@ -151,7 +155,11 @@ int Run(const std::vector<std::string>& args) {
     return kUsage;
   }
   try {
-    return command->run(Split(*command, std::vector<std::string>(args.begin() + 1, args.end())));
+    const Invocation call = Split(*command, std::vector<std::string>(args.begin() + 1, args.end()));
+    // OUT stays locked from before the command reads it (when it is an input) until after it
+    // is replaced, so that another writer of it waits and then reads what this one wrote.
+    const FileLock writing = call.out ? FileLock::Acquire(Utf8Path(*call.out)) : FileLock();
+    return command->run(call);
   } catch (const UsageError& e) {
     // A usage error is one line that may quote what was typed.
     std::cerr << kProgram << ' ' << command->name << ": " << EscapedPath(e.what()) << '\n';

@@ -8,10 +8,13 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
+#include "app/FileLock.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
@@ -391,6 +394,36 @@ TEST(WritePaneFile, ASaveOverTheFileReadRefusesWhenThatChangedOnDisk) {
     EXPECT_EQ(test::ReadBytes(dir / "v.yep"), pane.doc.image.Bytes());
     EXPECT_FALSE(SavePathChangedOnDisk(pane));
   }
+}
+
+// A command that read the file and holds its lock until its rename: the save waits for it,
+// then finds the file changed, and the command's edit stays.
+TEST(WritePaneFile, ASaveWaitsForTheWriterThatHoldsTheLockAndThenRefuses) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "v.yep", test::BuildFile(test::TestFile{.voices = {{"Piano"}}, .entries = {{}}}));
+  Pane pane;
+  pane.PanePath = pane.SavePath = Utf8Text(dir / "v.yep");
+  ASSERT_TRUE(LoadPaneFile(pane).ok());
+  pane.doc = PaneWithVoices().doc;
+  FileLock theirs = FileLock::Acquire(dir / "v.yep");
+  ASSERT_TRUE(theirs.Held());
+  std::atomic<bool> started{false};
+  test::HookedSteps steps;
+  steps.before = [&](test::SaveStep s) {
+    if (s == test::SaveStep::Inspect) started = true;
+    return std::optional<std::error_code>();
+  };
+  Status saved = Status::Ok();
+  std::thread save([&] { saved = WritePaneFile(pane, steps); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(started) << "the save did not wait for the lock";
+  const std::vector<Byte> edited = test::BuildFile(test::TestFile{.voices = {{"Their edit"}}, .entries = {{}}});
+  test::WriteBytes(dir / "new.tmp", edited);
+  std::filesystem::rename(dir / "new.tmp", dir / "v.yep");
+  theirs = FileLock();
+  save.join();
+  EXPECT_EQ(saved.message(), "The file changed on disk since it was read; nothing was written.");
+  EXPECT_EQ(test::ReadBytes(dir / "v.yep"), edited);
 }
 
 // The pane's own saves are no change by another: saving again, elsewhere and back.
