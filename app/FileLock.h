@@ -2,8 +2,8 @@
 // The lock that writers of one file take, so that no two of them read the same version and
 // both replace it: a command that writes over the file it read holds it from before it reads
 // to after its rename, the window while it saves. An advisory lock on the file a path names
-// (flock on POSIX, LockFileEx on Windows); programs that take no lock are still caught by the
-// identity check at the rename.
+// (flock on POSIX; on Windows a named mutex of the file, released by the thread that took
+// it); programs that take no lock are still caught by the identity check at the rename.
 #include <filesystem>
 
 namespace quorvan {

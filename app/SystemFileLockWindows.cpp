@@ -1,7 +1,10 @@
-// The writers' lock on Windows: LockFileEx on a byte far beyond the end of any file, so that
-// the lock keeps out no reader, on a handle that lets others read, write, delete and replace
-// the file.
+// The writers' lock on Windows: a named mutex per file, named after the file's volume and
+// index. Not a lock on the file itself, since Windows does not replace a file that is open
+// while the lock is held across the rename. The mutex is released by the thread that took it
+// (or by the system, when that ends).
 #include <windows.h>
+
+#include <cwchar>
 
 #include "FileLock.h"
 #include "LongPath.h"
@@ -9,16 +12,15 @@
 namespace quorvan {
 namespace {
 
-constexpr DWORD kLockedHigh = 0x7FFFFFFF;  // the byte locked: offset 2^63 - 2^32
-
-bool Identity(HANDLE file, BY_HANDLE_FILE_INFORMATION& info) {
-  return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
-         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-HANDLE OpenShared(const std::filesystem::path& path) {
-  return ::CreateFileW(LongPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+// The volume and index of the file `path` names; false when that is no regular file.
+bool FileNumber(const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& info) {
+  const HANDLE file = ::CreateFileW(LongPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool regular = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
+                       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  ::CloseHandle(file);
+  return regular;
 }
 
 bool Same(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
@@ -26,30 +28,39 @@ bool Same(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION&
          a.nFileIndexLow == b.nFileIndexLow;
 }
 
+// The mutex of that file, seen by every session (by this one where the system refuses that).
+HANDLE MutexOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  for (const wchar_t* space : {L"Global", L"Local"}) {
+    wchar_t name[64];
+    std::swprintf(name, 64, L"%ls\\quorvan-writer-%08lx-%08lx%08lx", space, info.dwVolumeSerialNumber,
+                  info.nFileIndexHigh, info.nFileIndexLow);
+    if (const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name)) return mutex;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 FileLock FileLock::Acquire(const std::filesystem::path& path) {
   for (;;) {
-    const HANDLE file = OpenShared(path);
-    if (file == INVALID_HANDLE_VALUE) return FileLock();  // the read or the save says why
-    BY_HANDLE_FILE_INFORMATION held;
-    OVERLAPPED at{};
-    at.OffsetHigh = kLockedHigh;
-    if (!Identity(file, held) || !::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
-      ::CloseHandle(file);
+    BY_HANDLE_FILE_INFORMATION held, named;
+    if (!FileNumber(path, held)) return FileLock();  // the read or the save says why
+    const HANDLE mutex = MutexOf(held);
+    if (mutex == nullptr) return FileLock();
+    const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);  // abandoned: its writer ended
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+      ::CloseHandle(mutex);
       return FileLock();
     }
-    const HANDLE again = OpenShared(path);
-    BY_HANDLE_FILE_INFORMATION named;
-    const bool same = again != INVALID_HANDLE_VALUE && Identity(again, named) && Same(named, held);
-    if (again != INVALID_HANDLE_VALUE) ::CloseHandle(again);
-    if (same) return FileLock(file);
-    ::CloseHandle(file);  // replaced while this one waited: the file that took its place is locked next
+    if (FileNumber(path, named) && Same(named, held)) return FileLock(mutex);
+    Release(mutex);  // replaced while this one waited: the file that took its place is locked next
   }
 }
 
 void FileLock::Release(Handle handle) {
-  if (handle != kNone) ::CloseHandle(handle);  // closing the handle releases its lock
+  if (handle == kNone) return;
+  ::ReleaseMutex(handle);
+  ::CloseHandle(handle);
 }
 
 }  // namespace quorvan

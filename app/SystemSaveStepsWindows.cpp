@@ -58,6 +58,8 @@ std::error_code FinalPath(HANDLE handle, std::filesystem::path& path) {
   }
 }
 
+constexpr int kMoveAttempts = 100;  // 10 ms apart
+
 class WindowsSaveSteps final : public SaveSteps {
  public:
   // A reparse point (a symbolic link or junction) is followed to its file; a device (NUL,
@@ -134,8 +136,16 @@ class WindowsSaveSteps final : public SaveSteps {
       if (IdentityOf(target.file, now) || now != *expected) return ChangedOnDisk();
     }
     HeldInterrupts held;
-    if (!::MoveFileExW(temp_.c_str(), target.file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return LastError();
+    // A file another program has open is not replaced: one that only looks at it (a reader,
+    // a writer waiting for the lock) closes it again soon, so the move is tried for a while.
+    for (int attempt = 0;; ++attempt) {
+      if (::MoveFileExW(temp_.c_str(), target.file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) break;
+      const DWORD error = ::GetLastError();
+      if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kMoveAttempts) {
+        ::SetLastError(error);
+        return LastError();
+      }
+      ::Sleep(10);
     }
     temp_.clear();
     RemoveOnInterrupt({});
