@@ -86,62 +86,70 @@ struct FileLines {
 
 void PrintProblem(const ScanProblem& problem) { std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n'; }
 
-// find --same: the whole pass first, since a voice's sixth field says whether any voice
-// listed after it has its sound. The field names the first voice listed with the sound,
-// FILE#N with FILE written as the first field is, or "-" (null in JSON) when no other voice
-// listed has it.
-int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
-  const FolderWalk found = WalkFolder(Utf8Path(folder), {});
-  if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
-  for (const ScanProblem& problem : found.problems) PrintProblem(problem);
-  // The lines without their sixth field, one after another, each with where it ends and its
-  // sound; per sound, the first voice listed with it and how many are.
-  std::string listed;
+// find --same's lines, gathered over the whole pass, since a voice's sixth field says whether
+// any voice listed after it has its sound. The field names the first voice listed with the
+// sound, FILE#N with FILE written as the first field is, or "-" (null in JSON) when no other
+// voice listed has it.
+class SameSoundLines {
+ public:
+  SameSoundLines(const VoiceSearch& search, bool json) : search_(search), json_(json) {}
+
+  // The voices of `file` (given their sounds) that the search matches, in list order.
+  void Add(const LibraryFile& file) {
+    const FileLines write(file, json_);
+    const bool pathMatches = search_.PathMatches(file);
+    for (const LibraryVoice& voice : file.voices) {
+      if (!search_.Matches(voice, pathMatches)) continue;
+      if (voice.sound != kNoSound) CountInGroup(file, write, voice);
+      write.Append(listed_, voice);
+      lines_.push_back({listed_.size(), voice.sound});
+    }
+  }
+
+  // Every line with its sixth field, a piece at a time, so that the text passes through one
+  // buffer.
+  void Print(std::ostream& stream) const {
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string out;
+    out.reserve(2 * kPiece);
+    std::size_t from = 0;
+    for (const Line& line : lines_) {
+      if (out.size() >= kPiece) {
+        stream << out;
+        out.clear();
+      }
+      out.append(listed_, from, line.end - from);
+      from = line.end;
+      AppendSameField(out, line.sound);
+    }
+    stream << out;
+  }
+
+ private:
+  // A line without its sixth field: where it ends in `listed_`, and its sound.
   struct Line {
     std::size_t end;
     std::uint32_t sound;
   };
-  std::vector<Line> lines;
+  // Per sound: the first voice listed with it and how many are.
   struct Group {
     std::string first;  // FILE#N as the field shows it
     std::size_t listed = 0;
   };
-  std::vector<Group> groups;  // by sound number
-  SoundEvents events;
-  events.sounded = [&](SoundedFile&& sounded) {
-    if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
-    const LibraryFile& file = sounded.file;
-    const FileLines write(file, json);
-    const bool pathMatches = search.PathMatches(file);
-    for (const LibraryVoice& voice : file.voices) {
-      if (!search.Matches(voice, pathMatches)) continue;
-      if (voice.sound != kNoSound) {
-        if (voice.sound >= groups.size()) groups.resize(std::size_t{voice.sound} + 1);
-        Group& group = groups[voice.sound];
-        if (group.listed++ == 0) {
-          const std::string self = (json ? file.relative : write.text) + '#' + std::to_string(voice.number);
-          group.first = json ? JsonString(self) : self;
-        }
-      }
-      write.Append(listed, voice);
-      lines.push_back({listed.size(), voice.sound});
+
+  void CountInGroup(const LibraryFile& file, const FileLines& write, const LibraryVoice& voice) {
+    if (voice.sound >= groups_.size()) groups_.resize(std::size_t{voice.sound} + 1);
+    Group& group = groups_[voice.sound];
+    if (group.listed++ == 0) {
+      const std::string self = (json_ ? file.relative : write.text) + '#' + std::to_string(voice.number);
+      group.first = json_ ? JsonString(self) : self;
     }
-  };
-  GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
-  // Written a piece at a time, so that the text passes through one buffer.
-  constexpr std::size_t kPiece = 1 << 20;
-  std::string out;
-  out.reserve(2 * kPiece);
-  std::size_t from = 0;
-  for (const Line& line : lines) {
-    if (out.size() >= kPiece) {
-      std::cout << out;
-      out.clear();
-    }
-    out.append(listed, from, line.end - from);
-    from = line.end;
-    const Group* shared = line.sound != kNoSound && groups[line.sound].listed > 1 ? &groups[line.sound] : nullptr;
-    if (json) {
+  }
+
+  // The sixth field of a line of `sound` and the line's end.
+  void AppendSameField(std::string& out, std::uint32_t sound) const {
+    const Group* shared = sound != kNoSound && groups_[sound].listed > 1 ? &groups_[sound] : nullptr;
+    if (json_) {
       out += ",\"same\":";
       out += shared ? std::string_view(shared->first) : std::string_view("null");
       out += "}\n";
@@ -151,7 +159,27 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
       out += '\n';
     }
   }
-  std::cout << out;
+
+  const VoiceSearch& search_;
+  bool json_;
+  std::string listed_;  // the lines without their sixth field, one after another
+  std::vector<Line> lines_;
+  std::vector<Group> groups_;  // by sound number
+};
+
+// find --same: the whole pass first, then the lines.
+int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
+  const FolderWalk found = WalkFolder(Utf8Path(folder), {});
+  if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
+  for (const ScanProblem& problem : found.problems) PrintProblem(problem);
+  SameSoundLines lines(search, json);
+  SoundEvents events;
+  events.sounded = [&](SoundedFile&& sounded) {
+    if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
+    lines.Add(sounded.file);
+  };
+  GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
+  lines.Print(std::cout);
   return kOk;
 }
 
