@@ -19,6 +19,12 @@ std::filesystem::path ConfigHome() {
   return home.empty() ? home : home / ".config";
 }
 
+std::filesystem::path DataHome() {
+  if (std::filesystem::path data = Environment("XDG_DATA_HOME"); !data.empty()) return data;
+  const std::filesystem::path home = Environment("HOME");
+  return home.empty() ? home : home / ".local" / "share";
+}
+
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_directory(path, ec);
@@ -42,6 +48,11 @@ std::filesystem::path UserDirsDocuments(const std::filesystem::path& home) {
 std::filesystem::path UserSettingsFolder() {
   const std::filesystem::path config = ConfigHome();
   return config.empty() ? config : config / "Quorvan";
+}
+
+std::filesystem::path UserDataFolder() {
+  const std::filesystem::path data = DataHome();
+  return data.empty() ? data : data / "Quorvan";
 }
 
 std::filesystem::path DocumentsFolder() {

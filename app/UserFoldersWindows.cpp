@@ -22,6 +22,8 @@ std::filesystem::path UserSettingsFolder() {
   return appData.empty() ? appData : appData / L"Quorvan";
 }
 
+std::filesystem::path UserDataFolder() { return UserSettingsFolder(); }
+
 std::filesystem::path DocumentsFolder() { return KnownFolder(FOLDERID_Documents); }
 
 }  // namespace quorvan

@@ -28,6 +28,15 @@ struct Invocation {
     return false;
   }
 
+  // Every value of a repeatable option, in the order given.
+  std::vector<std::string> Options(std::string_view name) const {
+    std::vector<std::string> values;
+    for (const auto& [key, value] : options) {
+      if (key == name) values.push_back(value);
+    }
+    return values;
+  }
+
   std::optional<std::string> Option(std::string_view name) const {
     for (const auto& [key, value] : options) {
       if (key == name) return value;
@@ -46,6 +55,7 @@ struct Command {
   std::span<const std::string_view> options;  // accepted --NAME VALUE options
   std::span<const std::string_view> flags;    // accepted --NAME flags, which take no value
   int (*run)(const Invocation&);
+  std::span<const std::string_view> repeatable = {};  // options that may be given more than once
 };
 
 // Bad usage: the command's usage line goes to stderr and the exit code is 2.

@@ -9,10 +9,11 @@ std::span<const Command> VoiceCommands();  // delete, copy, extract, rename, mov
 std::span<const Command> EditorCommands();  // codes, show, set
 std::span<const Command> SizesCommands();   // sizes
 std::span<const Command> LibraryCommands();  // find, repeats, missing
+std::span<const Command> TagCommands();      // tag, note, tags
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto group : {FileCommands, VoiceCommands, EditorCommands, SizesCommands, LibraryCommands}) {
+  for (auto group : {FileCommands, VoiceCommands, EditorCommands, SizesCommands, LibraryCommands, TagCommands}) {
     const auto commands = group();
     all.insert(all.end(), commands.begin(), commands.end());
   }

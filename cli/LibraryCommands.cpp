@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Command.h"
+#include "StoreAccess.h"
 #include "Support.h"
 #include "app/JsonText.h"
 #include "app/Utf8Path.h"
@@ -19,6 +20,7 @@
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
+#include "tags/FilePrints.h"
 
 namespace quorvan::cli {
 namespace {
@@ -183,10 +185,62 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   return kOk;
 }
 
+// find --tag: each file with a voice the text matches is read whole for its fingerprints,
+// and its voices whose sound has every tag are listed; in JSON with their tags and note.
+int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, const VoiceSearch& search, bool json) {
+  for (const std::string& tag : wanted) {
+    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) throw Refusal("\"" + tag + "\": " + refusal + ".");
+  }
+  MarksOfSounds marked;
+  try {
+    marked = OpenStore(call)->AllMarks();
+  } catch (const StoreError& e) {
+    return Refuse(e.what());
+  }
+  std::erase_if(marked, [&](const auto& sound) {
+    return !std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) { return sound.second.Has(tag); });
+  });
+  ScanEvents events;
+  events.listed = [&](LibraryFile&& file) {
+    const bool pathMatches = search.PathMatches(file);
+    if (marked.empty() || std::none_of(file.voices.begin(), file.voices.end(),
+                                       [&](const LibraryVoice& v) { return search.Matches(v, pathMatches); })) {
+      return;
+    }
+    const FilePrints prints = ReadFilePrints(file.path);
+    if (!prints.reason.empty()) return PrintProblem({file.relative, prints.reason, false});
+    const FileLines write(file, json);
+    std::string lines;
+    for (const LibraryVoice& voice : file.voices) {
+      if (!search.Matches(voice, pathMatches) || voice.number > prints.prints.size()) continue;
+      const std::optional<SoundFingerprint>& print = prints.prints[voice.number - 1];
+      const auto marks = print ? marked.find(*print) : marked.end();
+      if (marks == marked.end()) continue;
+      write.Append(lines, voice);
+      if (json) {
+        lines += ",\"tags\":[";
+        for (std::size_t t = 0; t < marks->second.tags.size(); ++t) lines += (t ? "," : "") + JsonString(marks->second.tags[t]);
+        lines += "],\"note\":" + JsonString(marks->second.note);
+      }
+      lines += write.End();
+    }
+    std::cout << lines;
+  };
+  events.unreadable = PrintProblem;
+  const ScanResult result = ScanFolder(Utf8Path(call.operands[0]), events);
+  if (!result.folderError.empty()) return Refuse(EscapedPath(call.operands[0]) + ": " + result.folderError);
+  return kOk;
+}
+
 int Find(const Invocation& call) {
   const std::string& folder = call.operands[0];
   const VoiceSearch search(call.operands.size() > 1 ? call.operands[1] : std::string());
   const bool json = call.Flag("json");
+  const std::vector<std::string> wanted = call.Options("tag");
+  if (!wanted.empty()) {
+    if (call.Flag("same")) throw UsageError("--same and --tag cannot be given together");
+    return FindTagged(call, wanted, search, json);
+  }
   if (call.Flag("same")) return FindSame(folder, search, json);
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
@@ -252,14 +306,16 @@ int Missing(const Invocation& call) {
 }
 
 constexpr std::string_view kFindFlags[] = {"json", "same"};
+constexpr std::string_view kFindOptions[] = {"tag", kStoreOption};
+constexpr std::string_view kFindRepeatable[] = {"tag"};
 
 const Command kCommands[] = {
-    {"find", "FOLDER [TEXT] [--same] [--json]",
+    {"find", "FOLDER [TEXT] [--same | --tag TAG...] [--json] [--db STORE]",
      "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT (letters of any script"
      " without case) or whose codes begin with it;"
      " --same: a sixth field, FILE#N of the first voice listed that sounds the same, or - when no other listed voice"
-     " does; --json: one JSON object a line",
-     1, 2, false, {}, kFindFlags, Find},
+     " does; --tag TAG (repeatable): only the voices whose sound has every TAG; --json: one JSON object a line",
+     1, 2, false, kFindOptions, kFindFlags, Find, kFindRepeatable},
     {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
      1, false, {}, {}, Repeats},
     {"missing", "SRC TARGET",

@@ -64,6 +64,18 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  field with a comma, a double quote or a line end is quoted, its quotes doubled. Voice\n"
       << "  names are written as UTF-8, a control character other than a tab or a line end as U+FFFD.\n"
       << "  The editor's Export Voice List writes the same CSV, or the table as an HTML page.\n"
+      << "\nTags and notes (tag, note, tags, find --tag):\n"
+      << "  Marks belong to a sound, not to a file: a tag given to one voice shows on every voice that\n"
+      << "  sounds the same (as find --same and repeats tell), in any file, under any name or codes.\n"
+      << "  They are kept in an SQLite store, never in the YEP files: --db STORE, else\n"
+      << "  $XDG_DATA_HOME/Quorvan/sounds.sqlite (~/.local/share/Quorvan/sounds.sqlite;\n"
+      << "  %APPDATA%\\Quorvan\\sounds.sqlite on Windows). Each command is saved whole or not at all,\n"
+      << "  and several programs may use the store at once. A store that is damaged or no SQLite\n"
+      << "  database is moved aside as sounds.sqlite.damaged-YYYYMMDD-HHMMSS and a new one started;\n"
+      << "  once a day it is copied to sounds.sqlite.backup-YYYYMMDD beside it (the last 3 kept).\n"
+      << "  tags --export writes {\"sounds\":[...]}, one object a line: \"sound\" (the 128-bit\n"
+      << "  fingerprint, 32 hex digits), \"tags\" and \"note\". find --tag --json adds \"tags\" and\n"
+      << "  \"note\" to each line.\n"
       << "\nFiles:\n"
       << "  Only regular files are read or replaced: a folder, a FIFO, a device or a socket as FILE\n"
       << "  or OUT is refused at once, and so is a link that leads to no file. A file longer than\n"
@@ -112,7 +124,8 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }
-      if (call.Option(name)) throw UsageError("--" + name + " given twice");
+      const bool repeatable = std::find(command.repeatable.begin(), command.repeatable.end(), name) != command.repeatable.end();
+      if (!repeatable && call.Option(name)) throw UsageError("--" + name + " given twice");
       if (eq != std::string::npos) {
         call.options.emplace_back(name, a.substr(eq + 1));
       } else if (i + 1 < args.size()) {

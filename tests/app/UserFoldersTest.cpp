@@ -54,6 +54,25 @@ TEST(UserSettingsFolder, XdgConfigHomeElseDotConfigInHome) {
   }
 }
 
+TEST(UserDataFolder, XdgDataHomeElseLocalShareInHome) {
+  test::TempDir home, data;
+  struct Case {
+    const char* name;
+    std::optional<std::string> home, dataHome;
+    std::filesystem::path folder;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME", home.path().string(), data.path().string(), data / "Quorvan"},
+      {"no XDG_DATA_HOME", home.path().string(), std::nullopt, home / ".local" / "share" / "Quorvan"},
+      {"relative XDG_DATA_HOME", home.path().string(), "data", home / ".local" / "share" / "Quorvan"},
+      {"neither", std::nullopt, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    ScopedEnvironment homeVariable("HOME", c.home), dataVariable("XDG_DATA_HOME", c.dataHome);
+    EXPECT_EQ(UserDataFolder(), c.folder) << c.name;
+  }
+}
+
 TEST(DocumentsFolder, UserDirsElseDocumentsElseHome) {
   struct Case {
     const char* name;

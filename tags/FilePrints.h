@@ -1,0 +1,25 @@
+#pragma once
+// The fingerprints of the voices of a YEP file on disk: the keys of their sounds' marks.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/Document.h"
+#include "library/SoundHash.h"
+
+namespace quorvan {
+
+struct FilePrints {
+  std::vector<std::optional<SoundFingerprint>> prints;  // [n - 1]; none for a voice without an entry
+  std::string reason;                              // why the file gave none (one line), else empty
+};
+
+// The fingerprints of every voice of `doc`, which holds every byte; `reason` set when it fails
+// the structure check or cannot be compared.
+FilePrints VoicePrints(const Document& doc);
+
+// The file read (mapped where the system allows, else read whole) and fingerprinted.
+FilePrints ReadFilePrints(const std::filesystem::path& file);
+
+}  // namespace quorvan
