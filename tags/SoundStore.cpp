@@ -8,6 +8,7 @@
 #include <ctime>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "Sqlite.h"
 #include "app/UserFolders.h"
@@ -103,6 +104,7 @@ void SoundStore::Open(std::vector<std::string>& notices) {
     std::error_code ignored;  // a folder that cannot be made fails the open below
     std::filesystem::create_directories(file_.parent_path(), ignored);
   }
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
   for (int attempt = 0;; ++attempt) {
     try {
       db_ = std::make_unique<Database>(file_, options_.readOnly);
@@ -116,6 +118,14 @@ void SoundStore::Open(std::vector<std::string>& notices) {
       DailyBackup(notices);
       return;
     } catch (const SqliteError& e) {
+      // Processes that make a new store at once meet where its log is set up, where SQLite
+      // gives up at once instead of waiting: tried again until the busy timeout.
+      if (e.code == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp) {
+        db_.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + std::random_device()() % 20));
+        --attempt;
+        continue;
+      }
       if (e.code == SQLITE_READONLY && !options_.readOnly) {  // read, never edited
         options_.readOnly = true;
         continue;

@@ -43,8 +43,8 @@ std::string AllVoices() {
   return list;
 }
 
-// quorvan-cli started with `args`, its output thrown away.
-pid_t Start(const std::vector<std::string>& args) {
+// quorvan-cli started with `args`, its output thrown away, its messages into `errors`.
+pid_t Start(const std::vector<std::string>& args, const std::string& errors = "/dev/null") {
   std::vector<std::string> all = {QUORVAN_CLI};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -53,7 +53,7 @@ pid_t Start(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t io;
   posix_spawn_file_actions_init(&io);
   posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   if (posix_spawn(&pid, all[0].c_str(), &io, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&io);
@@ -130,8 +130,13 @@ TEST_F(CliTagsConcurrency, ACommandKilledAtAnyMomentLeavesAllOrNoneOfItsTags) {
 TEST_F(CliTagsConcurrency, SixteenCommandsTaggingAtOnceAllLand) {
   constexpr int kProcesses = 16;
   std::vector<pid_t> pids;
-  for (int p = 0; p < kProcesses; ++p) pids.push_back(Start(TagAll({"process " + std::to_string(p), "shared"})));
-  for (int p = 0; p < kProcesses; ++p) EXPECT_EQ(Wait(pids[p]), 0) << "process " << p;
+  const auto errors = [&](int p) { return dir / ("errors-" + std::to_string(p)); };
+  for (int p = 0; p < kProcesses; ++p) pids.push_back(Start(TagAll({"process " + std::to_string(p), "shared"}), Utf8Text(errors(p))));
+  for (int p = 0; p < kProcesses; ++p) {
+    const int exit = Wait(pids[p]);
+    const auto said = test::ReadBytes(errors(p));
+    EXPECT_EQ(exit, 0) << "process " << p << ": " << std::string(said.begin(), said.end());
+  }
   Database db(dir / "sounds.sqlite", false);
   EXPECT_EQ(db.Text("PRAGMA integrity_check"), "ok");
   for (int p = 0; p < kProcesses; ++p) EXPECT_EQ(Tagged(db, "process " + std::to_string(p)), kVoices) << p;
