@@ -55,8 +55,12 @@ struct VoiceLess {
   const std::vector<LibraryFile>& files;
   LibraryColumn column;
   bool descending;
+  const TextOrder& text;
 
   int Key(const VoiceRef& a, const VoiceRef& b) const {
+    if (text && column != LibraryColumn::Codes && column != LibraryColumn::Freed && column != LibraryColumn::SameSound) {
+      return text(a, b);
+    }
     const LibraryFile& fa = files[a.file];
     const LibraryFile& fb = files[b.file];
     const LibraryVoice& va = fa.voices[a.voice];
@@ -73,6 +77,10 @@ struct VoiceLess {
     return 0;
   }
   bool operator()(const VoiceRef& a, const VoiceRef& b) const {
+    if (column == LibraryColumn::SameSound) {
+      const bool aAlone = files[a.file].voices[a.voice].others == 0, bAlone = files[b.file].voices[b.voice].others == 0;
+      if (aAlone != bAlone) return bAlone;
+    }
     if (const int k = Key(a, b); k != 0) return descending ? k > 0 : k < 0;
     return a.file != b.file ? a.file < b.file : a.voice < b.voice;
   }
@@ -80,13 +88,14 @@ struct VoiceLess {
 
 }  // namespace
 
-void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending) {
-  std::sort(rows.begin(), rows.end(), VoiceLess{files, column, descending});
+void SortVoices(const std::vector<LibraryFile>& files, std::span<VoiceRef> rows, LibraryColumn column, bool descending,
+                const TextOrder& text) {
+  std::sort(rows.begin(), rows.end(), VoiceLess{files, column, descending, text});
 }
 
 void MergeVoices(const std::vector<LibraryFile>& files, std::vector<VoiceRef>& rows, std::size_t sorted,
-                 LibraryColumn column, bool descending) {
-  const VoiceLess less{files, column, descending};
+                 LibraryColumn column, bool descending, const TextOrder& text) {
+  const VoiceLess less{files, column, descending, text};
   const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(sorted);
   std::sort(middle, rows.end(), less);
   std::inplace_merge(rows.begin(), middle, rows.end(), less);

@@ -88,6 +88,7 @@ void LibraryModel::Clear() {
   sameAs_.reset();
   soundsKnown_ = false;
   files_.clear();
+  collation_.Forget();
   ordered_.clear();
   shown_.clear();
   endResetModel();
@@ -114,7 +115,8 @@ void LibraryModel::AddFiles(std::vector<LibraryFile> files) {
   beginResetModel();
   const std::size_t sorted = ordered_.size();
   ordered_.insert(ordered_.end(), added.begin(), added.end());
-  MergeVoices(files_, ordered_, sorted, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
+  const auto column = static_cast<LibraryColumn>(sortColumn_);
+  MergeVoices(files_, ordered_, sorted, column, sortOrder_ == Qt::DescendingOrder, collation_.For(files_, column));
   shown_ = Filter(ordered_);
   endResetModel();
 }
@@ -124,6 +126,7 @@ void LibraryModel::ReplaceFile(LibraryFile now) {
     if (files_[f].relative != now.relative) continue;
     beginResetModel();
     files_[f] = std::move(now);
+    collation_.Forget();
     std::erase_if(ordered_, [f](const VoiceRef& r) { return r.file == f; });
     for (std::uint32_t v = 0; v < files_[f].voices.size(); ++v) ordered_.push_back({f, v});
     Reorder();
@@ -139,6 +142,7 @@ void LibraryModel::RemoveFile(const std::string& relative) {
   const auto gone = static_cast<std::uint32_t>(at - files_.begin());
   beginResetModel();
   files_.erase(at);
+  collation_.Forget();
   for (std::vector<VoiceRef>* refs : {&ordered_, &shown_}) {
     std::erase_if(*refs, [gone](const VoiceRef& r) { return r.file == gone; });
     for (VoiceRef& r : *refs) r.file -= r.file > gone ? 1 : 0;
@@ -176,7 +180,8 @@ void LibraryModel::Reorder() {
     });
     return;
   }
-  SortVoices(files_, ordered_, static_cast<LibraryColumn>(sortColumn_), sortOrder_ == Qt::DescendingOrder);
+  const auto column = static_cast<LibraryColumn>(sortColumn_);
+  SortVoices(files_, ordered_, column, sortOrder_ == Qt::DescendingOrder, collation_.For(files_, column));
 }
 
 std::vector<VoiceRef> LibraryModel::Filter(std::span<const VoiceRef> rows) const {
@@ -208,6 +213,7 @@ void LibraryModel::SetSounds(std::vector<SoundedFile> sounded) {
       for (std::size_t v = 0; v < file.voices.size(); ++v) file.voices[v].sound = s.file.voices[v].sound;
     } else {  // changed on disk since the scan: the table shows it as the pass read it
       file = std::move(s.file);
+      collation_.Forget();
       std::erase_if(ordered_, [f = at->second](const VoiceRef& r) { return r.file == f; });
       for (std::uint32_t v = 0; v < file.voices.size(); ++v) ordered_.push_back({at->second, v});
     }

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 
+#include "LibraryCollation.h"
 #include "library/LibraryFile.h"
 #include "library/SortVoices.h"
 #include "library/SoundGroups.h"
@@ -71,6 +72,7 @@ class LibraryModel final : public QAbstractTableModel {
   bool oneOfEach_ = false;
   std::optional<std::uint32_t> sameAs_;  // the sound shown alone
   bool soundsKnown_ = false;
+  LibraryCollation collation_;  // the texts' order, for files_
 };
 
 }  // namespace quorvan::ui

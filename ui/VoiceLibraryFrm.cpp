@@ -370,6 +370,7 @@ void VoiceLibraryFrm::ShowSameSound(int row) {
   const std::optional<VoiceRef> ref =
       row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
   const std::vector<VoiceRef> selected = SelectedRefs();  // kept when every voice is shown again
+  if (ref) SearchBox->clear();  // the search does not hold while one sound is shown
   model_->ShowSameSound(ref);
   if (ref) Select({*ref});
   if (!ref) Select(selected);
@@ -381,10 +382,11 @@ void VoiceLibraryFrm::TableMenu(const QPoint& at) {
   QMenu menu(this);
   QAction* same = menu.addAction(QStringLiteral("Show the same sound"));
   same->setEnabled(row >= 0 && model_->Voice(model_->Shown()[static_cast<std::size_t>(row)]).others > 0);
-  QAction* every = model_->ShowingSameSound() ? menu.addAction(QStringLiteral("Show every voice")) : nullptr;
-  const QAction* chosen = menu.exec(Table->viewport()->mapToGlobal(at));
-  if (chosen == same) ShowSameSound(row);
-  if (chosen && chosen == every) ShowSameSound(-1);
+  connect(same, &QAction::triggered, this, [this, row] { ShowSameSound(row); });
+  if (model_->ShowingSameSound()) {
+    connect(menu.addAction(QStringLiteral("Show every voice")), &QAction::triggered, this, [this] { ShowSameSound(-1); });
+  }
+  menu.exec(Table->viewport()->mapToGlobal(at));
 }
 
 void VoiceLibraryFrm::Flush() {
@@ -495,8 +497,16 @@ void VoiceLibraryFrm::CopySelected(int p) {
 
 void VoiceLibraryFrm::OpenRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= model_->Shown().size()) return;
-  const LibraryFile& file = model_->File(model_->Shown()[static_cast<std::size_t>(row)]);
-  window_.OpenFile(window_.ActivePane(), PathText(file.path));
+  const VoiceRef ref = model_->Shown()[static_cast<std::size_t>(row)];
+  const QString path = PathText(model_->File(ref).path);
+  const std::size_t number = model_->Voice(ref).number;
+  const int p = window_.ActivePane();
+  window_.OpenFile(p, path);
+  // Not when the open was declined or refused and the pane shows another file.
+  if (QDir::fromNativeSeparators(Q(window_.PanePath(p))) != path) return;
+  // Selected, and the row the list comes back to when it gets the focus.
+  const int voice = static_cast<int>(number) - 1;
+  if (number >= 1 && number <= window_.PaneDocument(p).index.VoicePos.size()) window_.View(p).RestoreRows({{voice}, voice});
 }
 
 // Enter on a row of the table opens its file, as a double-click does. Drops of library rows

@@ -69,6 +69,41 @@ TEST(SortVoices, NumbersInTextsGoByTheirValue) {
   }
 }
 
+TEST(SortVoices, VoicesThatSoundLikeNoOtherGoLastEitherWay) {
+  std::vector<LibraryFile> files = {File("a.yep", "PSR-S650", {{1, "000-000-001", "a"}, {2, "000-000-002", "b"},
+                                                               {3, "000-000-003", "c"}, {4, "000-000-004", "d"}})};
+  for (const auto& [v, others] : std::vector<std::pair<std::size_t, std::uint32_t>>{{0, 0}, {1, 2}, {2, 0}, {3, 1}}) {
+    files[0].voices[v].others = others;
+  }
+  for (const bool descending : {false, true}) {
+    std::vector<VoiceRef> rows = AllVoices(files);
+    SortVoices(files, rows, LibraryColumn::SameSound, descending);
+    const std::vector<VoiceRef> expected = descending ? std::vector<VoiceRef>{{0, 1}, {0, 3}, {0, 0}, {0, 2}}
+                                                      : std::vector<VoiceRef>{{0, 3}, {0, 1}, {0, 0}, {0, 2}};
+    EXPECT_EQ(rows, expected) << (descending ? "descending" : "ascending");
+  }
+}
+
+// An order of the caller's own decides the text columns, and only those.
+TEST(SortVoices, AGivenTextOrderDecidesTheTextColumns) {
+  const std::vector<LibraryFile> files = {File("a.yep", "PSR-S650", {{1, "000-000-001", "x", 5}, {2, "000-000-002", "y", 10}})};
+  const TextOrder reversed = [](const VoiceRef& a, const VoiceRef& b) { return a.voice > b.voice ? -1 : a.voice < b.voice; };
+  for (const auto& [column, order] : std::vector<std::pair<LibraryColumn, std::vector<VoiceRef>>>{
+           {LibraryColumn::Name, {{0, 1}, {0, 0}}},  // "y" first: by the order given
+           {LibraryColumn::Model, {{0, 1}, {0, 0}}},
+           {LibraryColumn::Codes, {{0, 0}, {0, 1}}},  // by the codes, as without it
+           {LibraryColumn::Freed, {{0, 0}, {0, 1}}},
+       }) {
+    std::vector<VoiceRef> rows = AllVoices(files);
+    SortVoices(files, rows, column, false, reversed);
+    EXPECT_EQ(rows, order) << static_cast<int>(column);
+  }
+  std::vector<VoiceRef> rows = {{0, 0}};
+  rows.push_back({0, 1});
+  MergeVoices(files, rows, 1, LibraryColumn::Name, false, reversed);
+  EXPECT_EQ(rows, (std::vector<VoiceRef>{{0, 1}, {0, 0}}));
+}
+
 TEST(SortVoices, PathParts) {
   EXPECT_EQ(FileNamePart("a/b/c.yep"), "c.yep");
   EXPECT_EQ(FolderPart("a/b/c.yep"), "a/b");

@@ -147,6 +147,9 @@ class VoiceLibraryTest : public QObject {
   void controlCharactersOfNamesAndPathsShowAsSymbols();
   void sortByAColumnEitherWayKeepsTheSelection();
   void fileNamesSortWithTheirNumbersByValue();
+  void namesSortInTheUsersLanguage();
+  void voicesOfNoOtherSoundSortLastEitherWay();
+  void showTheSameSoundClearsTheSearch();
   void copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep();
   void copyGoesInTheOrderTheRowsAreShownAcrossFiles();
   void theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit();
@@ -289,6 +292,58 @@ void VoiceLibraryTest::fileNamesSortWithTheirNumbersByValue() {
   QStringList names = Column(Library(), LibraryColumn::FileName);
   names.removeDuplicates();
   QCOMPARE(names, (QStringList{"f14.yep", "f134.yep", "keys.yep", "Other.YEP"}));
+}
+
+void VoiceLibraryTest::namesSortInTheUsersLanguage() {
+  quorvan::test::TestFile named = Other();
+  named.voices = {{"Flute", 4, 0, 1}, {"Fm", 4, 0, 2}, {"Fl\xF6te", 4, 0, 3}, {"Bass", 4, 0, 4},
+                  {"\xC6ther", 4, 0, 5}, {"Accordion", 4, 0, 6}};  // one byte a letter
+  named.entries.clear();
+  const QTemporaryDir folder;
+  WriteFixture(folder, QStringLiteral("names.yep"), quorvan::test::BuildFile(named));
+  const struct {
+    QLocale language;
+    QStringList order;
+  } cases[] = {
+      {QLocale::c(), {"Accordion", "\u00C6ther", "Bass", "Fl\u00F6te", "Flute", "Fm"}},  // no language set: Unicode's order
+      {QLocale(QLocale::German, QLocale::Germany), {"Accordion", "\u00C6ther", "Bass", "Fl\u00F6te", "Flute", "Fm"}},
+      {QLocale(QLocale::Swedish, QLocale::Sweden), {"Accordion", "Bass", "Flute", "Fl\u00F6te", "Fm", "\u00C6ther"}},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.language);
+    win_ = std::make_unique<Window>();  // the library's order is the language's when it opens
+    win_->w->ShowLibrary();
+    QLocale::setDefault(QLocale::c());
+    Library()->ScanFolder(folder.path());
+    QTRY_VERIFY(!Library()->Scanning());
+    ClickHeader(Library(), LibraryColumn::Name);
+    QCOMPARE(Column(Library(), LibraryColumn::Name), c.order);
+  }
+}
+
+void VoiceLibraryTest::voicesOfNoOtherSoundSortLastEitherWay() {
+  WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));  // its sounds twice
+  Scan();
+  QTRY_VERIFY(!Library()->ComparingSounds());
+  for (int click = 0; click < 2; ++click) {  // ascending, then descending
+    ClickHeader(Library(), LibraryColumn::SameSound);
+    const QStringList counts = Column(Library(), LibraryColumn::SameSound);
+    const qsizetype empty = counts.indexOf(QString());
+    QVERIFY2(empty > 0, qPrintable(counts.join(u',')));
+    for (qsizetype row = empty; row < counts.size(); ++row) QVERIFY2(counts[row].isEmpty(), qPrintable(counts.join(u',')));
+  }
+}
+
+void VoiceLibraryTest::showTheSameSoundClearsTheSearch() {
+  WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));
+  Scan();
+  QTRY_VERIFY(!Library()->ComparingSounds());
+  QTest::keyClicks(Library()->SearchBox, QStringLiteral("twin"));
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Grand Piano", "Strings", "Sitar"}));
+  QVERIFY(ContextMenuAction(Library()->Table->viewport(), QStringLiteral("Show the same sound")));  // on the first row
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Grand Piano", "Grand Piano"}));
+  QCOMPARE(Library()->SearchBox->text(), QString());
+  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("8 voices in 3 files, 2 shown"));
 }
 
 void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
@@ -472,9 +527,14 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);  // the first click of the two
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
-  doubleClick(3);  // Koto, in sub/Other.YEP
+  doubleClick(4);  // Bright Piano, voice 2 of sub/Other.YEP: opened and selected
   QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano"}));
+  QCOMPARE(win_->w->View(0).SelectedRows(), std::vector<int>{1});
+  win_->list(0)->setFocus(Qt::TabFocusReason);  // and the row the list comes back to
+  QCOMPARE(win_->w->View(0).SelectedRows(), std::vector<int>{1});
+  doubleClick(3);  // Koto, voice 1
+  QCOMPARE(win_->w->View(0).SelectedRows(), std::vector<int>{0});
   SelectNames(Library(), {"Sitar"});
   Library()->CopySelected(0);
   win_->dialogs.yesNo = {false};
@@ -506,6 +566,9 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
   QTest::keyClick(Library()->Table, Qt::Key_Return);
   QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
+  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Bright Piano, voice 2 there
+  QTest::keyClick(Library()->Table, Qt::Key_Return);
+  QCOMPARE(win_->w->View(0).SelectedRows(), std::vector<int>{1});
   // Escape closes the window.
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));

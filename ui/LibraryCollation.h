@@ -1,0 +1,31 @@
+#pragma once
+// The order of the library's texts (voice names, models, file names, folders) in the user's
+// language: "Flöte" beside "Flute", "Æther" among the A's, numbers by their value. Each text's
+// sort key is made once, when its column is first sorted, and kept while the files stay.
+#include <vector>
+
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include "library/LibraryFile.h"
+#include "library/SortVoices.h"
+
+namespace quorvan::ui {
+
+class LibraryCollation {
+ public:
+  LibraryCollation();
+
+  // The order of `column` over the rows of `files` (none for codes, sizes and counts). The
+  // files since the last Forget must be those of before, with more behind them.
+  TextOrder For(const std::vector<LibraryFile>& files, LibraryColumn column);
+  // The files changed or went: every key is made again when next needed.
+  void Forget();
+
+ private:
+  QCollator collator_;
+  std::vector<std::vector<QCollatorSortKey>> names_;  // per file, per voice
+  std::vector<QCollatorSortKey> models_, fileNames_, folders_;
+};
+
+}  // namespace quorvan::ui
