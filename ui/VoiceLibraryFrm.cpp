@@ -116,7 +116,6 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   ProblemsBtn->setToolTip(QStringLiteral("Show why"));
   CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
   CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
-  // Made after the buttons: Tab goes from the search to the table and on to the buttons first.
   OneOfEachBox = new QCheckBox(QStringLiteral("One of each sound"), this);
   OneOfEachBox->setObjectName(QStringLiteral("OneOfEachBox"));
   OneOfEachBox->setToolTip(QStringLiteral("Hide the voices that sound like a voice listed before them"));
@@ -150,6 +149,11 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   layout->addWidget(Table, 1);
   layout->addLayout(figuresRows);
   layout->addLayout(statusRow);
+
+  // Tab goes as the controls stand: row by row from the top, each row from the left.
+  QWidget* order[] = {FolderBox, ChooseBtn,   RescanBtn,   SearchBox,   OneOfEachBox,
+                      Table,     CancelBtn,   ProblemsBtn, CopyLeftBtn, CopyRightBtn};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   flushTimer_->setSingleShot(true);
   flushTimer_->setInterval(150);

@@ -1,6 +1,7 @@
 // The voice library window: a scan of a small tree, the search, the sort, copies into a pane
 // (by button and by a drop on a list) with the bytes of quorvan-cli's copy from that file, a
 // file that changed on disk since the scan, the double-click, and Cancel of a scan.
+#include <QCheckBox>
 #include <QCompleter>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "app/SizeText.h"
 #include "format/Model.h"
 #include "VoiceLibraryFrm.h"
+#include "TabOrder.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
 #include "support/TempDir.h"
@@ -159,6 +161,7 @@ class VoiceLibraryTest : public QObject {
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
   void opensBesideTheMainWindowAndWhereItWasLeft();
   void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
+  void tabGoesRowByRowFromTheTopEachRowFromTheLeft();
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
 
@@ -553,8 +556,11 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QCOMPARE(QApplication::focusWidget(), Library()->SearchBox);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("koto"));
   QCOMPARE(Column(Library(), LibraryColumn::Name), QStringList{"Koto"});
-  // Tab leaves the table for the buttons.
+  // Tab goes on to the table past the check box beside the search, and leaves the table for
+  // the buttons.
   QTest::keyClick(Library()->SearchBox, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Library()->OneOfEachBox);
+  QTest::keyClick(Library()->OneOfEachBox, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Library()->Table);
   QTest::keyClick(Library()->Table, Qt::Key_Tab);
   QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
@@ -574,6 +580,18 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QVERIFY(QTest::qWaitForWindowActive(Library()));
   QTest::keyClick(Library()->Table, Qt::Key_Escape);
   QVERIFY(!Library()->isVisible());
+}
+
+void VoiceLibraryTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {
+  Scan();
+  QTRY_VERIFY(!Library()->ComparingSounds());
+  Library()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Library()));
+  VoiceLibraryFrm* lib = Library();
+  const QList<QWidget*> chain = TabChain(lib->FolderBox);
+  QCOMPARE(chain, (QList<QWidget*>{lib->FolderBox, lib->ChooseBtn, lib->RescanBtn, lib->SearchBox, lib->OneOfEachBox,
+                                    lib->Table, lib->ProblemsBtn, lib->CopyLeftBtn, lib->CopyRightBtn}));
+  QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
 }
 
 void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {
