@@ -8,6 +8,7 @@
 #include "Baselines.h"
 #include "LargeFile.h"
 #include "SideBySide.h"
+#include "app/FileLock.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 
@@ -37,6 +38,17 @@ void BM_Save(benchmark::State& state, ShapeOf shape) {
 }
 BENCHMARK_CAPTURE(BM_Save, a2000_64MiB, SixtyFourMiB)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK_CAPTURE(BM_Save, s650_16MiB, S650NearLimit)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+
+// What the writers' lock adds to every save and every command that writes: taking the lock
+// of an existing file (open, lock, the path's identity again) and releasing it.
+void BM_SaveLock(benchmark::State& state) {
+  const std::filesystem::path file = LargeFilePath(S650NearLimit);
+  for (auto _ : state) {
+    const FileLock lock = FileLock::Acquire(file);
+    if (!lock.Held()) state.SkipWithError("the file was not locked");
+  }
+}
+BENCHMARK(BM_SaveLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvan::bench
