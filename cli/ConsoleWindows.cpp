@@ -34,6 +34,8 @@ std::vector<std::string> Arguments(int, char**) {
   return args;
 }
 
+std::string TypedText(const std::string& operand) { return operand; }
+
 void UseBinaryOutput() {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);

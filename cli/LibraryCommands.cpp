@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Command.h"
+#include "Console.h"
 #include "StoreAccess.h"
 #include "Support.h"
 #include "app/JsonText.h"
@@ -234,7 +235,7 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
 
 int Find(const Invocation& call) {
   const std::string& folder = call.operands[0];
-  const VoiceSearch search(call.operands.size() > 1 ? call.operands[1] : std::string());
+  const VoiceSearch search(call.operands.size() > 1 ? TypedText(call.operands[1]) : std::string());
   const bool json = call.Flag("json");
   const std::vector<std::string> wanted = call.Options("tag");
   if (!wanted.empty()) {

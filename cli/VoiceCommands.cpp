@@ -10,6 +10,7 @@
 #include "Command.h"
 #include "KeptMemory.h"
 #include "Support.h"
+#include "TypedName.h"
 #include "app/SaveFile.h"
 #include "app/DiskFile.h"
 #include "app/Startup.h"
@@ -110,10 +111,11 @@ int Extract(const Invocation& call) {
 
 int Rename(const Invocation& call) {
   const std::size_t n = VoiceNumber(call.operands[1], "N");
+  const std::string name = TypedVoiceName(call.operands[2]);
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
   bool changed = false;
-  const Status renamed = RenameVoice(pane.doc, n, call.operands[2], changed);
+  const Status renamed = RenameVoice(pane.doc, n, name, changed);
   return Finish(renamed, pane, *call.out);
 }
 
@@ -135,7 +137,7 @@ const Command kCommands[] = {
      "copy voices of SRC, in that order, into a blank file of SRC's model (or of --model's): the bytes of new"
      " followed by copy",
      2, 2, true, kModelOption, {}, Extract},
-    {"rename", "FILE N NAME -o OUT", "rename voice N (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
+    {"rename", "FILE N NAME -o OUT", "rename voice N: NAME in Latin-1 letters, typed in the locale's encoding, its first 16 kept (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
     {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, {}, Move},
 };
 

@@ -9,6 +9,7 @@
 
 #include "format/BlankTemplate.h"
 #include "format/EscapedText.h"
+#include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"
 #include "ops/ManyVoices.h"
@@ -110,6 +111,82 @@ TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
     EXPECT_EQ(test::ReadBytes(dir / "same.yep"), bytes) << args[0];
   }
 }
+
+// A name is typed in UTF-8 (the wide command line on Windows) and stored in Latin-1, a byte a
+// letter; a letter beyond Latin-1 is refused by name, a name too long is cut with a word.
+TEST_F(Cli, RenameStoresTheTypedLettersInLatin1) {
+  const auto bytes = test::BuildFile(test::ThreeVoices());
+  struct Case {
+    const char* typed;
+    const char* stored;  // nullptr: refused, the file unchanged
+    const char* err;
+  };
+  const Case cases[] = {
+      {"Flöte weich", "Fl\xF6te weich", ""},
+      {"Straße", "Stra\xDF" "e", ""},
+      {"Ñandú", "\xD1" "and\xFA", ""},
+      {"ÆTHER ÿ", "\xC6THER \xFF", ""},
+      {"Flöte weich, laut und klar", "Fl\xF6te weich, lau",
+       "The name has 26 characters and a voice name holds 16: it is \"Flöte weich, lau\".\n"},
+      {"Euro €", nullptr, "'€' cannot be part of a voice name: a name holds Latin-1 characters.\n"},
+      {"音色", nullptr, "'音' cannot be part of a voice name: a name holds Latin-1 characters.\n"},
+      {"Pad 🎹", nullptr, "'🎹' cannot be part of a voice name: a name holds Latin-1 characters.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string file = Fixture("v.yep", bytes);
+    const Result r = Run({"rename", file, "2", c.typed, "-o", file});
+    EXPECT_EQ(r.err, c.err);
+    const Document out = test::ParseDocument(test::ReadBytes(dir / "v.yep"));
+    if (c.stored) {
+      EXPECT_EQ(r.exit, 0);
+      EXPECT_EQ(VoiceName(out.image, out.index, 2), c.stored);
+    } else {
+      EXPECT_EQ(r.exit, 1);
+      EXPECT_EQ(test::ReadBytes(dir / "v.yep"), bytes);
+    }
+  }
+}
+
+#ifndef _WIN32
+// In a locale of another encoding the bytes typed are letters of that encoding: a name and
+// the text that find looks for are converted from it.
+TEST_F(Cli, NamesAndSearchTextAreTypedInTheLocalesEncoding) {
+  const auto bytes = test::BuildFile(test::ThreeVoices());
+  struct Case {
+    const char* locale;
+    const char* typed;
+    const char* stored;  // nullptr: refused
+    const char* err;
+  };
+  const Case cases[] = {
+      {"de_DE.ISO-8859-1", "Fl\xF6te", "Fl\xF6te", ""},
+      {"de_DE.ISO-8859-1", "\xC3\xB6", "\xC3\xB6", ""},  // two letters there, not one in UTF-8
+      {"ru_RU.KOI8-R", "\xF6", nullptr, "'Ж' cannot be part of a voice name: a name holds Latin-1 characters.\n"},
+      {"C.UTF-8", "Fl\xC3\xB6te", "Fl\xF6te", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + EscapedPath(c.typed));
+    std::filesystem::create_directories(dir / "lib");
+    const std::string file = Fixture("lib/v.yep", bytes);
+    ::setenv("LC_ALL", c.locale, 1);
+    const Result renamed = Run({"rename", file, "2", c.typed, "-o", file});
+    const Result found = Run({"find", Path("lib"), c.typed});
+    ::unsetenv("LC_ALL");
+    EXPECT_EQ(renamed.err, c.err);
+    if (c.stored) {
+      EXPECT_EQ(renamed.exit, 0);
+      const Document out = test::ParseDocument(test::ReadBytes(dir / "lib/v.yep"));
+      EXPECT_EQ(VoiceName(out.image, out.index, 2), c.stored);
+      const std::string line = std::string("v.yep\t2\t063-001-128\t") + c.stored + "\t";  // then what it frees
+      EXPECT_TRUE(found.out.starts_with(line) && std::count(found.out.begin(), found.out.end(), '\n') == 1) << found.out;
+    } else {
+      EXPECT_EQ(renamed.exit, 1);
+      EXPECT_EQ(found.out, "");
+    }
+  }
+}
+#endif
 
 TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
   const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
