@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "SoundKey.h"
 #include "Utf8Encode.h"
 #include "app/JsonText.h"
 

@@ -10,8 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include "SoundKey.h"
 #include "Sqlite.h"
-#include "app/UserFolders.h"
 #include "app/Utf8Path.h"
 
 namespace quorvan {
@@ -33,27 +33,6 @@ constexpr const char* kNotRead = "the tags cannot be read";
 
 // How long an edit waits for another program's to end before it is refused.
 constexpr int kBusyMilliseconds = 20000;
-
-using Key = std::array<unsigned char, 16>;
-
-Key KeyOf(const SoundFingerprint& print) {
-  Key key;
-  for (int i = 0; i < 8; ++i) {
-    key[i] = static_cast<unsigned char>(print.high >> (56 - 8 * i));
-    key[8 + i] = static_cast<unsigned char>(print.low >> (56 - 8 * i));
-  }
-  return key;
-}
-
-std::optional<SoundFingerprint> PrintOfKey(std::span<const unsigned char> key) {
-  if (key.size() != 16) return std::nullopt;
-  SoundFingerprint print;
-  for (int i = 0; i < 8; ++i) {
-    print.high = print.high << 8 | key[i];
-    print.low = print.low << 8 | key[8 + i];
-  }
-  return print;
-}
 
 // The local time as strftime writes it with `format`.
 std::string LocalTime(std::chrono::system_clock::time_point when, const char* format) {
@@ -295,7 +274,7 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
     Statement link(*db_, "INSERT OR IGNORE INTO sound_tag(sound, folded) VALUES(?1, ?2)");
     Statement note(*db_, "INSERT OR IGNORE INTO sound_note(sound, note) VALUES(?1, ?2)");
     for (const auto& [print, marks] : sounds) {
-      const Key key = KeyOf(print);
+      const SoundKey key = KeyOf(print);
       for (const std::string& tag : marks.tags) {
         const std::string folded = FoldedTag(tag);
         name.Bind(1, folded).Bind(2, tag).Run();
@@ -312,7 +291,7 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
 SoundMarks SoundStore::Marks(const SoundFingerprint& sound) {
   SoundMarks marks;
   try {
-    const Key key = KeyOf(sound);
+    const SoundKey key = KeyOf(sound);
     Statement tags(*db_, "SELECT n.shown FROM sound_tag s JOIN tag_name n USING(folded) WHERE s.sound = ?1 ORDER BY s.folded");
     tags.Bind(1, key);
     while (tags.Step()) marks.tags.emplace_back(tags.TextAt(0));
@@ -351,36 +330,6 @@ std::vector<std::string> SoundStore::TagsInUse() {
     Refuse(e, kNotRead);
   }
   return tags;
-}
-
-std::filesystem::path DefaultStoreFile() {
-  const std::filesystem::path folder = UserDataFolder();
-  return folder.empty() ? folder : folder / "sounds.sqlite";
-}
-
-std::string PrintHex(const SoundFingerprint& print) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char b : KeyOf(print)) {
-    hex.push_back(kDigits[b >> 4]);
-    hex.push_back(kDigits[b & 0x0F]);
-  }
-  return hex;
-}
-
-std::optional<SoundFingerprint> PrintFromHex(std::string_view hex) {
-  if (hex.size() != 32) return std::nullopt;
-  Key key;
-  for (std::size_t i = 0; i < 16; ++i) {
-    unsigned value = 0;
-    for (const char c : hex.substr(2 * i, 2)) {
-      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    key[i] = static_cast<unsigned char>(value);
-  }
-  return PrintOfKey(key);
 }
 
 }  // namespace quorvan

@@ -93,8 +93,4 @@ class SoundStore {
 // when the user's profile is unknown.
 std::filesystem::path DefaultStoreFile();
 
-// A fingerprint as 32 hex digits (its high half first) and back; nullopt for other text.
-std::string PrintHex(const SoundFingerprint& print);
-std::optional<SoundFingerprint> PrintFromHex(std::string_view hex);
-
 }  // namespace quorvan
