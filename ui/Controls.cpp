@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,25 +38,17 @@ std::string NameBytes(const QString& text) {
   return bytes;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(x, y, w, h);
+  button->setAccessibleName(caption);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(x, y, w, h);
-  return label;
-}
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w, int h) {
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setReadOnly(true);
-  box->setGeometry(x, y, w, h);
   return box;
 }
 

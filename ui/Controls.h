@@ -1,21 +1,20 @@
 #pragma once
-// Small builders for the fixed-position controls of the windows, and the text conversions
-// between the core's strings and Qt's.
+// Small builders for the controls of the main window, and the text conversions between the
+// core's strings and Qt's.
 #include <string>
 
 #include <QString>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace quorvan::ui {
 
-// A control named `name` on `parent` at x, y with size w × h.
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
-QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
-QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name, int x, int y, int w, int h);
+// A control named `name` on `parent`, placed by the parent's layout. A button's accessible
+// name is its caption.
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name);
 
 // Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }

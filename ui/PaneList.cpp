@@ -219,6 +219,17 @@ void PaneList::mouseReleaseEvent(QMouseEvent* event) {
   KeepASelection();
 }
 
+bool PaneList::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete || (key >= Qt::Key_F1 && key <= Qt::Key_F6)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QListWidget::event(event);
+}
+
 void PaneList::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
   KeepASelection();

@@ -47,7 +47,9 @@ class PaneList final : public QListWidget {
   void DragMoved(const QPoint& global);
   // The dragged voices were dropped outside this list, at `global`; nothing moved.
   void DroppedOutside(const QPoint& global);
-  // A key was released (the releases of a held, repeating key are not reported).
+  // A key was released (the releases of a held, repeating key are not reported). The
+  // window's function keys and Delete are kept from the window's shortcuts while the list has
+  // the focus: their commands run on the release, once however long the key is held.
   void KeyReleased(int key);
   void FileDropped(const QString& path);
 
@@ -63,6 +65,7 @@ class PaneList final : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

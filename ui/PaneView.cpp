@@ -10,7 +10,6 @@
 #include "PaneList.h"
 #include "RowAfterDelete.h"
 #include "RowSizeDelegate.h"
-#include "Stretch.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
 #include "format/ParseFile.h"
@@ -26,27 +25,34 @@ QString Indexed(const char* name, int p) { return QStringLiteral("%1_%2").arg(QS
 
 }  // namespace
 
-PaneView::PaneView(QWidget* window, int p, const Pane& pane)
-    : QObject(window), pane_(pane), p_(p), restoreOnFocus_(p == 0) {
-  const int dx = p == 0 ? 0 : 376;  // the right pane's controls sit 376 pixels further right
-  OpBut = Button(window, Indexed("OpBut", p), QStringLiteral("Open YEP file"), 32 + dx, 8, 129, 25);
-  SavBut = Button(window, Indexed("SavBut", p), QStringLiteral("Save YEP file"), 176 + dx, 8, 129, 25);
-  QLabel* fileLabel = Label(window, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
-                            QStringLiteral("File name:"), 16 + dx, 48, 57, 17);
-  filename = ReadOnlyBox(window, Indexed("filename", p), 80 + dx, 44, 233, 19);
-  QLabel* modelLabel = Label(window, p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
-                             QStringLiteral("Keyboard type:"), 16 + dx, 80, 81, 17);
-  KbType = ReadOnlyBox(window, Indexed("KbType", p), 104 + dx, 76, 105, 19);
-  ChanBtn = Button(window, Indexed("ChanBtn", p), QStringLiteral("Change"), 224 + dx, 72, 89, 25);
-  topRow_ = {OpBut, SavBut, fileLabel, filename, modelLabel, KbType, ChanBtn};
-  List1 = new PaneList(window);
+PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
+    : QObject(parent), pane_(pane), p_(p), restoreOnFocus_(p == 0) {
+  OpBut = Button(parent, Indexed("OpBut", p), tr("Open YEP file"));
+  SavBut = Button(parent, Indexed("SavBut", p), tr("Save YEP file"));
+  ChanBtn = Button(parent, Indexed("ChanBtn", p), tr("Change"));
+  fileLabel = new QLabel(tr("File name:"), parent);
+  fileLabel->setObjectName(p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+  filename = ReadOnlyBox(parent, Indexed("filename", p));
+  modelLabel = new QLabel(tr("Keyboard type:"), parent);
+  modelLabel->setObjectName(p == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"));
+  KbType = ReadOnlyBox(parent, Indexed("KbType", p));
+  fileLabel->setBuddy(filename);
+  modelLabel->setBuddy(KbType);
+  filename->setAccessibleName(tr("File name"));
+  KbType->setAccessibleName(tr("Keyboard type"));
+  List1 = new PaneList(parent);
   List1->setObjectName(Indexed("List1", p));
-  List1->setGeometry(p == 0 ? 8 : 376, 104, 361, 433);
+  List1->setAccessibleName(p == 0 ? tr("Left voices") : tr("Right voices"));
   List1->setItemDelegate(new RowSizeDelegate(List1));
-  SizeLabel = Label(window, Indexed("SizeLabel", p), QString(), p == 0 ? 8 : 656, 544, 81, 17);
+  SizeLabel = new QLabel(parent);
+  SizeLabel->setObjectName(Indexed("SizeLabel", p));
   SizeLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
   SizeLabel->setAlignment(Qt::AlignCenter);
   SizeLabel->setAutoFillBackground(true);
+  SizeLabel->setAccessibleName(tr("File size"));
+  // Wide enough for the largest figure (under 100 MB), so that the gauge keeps its width as the
+  // file grows.
+  SizeLabel->setMinimumWidth(SizeLabel->fontMetrics().horizontalAdvance(QStringLiteral("00.00 MB")) + 8);
 
   connect(List1, &PaneList::FocusGained, this, &PaneView::FocusGained);
   connect(List1, &PaneList::FocusLost, this, [this] { Remember(SelectedRows(), SelectedIndex()); });
@@ -59,13 +65,6 @@ PaneView::PaneView(QWidget* window, int p, const Pane& pane)
   connect(List1, &PaneList::DroppedOutside, this, &PaneView::DroppedOutside);
   connect(List1, &PaneList::KeyReleased, this, &PaneView::KeyReleased);
   connect(List1, &PaneList::FileDropped, this, &PaneView::FileDropped);
-}
-
-void PaneView::Place(Stretch& stretch) const {
-  const double right = p_ == 0 ? 0 : 0.5;  // the right pane starts half the extra width further
-  for (QWidget* control : topRow_) stretch.Add(control, {right, 0, 0, 0});
-  stretch.Add(List1, {right, 0.5, 0, 1});
-  stretch.Add(SizeLabel, {right * 2, 0, 1, 0});
 }
 
 void PaneView::Show() {

@@ -4,9 +4,9 @@
 // selection and focus memory. The view reports what the user does in its list; the window
 // runs the commands, the flows between the two panes and the edit history.
 //
-// The controls are children of the window itself, at its pixel positions for its smallest
-// size (the gauge of a pane sits beside the window's command buttons), so the view is an
-// object beside them rather than a widget around them.
+// The controls are children of the window's central widget, placed by the window's layout
+// (the gauge of a pane sits beside the window's command buttons), so the view is an object
+// beside them rather than a widget around them.
 #include <cstddef>
 #include <vector>
 
@@ -29,23 +29,19 @@ struct Pane;
 namespace quorvan::ui {
 
 class PaneList;
-class Stretch;
 
 class PaneView final : public QObject {
   Q_OBJECT
  public:
-  // Builds the controls of pane p (0 left, 1 right) on `window`. `pane` is the document the
+  // Builds the controls of pane p (0 left, 1 right) on `parent`. `pane` is the document the
   // view shows; the window owns it and changes it.
-  PaneView(QWidget* window, int p, const Pane& pane);
+  PaneView(QWidget* parent, int p, const Pane& pane);
 
   QPushButton *OpBut, *SavBut, *ChanBtn;
+  QLabel *fileLabel, *modelLabel;
   QLineEdit *filename, *KbType;
   PaneList* List1;
   QLabel* SizeLabel;
-
-  // As the window grows: the two lists share the extra width and take the extra height, the
-  // right pane's controls move with its list, the gauges stay under the lists' outer corners.
-  void Place(Stretch& stretch) const;
 
   // The whole pane after an open or at start-up: name box, model, rows with the first one
   // selected and remembered, gauge.
@@ -115,7 +111,6 @@ class PaneView final : public QObject {
 
   const Pane& pane_;
   const int p_;
-  std::vector<QWidget*> topRow_;  // buttons, labels and boxes above the list
   std::vector<int> rememberedRows_;
   int rememberedCurrent_ = -1;
   bool restoreOnFocus_;

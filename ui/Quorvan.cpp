@@ -2,19 +2,22 @@
 
 #include <filesystem>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScreen>
+#include <QStatusBar>
 
 #include "CommandProgress.h"
 #include "Controls.h"
 #include "ElidedLabel.h"
-#include "FitCaptions.h"
 #include "HelpFrm.h"
 #include "PaneList.h"
 #include "PaneView.h"
+#include "RecentFiles.h"
 #include "SizesView.h"
 #include "StepProgress.h"
 #include "UserSettings.h"
@@ -36,20 +39,23 @@ namespace quorvan::ui {
 namespace {
 
 const QString kPlaceKey = QStringLiteral("window/main");
+// How long "YEP file is saved" stays in the status bar.
+constexpr int kSavedMessageMs = 4000;
 
 }  // namespace
 
 Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* parent, std::size_t historyBudget)
-    : QWidget(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
+    : QMainWindow(parent), dialogs_(dialogs), history_(historyBudget), progressDelayMs_(kProgressDelayMs) {
   setObjectName(QStringLiteral("Quorvan"));
   setWindowTitle(kAppTitle);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
-  setMinimumSize(747, 575 + kStatusLineHeight);
-  resize(minimumSize());
   BuildControls();
-  FitCaptions(this);
-  PlaceControls();
+  BuildActions();
+  BuildMenus();
+  BuildLayout();
+  // Room for a few dozen rows at first, within the screen.
+  QSize start = minimumSizeHint().expandedTo(QSize(minimumSizeHint().width() * 5 / 4, 600));
+  if (const QScreen* at = screen()) start = start.boundedTo(at->availableSize());
+  resize(start.expandedTo(minimumSizeHint()));
   RestorePlace(*this, kPlaceKey);
   StartUp(folders);
 }
@@ -58,55 +64,72 @@ Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* paren
 Quorvan::~Quorvan() { sizes_->Stale(); }
 
 void Quorvan::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralWidget"));
+  setCentralWidget(central);
   for (int p = 0; p < 2; ++p) {
-    view_[p] = new PaneView(this, p, pane_[p]);
+    view_[p] = new PaneView(central, p, pane_[p]);
     WirePane(p);
   }
-  HLPBtn = Button(this, QStringLiteral("HLPBtn"), QStringLiteral("Help [F1]"), 96, 544, 65, 25);
-  RenBtn = Button(this, QStringLiteral("RenBtn"), QStringLiteral("Rename [F2]"), 168, 544, 73, 25);
-  VLBtn = Button(this, QStringLiteral("VLBtn"), QStringLiteral("Voice List [F3]"), 248, 544, 81, 25);
-  VSBtn = Button(this, QStringLiteral("VSBtn"), QStringLiteral("Voice Set [F4]"), 336, 544, 81, 25);
-  CopyBtn = Button(this, QStringLiteral("CopyBtn"), QStringLiteral("Copy [F5]"), 424, 544, 57, 25);
-  VoiceCodesBtn = Button(this, QStringLiteral("VoiceCodesBtn"), QStringLiteral("MSB LSB PC"), 488, 544, 81, 25);
-  DelBtn = Button(this, QStringLiteral("DelBtn"), QStringLiteral("Delete [Del]"), 576, 544, 73, 25);
-  // In the gap between the two panes' save and open buttons.
-  LibBtn = Button(this, QStringLiteral("LibBtn"), QStringLiteral("Library [F6]"), 313, 8, 87, 25);
-  sizes_ = new SizesView(this, 8, 575, 731, pane_, view_, history_);
-  connect(HLPBtn, &QPushButton::clicked, this, [this] { Run([this] { Help(); }); });
-  connect(RenBtn, &QPushButton::clicked, this, [this] { Run([this] { Rename(); }); });
-  connect(VLBtn, &QPushButton::clicked, this, [this] { Run([this] { ShowVoiceList(); }); });
-  connect(VSBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceSet(); }); });
-  connect(CopyBtn, &QPushButton::clicked, this, [this] { Run([this] { Copy(); }); });
-  connect(VoiceCodesBtn, &QPushButton::clicked, this, [this] { Run([this] { EditVoiceCodes(); }); });
-  connect(DelBtn, &QPushButton::clicked, this, [this] { Run([this] { Delete(); }); });
-  connect(LibBtn, &QPushButton::clicked, this, [this] { ShowLibrary(); });
-  const auto shortcut = [this](QKeyCombination keys, void (Quorvan::*command)()) {
-    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
-            [this, command] { Run([this, command] { (this->*command)(); }); });
-  };
-  shortcut(Qt::CTRL | Qt::Key_Z, &Quorvan::Undo);
-  shortcut(Qt::CTRL | Qt::Key_Y, &Quorvan::Redo);
-  shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Quorvan::Redo);
-  shortcut(kSelectRepeatsKey, &Quorvan::SelectRepeats);
+  HLPBtn = Button(central, QStringLiteral("HLPBtn"), tr("Help [F1]"));
+  RenBtn = Button(central, QStringLiteral("RenBtn"), tr("Rename [F2]"));
+  VLBtn = Button(central, QStringLiteral("VLBtn"), tr("Voice List [F3]"));
+  VSBtn = Button(central, QStringLiteral("VSBtn"), tr("Voice Set [F4]"));
+  CopyBtn = Button(central, QStringLiteral("CopyBtn"), tr("Copy [F5]"));
+  VoiceCodesBtn = Button(central, QStringLiteral("VoiceCodesBtn"), tr("MSB LSB PC"));
+  DelBtn = Button(central, QStringLiteral("DelBtn"), tr("Delete [Del]"));
+  LibBtn = Button(central, QStringLiteral("LibBtn"), tr("Library [F6]"));
+  sizes_ = new SizesView(this, pane_, view_, history_);
+  // The status line is cut to the window's width, never widens it.
+  sizes_->StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  sizes_->StatusLine->setAccessibleName(tr("Status"));
+  statusBar()->addWidget(sizes_->StatusLine, 1);
 }
 
-void Quorvan::PlaceControls() {
-  for (const PaneView* view : view_) view->Place(stretch_);
-  for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) {
-    stretch_.Add(button, {0.5, 0, 1, 0});  // centred under the two lists
+void Quorvan::BuildLayout() {
+  auto* grid = new QGridLayout(centralWidget());
+  int columnWidth = 0;
+  for (int p = 0; p < 2; ++p) {
+    PaneView& view = *view_[p];
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(view.OpBut);
+    buttons->addWidget(view.SavBut);
+    buttons->addStretch();
+    if (p == 0) buttons->addWidget(LibBtn);  // in the gap between the two panes' buttons
+    auto* file = new QHBoxLayout;
+    file->addWidget(view.fileLabel);
+    file->addWidget(view.filename, 1);
+    auto* model = new QHBoxLayout;
+    model->addWidget(view.modelLabel);
+    model->addWidget(view.KbType);
+    model->addWidget(view.ChanBtn);
+    model->addStretch();
+    grid->addLayout(buttons, 0, p);
+    grid->addLayout(file, 1, p);
+    grid->addLayout(model, 2, p);
+    grid->addWidget(view.List1, 3, p);
+    for (const QLayout* row : {static_cast<QLayout*>(buttons), static_cast<QLayout*>(file), static_cast<QLayout*>(model)}) {
+      columnWidth = std::max(columnWidth, row->minimumSize().width());
+    }
   }
-  stretch_.Add(LibBtn, {0.25, 0, 0, 0});  // centred between the left save and the right open button
-  stretch_.Add(sizes_->StatusLine, {0, 1, 1, 0});
-}
-
-void Quorvan::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  stretch_.Apply(size() - minimumSize());
+  // The two panes are as wide as each other.
+  for (int p = 0; p < 2; ++p) {
+    grid->setColumnMinimumWidth(p, columnWidth);
+    grid->setColumnStretch(p, 1);
+  }
+  grid->setRowStretch(3, 1);
+  auto* commands = new QHBoxLayout;
+  commands->setSpacing(4);  // the narrowest row: seven buttons between the gauges
+  commands->addWidget(view_[0]->SizeLabel);
+  commands->addStretch();
+  for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) commands->addWidget(button);
+  commands->addStretch();
+  commands->addWidget(view_[1]->SizeLabel);
+  grid->addLayout(commands, 4, 0, 1, 2);
 }
 
 void Quorvan::WirePane(int p) {
   PaneView* view = view_[p];
-  connect(view->OpBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Open(p); }); });
   connect(view->SavBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
   connect(view->ChanBtn, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
   connect(view, &PaneView::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
@@ -215,13 +238,13 @@ void Quorvan::closeEvent(QCloseEvent* event) {
 
 void Quorvan::FunctionKey(int key) {
   switch (key) {
-    case Qt::Key_Delete: Run([this] { Delete(); }); break;
-    case Qt::Key_F1: Run([this] { Help(); }); break;
-    case Qt::Key_F2: Run([this] { Rename(); }); break;
-    case Qt::Key_F3: Run([this] { ShowVoiceList(); }); break;
-    case Qt::Key_F4: Run([this] { EditVoiceSet(); }); break;
-    case Qt::Key_F5: Run([this] { Copy(); }); break;
-    case Qt::Key_F6: ShowLibrary(); break;
+    case Qt::Key_Delete: actions_.deleteVoices->trigger(); break;
+    case Qt::Key_F1: actions_.help->trigger(); break;
+    case Qt::Key_F2: actions_.rename->trigger(); break;
+    case Qt::Key_F3: actions_.voiceList->trigger(); break;
+    case Qt::Key_F4: actions_.voiceSet->trigger(); break;
+    case Qt::Key_F5: actions_.copy->trigger(); break;
+    case Qt::Key_F6: actions_.library->trigger(); break;
     default: break;
   }
 }
@@ -404,7 +427,8 @@ void Quorvan::OpenFile(int p, const QString& path) {
       lastPath_ = S(QFileInfo(path).absoluteFilePath());  // the open dialog starts beside it
       LoadPaneFile(p, previous);
     } else {
-      dialogs_.Message(this, QStringLiteral("The file %1 does not exist.").arg(path), MessageIcon::Error);
+      ForgetRecentFile(path);
+      dialogs_.Message(this, tr("The file %1 does not exist.").arg(path), MessageIcon::Error);
     }
   });
 }
@@ -439,6 +463,7 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   QApplication::restoreOverrideCursor();
   if (status.ok()) {
     history_.Opened(p);
+    AddRecentFile(Q(pane_[p].PanePath));
   } else {
     pane_[p].PanePath = previousPath;
     pane_[p].FileName = previousName;
@@ -461,20 +486,40 @@ void Quorvan::Save(int p) {
   SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt);
   if (next == SaveNext::AskOverwrite) {
     const bool yes = dialogs_.AskYesNo(
-        this, QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"),
-        QStringLiteral("Save As"), MessageIcon::Warning, Answer::Yes);
+        this, tr("A file with this name already exists.\r\nDo you want to overwrite it?"), tr("Save As"),
+        MessageIcon::Warning, Answer::No);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
   // Someone else's changes to the file since it was opened are overwritten only after a Yes
   // (Enter keeps them).
   const bool overwriteChanged = next == SaveNext::Write && SavePathChangedOnDisk(pane);
-  if (overwriteChanged && !dialogs_.AskYesNo(this, QString::fromLatin1(kChangedOnDiskQuestion), QStringLiteral("Save As"),
-                                             MessageIcon::Warning, Answer::No)) {
+  if (overwriteChanged && !dialogs_.AskYesNo(this, tr(kChangedOnDiskQuestion), tr("Save As"), MessageIcon::Warning,
+                                             Answer::No)) {
     next = SaveNext::Stop;
   }
   // A save that failed leaves the open dialog's folder where it was.
   if (next == SaveNext::Write && !WritePaneFile(p, overwriteChanged)) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
+}
+
+void Quorvan::SaveInPlace(int p) {
+  Pane& pane = pane_[p];
+  if (!pane.onDisk) {  // a blank pane, or one whose file is beyond knowing: a name is asked
+    Save(p);
+    return;
+  }
+  if (const Status size = CheckSizeLimit(pane.doc); !size.ok()) {
+    Refuse(Q(size.message()));
+    return;
+  }
+  pane.SavePath = pane.PanePath;
+  // Someone else's changes to the file since it was opened are overwritten only after a Yes.
+  const bool overwriteChanged = SavePathChangedOnDisk(pane);
+  if (overwriteChanged &&
+      !dialogs_.AskYesNo(this, tr(kChangedOnDiskQuestion), tr("Save"), MessageIcon::Warning, Answer::No)) {
+    return;
+  }
+  WritePaneFile(p, overwriteChanged);
 }
 
 bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
@@ -488,7 +533,8 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   history_.Saved(p);
   ShowSavedFile(pane_[p]);
   view_[p]->filename->setText(Q(pane_[p].FileName));
-  dialogs_.Message(this, QString::fromLatin1(kSaved), MessageIcon::None);
+  AddRecentFile(Q(pane_[p].PanePath));
+  statusBar()->showMessage(tr(kSaved), kSavedMessageMs);
   return true;
 }
 

@@ -1,25 +1,28 @@
 #pragma once
 // The main window: two pane views side by side (each with its file, keyboard model, voice list
 // and size gauge), and the command buttons that act on the selected voice of the active pane.
-// The window runs the commands, the flows between the panes and the edit history; every change
-// of a file is made by the core.
+// Every command is one action, shared by the menu bar, the buttons and the lists' context
+// menus, its shortcut working wherever the focus is in the window. The window runs the
+// commands, the flows between the panes and the edit history; every change of a file is made
+// by the core.
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include "Dialogs.h"
 #include "SizesView.h"
-#include "Stretch.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "app/Startup.h"
 #include "format/Status.h"
 #include "ops/ManyVoices.h"
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace quorvan::ui {
@@ -29,7 +32,21 @@ class VoiceLibraryFrm;
 
 inline constexpr QKeyCombination kSelectRepeatsKey = Qt::CTRL | Qt::Key_R;
 
-class Quorvan final : public QWidget {
+// The window's commands, each with its caption, shortcut and status tip.
+struct WindowActions {
+  // File
+  QAction *openLeft, *openRight, *save, *saveAs, *quit;
+  QMenu* openRecent;
+  // Edit
+  QAction *undo, *redo, *selectAll, *selectRepeats, *deleteVoices;
+  // Voice
+  QAction *copy, *rename, *voiceCodes, *voiceSet, *voiceList;
+  QAction* library;
+  // Help
+  QAction *help, *about;
+};
+
+class Quorvan final : public QMainWindow {
   Q_OBJECT
  public:
   // `folders` say where settings.ini is and where the dialogs start; `dialogs` outlives the
@@ -46,6 +63,7 @@ class Quorvan final : public QWidget {
   // The row sizes and the status line.
   SizesView& Sizes() const { return *sizes_; }
   QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn, *LibBtn;
+  const WindowActions& Actions() const { return actions_; }
 
   // Window state, readable by tests.
   int ActivePane() const { return activePane_; }
@@ -68,7 +86,10 @@ class Quorvan final : public QWidget {
   // (Ctrl+R, or the list's context menu).
   void SelectRepeats();
   void Open(int p);
+  // Save As: asks for a name.
   void Save(int p);
+  // Saves pane p back to the file it came from (a pane of no file: Save As).
+  void SaveInPlace(int p);
   void Change(int p);
   // The voice library window (F6), made when first shown.
   void ShowLibrary();
@@ -81,6 +102,10 @@ class Quorvan final : public QWidget {
   // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
   void Undo();
   void Redo();
+  // Selects every voice of the active pane.
+  void SelectAll();
+  // The version and the licence.
+  void About();
 
   // A command over several voices that runs longer than `ms` shows its progress dialog.
   void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
@@ -89,17 +114,25 @@ class Quorvan final : public QWidget {
   // Asks before unsaved edits are lost; No keeps the window open. A window that closes keeps
   // its size and place in the user's settings.
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
-  // How the controls follow the window as it grows beyond its smallest size, the layout of
-  // the controls as built.
-  void PlaceControls();
+  // The arrangement: the two panes side by side, each with its buttons and boxes above its
+  // list; the gauges and the command buttons below them, the status bar under everything.
+  void BuildLayout();
+  // The actions of every command and the menu bar that lists them (ui/WindowMenus.cpp).
+  void BuildActions();
+  void BuildMenus();
+  // The last files opened or saved, newest first, each opening into the active pane.
+  void ShowRecentFiles();
+  // `button` runs `action`, and its tooltip names the action's shortcut.
+  void ButtonFor(QPushButton* button, QAction* action);
   void StartUp(const StartupFolders& folders);
   void WirePane(int p);
   // Runs `command` unless another command is running: the busy guard.
   void Run(const std::function<void()>& command);
+  // A key released in a list: its function keys run their actions there (on the release, as
+  // the list keeps them from the shortcuts).
   void FunctionKey(int key);
   // Runs `edit`, which may change pane p's document, as one step of the history, from the
   // rows selected now or from `before`. An undo selects those rows again, a redo the rows
@@ -144,7 +177,7 @@ class Quorvan final : public QWidget {
   VoiceLibraryFrm* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   EditHistory history_;
-  Stretch stretch_;
+  WindowActions actions_{};
   std::string lastPath_;
 
   int activePane_ = 0;

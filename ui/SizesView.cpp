@@ -14,12 +14,11 @@
 
 namespace quorvan::ui {
 
-SizesView::SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
-                     const std::array<PaneView*, 2>& views, const EditHistory& history)
+SizesView::SizesView(QWidget* window, const std::array<Pane, 2>& panes, const std::array<PaneView*, 2>& views,
+                     const EditHistory& history)
     : QObject(window), panes_(panes), views_(views), history_(history) {
   StatusLine = new ElidedLabel(window);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
-  StatusLine->setGeometry(x, y, width, kStatusLineHeight);
   for (PaneView* view : views_) {
     connect(view->List1, &QListWidget::itemSelectionChanged, this, [this] { ShowStatus(active_); });
   }

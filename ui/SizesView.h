@@ -32,19 +32,16 @@ namespace quorvan::ui {
 class ElidedLabel;
 class PaneView;
 
-// The status line's height: the window is that much taller than its panes and buttons need.
-inline constexpr int kStatusLineHeight = 20;
-
 // Selections of more voices than this have their copy figure worked out off the window's thread.
 inline constexpr std::size_t kVoicesWorkedOutAtOnce = 32;
 
 class SizesView final : public QObject {
   Q_OBJECT
  public:
-  // The status line on `window` at x, y, width; `panes`, `views` and `history` are the
-  // window's: the history tells the state of each document.
-  SizesView(QWidget* window, int x, int y, int width, const std::array<Pane, 2>& panes,
-            const std::array<PaneView*, 2>& views, const EditHistory& history);
+  // The status line on `window`, for the window to place; `panes`, `views` and `history` are
+  // the window's: the history tells the state of each document.
+  SizesView(QWidget* window, const std::array<Pane, 2>& panes, const std::array<PaneView*, 2>& views,
+            const EditHistory& history);
   ~SizesView() override;
 
   // Cut with an ellipsis where the window is too narrow; the tooltip holds the whole text.

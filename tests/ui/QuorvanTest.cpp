@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "ElidedLabel.h"
 #include "HelpFrm.h"
 #include "WindowFixture.h"
 #include "app/SaveFile.h"
@@ -25,8 +26,9 @@ class QuorvanTest : public QObject {
   Q_OBJECT
  private slots:
   void startsWithBothPanesBlank();
-  void controlsSitWhereTheTablePutsThem();
+  void controlsKeepTheirArrangement();
   void windowGrowsFromItsLayoutAndKeepsItsPlace();
+  void smallestWindowFitsTheScreens();
   void helpGrowsAndKeepsItsPlace();
   void refusesEveryCommandOnAnEmptyList();
   void helpAndVoiceListWorkOnAnEmptyList();
@@ -55,7 +57,7 @@ class QuorvanTest : public QObject {
 
 void QuorvanTest::startsWithBothPanesBlank() {
   Window win;
-  QCOMPARE(win.w->size(), QSize(747, 595));  // the status line below the buttons
+  QVERIFY(win.w->width() >= win.w->minimumSize().width() && win.w->height() >= win.w->minimumSize().height());
   QCOMPARE(win.w->windowTitle(), QStringLiteral("Quorvan"));
   for (int p = 0; p < 2; ++p) {
     QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
@@ -74,40 +76,6 @@ void QuorvanTest::startsWithBothPanesBlank() {
   QVERIFY(win.w->View(0).RestoreOnFocus());
   QVERIFY(!win.w->View(1).RestoreOnFocus());
   QCOMPARE(win.w->ActivePane(), 0);
-}
-
-void QuorvanTest::controlsSitWhereTheTablePutsThem() {
-  Window win;
-  struct Control {
-    const char* name;
-    const char* caption;
-    QRect rect;
-  };
-  const Control table[] = {
-      {"OpBut_0", "Open YEP file", {32, 8, 129, 25}},     {"OpBut_1", "Open YEP file", {408, 8, 129, 25}},
-      {"SavBut_0", "Save YEP file", {176, 8, 129, 25}},   {"SavBut_1", "Save YEP file", {552, 8, 129, 25}},
-      {"Label1", "File name:", {16, 48, 57, 17}},         {"Label2", "File name:", {392, 48, 57, 17}},
-      {"filename_0", nullptr, {80, 44, 233, 19}},         {"filename_1", nullptr, {456, 44, 233, 19}},
-      {"Label3", "Keyboard type:", {16, 80, 81, 17}},     {"Label4", "Keyboard type:", {392, 80, 81, 17}},
-      {"KbType_0", nullptr, {104, 76, 105, 19}},          {"KbType_1", nullptr, {480, 76, 105, 19}},
-      {"ChanBtn_0", "Change", {224, 72, 89, 25}},         {"ChanBtn_1", "Change", {600, 72, 89, 25}},
-      {"List1_0", nullptr, {8, 104, 361, 433}},           {"List1_1", nullptr, {376, 104, 361, 433}},
-      {"SizeLabel_0", nullptr, {8, 544, 81, 17}},         {"SizeLabel_1", nullptr, {656, 544, 81, 17}},
-      {"HLPBtn", "Help [F1]", {96, 544, 65, 25}},         {"RenBtn", "Rename [F2]", {168, 544, 73, 25}},
-      {"VLBtn", "Voice List [F3]", {248, 544, 81, 25}},   {"VSBtn", "Voice Set [F4]", {336, 544, 81, 25}},
-      {"CopyBtn", "Copy [F5]", {424, 544, 57, 25}},       {"VoiceCodesBtn", "MSB LSB PC", {488, 544, 81, 25}},
-      {"DelBtn", "Delete [Del]", {576, 544, 73, 25}},
-  };
-  for (const Control& c : table) {
-    QWidget* widget = win.w->findChild<QWidget*>(QString::fromLatin1(c.name));
-    QVERIFY2(widget != nullptr, c.name);
-    QCOMPARE(widget->geometry(), c.rect);
-    if (c.caption == nullptr) continue;
-    if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), QString::fromLatin1(c.caption));
-    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
-  }
-  QCOMPARE(win.w->View(0).SizeLabel->alignment(), Qt::AlignCenter);
-  QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 void QuorvanTest::refusesEveryCommandOnAnEmptyList() {
@@ -170,51 +138,174 @@ QString Overlapping(QWidget* window) {
 
 }  // namespace
 
-// The layout of the table is the smallest size; a larger window gives the two lists its
-// extra width and height, the buttons and gauges keep their places to the bottom and to the
-// lists, and the next window opens at the size and place the last one closed with.
+namespace {
+
+// Where `name` lies in the window's central widget.
+QRect At(const Window& win, const char* name) {
+  const QWidget* control = win.w->findChild<QWidget*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control %s", name);
+  return QRect(control->mapTo(win.w->centralWidget(), QPoint(0, 0)), control->size());
+}
+
+const char* const kCommandButtons[] = {"HLPBtn", "RenBtn", "VLBtn", "VSBtn", "CopyBtn", "VoiceCodesBtn", "DelBtn"};
+
+// The arrangement at any size: the two panes side by side, as wide as each other, each with
+// its buttons and boxes above its list; the gauges under the lists' outer corners and the
+// command buttons between them, in their order; the status bar at the bottom; nothing
+// overlapping and nothing outside the window.
+QString ArrangementFault(const Window& win) {
+  const QRect lists[] = {At(win, "List1_0"), At(win, "List1_1")};
+  if (lists[0].right() >= lists[1].left()) return QStringLiteral("the lists overlap");
+  if (std::abs(lists[0].width() - lists[1].width()) > 1 || lists[0].top() != lists[1].top()) {
+    return QStringLiteral("the lists differ");
+  }
+  for (int p = 0; p < 2; ++p) {
+    const auto name = [p](const char* base) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(p); };
+    const auto at = [&](const QString& n) { return At(win, qPrintable(n)); };
+    const QRect above[] = {at(name("OpBut")), at(name("SavBut")), at(name("filename")), at(name("KbType")),
+                           at(name("ChanBtn")), At(win, p == 0 ? "Label1" : "Label2"), At(win, p == 0 ? "Label3" : "Label4")};
+    for (const QRect& r : above) {
+      if (r.bottom() >= lists[p].top() || r.left() < lists[p].left() || r.right() > lists[p].right()) {
+        return QStringLiteral("pane %1: a control is not above its list").arg(p);
+      }
+    }
+    if (at(name("OpBut")).bottom() >= at(name("filename")).top() || at(name("filename")).bottom() >= at(name("KbType")).top()) {
+      return QStringLiteral("pane %1: buttons, file name and keyboard type are not in rows").arg(p);
+    }
+    if (at(name("OpBut")).right() >= at(name("SavBut")).left()) return QStringLiteral("pane %1: open after save").arg(p);
+    const QRect gauge = at(name("SizeLabel"));
+    if (gauge.top() <= lists[p].bottom()) return QStringLiteral("pane %1: the gauge is not under the list").arg(p);
+    if ((p == 0 ? gauge.left() != lists[0].left() : gauge.right() != lists[1].right())) {
+      return QStringLiteral("pane %1: the gauge is not under the list's outer corner").arg(p);
+    }
+  }
+  const QRect library = At(win, "LibBtn");
+  if (library.left() <= At(win, "SavBut_0").right() || library.right() >= At(win, "OpBut_1").left() ||
+      library.top() != At(win, "SavBut_0").top()) {
+    return QStringLiteral("the library button is not between the panes' buttons");
+  }
+  int left = At(win, "SizeLabel_0").right();
+  for (const char* button : kCommandButtons) {
+    const QRect r = At(win, button);
+    if (r.left() <= left || r.top() <= lists[0].bottom()) return QStringLiteral("%1 is out of its row").arg(button);
+    left = r.right();
+  }
+  if (left >= At(win, "SizeLabel_1").left()) return QStringLiteral("the buttons run into the right gauge");
+  const QWidget* line = win.w->Sizes().StatusLine;
+  const QRect status(line->mapTo(win.w.get(), QPoint(0, 0)), line->size());
+  if (status.top() <= win.w->centralWidget()->geometry().bottom()) return QStringLiteral("the status line is not below");
+  const QList<QWidget*> shown = ShownControls(win.w->centralWidget());
+  for (const QWidget* control : shown) {
+    if (!win.w->centralWidget()->rect().contains(control->geometry())) return control->objectName() + " is cut";
+  }
+  return Overlapping(win.w->centralWidget());
+}
+
+}  // namespace
+
+void QuorvanTest::controlsKeepTheirArrangement() {
+  Window win;
+  struct Control {
+    const char* name;
+    const char* caption;
+  };
+  const Control table[] = {
+      {"OpBut_0", "Open YEP file"}, {"OpBut_1", "Open YEP file"}, {"SavBut_0", "Save YEP file"},
+      {"SavBut_1", "Save YEP file"}, {"Label1", "File name:"},    {"Label2", "File name:"},
+      {"Label3", "Keyboard type:"}, {"Label4", "Keyboard type:"}, {"ChanBtn_0", "Change"},
+      {"ChanBtn_1", "Change"},      {"HLPBtn", "Help [F1]"},      {"RenBtn", "Rename [F2]"},
+      {"VLBtn", "Voice List [F3]"}, {"VSBtn", "Voice Set [F4]"},  {"CopyBtn", "Copy [F5]"},
+      {"VoiceCodesBtn", "MSB LSB PC"}, {"DelBtn", "Delete [Del]"}, {"LibBtn", "Library [F6]"},
+  };
+  for (const Control& c : table) {
+    QWidget* widget = win.w->findChild<QWidget*>(QString::fromLatin1(c.name));
+    QVERIFY2(widget != nullptr, c.name);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      QCOMPARE(button->text(), QString::fromLatin1(c.caption));
+      QCOMPARE(button->accessibleName(), QString::fromLatin1(c.caption));
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
+  }
+  QCOMPARE(win.w->View(0).SizeLabel->alignment(), Qt::AlignCenter);
+  QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
+  const QString fault = ArrangementFault(win);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  win.w->resize(win.w->minimumSize());
+  QTRY_COMPARE(win.w->size(), win.w->minimumSize());
+  const QString smallest = ArrangementFault(win);
+  QVERIFY2(smallest.isEmpty(), qPrintable(smallest));
+}
+
+// From its smallest size the window gives the two lists its extra width and height, the
+// buttons and gauges keep their sizes and follow the lists, and the next window opens at the
+// size and place the last one closed with.
 void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
-  const QSize grown(791, 700);  // within the offscreen screen
   const QPoint at(3, 20);
+  QSize grown;
   {
     Window win;
-    QCOMPARE(win.w->minimumSize(), QSize(747, 595));
-    QCOMPARE(win.w->size(), win.w->minimumSize());
     QVERIFY(win.w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QSize smallest = win.w->minimumSize();
+    QCOMPARE(smallest, win.w->minimumSizeHint());
+    win.w->resize(smallest);
+    QTRY_COMPARE(win.w->size(), smallest);
+    const QRect lists[] = {At(win, "List1_0"), At(win, "List1_1")};
+    QRect buttons[std::size(kCommandButtons)];
+    for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) buttons[i] = At(win, kCommandButtons[i]);
+    const QSize extra(20, 90);  // within the offscreen screen of 800 x 600
+    grown = smallest + extra;
     win.w->resize(grown);
     win.w->move(at);
     QTRY_COMPARE(win.w->size(), grown);
-    const int dx = grown.width() - 747, dy = grown.height() - 595;
-    const auto at = [&](const char* name) { return win.w->findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
-    QCOMPARE(at("List1_0"), QRect(8, 104, 361 + dx / 2, 433 + dy));
-    QCOMPARE(at("List1_1").left(), at("List1_0").right() + 8);  // the gap between them stays
-    QCOMPARE(at("List1_1").right(), 376 + 360 + dx);
-    QCOMPARE(at("List1_1").height(), 433 + dy);
-    QCOMPARE(at("OpBut_1").left() - at("List1_1").left(), 408 - 376);
-    QCOMPARE(at("SizeLabel_0"), QRect(8, 544 + dy, 81, 17));
-    QCOMPARE(at("SizeLabel_1").right(), at("List1_1").right());
-    QCOMPARE(at("SizeLabel_1").top(), 544 + dy);
-    const int middle = at("List1_0").right() + 4;
-    QCOMPARE(at("HLPBtn").left() + at("DelBtn").right(), 2 * middle);  // still centred under the gap
-    for (const char* button : {"HLPBtn", "RenBtn", "VLBtn", "VSBtn", "CopyBtn", "VoiceCodesBtn", "DelBtn"}) {
-      QVERIFY2(at(button).top() == 544 + dy && at(button).height() == 25, button);
+    for (int p = 0; p < 2; ++p) {
+      const QRect list = At(win, p == 0 ? "List1_0" : "List1_1");
+      QVERIFY(std::abs(list.width() - lists[p].width() - extra.width() / 2) <= 1);
+      QCOMPARE(list.height(), lists[p].height() + extra.height());
     }
-    QCOMPARE(grown.height() - at("StatusLine").bottom(), 595 - (575 + 19));
-    QCOMPARE(at("StatusLine").width(), 731 + dx);
-    QVERIFY2(Overlapping(win.w.get()).isEmpty(), qPrintable(Overlapping(win.w.get())));
+    for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) {
+      const QRect now = At(win, kCommandButtons[i]);
+      QVERIFY2(now.size() == buttons[i].size() && now.top() == buttons[i].top() + extra.height(), kCommandButtons[i]);
+    }
+    const QString fault = ArrangementFault(win);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(win.w->close());
   }
   Window again;
   QCOMPARE(again.w->size(), grown);
   QCOMPARE(again.w->pos(), at);
-  // Maximised, the window fills the screen with the same layout.
+  // Maximised, the window fills the screen with the same arrangement.
   again.w->showMaximized();
   QTRY_VERIFY(again.w->isMaximized());
   QTRY_VERIFY(again.w->width() > grown.width());
-  const QRect list = again.list(1)->geometry();
-  QCOMPARE(list.right(), again.w->width() - 11);
-  QCOMPARE(again.w->DelBtn->geometry().bottom(), again.w->height() - 595 + 568);
-  QVERIFY2(Overlapping(again.w.get()).isEmpty(), qPrintable(Overlapping(again.w.get())));
+  const QString fault = ArrangementFault(again);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The smallest window, with room for a window manager's frame and title bar, fits a
+// 1024 x 768 screen and, at twice the scale (QT_SCALE_FACTOR=2, a run of its own), a
+// 1600 x 1000 one: every control can be reached.
+void QuorvanTest::smallestWindowFitsTheScreens() {
+  Window win;
+  const qreal scale = win.w->devicePixelRatioF();
+  const QSize smallest = win.w->minimumSize();
+  QVERIFY(!smallest.isEmpty());
+  const QSize frame(16, 48);  // logical pixels: borders, and a title bar of up to 40
+  struct Screen {
+    QSize pixels;
+    qreal scale;
+  };
+  const Screen screens[] = {{{1024, 768}, 1}, {{1600, 1000}, 1}, {{1600, 1000}, 2}};
+  int checked = 0;
+  for (const Screen& s : screens) {
+    if (!qFuzzyCompare(s.scale, scale)) continue;  // the scale of another run
+    const QSize room = (QSizeF(s.pixels) / s.scale).toSize();
+    QVERIFY2(smallest.width() + frame.width() <= room.width() && smallest.height() + frame.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2 at %3: smallest %4 x %5")
+                            .arg(s.pixels.width()).arg(s.pixels.height()).arg(s.scale)
+                            .arg(smallest.width()).arg(smallest.height())));
+    ++checked;
+  }
+  QVERIFY2(checked > 0, "no screen of this scale");
 }
 
 // Help grows the same way: the text takes the room, OK stays centred over the version line.
@@ -399,8 +490,7 @@ void QuorvanTest::cancelledOpenKeepsTheFileAndItsEdits() {
   win.dialogs.yesNo.push_back(true);  // overwrite
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{win.dir.filePath(QStringLiteral("f-new.yep"))});
-  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-  QVERIFY(win.dialogs.messages[0].text != QStringLiteral("Nothing to save."));
+  QVERIFY(win.SavedNote());
   QCOMPARE(ReadAll(path), QByteArray(reinterpret_cast<const char*>(win.w->PaneDocument(0).image.Bytes().data()),
                                      static_cast<qsizetype>(win.w->PaneDocument(0).image.Length())));
   QVERIFY(!win.w->History().Unsaved(0));
@@ -531,6 +621,7 @@ void QuorvanTest::overwriteAnsweredNoWritesNothing() {
            QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"));
   QCOMPARE(win.dialogs.questions[0].title, QStringLiteral("Save As"));
   QCOMPARE(win.dialogs.questions[0].icon, MessageIcon::Warning);
+  QCOMPARE(win.dialogs.questions[0].enter, Answer::No);  // Enter keeps the file
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(ReadAll(target), QByteArray("x"));
   QCOMPARE(win.w->LastPath(), target.toStdString());
@@ -546,15 +637,13 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QVERIFY(!QFileInfo::exists(win.dir.filePath(QStringLiteral("out"))));
   QCOMPARE(win.w->PanePath(0), target.toStdString());
   QCOMPARE(win.dialogs.savesProposed.front(), win.dir.filePath(QStringLiteral("src-new.yep")));
-  QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-  QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::None);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(win.SavedNote());
   QCOMPARE(ReadAll(target), ReadAll(source));
   // Over an existing file after Yes (the name typed again without its extension).
   win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("out")));
   win.dialogs.yesNo.push_back(true);
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(win.SavedNote());
   QCOMPARE(ReadAll(target), ReadAll(source));
   win.w->OpenFile(1, target);
   QVERIFY(win.dialogs.messages.empty());
@@ -586,7 +675,7 @@ void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
     QCOMPARE(win.dialogs.questions[1].icon, MessageIcon::Warning);
     win.dialogs.questions.clear();
     if (overwrite) {
-      QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+      QVERIFY(win.SavedNote());
       QCOMPARE(ReadAll(path).size(), qsizetype(VoicesFile(kThree).size()));
     } else {
       QVERIFY(win.dialogs.messages.empty());
@@ -598,7 +687,7 @@ void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
   win.dialogs.yesNo.push_back(true);
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(win.SavedNote());
 }
 
 // A FIFO chosen in the open dialog or dropped: refused at once, the pane as it was.
@@ -636,7 +725,7 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   const QString copy = win.dir.filePath(QStringLiteral("R_cp6.yep"));
   win.dialogs.saveNames.push_back(copy);
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(win.SavedNote());
   QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
   QCOMPARE(win.w->PanePath(0), copy.toStdString());
 

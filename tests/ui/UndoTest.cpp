@@ -355,7 +355,7 @@ void UndoTest::closingAfterSaveOrUndoToTheSavedStateDoesNotAsk() {
   const QString target = win.dir.filePath(QStringLiteral("saved.yep"));
   win.dialogs.saveNames.push_back(target);
   QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("YEP file is saved"));
+  QVERIFY(win.SavedNote());
   QVERIFY(!win.w->History().Unsaved(0));
   win.list(0)->setFocus();
   UndoKey(win);  // away from the saved state, and back

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +96,13 @@ struct Window {
     w->activateWindow();
   }
   PaneList* list(int p) const { return w->View(p).List1; }
+  // Whether the last save said "YEP file is saved" in the status bar, with no box to click
+  // away; the note is cleared for the next save.
+  bool SavedNote() {
+    const bool saved = dialogs.messages.empty() && w->statusBar()->currentMessage() == QStringLiteral("YEP file is saved");
+    w->statusBar()->clearMessage();
+    return saved;
+  }
   // Opens a file written from `bytes` into pane p.
   QString open(int p, const std::vector<Byte>& bytes, const QString& name = QStringLiteral("f.yep")) {
     const QString path = WriteFixture(dir, name, bytes);
