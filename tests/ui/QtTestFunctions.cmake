@@ -41,7 +41,8 @@ if(NOT EXISTS "${qt_test_list}" OR "${qt_test_program}" IS_NEWER_THAN "${qt_test
   # A case disabled by a name that no function has any more would go unnoticed.
   foreach(case ${qt_test_disabled})
     if(case MATCHES "^ui\\.${qt_test_name}\\.")
-      if(NOT case IN_LIST registered)
+      list(FIND registered "${case}" at)
+      if(at EQUAL -1)
         message(FATAL_ERROR "${case} is disabled, but ${qt_test_name} has no such function")
       endif()
       string(APPEND cases "set_tests_properties([==[${case}]==] PROPERTIES DISABLED ON)\n")
