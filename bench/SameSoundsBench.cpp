@@ -1,6 +1,6 @@
-// The marks of two panes and Select Missing (both panes' SameSoundsIn, from a SoundFile of
-// each) on two 64 MiB files of 1000 voices, beside the same-sound pass of `repeats` on both
-// files (RepeatedVoices of a SoundFile of each) in the same iterations (SideBySide). The
+// The marks of two panes and Select Missing (SameSoundsOfBoth) on two 64 MiB files of
+// 1000 voices, beside the same-sound pass of `repeats` on both files (RepeatedVoices of a
+// SoundFile of each) in the same iterations (SideBySide). The
 // second file holds the bytes of the first (every voice confirmed byte for byte) or is the
 // 60 MiB file (no sound in common).
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "LargeFile.h"
 #include "SideBySide.h"
 #include "library/SameSounds.h"
+#include "library/SoundFile.h"
 
 namespace quorvan::bench {
 namespace {
@@ -26,9 +27,9 @@ void BM_SameSoundMarks(benchmark::State& state, bool itself) {
       benchmark::DoNotOptimize(RepeatedVoices(SoundFile(b)));
     });
     timing.Operation([&] {
-      const SoundFile x(a), y(b);
-      const std::vector<std::size_t> left = SameSoundsIn(x, y);
-      const std::vector<std::size_t> right = SameSoundsIn(y, x);
+      const SameSoundsBothWays marks = SameSoundsOfBoth(a, b);
+      const std::vector<std::size_t>& left = marks.ofA;
+      const std::vector<std::size_t>& right = marks.ofB;
       marked = left.size() + right.size() - std::count(left.begin(), left.end(), 0) - std::count(right.begin(), right.end(), 0);
     });
     timing.EndIteration(state);

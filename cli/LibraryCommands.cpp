@@ -294,9 +294,7 @@ int Missing(const Invocation& call) {
     watched[i] = DiskFile::Open(Utf8Path(call.operands[i]), openError);
     if (!LoadWhole(call.operands[i], panes[i])) return kRefused;
   }
-  const SoundFile source(panes[0].doc);
-  const SoundFile target(panes[1].doc);
-  const std::vector<std::size_t> missing = MissingVoices(source, target);
+  const std::vector<std::size_t> missing = MissingVoices(panes[0].doc, panes[1].doc);
   for (int i = 0; i < 2; ++i) {
     if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
       return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");

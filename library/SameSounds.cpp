@@ -1,31 +1,113 @@
 #include "SameSounds.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
-namespace quorvan {
+#include "SoundFile.h"
 
-std::vector<std::size_t> SameSoundsIn(const SoundFile& a, const SoundFile& b) {
-  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash> voicesOf;  // b's voices by fingerprint, rising
-  for (std::size_t m = 1; m <= b.VoiceCount(); ++m) {
-    if (b.Print(m)) voicesOf[*b.Print(m)].push_back(m);
+namespace quorvan {
+namespace {
+
+using VoicesByPrint = std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash>;
+
+// The voices of `file` with a print, by print, rising.
+VoicesByPrint ByPrint(const SoundFile& file) {
+  VoicesByPrint voices;
+  for (std::size_t m = 1; m <= file.VoiceCount(); ++m) {
+    if (file.Print(m)) voices[*file.Print(m)].push_back(m);
   }
+  return voices;
+}
+
+constexpr std::size_t kClaim = 16;        // voices a thread takes at a time
+constexpr std::size_t kMostHelpers = 7;   // threads beside the caller's
+
+// Each voice of `a` against the voices of `b` with its print, in turn, until one sounds the
+// same. The voices are taken a few at a time by this thread and helpers (their comparisons
+// read the wave data of both files, which takes most of the time), each with a comparison
+// of its own.
+std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const VoicesByPrint& voicesOf) {
   std::vector<std::size_t> same(a.VoiceCount(), 0);
-  SoundComparison comparison(a, b);
+  std::atomic<std::size_t> next{1};
+  std::atomic<bool> failed{false};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto compare = [&] {
+    try {
+      SoundComparison comparison(a, b);
+      for (std::size_t from; !failed && (from = next.fetch_add(kClaim)) <= a.VoiceCount();) {
+        for (std::size_t n = from; n < from + kClaim && n <= a.VoiceCount(); ++n) {
+          if (!a.Print(n)) continue;
+          const auto candidates = voicesOf.find(*a.Print(n));
+          if (candidates == voicesOf.end()) continue;
+          for (const std::size_t m : candidates->second) {
+            if (comparison.Same(n, m)) {
+              same[n - 1] = m;
+              break;
+            }
+          }
+        }
+      }
+    } catch (...) {
+      const std::lock_guard hold(failureLock);
+      if (!failure) failure = std::current_exception();
+      failed = true;
+    }
+  };
+  {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t helpers = std::min<std::size_t>({a.VoiceCount() / (4 * kClaim), cores - 1, kMostHelpers});
+    std::vector<std::jthread> threads;
+    try {
+      while (threads.size() < helpers) threads.emplace_back(compare);
+    } catch (const std::system_error&) {  // fewer helpers: this thread compares the rest
+    }
+    compare();
+  }
+  if (failure) std::rethrow_exception(failure);
+  return same;
+}
+
+// Whether a voice of `a` meets, under its print, voices of `b` on more than one entry. Voices
+// of one shape on one entry sound the same, so that the first of them answers for all.
+bool SeveralEntriesShare(const SoundFile& a, const SoundFile& b, const VoicesByPrint& voicesOf) {
   for (std::size_t n = 1; n <= a.VoiceCount(); ++n) {
     if (!a.Print(n)) continue;
     const auto candidates = voicesOf.find(*a.Print(n));
     if (candidates == voicesOf.end()) continue;
     for (const std::size_t m : candidates->second) {
-      if (comparison.Same(n, m)) {
-        same[n - 1] = m;
-        break;
-      }
+      if (b.EntryOf(m) != b.EntryOf(candidates->second.front())) return true;
     }
   }
-  return same;
+  return false;
 }
 
-std::vector<std::size_t> MissingVoices(const SoundFile& a, const SoundFile& b) {
+}  // namespace
+
+std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
+  const SoundFile x(a, SoundPrints::Shapes), y(b, SoundPrints::Shapes);
+  const VoicesByPrint shapes = ByPrint(y);
+  if (!SeveralEntriesShare(x, y, shapes)) return FirstSame(x, y, shapes);
+  const SoundFile fullX(a), fullY(b);
+  return FirstSame(fullX, fullY, ByPrint(fullY));
+}
+
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b) {
+  const SoundFile x(a, SoundPrints::Shapes), y(b, SoundPrints::Shapes);
+  const VoicesByPrint shapesOfA = ByPrint(x), shapesOfB = ByPrint(y);
+  if (!SeveralEntriesShare(x, y, shapesOfB) && !SeveralEntriesShare(y, x, shapesOfA)) {
+    return {FirstSame(x, y, shapesOfB), FirstSame(y, x, shapesOfA)};
+  }
+  const SoundFile fullX(a), fullY(b);
+  return {FirstSame(fullX, fullY, ByPrint(fullY)), FirstSame(fullY, fullX, ByPrint(fullX))};
+}
+
+std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) {
   const std::vector<std::size_t> same = SameSoundsIn(a, b);
   std::vector<std::size_t> missing;
   for (std::size_t n = 1; n <= same.size(); ++n) {

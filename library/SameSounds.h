@@ -4,17 +4,29 @@
 #include <cstddef>
 #include <vector>
 
-#include "SoundFile.h"
+#include "format/Document.h"
 
 namespace quorvan {
 
 // For each voice n of `a` (at [n - 1]), the first voice of `b` that sounds the same, or 0
-// when none does (always 0 for a voice without a parameter entry). Fingerprints pick the
-// candidates; each match is confirmed byte for byte.
-std::vector<std::size_t> SameSoundsIn(const SoundFile& a, const SoundFile& b);
+// when none does (always 0 for a voice without a parameter entry). Both pass the structure
+// check and hold every byte (mapped or read).
+//
+// The shapes of both files (SoundFile) pick the candidates, and each is confirmed byte for
+// byte, so that the wave data is read only where a voice of the other file has the same
+// shape. When voices on several entries of `b` share a shape that a voice of `a` has, the
+// fingerprints of both files pick the candidates instead.
+std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b);
+
+// SameSoundsIn both ways, from one reading of each file's tables: the marks of two panes.
+struct SameSoundsBothWays {
+  std::vector<std::size_t> ofA;  // per voice of a, the first voice of b with its sound
+  std::vector<std::size_t> ofB;  // per voice of b, the first voice of a with its sound
+};
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b);
 
 // The voices of `a` (numbers from 1, rising) whose sound no voice of `b` has: copied into
 // `b`, they make it hold every sound of `a`.
-std::vector<std::size_t> MissingVoices(const SoundFile& a, const SoundFile& b);
+std::vector<std::size_t> MissingVoices(const Document& a, const Document& b);
 
 }  // namespace quorvan

@@ -20,7 +20,10 @@ enum Seed : std::uint64_t { kBlockSeed = 1, kWaveSeed = 2, kEntrySeed = 3, kVoic
 // Whether two sample headers are equal as CountedHeader gives them; without a conversion
 // their bytes are compared where they stand.
 bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Pos yAt, bool yA2000) {
-  if (xA2000 || yA2000) return CountedHeader(x, xAt, xA2000) == CountedHeader(y, yAt, yA2000);
+  // Headers of one model that are equal where they stand convert alike.
+  if (xA2000 != yA2000 || (xA2000 && !SameHeader(x, xAt, false, y, yAt, false))) {
+    return CountedHeader(x, xAt, xA2000) == CountedHeader(y, yAt, yA2000);
+  }
   const auto xs = x.Take(xAt, kSampleHeaderSize);
   const auto ys = y.Take(yAt, kSampleHeaderSize);
   if (xs.size() != kSampleHeaderSize || ys.size() != kSampleHeaderSize) throw std::out_of_range("a sample header is cut short");
@@ -43,10 +46,11 @@ void Append(std::vector<Byte>& out, const SoundFingerprint& print) {
 
 }  // namespace
 
-SoundFile::SoundFile(const Document& doc)
+SoundFile::SoundFile(const Document& doc, SoundPrints prints)
     : doc_(doc),
       list_(BuildHeaderList(doc.image, doc.index)),
       fromA2000_(doc.model == kModelA2000),
+      shapes_(prints == SoundPrints::Shapes),
       entryOfVoice_(EntryOfEachVoice(doc.image, doc.index)) {
   doc.image.RequireAllRead("the sound of its voices");
   wavePrints_.resize(list_.section.waveCount);
@@ -96,7 +100,7 @@ SoundFingerprint SoundFile::WavePrint(std::uint32_t w) {
     Append(bytes, CountedHeader(doc_.image, list_.section.pos + r.offset, fromA2000_));
     for (unsigned b = 0; b < r.blockCount; ++b) {
       AppendBE32(bytes, r.length[b]);
-      Append(bytes, BlockPrint(r, b));
+      if (!shapes_) Append(bytes, BlockPrint(r, b));
     }
   }
   print = HashBytes(bytes, kWaveSeed);

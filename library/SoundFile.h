@@ -16,6 +16,10 @@
 // each block hashed once, each wave from its headers and its blocks' lengths and hashes,
 // each voice from its parameter block, its entry and its items' wave hashes. Voices with
 // equal fingerprints are the same only once SameSound has compared their bytes.
+//
+// A file's shapes instead leave the wave data out: each block counts by its length only, so
+// that they read the tables alone. Voices that sound the same have equal shapes; voices of
+// equal shapes differ at most in the bytes of their blocks.
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -28,15 +32,19 @@
 
 namespace quorvan {
 
+enum class SoundPrints { Full, Shapes };
+
 class SoundFile {
  public:
   // `doc` passed the structure check, holds every byte (its wave data too) and outlives this.
-  explicit SoundFile(const Document& doc);
+  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full);
 
   const Document& Doc() const { return doc_; }
   std::size_t VoiceCount() const { return prints_.size(); }
   // Voice n's fingerprint (n from 1); none for a voice without an entry.
   const std::optional<SoundFingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
+  // The parameter entry of voice n (n from 1), 0 for none.
+  std::size_t EntryOf(std::size_t n) const { return entryOfVoice_[n - 1]; }
 
  private:
   friend class SoundComparison;
@@ -46,6 +54,7 @@ class SoundFile {
   const Document& doc_;
   HeaderList list_;
   bool fromA2000_;                           // its headers are converted for the comparison
+  bool shapes_;                              // the blocks count by their lengths only
   std::vector<std::size_t> entryOfVoice_;    // [n - 1], 0 for none
   std::vector<std::optional<SoundFingerprint>> prints_;
   std::vector<std::optional<SoundFingerprint>> wavePrints_;   // while the prints are made

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/SameSounds.h"
+#include "library/SoundHash.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/SoundFixture.h"
 
@@ -17,6 +18,16 @@ TEST(SameSounds, EachVoiceFindsTheFirstVoiceOfTheOtherFileWithItsSoundConfirmedB
   const Pos last = otherBlock.index.VwdtData() + otherBlock.index.VwdtSize - 1;
   otherBlock.image.Set(last, static_cast<Byte>(otherBlock.image.At(last) ^ 1));
   const Document blank = Blank("PSR-S650");
+  // Voice 5 has the shape of Sitar on an entry of its own, its second wave playing a block of
+  // other bytes: the shapes leave two candidates on two entries.
+  test::TestFile shared = Base();
+  const std::uint32_t other = test::AddBlock(shared, 30, 9);
+  shared.waves.push_back(shared.waves[1]);
+  shared.waves[2].headers[1].blocks[0] = other;
+  shared.entries.push_back({4, 0, 12, {0, 2, 0}});
+  shared.voices.push_back({"Sitar other", 4, 0, 12, {{16, 1}, {30, 77}}});
+  std::swap(shared.voices[0], shared.voices[4]);  // the other one first
+  const Document sharedShape = test::BuildDocument(shared);
 
   struct Case {
     const char* name;
@@ -31,14 +42,18 @@ TEST(SameSounds, EachVoiceFindsTheFirstVoiceOfTheOtherFileWithItsSoundConfirmedB
       {"a block that differs in one byte", base, otherBlock, {0, 0, 1, 0}, {1, 2, 4}},
       {"a blank target", base, blank, {0, 0, 0, 0}, {1, 2, 3, 4}},
       {"a blank source", blank, base, {}, {}},
+      {"two entries of one shape", base, sharedShape, {2, 2, 3, 0}, {4}},
+      {"two entries of one shape, back", sharedShape, base, {0, 1, 3, 0, 1}, {1, 4}},
   };
   for (const bool forced : {false, true}) {
     ForceEqualFingerprints(forced);  // only the bytes tell the voices apart
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (forced ? ", fingerprints forced equal" : ""));
-      const SoundFile a(c.a), b(c.b);
-      EXPECT_EQ(SameSoundsIn(a, b), c.same);
-      EXPECT_EQ(MissingVoices(a, b), c.missing);
+      EXPECT_EQ(SameSoundsIn(c.a, c.b), c.same);
+      EXPECT_EQ(MissingVoices(c.a, c.b), c.missing);
+      const SameSoundsBothWays both = SameSoundsOfBoth(c.a, c.b);
+      EXPECT_EQ(both.ofA, c.same);
+      EXPECT_EQ(both.ofB, SameSoundsIn(c.b, c.a));
     }
   }
   ForceEqualFingerprints(false);
