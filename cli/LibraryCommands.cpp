@@ -1,14 +1,19 @@
 // The voice library on the command line: find, and the voices that sound the same (within a
 // file or against another).
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "Command.h"
 #include "Console.h"
 #include "StoreAccess.h"
 #include "Support.h"
+#include "app/DiskFile.h"
 #include "app/JsonText.h"
 #include "app/Utf8Path.h"
 #include "format/EscapedText.h"
@@ -16,7 +21,6 @@
 #include "format/StructureCheck.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
-#include "app/DiskFile.h"
 #include "library/SameSounds.h"
 #include "library/SoundFile.h"
 #include "library/SoundGroups.h"
@@ -286,13 +290,38 @@ int Repeats(const Invocation& call) {
 }
 
 int Missing(const Invocation& call) {
-  // Both files as they are before they are mapped, so that a change meanwhile is found.
+  // Both files as they are before they are mapped, so that a change meanwhile is found; both
+  // read and checked side by side, the first refusal in the order of the operands told.
   std::shared_ptr<DiskFile> watched[2];
   Pane panes[2];
+  std::string refusals[2];
   for (int i = 0; i < 2; ++i) {
     std::error_code openError;
     watched[i] = DiskFile::Open(Utf8Path(call.operands[i]), openError);
-    if (!LoadWhole(call.operands[i], panes[i])) return kRefused;
+  }
+  {
+    std::exception_ptr failure;
+    std::optional<std::jthread> beside;
+    try {
+      beside.emplace([&] {
+        try {
+          refusals[1] = LoadedWhole(call.operands[1], panes[1]);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+    }
+    refusals[0] = LoadedWhole(call.operands[0], panes[0]);
+    if (beside) {
+      beside->join();
+    } else {
+      refusals[1] = LoadedWhole(call.operands[1], panes[1]);
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+  for (const std::string& refusal : refusals) {
+    if (!refusal.empty()) return Refuse(refusal);
   }
   const std::vector<std::size_t> missing = MissingVoices(panes[0].doc, panes[1].doc);
   for (int i = 0; i < 2; ++i) {

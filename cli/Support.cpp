@@ -18,7 +18,10 @@ int Refuse(std::string_view message) {
   return kRefused;
 }
 
-bool Load(const std::string& file, Pane& pane, WaveData waveData) {
+namespace {
+
+// Load without printing: the refusal's text, or empty.
+std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   FileOrigin origin;
   Status loaded = Status::Ok();
@@ -27,20 +30,35 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   } catch (const std::bad_alloc&) {
     loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
   }
-  if (loaded.ok()) pane.onDisk = std::move(origin);
-  if (!loaded.ok()) Refuse(EscapedPath(file) + ": " + loaded.message());
-  return loaded.ok();
+  if (!loaded.ok()) return EscapedPath(file) + ": " + loaded.message();
+  pane.onDisk = std::move(origin);
+  return {};
+}
+
+}  // namespace
+
+bool Load(const std::string& file, Pane& pane, WaveData waveData) {
+  const std::string refusal = Loaded(file, pane, waveData);
+  if (!refusal.empty()) Refuse(refusal);
+  return refusal.empty();
+}
+
+std::string LoadedWhole(const std::string& file, Pane& pane) {
+  if (std::string refusal = Loaded(file, pane, WaveData::Map); !refusal.empty()) return refusal;
+  if (!pane.doc.image.Unread().empty()) {
+    if (std::string refusal = Loaded(file, pane, WaveData::Read); !refusal.empty()) return refusal;
+  }
+  const Document& doc = pane.doc;
+  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
+    return EscapedPath(file) + ": " + refusal;
+  }
+  return {};
 }
 
 bool LoadWhole(const std::string& file, Pane& pane) {
-  if (!Load(file, pane, WaveData::Map)) return false;
-  if (!pane.doc.image.Unread().empty() && !Load(file, pane, WaveData::Read)) return false;
-  const Document& doc = pane.doc;
-  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    Refuse(EscapedPath(file) + ": " + refusal);
-    return false;
-  }
-  return true;
+  const std::string refusal = LoadedWhole(file, pane);
+  if (!refusal.empty()) Refuse(refusal);
+  return refusal.empty();
 }
 
 std::size_t Number(const std::string& text, std::string_view what) {

@@ -20,6 +20,9 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData);
 // Reads FILE whole into `pane` (mapped where it can be, as Load with WaveData::Map) and
 // checks its structure; false after printing why it was refused.
 bool LoadWhole(const std::string& file, Pane& pane);
+// The same without printing: why it was refused, or empty. It may run on several threads at
+// once, each for a pane of its own.
+std::string LoadedWhole(const std::string& file, Pane& pane);
 
 // A whole number from the command line; UsageError when the text is not a decimal number.
 // A number too large for any file stays too large.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -87,24 +88,48 @@ bool SeveralEntriesShare(const SoundFile& a, const SoundFile& b, const VoicesByP
   return false;
 }
 
+// The shapes or fingerprints of both files, those of `b` made on a thread beside.
+struct BothFiles {
+  BothFiles(const Document& a, const Document& b, SoundPrints prints) {
+    std::exception_ptr failure;
+    {
+      std::optional<std::jthread> beside;
+      try {
+        beside.emplace([&] {
+          try {
+            y.emplace(b, prints);
+          } catch (...) {
+            failure = std::current_exception();
+          }
+        });
+      } catch (const std::system_error&) {
+      }
+      x.emplace(a, prints);
+      if (!beside) y.emplace(b, prints);
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+  std::optional<SoundFile> x, y;
+};
+
 }  // namespace
 
 std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
-  const SoundFile x(a, SoundPrints::Shapes), y(b, SoundPrints::Shapes);
-  const VoicesByPrint shapes = ByPrint(y);
-  if (!SeveralEntriesShare(x, y, shapes)) return FirstSame(x, y, shapes);
-  const SoundFile fullX(a), fullY(b);
-  return FirstSame(fullX, fullY, ByPrint(fullY));
+  const BothFiles shapes(a, b, SoundPrints::Shapes);
+  const VoicesByPrint shapesOfB = ByPrint(*shapes.y);
+  if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB)) return FirstSame(*shapes.x, *shapes.y, shapesOfB);
+  const BothFiles full(a, b, SoundPrints::Full);
+  return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 
 SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b) {
-  const SoundFile x(a, SoundPrints::Shapes), y(b, SoundPrints::Shapes);
-  const VoicesByPrint shapesOfA = ByPrint(x), shapesOfB = ByPrint(y);
-  if (!SeveralEntriesShare(x, y, shapesOfB) && !SeveralEntriesShare(y, x, shapesOfA)) {
-    return {FirstSame(x, y, shapesOfB), FirstSame(y, x, shapesOfA)};
+  const BothFiles shapes(a, b, SoundPrints::Shapes);
+  const VoicesByPrint shapesOfA = ByPrint(*shapes.x), shapesOfB = ByPrint(*shapes.y);
+  if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB) && !SeveralEntriesShare(*shapes.y, *shapes.x, shapesOfA)) {
+    return {FirstSame(*shapes.x, *shapes.y, shapesOfB), FirstSame(*shapes.y, *shapes.x, shapesOfA)};
   }
-  const SoundFile fullX(a), fullY(b);
-  return {FirstSame(fullX, fullY, ByPrint(fullY)), FirstSame(fullY, fullX, ByPrint(fullX))};
+  const BothFiles full(a, b, SoundPrints::Full);
+  return {FirstSame(*full.x, *full.y, ByPrint(*full.y)), FirstSame(*full.y, *full.x, ByPrint(*full.x))};
 }
 
 std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) {
