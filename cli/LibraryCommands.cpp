@@ -224,7 +224,10 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
       write.Append(lines, voice);
       if (json) {
         lines += ",\"tags\":[";
-        for (std::size_t t = 0; t < marks->second.tags.size(); ++t) lines += (t ? "," : "") + JsonString(marks->second.tags[t]);
+        for (std::size_t t = 0; t < marks->second.tags.size(); ++t) {
+          if (t) lines += ',';
+          lines += JsonString(marks->second.tags[t]);
+        }
         lines += "],\"note\":" + JsonString(marks->second.note);
       }
       lines += write.End();

@@ -150,7 +150,10 @@ int Tags(const Invocation& call) {
       if (const auto& print = prints.prints[n - 1]) {
         auto [at, fresh] = known.try_emplace(*print);
         if (fresh) at->second = store->Marks(*print);
-        for (std::size_t t = 0; t < at->second.tags.size(); ++t) lines += (t ? "," : "") + at->second.tags[t];
+        for (std::size_t t = 0; t < at->second.tags.size(); ++t) {
+          if (t) lines += ',';
+          lines += at->second.tags[t];
+        }
         lines += '\t' + EscapedNote(at->second.note);
       } else {
         lines += '\t';

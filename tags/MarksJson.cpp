@@ -162,7 +162,10 @@ std::string MarksJson(const MarksOfSounds& marks) {
     out += i == 0 ? "\n" : ",\n";
     out += "{\"sound\":\"" + PrintHex(sounds[i]->first) + "\",\"tags\":[";
     const std::vector<std::string>& tags = sounds[i]->second.tags;
-    for (std::size_t t = 0; t < tags.size(); ++t) out += (t ? "," : "") + JsonString(tags[t]);
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+      if (t) out += ',';
+      out += JsonString(tags[t]);
+    }
     out += "],\"note\":" + JsonString(sounds[i]->second.note) + "}";
   }
   out += "\n]}\n";
