@@ -15,16 +15,11 @@
 
 #include "tags/Sqlite.h"
 #include "tags/SoundStore.h"
+#include "tests/support/AsNobody.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-void DropRoot() {
-  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(3);
-}
 
 std::uintmax_t StoreBytes(const std::filesystem::path& file) {
   std::uintmax_t total = 0;
@@ -58,7 +53,7 @@ TEST(SoundStoreFault, ARefusedEditSaysWhyAndLeavesTheStoreWholeWithoutIt) {
          std::filesystem::permissions(dir / "sounds.sqlite", std::filesystem::perms(0444));
          std::filesystem::permissions(dir, std::filesystem::perms(0555));
        },
-       [](const std::filesystem::path&) { DropRoot(); },
+       [](const std::filesystem::path&) { test::DropRoot(); },
        "nothing was changed: the store is read-only|the tags were not changed: the store is read-only"},
   };
   for (const Fault& f : faults) {
