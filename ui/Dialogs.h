@@ -12,6 +12,8 @@ namespace quorvan::ui {
 enum class MessageIcon { None, Warning, Error };
 // The answers of a Yes/No question.
 enum class Answer { Yes, No };
+// The answers of the question before unsaved edits are closed.
+enum class SaveChoice { Save, Discard, Cancel };
 
 inline const QString kAppTitle = QStringLiteral("Quorvan");
 // The one filter of the open and save dialogs: one entry named YEP file showing *.yep.
@@ -27,6 +29,8 @@ class Dialogs {
   // A Yes/No question; true for Yes. Enter gives `enter`; Escape and closing the box give No.
   virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                         Answer enter) = 0;
+  // Save, Discard or Cancel, with a warning icon: Enter saves; Escape and closing the box cancel.
+  virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& text, const QString& title) = 0;
   // A text input box; Cancel gives an empty answer.
   virtual QString InputText(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& proposed) = 0;

@@ -117,6 +117,19 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& ti
   return Show(box) == QMessageBox::Yes;
 }
 
+SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title, Lines(text), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (Show(box)) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: break;
+  }
+  return SaveChoice::Cancel;
+}
+
 QString QtDialogs::InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
   bool ok = false;
   const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, proposed, &ok);

@@ -9,6 +9,7 @@ class QtDialogs final : public Dialogs {
   void Message(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
   bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                 Answer enter) override;
+  SaveChoice AskSaveChanges(QWidget* parent, const QString& text, const QString& title) override;
   QString InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;
   std::optional<QString> SaveName(QWidget* parent, const QString& proposed) override;

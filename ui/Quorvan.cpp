@@ -173,6 +173,7 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
   }
   history_.Commit(p, pane_[p].doc, std::move(before), std::move(after));
   sizes_->Changed(p, figures);
+  ShowTitle();
 }
 
 void Quorvan::Undo() {
@@ -210,25 +211,50 @@ void Quorvan::ShowStep(int p, const RowSelection& rows) {
     view->RestoreRows({{last}, last});
   }
   sizes_->Changed(p);
+  ShowTitle();
 }
 
-bool Quorvan::MayDiscard(std::initializer_list<int> panes) {
-  QStringList names;
-  for (const int p : panes) {
-    if (!history_.Unsaved(p)) continue;
-    const QString side = p == 0 ? QStringLiteral("left") : QStringLiteral("right");
-    const QString name = pane_[p].FileName.empty() ? QStringLiteral("the %1 file").arg(side) : Q(pane_[p].FileName);
-    names << (panes.size() > 1 ? QStringLiteral("%1 (%2)").arg(name, side) : name);
-  }
-  if (names.isEmpty()) return true;
-  const QString text = QStringLiteral("The changes to %1 are not saved.\r\nDo you want to discard them?")
-                           .arg(names.join(QStringLiteral(" and ")));
+void Quorvan::ShowTitle() {
+  QStringList parts;
+  for (int p = 0; p < 2; ++p) parts << PathText(pane_[p].FileName) + (history_.Unsaved(p) ? QStringLiteral("*") : QString());
+  parts << kAppTitle;
+  setWindowTitle(parts.join(QStringLiteral(" - ")));
+}
+
+QString Quorvan::PaneName(int p) const {
+  const QString side = p == 0 ? tr("left") : tr("right");
+  return pane_[p].FileName.empty() ? tr("the %1 file").arg(side) : tr("%1 (%2)").arg(PathText(pane_[p].FileName), side);
+}
+
+bool Quorvan::MayDiscard(int p) {
+  if (!history_.Unsaved(p)) return true;
+  const QString name = pane_[p].FileName.empty() ? tr("the %1 file").arg(p == 0 ? tr("left") : tr("right"))
+                                                 : PathText(pane_[p].FileName);
+  const QString text = tr("The changes to %1 are not saved.\r\nDo you want to discard them?").arg(name);
   // Enter, as Escape, keeps the edits.
   return dialogs_.AskYesNo(this, text, kAppTitle, MessageIcon::Warning, Answer::No);
 }
 
+bool Quorvan::SaveOrDiscard() {
+  for (int p = 0; p < 2; ++p) {
+    if (!history_.Unsaved(p)) continue;
+    const QString text = tr("The changes to %1 are not saved.\r\nDo you want to save them?").arg(PaneName(p));
+    switch (dialogs_.AskSaveChanges(this, text, kAppTitle)) {
+      case SaveChoice::Save: {
+        bool saved = false;
+        Run([&] { saved = SaveInPlace(p); });
+        if (!saved) return false;  // a save cancelled or failed keeps the window open
+        break;
+      }
+      case SaveChoice::Discard: break;
+      case SaveChoice::Cancel: return false;
+    }
+  }
+  return true;
+}
+
 void Quorvan::closeEvent(QCloseEvent* event) {
-  if (busy_ || !MayDiscard({0, 1})) {
+  if (busy_ || !SaveOrDiscard()) {
     event->ignore();
     return;
   }
@@ -421,7 +447,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
   Run([this, p, path] {
     // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular file).
     if (const QFileInfo info(path); info.exists() && !info.isDir()) {
-      if (!MayDiscard({p})) return;
+      if (!MayDiscard(p)) return;
       const std::string previous = pane_[p].PanePath;
       pane_[p].PanePath = S(path);
       lastPath_ = S(QFileInfo(path).absoluteFilePath());  // the open dialog starts beside it
@@ -434,7 +460,7 @@ void Quorvan::OpenFile(int p, const QString& path) {
 }
 
 void Quorvan::Open(int p) {
-  if (!MayDiscard({p})) return;
+  if (!MayDiscard(p)) return;
   const std::string previous = pane_[p].PanePath;
   const std::optional<QString> name = dialogs_.OpenName(this, Q(OpenDialogFolder(lastPath_)));
   if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
@@ -450,6 +476,7 @@ void Quorvan::StartUp(const StartupFolders& folders) {
     view_[p]->Show();
   }
   for (int p = 0; p < 2; ++p) sizes_->Changed(p);
+  ShowTitle();
 }
 
 void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
@@ -472,14 +499,15 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   view_[p]->Show();
   sizes_->Forget(p);
   sizes_->Changed(p);
+  ShowTitle();
 }
 
-void Quorvan::Save(int p) {
+bool Quorvan::Save(int p) {
   Pane& pane = pane_[p];
   const Status checked = PrepareSave(pane);
   if (!checked.ok()) {
     Refuse(Q(checked.message()));
-    return;
+    return false;
   }
   const std::string lastPath = lastPath_;
   const std::optional<QString> name = dialogs_.SaveName(this, Q(pane.SavePath));
@@ -498,28 +526,27 @@ void Quorvan::Save(int p) {
     next = SaveNext::Stop;
   }
   // A save that failed leaves the open dialog's folder where it was.
-  if (next == SaveNext::Write && !WritePaneFile(p, overwriteChanged)) lastPath_ = lastPath;
+  const bool written = next == SaveNext::Write && WritePaneFile(p, overwriteChanged);
+  if (next == SaveNext::Write && !written) lastPath_ = lastPath;
   view_[p]->List1->setFocus();
+  return written;
 }
 
-void Quorvan::SaveInPlace(int p) {
+bool Quorvan::SaveInPlace(int p) {
   Pane& pane = pane_[p];
-  if (!pane.onDisk) {  // a blank pane, or one whose file is beyond knowing: a name is asked
-    Save(p);
-    return;
-  }
+  if (!pane.onDisk) return Save(p);  // a blank pane, or one whose file is beyond knowing: a name is asked
   if (const Status size = CheckSizeLimit(pane.doc); !size.ok()) {
     Refuse(Q(size.message()));
-    return;
+    return false;
   }
   pane.SavePath = pane.PanePath;
   // Someone else's changes to the file since it was opened are overwritten only after a Yes.
   const bool overwriteChanged = SavePathChangedOnDisk(pane);
   if (overwriteChanged &&
       !dialogs_.AskYesNo(this, tr(kChangedOnDiskQuestion), tr("Save"), MessageIcon::Warning, Answer::No)) {
-    return;
+    return false;
   }
-  WritePaneFile(p, overwriteChanged);
+  return WritePaneFile(p, overwriteChanged);
 }
 
 bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
@@ -535,6 +562,7 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   view_[p]->filename->setText(Q(pane_[p].FileName));
   AddRecentFile(Q(pane_[p].PanePath));
   statusBar()->showMessage(tr(kSaved), kSavedMessageMs);
+  ShowTitle();
   return true;
 }
 

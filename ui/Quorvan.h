@@ -86,10 +86,10 @@ class Quorvan final : public QMainWindow {
   // (Ctrl+R, or the list's context menu).
   void SelectRepeats();
   void Open(int p);
-  // Save As: asks for a name.
-  void Save(int p);
-  // Saves pane p back to the file it came from (a pane of no file: Save As).
-  void SaveInPlace(int p);
+  // Save As: asks for a name. True when written.
+  bool Save(int p);
+  // Saves pane p back to the file it came from (a pane of no file: Save As). True when written.
+  bool SaveInPlace(int p);
   void Change(int p);
   // The voice library window (F6), made when first shown.
   void ShowLibrary();
@@ -111,8 +111,8 @@ class Quorvan final : public QMainWindow {
   void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
 
  protected:
-  // Asks before unsaved edits are lost; No keeps the window open. A window that closes keeps
-  // its size and place in the user's settings.
+  // Asks to save each pane's unsaved edits; Cancel keeps the window open. A window that
+  // closes keeps its size and place in the user's settings.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -142,8 +142,15 @@ class Quorvan final : public QMainWindow {
             SizesView::Figures figures = SizesView::Figures::Remade);
   // Shows pane p after an undo or a redo put its document back, with `rows` selected.
   void ShowStep(int p, const RowSelection& rows);
-  // True when no pane of `panes` holds unsaved edits, or the user agrees to lose them.
-  bool MayDiscard(std::initializer_list<int> panes);
+  // True when pane p holds no unsaved edits, or the user agrees to lose them.
+  bool MayDiscard(int p);
+  // Before the window closes: for each pane with unsaved edits, Save (the default), Discard
+  // or Cancel. True when the window may close.
+  bool SaveOrDiscard();
+  // The title names both files, an unsaved one marked: "left.yep* - right.yep - Quorvan".
+  void ShowTitle();
+  // "name (left)" of pane p, for the questions.
+  QString PaneName(int p) const;
 
   void ListFocusGained(int p, bool byMouse);
   // The context menu of list p at `at` (in its viewport).

@@ -30,6 +30,10 @@ class BenchDialogs final : public ui::Dialogs {
   bool AskYesNo(QWidget*, const QString&, const QString&, ui::MessageIcon, ui::Answer) override {
     return asked = true;
   }
+  ui::SaveChoice AskSaveChanges(QWidget*, const QString&, const QString&) override {
+    asked = true;
+    return ui::SaveChoice::Cancel;
+  }
   QString InputText(QWidget*, const QString&, const QString&, const QString& proposed) override {
     return proposed == QStringLiteral("Renamed") ? QStringLiteral("Named again") : QStringLiteral("Renamed");
   }

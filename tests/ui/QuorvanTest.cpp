@@ -53,12 +53,13 @@ class QuorvanTest : public QObject {
   void changeTogglesTheModelAndTheLimit();
   void settingsChooseTheModelOfTheBlankPanes();
   void droppedFileOpensInThatPane();
+  void titleNamesBothFilesAndMarksTheUnsaved();
 };
 
 void QuorvanTest::startsWithBothPanesBlank() {
   Window win;
   QVERIFY(win.w->width() >= win.w->minimumSize().width() && win.w->height() >= win.w->minimumSize().height());
-  QCOMPARE(win.w->windowTitle(), QStringLiteral("Quorvan"));
+  QCOMPARE(win.w->windowTitle(), QStringLiteral("No name.yep - No name.yep - Quorvan"));
   for (int p = 0; p < 2; ++p) {
     QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
     QVERIFY(win.w->View(p).filename->isReadOnly());
@@ -745,8 +746,8 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   Click(win.list(0), 0);
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   QVERIFY(!win.w->close());
-  QCOMPARE(win.dialogs.questions.back().text,
-           QStringLiteral("The changes to R_cp6.yep (left) are not saved.\r\nDo you want to discard them?"));
+  QCOMPARE(win.dialogs.saveQuestions.back().text,
+           QStringLiteral("The changes to R_cp6.yep (left) are not saved.\r\nDo you want to save them?"));
   QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 
@@ -815,6 +816,45 @@ void QuorvanTest::droppedFileOpensInThatPane() {
   QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(win.list(0)->viewport(), &refused);
   QVERIFY(!refused.isAccepted());
+}
+
+// After each step, the title: both files' names, a "*" behind each with unsaved edits.
+void QuorvanTest::titleNamesBothFilesAndMarksTheUnsaved() {
+  Window win;
+  const QString left = WriteFixture(win.dir, QStringLiteral("left.yep"), VoicesFile(kThree));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* title;
+  };
+  const Step steps[] = {
+      {"opened", [&] { win.w->OpenFile(0, left); }, "left.yep - No name.yep - Quorvan"},
+      {"right opened", [&] { win.open(1, VoicesFile({{"Solo", 0, 0, 0}}), QStringLiteral("right.yep")); },
+       "left.yep - right.yep - Quorvan"},
+      {"a delete in the left",
+       [&] {
+         Click(win.list(0), 0);
+         QTest::keyRelease(win.list(0), Qt::Key_Delete);
+       },
+       "left.yep* - right.yep - Quorvan"},
+      {"a copy into the right", [&] { QTest::keyRelease(win.list(0), Qt::Key_F5); }, "left.yep* - right.yep* - Quorvan"},
+      {"the copy undone", [&] { QTest::keyClick(win.list(0), Qt::Key_Z, Qt::ControlModifier); },
+       "left.yep* - right.yep - Quorvan"},
+      {"the left saved", [&] { QTest::keyClick(win.list(0), Qt::Key_S, Qt::ControlModifier); },
+       "left.yep - right.yep - Quorvan"},
+      {"the right converted", [&] { QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton); },
+       "left.yep - right.yep* - Quorvan"},
+      {"the right saved as", [&] {
+         win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("other")));
+         QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+       },
+       "left.yep - other.yep - Quorvan"},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    QVERIFY2(win.w->windowTitle() == QString::fromLatin1(step.title), qPrintable(QStringLiteral("%1: %2").arg(step.what, win.w->windowTitle())));
+  }
+  QVERIFY(win.dialogs.messages.empty());
 }
 
 QTEST_MAIN(QuorvanTest)

@@ -27,6 +27,10 @@ class ScriptedDialogs final : public Dialogs {
     questions.push_back({text, icon, title, enter});
     return Next(yesNo, false);
   }
+  SaveChoice AskSaveChanges(QWidget*, const QString& text, const QString& title) override {
+    saveQuestions.push_back({text, MessageIcon::Warning, title});
+    return Next(saveChoices, SaveChoice::Cancel);
+  }
   QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
     inputs.push_back({prompt, title, proposed});
     return Next(inputAnswers, QString());
@@ -57,6 +61,7 @@ class ScriptedDialogs final : public Dialogs {
 
   // Script.
   std::deque<bool> yesNo;
+  std::deque<SaveChoice> saveChoices;  // unscripted: Cancel
   std::deque<QString> inputAnswers;
   std::deque<QString> openNames;  // an empty name: the dialog was cancelled
   std::deque<QString> saveNames;
@@ -64,6 +69,7 @@ class ScriptedDialogs final : public Dialogs {
   // Record.
   std::vector<ShownMessage> messages;
   std::vector<ShownMessage> questions;
+  std::vector<ShownMessage> saveQuestions;
   std::vector<Input> inputs;
   std::vector<QString> openFolders;
   std::vector<QString> savesProposed;

@@ -330,22 +330,30 @@ void UndoTest::closingWithUnsavedEditsAsks() {
   TwoFiles(win);
   QTest::keyRelease(win.list(0), Qt::Key_F5);
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
-  QVERIFY(!win.w->close());  // No (the script's default)
+  QVERIFY(!win.w->close());  // Cancel (the script's default): no further question
   QVERIFY(win.w->isVisible());
-  QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
-  const ShownMessage& q = win.dialogs.questions[0];
-  QCOMPARE(q.text, QStringLiteral("The changes to a.yep (left) and b.yep (right) are not saved.\r\n"
-                                  "Do you want to discard them?"));
+  QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{1});
+  const ShownMessage& q = win.dialogs.saveQuestions[0];
+  QCOMPARE(q.text, QStringLiteral("The changes to a.yep (left) are not saved.\r\nDo you want to save them?"));
   QCOMPARE(q.title, QStringLiteral("Quorvan"));
   QCOMPARE(q.icon, MessageIcon::Warning);
-  QCOMPARE(q.enter, Answer::No);
-  UndoKey(win);  // the delete is taken back: only the right pane is edited
+  // Discard the left, cancel at the right: still open, nothing written.
+  win.dialogs.saveChoices = {SaveChoice::Discard, SaveChoice::Cancel};
+  const QByteArray left = ReadAll(win.dir.filePath(QStringLiteral("a.yep")));
   QVERIFY(!win.w->close());
-  QCOMPARE(win.dialogs.questions[1].text,
-           QStringLiteral("The changes to b.yep (right) are not saved.\r\nDo you want to discard them?"));
-  win.dialogs.yesNo.push_back(true);
+  QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{3});
+  QCOMPARE(win.dialogs.saveQuestions[2].text,
+           QStringLiteral("The changes to b.yep (right) are not saved.\r\nDo you want to save them?"));
+  QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("a.yep"))), left);
+  UndoKey(win);  // the delete is taken back: only the right pane is edited
+  win.dialogs.saveChoices = {SaveChoice::Save};
   QVERIFY(win.w->close());
+  QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{4});
   QVERIFY(!win.w->isVisible());
+  const Document& right = win.w->PaneDocument(1);
+  QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("b.yep"))),
+           QByteArray(reinterpret_cast<const char*>(right.image.Bytes().data()), static_cast<qsizetype>(right.image.Length())));
+  QVERIFY(win.dialogs.questions.empty());
 }
 
 void UndoTest::closingAfterSaveOrUndoToTheSavedStateDoesNotAsk() {
@@ -401,8 +409,9 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   QVERIFY(!win.w->History().Unsaved(0));
 }
 
-// The question as Qt shows it, answered from the keyboard: the default button and Escape keep
-// the edits, both before closing and before opening another file.
+// The questions as Qt shows them, answered from the keyboard: before opening another file the
+// default button and Escape keep the edits; before closing, Save is the default and Escape
+// cancels the closing.
 void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
   QtDialogs dialogs;
   QTemporaryDir dir;
@@ -420,16 +429,18 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
     QTimer::singleShot(0, [shown, key] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !Activate(box)) return;
-      *shown = box->defaultButton() == box->button(QMessageBox::No) ? QStringLiteral("No") : QStringLiteral("not No");
+      const QMessageBox::StandardButton standard = box->standardButton(box->defaultButton());
+      *shown = standard == QMessageBox::No ? QStringLiteral("No") : standard == QMessageBox::Save ? QStringLiteral("Save")
+                                                                                                 : QStringLiteral("other");
       QTest::keyClick(box, key);
     });
     return shown;
   };
+  auto shown = answer(Qt::Key_Escape);
+  QVERIFY(!w.close());
+  QCOMPARE(*shown, QStringLiteral("Save"));
+  QVERIFY(w.isVisible());
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    auto shown = answer(key);
-    QVERIFY(!w.close());
-    QCOMPARE(*shown, QStringLiteral("No"));
-    QVERIFY(w.isVisible());
     shown = answer(key);
     w.OpenFile(0, other);
     QCOMPARE(*shown, QStringLiteral("No"));
@@ -438,9 +449,10 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
   }
   QTimer::singleShot(0, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box != nullptr) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    if (box != nullptr) QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
   });
   QVERIFY(w.close());
+  QCOMPARE(ReadAll(dir.filePath(QStringLiteral("a.yep"))).size(), qsizetype(VoicesFile(kThree).size()));
 }
 
 QTEST_MAIN(UndoTest)
