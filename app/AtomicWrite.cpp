@@ -45,7 +45,7 @@ bool IsTheFileOf(const std::filesystem::path& file, const FileIdentity* now, con
 
 // The steps of one safe write around `write`, which puts the bytes into the created file.
 Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, const FileOrigin* readFrom,
-                       const std::function<std::error_code()>& write) {
+                       std::string* notice, const std::function<std::error_code()>& write) {
   SaveTarget found;
   if (target.filename().empty()) return Refusal(Step::Inspect, std::make_error_code(std::errc::is_a_directory), false);
   if (const std::error_code e = steps.Inspect(target, found)) return Refusal(Step::Inspect, e, found.exists);
@@ -62,6 +62,10 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
   if (failed) {
     steps.Discard();
     return Refusal(Step::Write, failed, found.exists);
+  }
+  if (const std::string owner = steps.OwnerNotKept(); notice && !owner.empty()) {
+    *notice = "The file was saved, but it belongs to " + owner +
+              " now: only its owner or an administrator can keep a file's owner.";
   }
   return Status::Ok();
 }
@@ -87,13 +91,13 @@ std::error_code SaveSteps::WriteFrom(const BackingFile& source, std::uint64_t of
 }
 
 Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes, SaveSteps& steps,
-                           const FileOrigin* readFrom) {
-  return WriteAtomically(target, steps, readFrom, [&] { return steps.Write(bytes); });
+                           const FileOrigin* readFrom, std::string* notice) {
+  return WriteAtomically(target, steps, readFrom, notice, [&] { return steps.Write(bytes); });
 }
 
 Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image, SaveSteps& steps,
-                           const FileOrigin* readFrom) {
-  return WriteAtomically(target, steps, readFrom, [&]() -> std::error_code {
+                           const FileOrigin* readFrom, std::string* notice) {
+  return WriteAtomically(target, steps, readFrom, notice, [&]() -> std::error_code {
     const std::span<const Byte> bytes(image.Bytes());
     std::size_t from = 0;
     for (const UnreadPart& part : image.Unread()) {

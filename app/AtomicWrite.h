@@ -4,6 +4,7 @@
 // at any step leaves the old file as it was and removes the new one.
 #include <filesystem>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "FileIdentity.h"
@@ -47,6 +48,9 @@ class SaveSteps {
   virtual std::error_code Replace(const SaveTarget& target, const FileIdentity* expected) = 0;
   // After a failure at any step after Create: closes the new file and removes it.
   virtual void Discard() = 0;
+  // After Close: the name of the new file's owner when it could not be given the replaced
+  // file's (only an administrator, or the owner saving, may keep it); empty otherwise.
+  virtual std::string OwnerNotKept() const { return {}; }
 };
 
 // The operating system's steps.
@@ -61,13 +65,18 @@ bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin)
 // cause, the old file being unchanged. With `readFrom`, a target that is that file is
 // replaced only while it is still as it was read: else "The file changed on disk since it
 // was read; nothing was written."
+// A replaced file keeps its mode, its group where the saver belongs to it, and its owner where
+// the system allows: when it does not, the save still happens and `notice` (when given) says
+// whom the file belongs to now.
 Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes,
-                           SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr);
+                           SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr,
+                           std::string* notice = nullptr);
 
 // The same for the bytes of an image in one pass: what it holds from memory, its unread parts
 // from the file it was read from. When that file changed since it was read, nothing is
 // replaced and the reason is "File changed while it was read".
 Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image,
-                           SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr);
+                           SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr,
+                           std::string* notice = nullptr);
 
 }  // namespace quorvan

@@ -46,13 +46,13 @@ bool SavePathChangedOnDisk(const Pane& pane) {
   return pane.onDisk && ChangedSince(Utf8Path(pane.SavePath), *pane.onDisk);
 }
 
-Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged) {
+Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged, std::string* notice) {
   const std::filesystem::path target = Utf8Path(pane.SavePath);
   const FileOrigin* readFrom = pane.onDisk && !overwriteChanged ? &*pane.onDisk : nullptr;
   // A command writing the file meanwhile holds its lock from its read to its rename: the save
   // waits for it and then finds the file changed.
   const FileLock saving = FileLock::Acquire(target);
-  Status written = WriteFileAtomically(target, pane.doc.image, steps, readFrom);
+  Status written = WriteFileAtomically(target, pane.doc.image, steps, readFrom, notice);
   // The pane is the file saved now; should that be beyond knowing, any later save over it asks.
   FileOrigin saved;
   std::error_code ec;

@@ -52,8 +52,10 @@ bool SavePathChangedOnDisk(const Pane& pane);
 // replaces the old file only when every byte is on disk. A SavePath that names the file the
 // pane was read from or last saved to is replaced only while that is as it was then, unless
 // `overwriteChanged`; once saved, the file saved is that file. The save holds the writers'
-// lock of SavePath (FileLock), waiting while a command writes it.
-Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false);
+// lock of SavePath (FileLock), waiting while a command writes it. `notice`, when given, says
+// whom a saved file belongs to when it could not keep its owner.
+Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false,
+                     std::string* notice = nullptr);
 
 // After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes
 // SavePath (so the next save proposes a name from it) and the name box its last part.

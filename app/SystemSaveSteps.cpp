@@ -4,6 +4,7 @@
 // place where the core calls the platform directly, because standard C++ has no way to
 // flush a file to the disk.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "AtomicWrite.h"
 #include "FileErrors.h"
@@ -71,6 +73,7 @@ class PosixSaveSteps final : public SaveSteps {
   // name one through, a random name made exclusively, removed on an interruption.
   std::error_code Create(const SaveTarget& target) override {
     written_ = 0;
+    ownerNotKept_ = false;
     temp_.clear();
     if (!target.exists) {
       const mode_t mask = ::umask(0);
@@ -139,10 +142,15 @@ class PosixSaveSteps final : public SaveSteps {
 
   std::error_code Sync() override { return ::fsync(fd_) == 0 ? std::error_code() : Errno(); }
 
-  // The final owner and permissions before the file can be opened by name (the replaced
-  // file's, or 0666 less the umask for a new one).
+  // The final owner, group and permissions before the file can be opened by name (the
+  // replaced file's, or 0666 less the umask for a new one). Where the owner cannot be kept,
+  // the group still is when the saver belongs to it.
   std::error_code Close(const SaveTarget& target) override {
-    if (owner_ != static_cast<uid_t>(-1)) (void)!::fchown(fd_, owner_, group_);
+    ownerNotKept_ = false;
+    if (owner_ != static_cast<uid_t>(-1) && ::fchown(fd_, owner_, group_) != 0) {
+      (void)!::fchown(fd_, static_cast<uid_t>(-1), group_);
+      ownerNotKept_ = owner_ != ::geteuid();
+    }
     if (::fchmod(fd_, mode_) != 0) return Errno();
     if (temp_.empty()) {
       char self[64];
@@ -184,6 +192,13 @@ class PosixSaveSteps final : public SaveSteps {
     return {};
   }
 
+  std::string OwnerNotKept() const override {
+    if (!ownerNotKept_) return {};
+    const uid_t self = ::geteuid();
+    const struct passwd* user = ::getpwuid(self);
+    return user ? std::string(user->pw_name) : "user " + std::to_string(self);
+  }
+
   void Discard() override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -203,6 +218,7 @@ class PosixSaveSteps final : public SaveSteps {
   std::filesystem::path temp_;  // the new file's name, once it has one
   mode_t mode_ = 0600;          // its final permissions
   uid_t owner_ = static_cast<uid_t>(-1);
+  bool ownerNotKept_ = false;   // by the last Close
   gid_t group_ = static_cast<gid_t>(-1);
 };
 

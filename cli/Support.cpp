@@ -84,9 +84,12 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
   const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
-  if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom); !written.ok()) {
+  std::string notice;
+  if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom, &notice);
+      !written.ok()) {
     return Refuse(EscapedPath(out) + ": " + written.message());
   }
+  if (!notice.empty()) std::cerr << EscapedPath(out) << ": " << notice << '\n';
   return kOk;
 }
 

@@ -91,7 +91,11 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  by SIGINT, SIGTERM or SIGHUP leaves no part of it behind. When OUT is the file that was\n"
       << "  read and another program changed it meanwhile, nothing is written. Writers of one file\n"
       << "  take turns: a command holds a lock on OUT from before it reads to after it replaced it,\n"
-      << "  and so does the window while it saves; another writer waits, then reads the new file.\n";
+      << "  and so does the window while it saves; another writer waits, then reads the new file.\n"
+      << "  Since a save replaces the file, another hard link of it keeps the old bytes. The new file\n"
+      << "  keeps the old one's permissions, its group where the saver belongs to that group, and\n"
+      << "  its owner where the system allows (root, or the owner saving); where it does not, the\n"
+      << "  file is saved all the same and a line on stderr names its new owner.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const Command& c) {

@@ -29,7 +29,10 @@ selection.</p>
 <li><b>Open YEP file</b> reads a file into that pane; you can also drop a .yep file from
 the file manager onto a list.</li>
 <li><b>Save YEP file</b> writes the pane to a file; it proposes the name with "-new.yep"
-and asks before it replaces a file.</li>
+and asks before it replaces a file. A save replaces the file with a new one, so another
+hard link of the old file keeps the old bytes; the new file keeps the old one's permissions,
+its group and, where the system allows, its owner (else the status bar names
+the file's new owner).</li>
 <li><b>Change</b> converts the pane's whole file to the other keyboard model
 (PSR-S650 &harr; PSR-A2000).</li>
 <li><b>Help [F1]</b>: this window.</li>

@@ -551,7 +551,8 @@ bool Quorvan::SaveInPlace(int p) {
 
 bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged);
+  std::string notice;  // a file that could not keep its owner
+  const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged, &notice);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
     dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
@@ -561,7 +562,12 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   ShowSavedFile(pane_[p]);
   view_[p]->filename->setText(Q(pane_[p].FileName));
   AddRecentFile(Q(pane_[p].PanePath));
-  statusBar()->showMessage(tr(kSaved), kSavedMessageMs);
+  // A file that could not keep its owner says so until the next message.
+  if (notice.empty()) {
+    statusBar()->showMessage(tr(kSaved), kSavedMessageMs);
+  } else {
+    statusBar()->showMessage(Q(notice));
+  }
   ShowTitle();
   return true;
 }

@@ -2,6 +2,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include "tests/support/AsNobody.h"
 #endif
 
 #include <algorithm>
@@ -185,6 +187,28 @@ TEST_F(Cli, NamesAndSearchTextAreTypedInTheLocalesEncoding) {
       EXPECT_EQ(found.out, "");
     }
   }
+}
+#endif
+
+#ifndef _WIN32
+// A group member saving a file of another user: saved, the group kept, the new owner named.
+TEST_F(Cli, ASaveThatCannotKeepTheOwnerSaysWhomTheFileBelongsToNow) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the file another owner";
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string file = Fixture("shared.yep", test::BuildFile(test::ThreeVoices()));
+  ASSERT_EQ(::chown(file.c_str(), 1000, 100), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+  const std::string err = test::AsNobody([&] {
+    const Result r = Run({"rename", file, "1", "Ours", "-o", file});
+    return std::to_string(r.exit) + " " + r.err;
+  }, {100});
+  EXPECT_EQ(err, "0 " + file + ": The file was saved, but it belongs to nobody now: only its owner or an administrator can "
+                               "keep a file's owner.\n");
+  struct stat after;
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_gid, 100u);
+  EXPECT_EQ(after.st_mode & 07777, 0660u);
+  EXPECT_NE(Run({"list", file}).out.find("  Ours\n"), std::string::npos);
 }
 #endif
 

@@ -39,6 +39,7 @@ class HookedSteps final : public SaveSteps {
     return Run(SaveStep::Replace, [&] { return real_.Replace(t, expected); });
   }
   void Discard() override { real_.Discard(); }
+  std::string OwnerNotKept() const override { return real_.OwnerNotKept(); }
 
  private:
   std::error_code Run(SaveStep step, const std::function<std::error_code()>& real) {
