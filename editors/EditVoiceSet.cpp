@@ -8,7 +8,7 @@ Status EditVoiceSet(Document& doc, std::size_t n, const std::function<void(Voice
   if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
   VoiceSetState state = OpenVoiceSet(ReadVoiceSetBlock(doc, n));
   if (run) run(state);
-  WriteVoiceSetBlock(doc, n, CloseVoiceSet(state));
+  if (!state.cancelled) WriteVoiceSetBlock(doc, n, CloseVoiceSet(state));
   return Status::Ok();
 }
 

@@ -11,8 +11,8 @@
 namespace quorvan {
 
 // Opens the editor state on voice n (from 1), lets `run` change it (the window while it is
-// open, or the command line's changes), then closes it and writes the block back. Refused,
-// with nothing changed, when n is not a voice of the document.
+// open, or the command line's changes), then closes it and writes the block back, unless `run`
+// left it cancelled. Refused, with nothing changed, when n is not a voice of the document.
 Status EditVoiceSet(Document& doc, std::size_t n, const std::function<void(VoiceSetState&)>& run);
 
 }  // namespace quorvan

@@ -43,6 +43,7 @@ struct VoiceSetState {
   std::optional<std::size_t> dspType;            // selected DspTypes() entry, or none
   bool dspOn = false;                            // "On" rather than "Off"
   bool poly = false;                             // "Poly" rather than "Mono"
+  bool cancelled = false;                        // left without OK: nothing is written back
 };
 
 // The state on opening: each slider at its row's shown value, clamped into the row's

@@ -1,12 +1,14 @@
 #include "VoiceCodesFrm.h"
 
+#include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
-#include "FitCaptions.h"
 #include "PasteRule.h"
 
 namespace quorvan::ui {
@@ -36,22 +38,23 @@ void CodeBoxEdit::focusInEvent(QFocusEvent* event) {
   selectAll();
 }
 
-void CodeBoxEdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  if (closing || WindowSwitch(event->reason())) return;
+bool CodeBoxEdit::Leave() {
   const CodeBoxLeft left = LeaveCodeBox(box_, text().toStdString());
   setText(QString::fromStdString(left.text));
-  if (left.message.empty()) return;
+  if (left.message.empty()) return true;
   dialogs_.Message(window(), QString::fromStdString(left.message), MessageIcon::None);
   setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+void CodeBoxEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (!closing && !WindowSwitch(event->reason())) Leave();
 }
 
 void CodeBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (next == nullptr) return;
-    // A move by key, as Tab makes one: the focus is drawn where it lands.
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    next->setFocus(Qt::TabFocusReason);
+    if (Leave()) emit Entered();
     return;
   }
   const QString typed = event->text();
@@ -60,57 +63,64 @@ void CodeBoxEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 VoiceCodesFrm::VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("MSB LSB PC"));
+  setWindowTitle(tr("MSB LSB PC"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(410, 153);  // 6150 x 2295 twips
-  const char* captions[3] = {"Bank MSB", "Bank LSB", "Program Change No."};
+  const QString captions[3] = {tr("Bank MSB"), tr("Bank LSB"), tr("Program Change No.")};
   const char* names[3] = {"MSBtxt", "LSBtxt", "PCtxt"};
   const CodeBox boxes[3] = {CodeBox::Msb, CodeBox::Lsb, CodeBox::Pc};
   const std::string* values[3] = {&texts.msb, &texts.lsb, &texts.pc};
   std::array<CodeBoxEdit*, 3> edits{};
+  auto* grid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
-    const int column = 16 + i * 128;
-    auto* label = new QLabel(QString::fromLatin1(captions[i]), this);
+    auto* label = new QLabel(captions[i], this);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(column, 16, 122, 17);
     edits[i] = new CodeBoxEdit(boxes[i], dialogs, this);
     edits[i]->setObjectName(QString::fromLatin1(names[i]));
-    edits[i]->setGeometry(column + 36, 40, 50, 23);
     edits[i]->setText(QString::fromStdString(*values[i]));
+    edits[i]->setAccessibleName(captions[i]);
+    // Three digits with room for the frame and the caret.
+    edits[i]->setFixedWidth(edits[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+    label->setBuddy(edits[i]);
+    grid->addWidget(label, 0, i);
+    grid->addWidget(edits[i], 1, i, Qt::AlignHCenter);
+    grid->setColumnStretch(i, 1);
   }
   MSBtxt = edits[0];
   LSBtxt = edits[1];
   PCtxt = edits[2];
-  STRNbut = new QPushButton(QStringLiteral("Storno"), this);
-  STRNbut->setObjectName(QStringLiteral("STRNbut"));
-  STRNbut->setGeometry(88, 96, 97, 33);
-  OKbut = new QPushButton(QStringLiteral("OK"), this);
+  Buttons = new QDialogButtonBox(this);
+  OKbut = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   OKbut->setObjectName(QStringLiteral("OKbut"));
-  OKbut->setGeometry(224, 96, 97, 33);
+  STRNbut = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  STRNbut->setObjectName(QStringLiteral("STRNbut"));
   // No default button: one would be drawn as such all the time, and the focus could not be
-  // told from it. Enter on a button presses it (keyPressEvent); in a box, Enter moves on.
+  // told from it. Enter on a button presses it (keyPressEvent); Enter in a box accepts.
   for (QPushButton* b : {STRNbut, OKbut}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  MSBtxt->next = LSBtxt;
-  LSBtxt->next = PCtxt;
-  PCtxt->next = OKbut;
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addSpacing(layout->spacing());
+  layout->addWidget(Buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // the size its fonts and scale need
+  // Tab goes as the controls stand: the boxes from the left, then the buttons, which the button
+  // box orders as it shows them.
   setTabOrder(MSBtxt, LSBtxt);
   setTabOrder(LSBtxt, PCtxt);
-  setTabOrder(PCtxt, OKbut);
-  setTabOrder(OKbut, STRNbut);
   // A box whose range test failed took the focus back before the click: the click is void.
   const auto boxHasFocus = [this] { return MSBtxt->hasFocus() || LSBtxt->hasFocus() || PCtxt->hasFocus(); };
-  connect(OKbut, &QPushButton::clicked, this, [this, boxHasFocus] {
-    if (boxHasFocus()) return;
+  const auto ok = [this] {
     cancelled_ = false;
     accept();
+  };
+  connect(OKbut, &QPushButton::clicked, this, [ok, boxHasFocus] {
+    if (!boxHasFocus()) ok();
   });
   connect(STRNbut, &QPushButton::clicked, this, [this, boxHasFocus] {
     if (!boxHasFocus()) reject();
   });
-  FitCaptions(this);
+  for (CodeBoxEdit* edit : edits) connect(edit, &CodeBoxEdit::Entered, this, ok);
   MSBtxt->setFocus(Qt::OtherFocusReason);
 }
 
@@ -125,6 +135,11 @@ void VoiceCodesFrm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void VoiceCodesFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  OKbut->setDefault(false);
 }
 
 void VoiceCodesFrm::done(int result) {

@@ -9,20 +9,24 @@
 #include "Dialogs.h"
 #include "editors/VoiceCodes.h"
 
+class QDialogButtonBox;
 class QPushButton;
 
 namespace quorvan::ui {
 
 // One of the three boxes: its whole text selected on entry, digits and Backspace only (a paste
-// keeps its digits), Enter moving the focus on, the three-digit form and the range test when
-// the focus leaves it.
+// keeps its digits), the three-digit form and the range test when the focus leaves it or Enter
+// is pressed in it.
 class CodeBoxEdit final : public QLineEdit {
   Q_OBJECT
  public:
   CodeBoxEdit(CodeBox box, Dialogs& dialogs, QWidget* parent);
   // Set while the dialog closes: leaving the box then tests nothing.
   bool closing = false;
-  QWidget* next = nullptr;  // where Enter moves the focus
+
+ signals:
+  // Enter was pressed in the box and its text passed the range test.
+  void Entered();
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -30,6 +34,9 @@ class CodeBoxEdit final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The three-digit form and the range test: false, after its message, when out of range.
+  bool Leave();
+
   CodeBox box_;
   Dialogs& dialogs_;
 };
@@ -44,13 +51,16 @@ class VoiceCodesFrm final : public QDialog {
   bool CodesCancelled() const { return cancelled_; }
 
   CodeBoxEdit *MSBtxt, *LSBtxt, *PCtxt;
+  QDialogButtonBox* Buttons;  // OK and Cancel, in the order of the platform's style
   QPushButton *STRNbut, *OKbut;
 
   void done(int result) override;
 
  protected:
-  // Enter on OK or Storno presses it, as Space does.
+  // Enter on OK or Cancel presses it, as Space does.
   void keyPressEvent(QKeyEvent* event) override;
+  // The button box, once shown, makes OK the default button: it is made an ordinary one again.
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool cancelled_ = true;

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,8 +15,8 @@
 #include <QSlider>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QVBoxLayout>
 
-#include "FitCaptions.h"
 #include "PasteRule.h"
 #include "editors/DspTypeTable.h"
 
@@ -20,28 +24,38 @@ namespace quorvan::ui {
 namespace {
 
 constexpr int kRowHeight = 21;  // 315 twips
-constexpr int kRowPitch = 24;
-constexpr int kLabelWidth = 100;
+constexpr int kSpinWidth = 13;
 constexpr int kSliderWidth = 133;
-constexpr int kRowRight = 305;  // inside the frames, clear of their right edge
 // The widest text a value box must show whole: "0000", which typing into an empty box
 // accepts as 0; three-digit values and "-64" are narrower.
 constexpr const char* kWidestValue = "0000";
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A borderless strip with a label and a pair of option buttons; the strip makes the pair
-// exclusive on its own.
-std::array<QRadioButton*, 2> OptionPair(QWidget* parent, int y, const QString& label, const QString& first,
-                                        const QString& second) {
+// A row of a label and a pair of option buttons on `grid` at `row`; their own strip makes the
+// pair exclusive.
+std::array<QRadioButton*, 2> OptionPair(QWidget* parent, QGridLayout* grid, int row, const QString& label,
+                                        const QString& first, const QString& second) {
   auto* strip = new QWidget(parent);
-  strip->setGeometry(8, y, 300, 23);
-  auto* caption = new QLabel(label, strip);
-  caption->setGeometry(0, 3, kLabelWidth, 17);
+  auto* options = new QHBoxLayout(strip);
+  options->setContentsMargins(0, 0, 0, 0);
   std::array<QRadioButton*, 2> pair{new QRadioButton(first, strip), new QRadioButton(second, strip)};
-  pair[0]->setGeometry(104, 0, 64, 23);
-  pair[1]->setGeometry(176, 0, 64, 23);
+  options->addWidget(pair[0]);
+  options->addWidget(pair[1]);
+  options->addStretch();
+  strip->setAccessibleName(label);
+  grid->addWidget(new QLabel(label, parent), row, 0);
+  grid->addWidget(strip, row, 1, 1, 3);
   return pair;
+}
+
+// The grid of label, value box, spin button and slider columns.
+QGridLayout* RowGrid() {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  grid->setColumnStretch(3, 1);
+  return grid;
 }
 
 }  // namespace
@@ -102,17 +116,16 @@ void VoiceSetValueEdit::keyReleaseEvent(QKeyEvent* event) {
 VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle(Q(VoiceSetTitle(state.opened)));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(325, 621);  // 4875 x 9315 twips
 
+  // Two columns, so that the window fits a low screen: the voice's own rows, the DSP, the
+  // vibrato and mono/poly on the left; the two joystick frames on the right.
   const auto rows = VoiceSetRows();
-  int y = 8;
   std::size_t row = 0;
-  auto* top = new QWidget(this);  // lines the top rows up with the framed ones
-  for (; row < rows.size() && rows[row].group == VoiceSetGroup::Top; ++row, y += kRowPitch) BuildRow(row, top, y - 8);
-  top->setGeometry(4, 8, 317, y - 8);
-
-  auto* dspLabel = new QLabel(QStringLiteral("DSP Type"), this);
-  dspLabel->setGeometry(8, y + 2, kLabelWidth, 17);
+  auto* left = new QVBoxLayout;
+  auto* top = RowGrid();
+  for (int r = 0; row < rows.size() && rows[row].group == VoiceSetGroup::Top; ++row, ++r) BuildRow(row, this, top, r);
+  const int dspRow = top->rowCount();
+  auto* dspLabel = new QLabel(tr("DSP Type"), this);
   DSPT = new QComboBox(this);
   DSPT->setObjectName(QStringLiteral("DSPT"));
   DSPT->setEditable(false);
@@ -120,26 +133,49 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
   DSPT->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   DSPT->setMaxVisibleItems(20);
   for (const DspType& type : DspTypes()) DSPT->addItem(Q(type.name));
-  DSPT->setGeometry(112, y, 177, 23);
-  y += 28;
-  DSPSW = OptionPair(this, y, QStringLiteral("DSP SW"), QStringLiteral("On"), QStringLiteral("Off"));
-  y += 30;
+  DSPT->setAccessibleName(dspLabel->text());
+  dspLabel->setBuddy(DSPT);
+  top->addWidget(dspLabel, dspRow, 0);
+  top->addWidget(DSPT, dspRow, 1, 1, 3);
+  DSPSW = OptionPair(this, top, dspRow + 1, tr("DSP SW"), tr("On"), tr("Off"));
+  left->addLayout(top);
 
+  auto* right = new QVBoxLayout;
   const struct {
     VoiceSetGroup group;
-    const char* caption;
-  } frames[] = {{VoiceSetGroup::JoyUp, "Joy Stick Assign ( Up )"},
-                {VoiceSetGroup::JoyDown, "Joy Stick Assign ( Down )"},
-                {VoiceSetGroup::Vibrato, ""}};
+    QString caption;
+    QVBoxLayout* column;
+  } frames[] = {{VoiceSetGroup::JoyUp, tr("Joy Stick Assign ( Up )"), right},
+                {VoiceSetGroup::JoyDown, tr("Joy Stick Assign ( Down )"), right},
+                {VoiceSetGroup::Vibrato, QString(), left}};  // its rows say "Vibrato"
   for (const auto& frame : frames) {
-    auto* box = new QGroupBox(QString::fromLatin1(frame.caption), this);
-    int inner = frame.caption[0] == '\0' ? 8 : 20;  // below the caption
-    for (; row < rows.size() && rows[row].group == frame.group; ++row, inner += kRowPitch) BuildRow(row, box, inner);
-    box->setGeometry(4, y, 317, inner + 4);
-    y += box->height() + 6;
+    auto* box = new QGroupBox(frame.caption, this);
+    auto* grid = RowGrid();
+    for (int r = 0; row < rows.size() && rows[row].group == frame.group; ++row, ++r) BuildRow(row, box, grid, r);
+    box->setLayout(grid);
+    frame.column->addWidget(box);
   }
+  auto* options = RowGrid();
+  MonoPoly = OptionPair(this, options, 0, tr("Mono / Poly"), tr("Mono"), tr("Poly"));
+  left->addLayout(options);
+  left->addStretch();
+  right->addStretch();
 
-  MonoPoly = OptionPair(this, y, QStringLiteral("Mono / Poly"), QStringLiteral("Mono"), QStringLiteral("Poly"));
+  Buttons = new QDialogButtonBox(this);
+  OkButton = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  OkButton->setObjectName(QStringLiteral("OkButton"));
+  CancelButton = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(Buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // the size its fonts and scale need
 
   // Opening: sliders at the shown values, the slider step once per row, options and type.
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
@@ -157,20 +193,22 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
   });
   connect(DSPSW[0], &QRadioButton::toggled, this, [this](bool on) { state_.dspOn = on; });
   connect(MonoPoly[1], &QRadioButton::toggled, this, [this](bool poly) { state_.poly = poly; });
-  FitCaptions(this);
 }
 
-void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
+void VoiceSetFrm::done(int result) {
+  state_.cancelled = result != QDialog::Accepted;
+  QDialog::done(result);
+}
+
+void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, int at) {
   const VoiceSetRow& rowInfo = VoiceSetRows()[row];
   auto* label = new QLabel(Q(rowInfo.label), parent);
-  label->setGeometry(4, y + 2, kLabelWidth, 17);
 
   auto* text = new VoiceSetValueEdit(state_, row, parent);
   text->setObjectName(QStringLiteral("VSvalT_%1").arg(row));
-  const int boxWidth = std::max(25, text->WidthFor(QString::fromLatin1(kWidestValue)));
-  text->setGeometry(108, y, boxWidth, kRowHeight);
-  const int spinX = 108 + boxWidth;
-  const int sliderX = spinX + 13 + 6;
+  text->setFixedSize(std::max(25, text->WidthFor(QString::fromLatin1(kWidestValue))), kRowHeight);
+  text->setAccessibleName(label->text());
+  label->setBuddy(text);
   // The spin button: a small vertical scroll bar over the negated range, so that its upper
   // arrow (which lowers a scroll bar's value) raises the row's value.
   auto* spin = new QScrollBar(Qt::Vertical, parent);
@@ -178,14 +216,21 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, int y) {
   spin->setRange(-rowInfo.max, -rowInfo.min);
   spin->setSingleStep(1);
   spin->setPageStep(1);
-  spin->setGeometry(spinX, y, 13, kRowHeight);
+  spin->setFixedSize(kSpinWidth, kRowHeight);
+  spin->setAccessibleName(label->text());
   auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(QStringLiteral("VSvalSl_%1").arg(row));
   slider->setRange(rowInfo.min, rowInfo.max);
   slider->setSingleStep(1);
   slider->setPageStep(5);
   slider->setTracking(true);
-  slider->setGeometry(sliderX, y, std::min(kSliderWidth, kRowRight - sliderX), kRowHeight);
+  slider->setFixedHeight(kRowHeight);
+  slider->setMinimumWidth(kSliderWidth);
+  slider->setAccessibleName(label->text());
+  grid->addWidget(label, at, 0);
+  grid->addWidget(text, at, 1);
+  grid->addWidget(spin, at, 2);
+  grid->addWidget(slider, at, 3);
   VSvalT[row] = text;
   VSvalSp[row] = spin;
   VSvalSl[row] = slider;

@@ -1,8 +1,9 @@
 #pragma once
 // The voice set editor: 17 rows of label, text box, spin button and slider kept in step, the
-// DSP type list, the DSP switch and mono/poly options. It shows a VoiceSetState and passes
-// every change to the core's rules (editors/VoiceSetRules); closing it in any way keeps the
-// edits, which the caller then writes back.
+// DSP type list, the DSP switch and mono/poly options, OK and Cancel. It shows a VoiceSetState
+// and passes every change to the core's rules (editors/VoiceSetRules); OK keeps the edits,
+// which the caller then writes back, and Cancel, Escape or the close box marks the state
+// cancelled.
 #include <array>
 #include <utility>
 
@@ -12,6 +13,9 @@
 #include "editors/VoiceSetRules.h"
 
 class QComboBox;
+class QDialogButtonBox;
+class QGridLayout;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSlider;
@@ -55,9 +59,14 @@ class VoiceSetFrm final : public QDialog {
   QComboBox* DSPT;
   std::array<QRadioButton*, 2> DSPSW{};     // "On", "Off"
   std::array<QRadioButton*, 2> MonoPoly{};  // "Mono", "Poly"
+  QDialogButtonBox* Buttons;
+  QPushButton *OkButton, *CancelButton;
+
+  void done(int result) override;
 
  private:
-  void BuildRow(std::size_t row, QWidget* parent, int y);
+  // The controls of `row` on `parent`, in row `at` of `grid`.
+  void BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, int at);
   // The slider step: spin button and text box show the slider's value.
   void SliderStep(std::size_t row, int value);
 

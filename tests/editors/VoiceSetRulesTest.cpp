@@ -314,5 +314,19 @@ TEST(EditVoiceSet, WritesTheClosedBlockOfThatVoice) {
   EXPECT_EQ(copy, doc);
 }
 
+// Cancelled, the edit writes nothing, not even the close step's 0 or 1 for a switch byte of 7.
+TEST(EditVoiceSet, ACancelledEditWritesNothing) {
+  test::TestFile f;
+  f.voices = {{"One", 0, 0, 0, {{vsb::kDspSwitch, 7}}}};
+  f.entries = {{0, 0, 0}};
+  Document doc = test::BuildDocument(f);
+  const Document before = doc;
+  ASSERT_TRUE(EditVoiceSet(doc, 1, [](VoiceSetState& s) {
+                SetRowValue(s, 1, 33);
+                s.cancelled = true;
+              }).ok());
+  EXPECT_EQ(doc, before);
+}
+
 }  // namespace
 }  // namespace quorvan

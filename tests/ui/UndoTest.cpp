@@ -145,7 +145,7 @@ const std::vector<EditCase>& EditCases() {
          OnModal<VoiceSetFrm>([](VoiceSetFrm* frm) {
            frm->VSvalSl[0]->setFocus();
            QTest::keyClick(frm->VSvalSl[0], Qt::Key_Left);
-           frm->close();
+           QTest::mouseClick(frm->OkButton, Qt::LeftButton);
          });
          QTest::keyRelease(win.list(0), Qt::Key_F4);
        }},

@@ -1,8 +1,11 @@
 // The voice codes dialog through its real controls, and its command in the main window.
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
+#include "TabOrder.h"
 #include "VoiceCodesFrm.h"
 #include "WindowFixture.h"
 #include "editors/VoiceSetBlock.h"
@@ -35,12 +38,12 @@ class VoiceCodesFrmTest : public QObject {
   Q_OBJECT
  private slots:
   void opensWithTheTextsAndTheFocusInMsb();
-  void enterMovesOnInThreeDigitForm();
+  void enterInABoxAcceptsTheDialogInThreeDigitForm();
   void onlyDigitsAreTyped();
   void pastedTextKeepsItsDigits();
   void enterPressesTheFocusedButtonAndTheFocusShows();
   void leavingABoxOutOfRangeShowsItsMessage();
-  void okStornoAndCloseBox();
+  void okCancelAndCloseBox();
   void alreadyUsedReopensWithTheTextsJustEntered();
   void acceptedCodesReachVoiceAndEntry();
   void brokenFileIsRefusedWithoutReopening();
@@ -49,7 +52,6 @@ class VoiceCodesFrmTest : public QObject {
 void VoiceCodesFrmTest::opensWithTheTextsAndTheFocusInMsb() {
   Dialog d({"063", "001", "128"});
   QCOMPARE(d.frm.windowTitle(), QStringLiteral("MSB LSB PC"));
-  QCOMPARE(d.frm.size(), QSize(410, 153));
   QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("063"));
   QCOMPARE(d.frm.LSBtxt->text(), QStringLiteral("001"));
   QCOMPARE(d.frm.PCtxt->text(), QStringLiteral("128"));
@@ -63,30 +65,60 @@ void VoiceCodesFrmTest::opensWithTheTextsAndTheFocusInMsb() {
     QCOMPARE(box->maxLength(), 3);
     QCOMPARE(box->alignment(), Qt::AlignCenter);
   }
-  QCOMPARE(d.frm.STRNbut->text(), QStringLiteral("Storno"));
+  // The buttons as the platform's style orders them: OK first on Windows and KDE, last on macOS
+  // and GNOME.
+  QCOMPARE(d.frm.STRNbut->text(), QStringLiteral("Cancel"));
   QCOMPARE(d.frm.OKbut->text(), QStringLiteral("OK"));
-  QVERIFY(d.frm.STRNbut->x() < d.frm.OKbut->x());
-  // Focus order: MSB, LSB, PC, OK, Storno.
-  QWidget* order[] = {d.frm.LSBtxt, d.frm.PCtxt, d.frm.OKbut, d.frm.STRNbut};
-  for (QWidget* expected : order) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), expected);
+  const int layout = d.frm.style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, &d.frm);
+  const bool okFirst = layout == QDialogButtonBox::WinLayout || layout == QDialogButtonBox::KdeLayout;
+  QCOMPARE(d.frm.OKbut->mapTo(&d.frm, QPoint()).x() < d.frm.STRNbut->mapTo(&d.frm, QPoint()).x(), okFirst);
+  // Every control whole inside the dialog, which is as large as its layout needs.
+  QCOMPARE(d.frm.size(), d.frm.sizeHint());
+  for (const QWidget* child : d.frm.findChildren<QWidget*>()) {
+    if (child->isVisible()) QVERIFY2(d.frm.rect().contains(QRect(child->mapTo(&d.frm, QPoint()), child->size())), qPrintable(child->objectName()));
   }
+  // Tab: MSB, LSB, PC, then the buttons from the left.
+  const QList<QWidget*> chain = TabChain(d.frm.MSBtxt);
+  QList<QWidget*> expected{d.frm.MSBtxt, d.frm.LSBtxt, d.frm.PCtxt};
+  expected << (okFirst ? QList<QWidget*>{d.frm.OKbut, d.frm.STRNbut} : QList<QWidget*>{d.frm.STRNbut, d.frm.OKbut});
+  QCOMPARE(chain, expected);
+  QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
 }
 
-void VoiceCodesFrmTest::enterMovesOnInThreeDigitForm() {
-  Dialog d;
-  QTest::keyClicks(d.frm.MSBtxt, "7");  // replaces the selected text
-  QTest::keyClick(d.frm.MSBtxt, Qt::Key_Return);
-  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("007"));
-  QVERIFY(d.frm.LSBtxt->hasFocus());
-  QCOMPARE(d.frm.LSBtxt->selectedText(), QStringLiteral("000"));
-  QTest::keyClick(d.frm.LSBtxt, Qt::Key_Enter);
-  QVERIFY(d.frm.PCtxt->hasFocus());
-  QTest::keyClick(d.frm.PCtxt, Qt::Key_Return);
-  QVERIFY(d.frm.OKbut->hasFocus());
-  QVERIFY(d.frm.isVisible());  // Enter moved the focus and pressed nothing
-  QVERIFY(d.dialogs.messages.empty());
+// Enter in any box tests its range and accepts the dialog, as OK does.
+void VoiceCodesFrmTest::enterInABoxAcceptsTheDialogInThreeDigitForm() {
+  struct Case {
+    int box;  // 0 MSB, 1 LSB, 2 PC
+    Qt::Key key;
+    const char* typed;
+    CodeTexts texts;  // accepted; none typed in range: the dialog stays open
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, Qt::Key_Return, "7", {"007", "000", "001"}, ""},
+      {1, Qt::Key_Enter, "12", {"063", "012", "001"}, ""},
+      {2, Qt::Key_Return, "128", {"063", "000", "128"}, ""},
+      {0, Qt::Key_Return, "128", {}, "MSB must be in range 0 to 127"},
+      {2, Qt::Key_Enter, "0", {}, "PC must be in range 1 to 128"},
+  };
+  for (const Case& c : cases) {
+    Dialog d;
+    CodeBoxEdit* box = std::array{d.frm.MSBtxt, d.frm.LSBtxt, d.frm.PCtxt}[static_cast<std::size_t>(c.box)];
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    QTest::keyClick(box, c.key);
+    const bool accepted = c.message[0] == '\0';
+    QCOMPARE(d.frm.isVisible(), !accepted);
+    if (accepted) {
+      QVERIFY(!d.frm.CodesCancelled());
+      QCOMPARE(d.frm.Texts(), c.texts);
+      QVERIFY(d.dialogs.messages.empty());
+    } else {
+      QCOMPARE(d.dialogs.TakeMessage(), QString::fromLatin1(c.message));
+      QVERIFY(box->hasFocus());
+    }
+  }
 }
 
 void VoiceCodesFrmTest::onlyDigitsAreTyped() {
@@ -125,38 +157,26 @@ void VoiceCodesFrmTest::pastedTextKeepsItsDigits() {
   }
 }
 
-// Enter moves the focus on to OK as Tab would, drawn as Tab draws it; Enter on a button
-// presses it.
+// Enter on a button reached by Tab presses it; the focus is drawn on it.
 void VoiceCodesFrmTest::enterPressesTheFocusedButtonAndTheFocusShows() {
   struct Case {
     Qt::Key key;
-    bool toStorno;  // Tab on from OK to Storno before the key
-    bool cancelled;
+    bool cancel;  // Tab on to Cancel rather than OK
   };
-  const Case cases[] = {{Qt::Key_Return, false, false},
-                        {Qt::Key_Enter, false, false},
-                        {Qt::Key_Return, true, true},
-                        {Qt::Key_Enter, true, true}};
+  const Case cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Return, true}, {Qt::Key_Enter, true}};
   for (const Case& c : cases) {
     Dialog d;
     QTest::keyClicks(d.frm.MSBtxt, "5");
-    QTest::keyClick(d.frm.MSBtxt, Qt::Key_Return);
-    QTest::keyClick(d.frm.LSBtxt, Qt::Key_Return);
-    const QImage before = d.frm.OKbut->grab().toImage();
-    QTest::keyClick(d.frm.PCtxt, Qt::Key_Return);
-    QVERIFY(d.frm.OKbut->hasFocus());
+    QPushButton* pressed = c.cancel ? d.frm.STRNbut : d.frm.OKbut;
+    const QImage before = pressed->grab().toImage();
+    for (int i = 0; i < 5 && !pressed->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(pressed->hasFocus());
     QVERIFY(d.frm.isVisible());
-    QVERIFY(d.frm.OKbut->grab().toImage() != before);  // the focus is drawn on OK
-    QPushButton* pressed = d.frm.OKbut;
-    if (c.toStorno) {
-      QTest::keyClick(d.frm.OKbut, Qt::Key_Tab);
-      pressed = d.frm.STRNbut;
-      QVERIFY(pressed->hasFocus());
-    }
+    QVERIFY(pressed->grab().toImage() != before);  // the focus is drawn on the button
     QTest::keyClick(pressed, c.key);
     QVERIFY(!d.frm.isVisible());
-    QCOMPARE(d.frm.CodesCancelled(), c.cancelled);
-    if (!c.cancelled) QCOMPARE(d.frm.Texts(), (CodeTexts{"005", "000", "001"}));
+    QCOMPARE(d.frm.CodesCancelled(), c.cancel);
+    if (!c.cancel) QCOMPARE(d.frm.Texts(), (CodeTexts{"005", "000", "001"}));
   }
 }
 
@@ -201,7 +221,7 @@ void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
   QCOMPARE(d.frm.Texts(), (CodeTexts{"001", "001", "001"}));
 }
 
-void VoiceCodesFrmTest::okStornoAndCloseBox() {
+void VoiceCodesFrmTest::okCancelAndCloseBox() {
   {
     Dialog d;  // OK with boxes never entered: the texts pass unchanged
     QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
@@ -233,7 +253,7 @@ void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
   Click(win.list(0), 1);
   std::vector<QString> opened;
   int round = 0;
-  // Round 1: B to 0, 0, 1 (A's codes). Round 2: the dialog shows those texts; Storno.
+  // Round 1: B to 0, 0, 1 (A's codes), Enter in the box. Round 2: the dialog shows those texts; Cancel.
   std::function<void()> drive = [&] {
     auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
     if (frm == nullptr || !Activate(frm)) return;
@@ -242,9 +262,8 @@ void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
     if (round++ == 0) {
       frm->PCtxt->setFocus(Qt::TabFocusReason);
       QTest::keyClicks(frm->PCtxt, "1");
-      QTest::keyClick(frm->PCtxt, Qt::Key_Return);
       QTimer::singleShot(0, drive);
-      QTest::keyClick(frm->OKbut, Qt::Key_Space);
+      QTest::keyClick(frm->PCtxt, Qt::Key_Return);
     } else {
       QTest::mouseClick(frm->STRNbut, Qt::LeftButton);
     }
@@ -269,9 +288,9 @@ void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
     if (frm == nullptr || !Activate(frm)) return;
     frm->LSBtxt->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(frm->LSBtxt, "1");
-    QTest::keyClick(frm->LSBtxt, Qt::Key_Return);
+    QTest::keyClick(frm->LSBtxt, Qt::Key_Tab);
     QTest::keyClicks(frm->PCtxt, "001");
-    QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+    frm->OKbut->setFocus(Qt::TabFocusReason);
     QTest::keyClick(frm->OKbut, Qt::Key_Space);
   });
   QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
@@ -299,10 +318,8 @@ void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
     ++opened;
     frm->MSBtxt->selectAll();
     QTest::keyClicks(frm->MSBtxt, "9");
-    QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
-    frm->OKbut->setFocus();
     QTimer::singleShot(0, drive);  // closes a second opening, should one come
-    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+    QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
   };
   QTimer::singleShot(0, drive);
   QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -52,9 +54,13 @@ struct Editor {
   int spin(std::size_t i) const { return -frm.VSvalSp[i]->value(); }
 };
 
+// How the editor is left.
+enum class Leave { Ok, CancelButton, Escape, CloseBox };
+
 // Runs F4 in the window on voice 1 of a file holding `block`, with `inside` acting on the
-// open editor before its close box is used; returns the voice's 96 bytes afterwards.
-VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetFrm*)>& inside, QString* title = nullptr) {
+// open editor before it is left by `leave`; returns the voice's 96 bytes afterwards.
+VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetFrm*)>& inside, QString* title = nullptr,
+                           Leave leave = Leave::Ok, std::size_t* steps = nullptr) {
   Window win;
   quorvan::test::TestFile file;
   quorvan::test::TestVoice voice{"", 0, 0, 0, {}};
@@ -67,10 +73,18 @@ VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(
   const QString shown = WhileModal(
       [&](QWidget* modal) {
         auto* frm = qobject_cast<VoiceSetFrm*>(modal);
-        if (frm != nullptr && Activate(frm) && inside) inside(frm);
+        if (frm == nullptr || !Activate(frm)) return;
+        if (inside) inside(frm);
+        switch (leave) {
+          case Leave::Ok: QTest::mouseClick(frm->OkButton, Qt::LeftButton); break;
+          case Leave::CancelButton: QTest::mouseClick(frm->CancelButton, Qt::LeftButton); break;
+          case Leave::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+          case Leave::CloseBox: break;  // WhileModal closes it
+        }
       },
       [&] { QTest::keyRelease(win.list(0), Qt::Key_F4); });
   if (title != nullptr) *title = shown;
+  if (steps != nullptr) *steps = win.w->History().UndoSteps();
   if (win.w->PaneDocument(0).image.Length() != length) qFatal("the editor changed the file length");
   return ReadVoiceSetBlock(win.w->PaneDocument(0), 1);
 }
@@ -82,6 +96,8 @@ class VoiceSetFrmTest : public QObject {
  private slots:
   void opensWithEveryRowInStep();
   void closingUntouchedWritesTheSameBytes();
+  void cancelEscapeAndTheCloseBoxWriteNothing();
+  void fitsALowScreenWithItsControlsWhole();
   void outOfRangeBytesShowClampedAndStayUnlessTouched();
   void vibratoBoxTakesALoneMinus();
   void mainVolumeBoxRefusesWhatCannotBeAValue();
@@ -98,7 +114,6 @@ class VoiceSetFrmTest : public QObject {
 void VoiceSetFrmTest::opensWithEveryRowInStep() {
   Editor e;
   QCOMPARE(e.frm.windowTitle(), QStringLiteral("Voice Set - Grand Piano"));
-  QCOMPARE(e.frm.size(), QSize(325, 621));
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
     const VoiceSetRow& row = VoiceSetRows()[i];
     QCOMPARE(e.frm.VSvalSl[i]->minimum(), row.min);
@@ -136,6 +151,52 @@ void VoiceSetFrmTest::closingUntouchedWritesTheSameBytes() {
   expected[vsb::kDspSwitch] = 1;
   expected[vsb::kMonoPolyFlag] = 1;
   QCOMPARE(after, expected);
+}
+
+// Left without OK, the editor writes nothing: not the rows moved, not the close step's 0 or 1
+// for a switch byte of 5; no step to undo.
+void VoiceSetFrmTest::cancelEscapeAndTheCloseBoxWriteNothing() {
+  VoiceSetBlock block = Block();
+  block[vsb::kDspSwitch] = 5;
+  for (const Leave leave : {Leave::CancelButton, Leave::Escape, Leave::CloseBox}) {
+    std::size_t steps = 1;
+    const VoiceSetBlock after = EditInWindow(
+        block,
+        [](VoiceSetFrm* frm) {
+          frm->VSvalSl[kMainVolume]->setValue(20);
+          frm->MonoPoly[1]->click();
+        },
+        nullptr, leave, &steps);
+    QVERIFY2(after == block, qPrintable(QString::number(static_cast<int>(leave))));
+    QCOMPARE(steps, std::size_t{0});
+  }
+  std::size_t steps = 0;
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) { frm->VSvalSl[kMainVolume]->setValue(20); },
+                                           nullptr, Leave::Ok, &steps);
+  QCOMPARE(after[vsb::kMainVolume], Byte{20});
+  QCOMPARE(steps, std::size_t{1});
+}
+
+// Laid out by its fonts: every control whole inside the window, which leaves room for its
+// frame on a screen of 800 x 500 (1600 x 1000 at scale 2).
+void VoiceSetFrmTest::fitsALowScreenWithItsControlsWhole() {
+  Editor e;
+  QCOMPARE(e.frm.size(), e.frm.sizeHint());
+  QVERIFY2(e.frm.width() <= 780 && e.frm.height() <= 460, qPrintable(QStringLiteral("%1 x %2").arg(e.frm.width()).arg(e.frm.height())));
+  QList<QRect> taken;
+  for (QWidget* child : e.frm.findChildren<QWidget*>()) {
+    if (!child->isVisible() || qobject_cast<QGroupBox*>(child) != nullptr || child->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    const QRect place(child->mapTo(&e.frm, QPoint()), child->size());
+    QVERIFY2(e.frm.rect().contains(place), qPrintable(child->objectName()));
+  }
+  for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
+    for (const QWidget* control : {static_cast<QWidget*>(e.frm.VSvalT[i]), static_cast<QWidget*>(e.frm.VSvalSp[i]),
+                                   static_cast<QWidget*>(e.frm.VSvalSl[i])}) {
+      const QRect place(control->mapTo(&e.frm, QPoint()), control->size());
+      for (const QRect& other : taken) QVERIFY2(!place.intersects(other), qPrintable(control->objectName()));
+      taken << place;
+    }
+  }
 }
 
 void VoiceSetFrmTest::outOfRangeBytesShowClampedAndStayUnlessTouched() {
