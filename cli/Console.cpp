@@ -2,6 +2,8 @@
 // UTF-8), and the streams are binary.
 #include "Console.h"
 
+#include "format/EscapedText.h"
+
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -73,6 +75,8 @@ std::string TypedText(const std::string& operand) {
   return FromEncoding(operand, encoding.name);
 }
 
-void UseBinaryOutput() {}
+void SetUpOutput() {}
+
+std::string OutputName(std::string_view latin1) { return EscapedName(latin1); }
 
 }  // namespace quorvan::cli

@@ -1,7 +1,9 @@
 #pragma once
-// The process's side of the command line: its arguments as UTF-8 text and standard output
-// and error that pass bytes through unchanged, on every platform.
+// The process's side of the command line: its arguments as UTF-8 text, and standard output
+// and error. Redirected to a file or a pipe, they pass the bytes through unchanged, each
+// "\n" as it is, on every platform.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvan::cli {
@@ -15,7 +17,12 @@ std::vector<std::string> Arguments(int argc, char** argv);
 // as they are.
 std::string TypedText(const std::string& operand);
 
-// stdout and stderr write "\n" as it is, never as CR LF.
-void UseBinaryOutput();
+// Sets up stdout and stderr before anything is written. On Windows, one that is a console
+// takes the UTF-8 written to it as Unicode text with CR LF line ends.
+void SetUpOutput();
+
+// A voice name (Latin-1) escaped as stdout takes it: its Latin-1 bytes, or UTF-8 where
+// stdout is a console that shows Unicode text.
+std::string OutputName(std::string_view latin1);
 
 }  // namespace quorvan::cli

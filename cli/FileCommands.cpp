@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Command.h"
+#include "Console.h"
 #include "Support.h"
 #include "app/DiskFile.h"
 #include "app/Startup.h"
@@ -35,7 +36,7 @@ int Info(const Invocation& call) {
   // The wave and header counts come from the wave section, which must be sound to be read.
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  std::cout << "model: " << EscapedName(doc.model) << '\n'
+  std::cout << "model: " << OutputName(doc.model) << '\n'
             << "bytes: " << doc.image.Length() << '\n'
             << "voices: " << doc.index.VoiceCount() << '\n'
             << "entries: " << doc.index.VprmEntryCount() << '\n'
@@ -63,7 +64,7 @@ int List(const Invocation& call) {
   if (call.Flag("csv")) return ListCsv(call.operands[0]);
   Pane pane;
   if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
-  std::cout << VoiceListText(EscapedPath(PathFileName(pane.PanePath)), pane.doc, "\n", EscapedName);
+  std::cout << VoiceListText(EscapedPath(PathFileName(pane.PanePath)), pane.doc, "\n", OutputName);
   return kOk;
 }
 

@@ -44,7 +44,7 @@ void AppendTabLine(std::string& out, const std::string& file, const LibraryVoice
   out += '\t';
   out += voice.codes;
   out += '\t';
-  out += EscapedName(voice.name);
+  out += OutputName(voice.name);
   out += '\t';
   AppendNumber(out, voice.freed);
 }
@@ -274,7 +274,7 @@ std::string VoiceLines(const Document& doc, const std::vector<std::size_t>& voic
   for (const std::size_t n : voices) {
     AppendNumber(out, n);
     out += '\t';
-    out += EscapedName(VoiceName(doc.image, doc.index, n));
+    out += OutputName(VoiceName(doc.image, doc.index, n));
     out += '\n';
   }
   return out;

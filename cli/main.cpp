@@ -33,6 +33,9 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  byte of a file name that is not UTF-8 as \\xHH. Voice names are Latin-1, a byte a letter;\n"
       << "  file names are UTF-8. (On Windows, where no file name holds a backslash or a control\n"
       << "  character, the backslashes between folders stay as they are.)\n"
+      << "  Output to a file or a pipe is these bytes, each line ending in LF alone. On Windows, a\n"
+      << "  Command Prompt or other console window is given the same text as Unicode, voice names\n"
+      << "  and file names in their own letters, each line ending in CR LF.\n"
       << "  find --json writes ASCII only, one object a line with the keys \"file\", \"number\",\n"
       << "  \"codes\", \"name\" and \"freed\": a voice name's Latin-1 letters as Unicode (byte E9 is\n"
       << "  \"\\u00e9\"); a file name that is not UTF-8 has U+FFFD for each stray byte, and all its\n"
@@ -204,7 +207,7 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace quorvan::cli
 
 int main(int argc, char** argv) {
-  quorvan::cli::UseBinaryOutput();
+  quorvan::cli::SetUpOutput();
   quorvan::cli::KeepOutputErrors();
   int exit = quorvan::cli::kRefused;
   try {
