@@ -20,7 +20,8 @@ struct FolderWalk {
 // Every folder or entry that cannot be looked at is a problem with its reason: none is left
 // out in silence. On POSIX systems the walk goes from folder to folder by their handles
 // (openat), so that neither the depth of the tree nor the length of its paths limits it; on
-// Windows it uses the long form of the paths (\\?\). A stop request ends the walk early.
+// Windows it lists each folder by the long form of its path (\\?\) with the system's own
+// calls, past MAX_PATH too. A stop request ends the walk early.
 FolderWalk WalkFolder(const std::filesystem::path& folder, const std::stop_token& stop);
 
 }  // namespace quorvan

@@ -1,6 +1,10 @@
-// Windows: the walk goes by paths, in their long form (\\?\C:\...), which the system takes
-// beyond MAX_PATH.
+// Windows: the walk lists each folder with FindFirstFileExW/FindNextFileW on the long form of
+// its path (\\?\C:\...), which the system takes beyond MAX_PATH. (The C++ runtime's directory
+// iterator lists the wrong folder, or none, past MAX_PATH.)
+#include <windows.h>
+
 #include <algorithm>
+#include <system_error>
 
 #include "FolderWalk.h"
 #include "ScanFolder.h"
@@ -29,39 +33,59 @@ std::string Relative(const fs::path& root, const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+std::string Reason(DWORD error) { return "cannot be read: " + std::system_category().message(static_cast<int>(error)); }
+
+// Whether the link `path` leads to a file (not a folder, not nowhere).
+bool LeadsToFile(const fs::path& path) {
+  const HANDLE target = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (target == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool file = ::GetFileInformationByHandle(target, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  ::CloseHandle(target);
+  return file;
+}
+
+struct FindHandle {
+  HANDLE handle;
+  ~FindHandle() {
+    if (handle != INVALID_HANDLE_VALUE) ::FindClose(handle);
+  }
+};
+
 void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, FolderWalk& walk) {
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  const auto fail = [&](const fs::path& path, const std::error_code& error, bool folder) {
-    const std::string reason = "cannot be read: " + error.message();
-    if (path == root) {
-      walk.folderError = reason;
+  const auto fail = [&](DWORD error) {
+    if (dir == root) {
+      walk.folderError = Reason(error);
     } else {
-      walk.problems.push_back({Relative(root, path), reason, folder});
+      walk.problems.push_back({Relative(root, dir), Reason(error), true});
     }
   };
-  if (ec) return fail(dir, ec, true);
-  for (const fs::directory_iterator end; it != end;) {
-    const fs::directory_entry& entry = *it;
-    std::error_code typeError;
-    fs::file_status type = entry.symlink_status(typeError);
-    if (typeError) {
-      fail(entry.path(), typeError, false);
-    } else if (fs::is_directory(type)) {
-      folders.push_back(entry.path());
-    } else if (HasYepName(entry.path())) {
-      // A link to a file is followed; one that loops or dangles names no file and is passed.
-      if (fs::is_symlink(type)) type = entry.status(typeError);
-      if (!typeError && fs::is_regular_file(type)) {
-        LibraryFile found;
-        found.path = entry.path();
-        found.relative = Relative(root, entry.path());
-        walk.files.push_back(std::move(found));
-      }
-    }
-    it.increment(ec);
-    if (ec) return fail(dir, ec, true);
+  WIN32_FIND_DATAW found{};
+  const std::wstring pattern = dir.native() + (dir.native().ends_with(L'\\') ? L"*" : L"\\*");  // "tree\" too
+  const FindHandle find{::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH)};
+  if (find.handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) fail(error);  // a drive's root with nothing on it has no entries
+    return;
   }
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const fs::path path = dir / name;
+    const bool link = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (!link) folders.push_back(path);  // a link to a folder, or a junction, is not entered
+    } else if (HasYepName(path) && (!link || LeadsToFile(path))) {
+      // A link to a file is followed; one that loops or dangles names no file and is passed.
+      LibraryFile file;
+      file.path = path;
+      file.relative = Relative(root, path);
+      walk.files.push_back(std::move(file));
+    }
+  } while (::FindNextFileW(find.handle, &found));
+  if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES) fail(error);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // own letters, not as bytes in the console's code page. The test gives itself a console and
 // reads back what its screen shows; where no console can be made (Wine without a display),
 // it says so and skips.
+//
+// `find` on a tree deeper than MAX_PATH lists the voices of its deepest files.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/FileBuilder.h"
+#include "tests/support/LongTreeWindows.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -78,6 +82,25 @@ TEST(CliConsole, ShowsVoiceNamesAndFileNamesInTheirOwnLetters) {
   EXPECT_EQ(rows[4], L"000-112-001  Café Müller");
   EXPECT_EQ(rows[5], L"000-112-002  Ärger");
   EXPECT_TRUE(rows[6].starts_with((folder / L"nichts.yep").wstring() + L": ")) << shown;
+}
+
+TEST(CliFind, ListsTheVoicesOfFilesPastMaxPath) {
+  test::TempDir dir;
+  const std::filesystem::path root = dir / "tree";
+  std::wstring deep;
+  for (int i = 0; i < 6; ++i) deep += std::wstring(50, static_cast<wchar_t>(L'a' + i)) + L"\\";
+  test::TestFile f;
+  f.voices = {{"Deep", 0, 112, 0}};
+  f.entries = {{0, 112, 0, {}}};
+  test::MakeLongFile(root, deep + L"v.yep", test::BuildFile(f));
+  test::MakeLongFile(root, L"top.yep", test::BuildFile(f));
+  const test::ProgramResult r = test::RunProgram(QUORVAN_CLI, {"find", Utf8Text(root)});
+  test::RemoveLongTree(test::Long(root));
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string relative = Utf8Text(std::filesystem::path(deep).generic_wstring()) + "v.yep";
+  EXPECT_TRUE(r.out.starts_with(relative + "\t1\t000-112-001\tDeep\t")) << r.out;
+  EXPECT_NE(r.out.find("\ntop.yep\t1\t000-112-001\tDeep\t"), std::string::npos) << r.out;
 }
 
 }  // namespace
