@@ -19,16 +19,4 @@ std::optional<std::uint32_t> HexValue(std::string_view digits) {
   return static_cast<std::uint32_t>(value);
 }
 
-std::int64_t DivideRoundHalfEven(std::int64_t num, std::int64_t den) {
-  std::int64_t q = num / den;
-  std::int64_t r = num % den;
-  if (r < 0) {  // make the remainder non-negative: num = q * den + r, 0 <= r < den
-    r += den;
-    q -= 1;
-  }
-  const std::int64_t twice = 2 * r;
-  if (twice > den || (twice == den && (q % 2 != 0))) q += 1;
-  return q;
-}
-
 }  // namespace quorvan

@@ -56,6 +56,17 @@ inline void StoreBE32(std::span<Byte> bytes, std::size_t at, std::int64_t v) {
 std::optional<std::uint32_t> HexValue(std::string_view digits);
 
 // Nearest whole number to num / den (den > 0), an exact half going to the even neighbour.
-std::int64_t DivideRoundHalfEven(std::int64_t num, std::int64_t den);
+// Inline, so that a constant den (the models' scale of 16) divides by shifts.
+constexpr std::int64_t DivideRoundHalfEven(std::int64_t num, std::int64_t den) {
+  std::int64_t q = num / den;
+  std::int64_t r = num % den;
+  if (r < 0) {  // make the remainder non-negative: num = q * den + r, 0 <= r < den
+    r += den;
+    q -= 1;
+  }
+  const std::int64_t twice = 2 * r;
+  if (twice > den || (twice == den && (q % 2 != 0))) q += 1;
+  return q;
+}
 
 }  // namespace quorvan
