@@ -32,7 +32,8 @@ constexpr std::size_t kMostHelpers = 7;   // threads beside the caller's
 // same. The voices are taken a few at a time by this thread and helpers (their comparisons
 // read the wave data of both files, which takes most of the time), each with a comparison
 // of its own.
-std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const VoicesByPrint& voicesOf) {
+std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const VoicesByPrint& voicesOf,
+                                   const std::atomic<bool>* stop = nullptr) {
   std::vector<std::size_t> same(a.VoiceCount(), 0);
   std::atomic<std::size_t> next{1};
   std::atomic<bool> failed{false};
@@ -41,7 +42,7 @@ std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const
   auto compare = [&] {
     try {
       SoundComparison comparison(a, b);
-      for (std::size_t from; !failed && (from = next.fetch_add(kClaim)) <= a.VoiceCount();) {
+      for (std::size_t from; !failed && !(stop && *stop) && (from = next.fetch_add(kClaim)) <= a.VoiceCount();) {
         for (std::size_t n = from; n < from + kClaim && n <= a.VoiceCount(); ++n) {
           if (!a.Print(n)) continue;
           const auto candidates = voicesOf.find(*a.Print(n));
@@ -122,14 +123,17 @@ std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
   return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b) {
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop) {
   const BothFiles shapes(a, b, SoundPrints::Shapes);
   const VoicesByPrint shapesOfA = ByPrint(*shapes.x), shapesOfB = ByPrint(*shapes.y);
   if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB) && !SeveralEntriesShare(*shapes.y, *shapes.x, shapesOfA)) {
-    return {FirstSame(*shapes.x, *shapes.y, shapesOfB), FirstSame(*shapes.y, *shapes.x, shapesOfA)};
+    std::vector<std::size_t> ofA = FirstSame(*shapes.x, *shapes.y, shapesOfB, stop);
+    return {std::move(ofA), FirstSame(*shapes.y, *shapes.x, shapesOfA, stop)};
   }
+  if (stop && *stop) return {};
   const BothFiles full(a, b, SoundPrints::Full);
-  return {FirstSame(*full.x, *full.y, ByPrint(*full.y)), FirstSame(*full.y, *full.x, ByPrint(*full.x))};
+  std::vector<std::size_t> ofA = FirstSame(*full.x, *full.y, ByPrint(*full.y), stop);
+  return {std::move(ofA), FirstSame(*full.y, *full.x, ByPrint(*full.x), stop)};
 }
 
 std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) {

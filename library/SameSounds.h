@@ -1,6 +1,7 @@
 #pragma once
 // Which voices of one file sound like a voice of another (the rule of SoundFile): the marks
 // of the two panes, Select Missing and `quorvan-cli missing`.
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct SameSoundsBothWays {
   std::vector<std::size_t> ofA;  // per voice of a, the first voice of b with its sound
   std::vector<std::size_t> ofB;  // per voice of b, the first voice of a with its sound
 };
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b);
+// Only reads, so it may run on another thread while the documents stay unchanged; when `stop`
+// turns true it gives up soon (the result then means nothing).
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop = nullptr);
 
 // The voices of `a` (numbers from 1, rising) whose sound no voice of `b` has: copied into
 // `b`, they make it hold every sound of `a`.

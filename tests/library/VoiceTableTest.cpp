@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "library/VoiceListExport.h"
 #include "library/VoiceTable.h"
 #include "library/VoiceTableCsv.h"
 #include "library/VoiceTablePage.h"
@@ -83,6 +84,24 @@ TEST(VoiceTable, PageShowsTheHeadingAndARowPerVoiceAllEscaped) {
   for (std::size_t at = 0; (at = page.find("<tr><td", at)) != std::string::npos; ++at) ++rowsShown;
   EXPECT_EQ(rowsShown, rows.size());
   EXPECT_EQ(page.find("<b>"), std::string::npos);
+}
+
+TEST(VoiceTable, TheExportIsAPageForHtmlNamesAndCsvForAnyOther) {
+  const Document doc = test::BuildDocument(Base());
+  const VoicePageHeading heading{"v.yep", doc.model, doc.image.Length(), "today"};
+  const std::string csv = VoiceTableCsv(VoiceTable(doc));
+  const std::string page = VoiceTablePage(heading, VoiceTable(doc));
+  const struct {
+    const char* name;
+    bool html;
+  } cases[] = {{"list.csv", false}, {"list.html", true}, {"LIST.HTM", true}, {"list.Html", true},
+               {"list.txt", false}, {"list", false},     {"html", false},     {"list.html.csv", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VoiceListFormat format = VoiceListFormatOf(c.name);
+    EXPECT_EQ(format == VoiceListFormat::Html, c.html);
+    EXPECT_EQ(VoiceListExport(doc, format, heading), c.html ? page : csv);
+  }
 }
 
 }  // namespace
