@@ -52,9 +52,10 @@ Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* paren
   BuildActions();
   BuildMenus();
   BuildLayout();
-  // Room for a few dozen rows at first, within the screen.
+  // Room for a few dozen rows at first, within the screen with room for a window frame and
+  // title bar.
   QSize start = minimumSizeHint().expandedTo(QSize(minimumSizeHint().width() * 5 / 4, 600));
-  if (const QScreen* at = screen()) start = start.boundedTo(at->availableSize());
+  if (const QScreen* at = screen()) start = start.boundedTo(at->availableSize() - QSize(16, 48));
   resize(start.expandedTo(minimumSizeHint()));
   RestorePlace(*this, kPlaceKey);
   StartUp(folders);
