@@ -100,7 +100,12 @@ void PaneList::ScrollToRows(int first, int last) {
   scrollToItem(item(first));
 }
 
-void PaneList::ShowDropAtEnd(bool show) { SetDropLine(show ? count() : -1); }
+int PaneList::InsertGap(const QPoint& global) const {
+  const QPoint pos = viewport()->mapFromGlobal(global);
+  if (!viewport()->rect().contains(pos)) return -1;
+  const QListWidgetItem* under = itemAt(pos);
+  return under != nullptr ? row(under) : count();
+}
 
 void PaneList::SetDropLine(int gap) {
   if (gap == dropLine_) return;

@@ -31,8 +31,13 @@ class PaneList final : public QListWidget {
   void SelectRows(const std::vector<int>& rows, int current);
   // Scrolls so that the rows `first` to `last` show, as many as fit from `first` on.
   void ScrollToRows(int first, int last);
-  // A line behind the last row: where voices dragged from the other list would go.
-  void ShowDropAtEnd(bool show);
+  // Where voices dragged from the other list and dropped at `global` (screen coordinates) go:
+  // in front of the row under the pointer, behind the last row (count) below the rows, -1
+  // off the list.
+  int InsertGap(const QPoint& global) const;
+  // The line in front of row `gap` (count: behind the last row; -1: none): where voices
+  // dragged from the other list would go.
+  void ShowDropAt(int gap) { SetDropLine(gap); }
 
  signals:
   // `byMouse`: the focus came with a mouse press in the list, which is reported afterwards.

@@ -12,6 +12,7 @@
 #include "RowSizeDelegate.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
+#include "editors/VoiceCodes.h"
 #include "format/ParseFile.h"
 #include "format/SizeGauge.h"
 #include "ops/DeleteVoice.h"
@@ -122,6 +123,20 @@ void PaneView::ShowRows() {
     for (int n = first + kept; n < first + kept + has - had; ++n) added << NameText(names[static_cast<std::size_t>(n)]);
     List1->insertItems(first + kept, added);
   }
+  ShowCodes(0, has - 1);  // an undone codes edit changes no name
+}
+
+// Told to the view as one change of those rows, as the row sizes are.
+void PaneView::ShowCodes(int first, int last) {
+  if (first > last) return;
+  QAbstractItemModel* model = List1->model();
+  const bool wasBlocked = model->blockSignals(true);
+  for (int row = first; row <= last; ++row) {
+    const CodeTexts codes = VoiceCodeTexts(pane_.doc, static_cast<std::size_t>(row) + 1);
+    List1->item(row)->setData(kCodesRole, Q(codes.msb + "-" + codes.lsb + "-" + codes.pc));
+  }
+  model->blockSignals(wasBlocked);
+  emit model->dataChanged(model->index(first, 0), model->index(last, 0), {kCodesRole});
 }
 
 void PaneView::ShowName(int row) {
@@ -136,6 +151,7 @@ void PaneView::ShowAddedVoices() {
     names.push_back(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
   }
   List1->addItems(names);
+  ShowCodes(first, List1->count() - 1);
   if (List1->count() > first) List1->ScrollToRows(first, List1->count() - 1);
 }
 

@@ -53,6 +53,9 @@ class PaneView final : public QObject {
   void ShowGauge();
   // Row `row` (from 0) shows the voice's name again.
   void ShowName(int row);
+  // The rows `first` to `last` show their voices' codes again, MSB-LSB-PC as the voice list
+  // writes them.
+  void ShowCodes(int first, int last);
   // Rows for the voices the document holds beyond the list's last row, scrolled into sight
   // (not selected).
   void ShowAddedVoices();

@@ -135,13 +135,13 @@ void Quorvan::WirePane(int p) {
   connect(view->ChanBtn, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
   connect(view, &PaneView::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
   connect(view, &PaneView::DroppedOnRow, this, [this, p](int row) {
-    view_[1 - p]->List1->ShowDropAtEnd(false);
+    view_[1 - p]->List1->ShowDropAt(-1);
     Run([this, p, row] { MoveOnDrop(p, row); });
   });
   connect(view, &PaneView::DragMoved, this,
-          [this, p](const QPoint& global) { view_[1 - p]->List1->ShowDropAtEnd(OverList(1 - p, global)); });
+          [this, p](const QPoint& global) { view_[1 - p]->List1->ShowDropAt(view_[1 - p]->List1->InsertGap(global)); });
   connect(view, &PaneView::DroppedOutside, this, [this, p](const QPoint& global) {
-    view_[1 - p]->List1->ShowDropAtEnd(false);
+    view_[1 - p]->List1->ShowDropAt(-1);
     Run([this, p, global] { CopyOnDrop(p, global); });
   });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
@@ -169,9 +169,11 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
   RowSelection after = view_[p]->Selection();
   const int rowsAfter = view_[p]->List1->count();
   if (rowsAfter > rowsBefore) {  // voices copied in: the new rows are what the step changed
-    after = {{}, rowsBefore};
-    for (int row = rowsBefore; row < rowsAfter; ++row) after.rows.push_back(row);
+    const int first = addedAt_ >= 0 ? addedAt_ : rowsBefore;
+    after = {{}, first};
+    for (int row = first; row < first + rowsAfter - rowsBefore; ++row) after.rows.push_back(row);
   }
+  addedAt_ = -1;
   history_.Commit(p, pane_[p].doc, std::move(before), std::move(after));
   sizes_->Changed(p, figures);
   ShowTitle();
@@ -335,18 +337,33 @@ void Quorvan::Copy() {
   if (!numbers.empty()) CopyVoicesAcross(activePane_, numbers);
 }
 
-void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers) {
+void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, int at) {
   const int t = 1 - s;
   const KnownHeaderLists lists = sizes_->ListsForCopy(s);  // kept with the row sizes
+  const std::size_t had = pane_[t].doc.index.VoiceCount();
   Edit(t, [&] {
     Status status = Status::Ok();
     {
-      CommandProgress progress(this, QStringLiteral("Copying voices..."), numbers.size(), progressDelayMs_);
+      CommandProgress progress(this, tr("Copying voices..."), numbers.size(), progressDelayMs_);
       status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress), {}, lists);
     }
     if (!status.ok()) {
       if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
       return;
+    }
+    // Dropped onto a row: the copies, appended, move in front of it in the same step.
+    const std::size_t has = pane_[t].doc.index.VoiceCount();
+    if (at >= 0 && static_cast<std::size_t>(at) < had) {
+      std::vector<std::size_t> copies;
+      for (std::size_t n = had + 1; n <= has; ++n) copies.push_back(n);
+      if (const Status moved = MoveVoices(pane_[t].doc, copies, static_cast<std::size_t>(at) + 1); !moved.ok()) {
+        Refuse(Q(moved.message()));
+      } else {
+        addedAt_ = at;
+        view_[t]->ShowDocument();
+        view_[t]->List1->ScrollToRows(at, at + static_cast<int>(copies.size()) - 1);
+        return;
+      }
     }
     view_[t]->ShowAddedVoices();
     view_[t]->ShowGauge();
@@ -422,15 +439,11 @@ void Quorvan::MoveOnDrop(int p, int row) {
 }
 
 void Quorvan::CopyOnDrop(int p, const QPoint& global) {
-  if (!OverList(1 - p, global)) return;
+  const int gap = view_[1 - p]->List1->InsertGap(global);
+  if (gap < 0) return;
   std::vector<std::size_t> numbers;
   for (const int row : view_[p]->SelectedRows()) numbers.push_back(static_cast<std::size_t>(row) + 1);
-  if (!numbers.empty()) CopyVoicesAcross(p, numbers);
-}
-
-bool Quorvan::OverList(int p, const QPoint& global) const {
-  const PaneList* list = view_[p]->List1;
-  return list->rect().contains(list->mapFromGlobal(global));
+  if (!numbers.empty()) CopyVoicesAcross(p, numbers, gap);
 }
 
 void Quorvan::Change(int p) {
@@ -607,6 +620,7 @@ void Quorvan::EditVoiceCodes() {
     Status status = Status::Ok();
     Edit(p, [&] { status = ApplyVoiceCodes(doc, n, texts); });
     if (status.ok()) {
+      view_[p]->ShowCodes(static_cast<int>(n) - 1, static_cast<int>(n) - 1);
       view_[p]->ShowGauge();  // a voice leaving a shared entry gets its own copy
       return;
     }

@@ -159,10 +159,9 @@ class Quorvan final : public QMainWindow {
   void MoveOnDrop(int p, int row);
   // The voices dragged out of list p dropped at `global`: onto the other list, they are copied.
   void CopyOnDrop(int p, const QPoint& global);
-  // True when `global` (screen coordinates) lies on the list of pane p.
-  bool OverList(int p, const QPoint& global) const;
-  // Copies `numbers` of pane s into the other pane, as one step.
-  void CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers);
+  // Copies `numbers` of pane s into the other pane, as one step: behind its last voice, or in
+  // front of its row `at` (a drop onto that row) as the copy and a move of the copies there.
+  void CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, int at = -1);
 
   // Reads PanePath[p] into the pane; a file that cannot be read or parsed leaves the pane on
   // its previous file, with `previousPath` (the PanePath before the open) and its name box.
@@ -188,6 +187,7 @@ class Quorvan final : public QMainWindow {
   std::string lastPath_;
 
   int activePane_ = 0;
+  int addedAt_ = -1;  // the row of the first voice a copy inserted in front of others, for Edit
   int progressDelayMs_;
   bool busy_ = false;  // the KeyBusy flag, held by every command
 };

@@ -1,11 +1,13 @@
 #pragma once
 // Paints a voice row as the list would, then what deleting the voice frees right-aligned in
-// the row, in a quieter colour (the text under kSizeRole).
+// the row (the text under kSizeRole) and in front of it the voice's codes, MSB-LSB-PC (the
+// text under kCodesRole), in a quieter colour: two voices named alike can be told apart.
 #include <QStyledItemDelegate>
 
 namespace quorvan::ui {
 
 inline constexpr int kSizeRole = Qt::UserRole + 1;
+inline constexpr int kCodesRole = Qt::UserRole + 2;
 
 class RowSizeDelegate final : public QStyledItemDelegate {
   Q_OBJECT

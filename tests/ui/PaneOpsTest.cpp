@@ -9,6 +9,9 @@
 #include "Controls.h"
 #include "RowAfterDelete.h"
 #include "format/ParseFile.h"
+#include "RowSizeDelegate.h"
+#include "VoiceCodesFrm.h"
+#include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
 using namespace quorvan;
@@ -46,6 +49,8 @@ class PaneOpsTest : public QObject {
   void rowAfterDeleteIsTheNextElseTheLast();
   void copyKeyAndButtonCopyToTheOtherPane();
   void copyPastTheLimitTurnsTheGaugeRed();
+  void dropOntoARowOfTheOtherListInsertsThere();
+  void rowsShowTheVoicesCodes();
 };
 
 void PaneOpsTest::renameTrimsAndCuts() {
@@ -257,6 +262,125 @@ void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
   QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
   QVERIFY(win.dialogs.savesProposed.empty());
+}
+
+namespace {
+
+// Four voices, each with a parameter entry playing a wave of its own: a copy carries waves.
+std::vector<Byte> FourWithWaves() {
+  quorvan::test::TestFile file;
+  const char* names[] = {"A1", "A2", "A3", "A4"};
+  for (int v = 0; v < 4; ++v) {
+    const auto pc = static_cast<Byte>(10 + v);
+    file.voices.push_back({names[v], 1, 2, pc, {}});
+    file.entries.push_back({1, 2, pc, {static_cast<std::uint16_t>(v)}, 4, 0});
+    file.waves.push_back({{{{quorvan::test::AddBlock(file, 64 + 16 * static_cast<std::size_t>(v), static_cast<Byte>(v + 1))}}}});
+  }
+  return quorvan::test::BuildFile(file);
+}
+
+// Drags the selected voices of `from` from its row `row` and drops them at `to`'s viewport
+// point `at`.
+void DragAcross(QListWidget* from, int row, QListWidget* to, const QPoint& at) {
+  QWidget* viewport = from->viewport();
+  const QPoint global = to->viewport()->mapToGlobal(at);
+  const QPoint there = viewport->mapFromGlobal(global);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, RowCentre(from, row));
+  QMouseEvent move(QEvent::MouseMove, there, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, there);
+}
+
+}  // namespace
+
+// Voices dragged onto a row of the other list go in front of that row, in one undo step, and
+// the file is exactly what copying them and then moving the copies there gives; below the
+// last row they are appended, as a copy is.
+void PaneOpsTest::dropOntoARowOfTheOtherListInsertsThere() {
+  struct Case {
+    std::vector<int> selected;  // rows of the left list, the drag starting on the first
+    int onto;                   // row of the right list; -1 below its last row
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {{1}, 0, {"A2", "B1", "B2", "B3"}},
+      {{0, 2}, 2, {"B1", "B2", "A1", "A3", "B3"}},
+      {{1, 3}, 1, {"B1", "A2", "A4", "B2", "B3"}},
+      {{3}, -1, {"B1", "B2", "B3", "A4"}},
+  };
+  for (const Case& c : cases) {
+    Window win;
+    win.open(0, FourWithWaves(), QStringLiteral("a.yep"));
+    win.open(1, VoicesFile({{"B1", 0, 0, 0}, {"B2", 0, 0, 1}, {"B3", 0, 0, 2}}), QStringLiteral("b.yep"));
+    const Document source = win.w->PaneDocument(0);
+    const Document target = win.w->PaneDocument(1);
+    Click(win.list(0), c.selected.front());
+    for (std::size_t i = 1; i < c.selected.size(); ++i) {
+      QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(win.list(0), c.selected[i]));
+    }
+    QCOMPARE(win.list(0)->SelectedRows(), c.selected);
+    const QPoint at = c.onto >= 0 ? RowCentre(win.list(1), c.onto)
+                                  : QPoint(10, win.list(1)->visualItemRect(win.list(1)->item(2)).bottom() + 20);
+    DragAcross(win.list(0), c.selected.front(), win.list(1), at);
+    QCOMPARE(Rows(win.list(1)), c.rows);
+    // What the core's copy and then its move of the copies give.
+    Document expected = target;
+    std::vector<std::size_t> numbers;
+    for (const int row : c.selected) numbers.push_back(static_cast<std::size_t>(row) + 1);
+    QVERIFY(CopyVoices(source, numbers, expected).ok());
+    if (c.onto >= 0) {
+      std::vector<std::size_t> copies;
+      for (std::size_t n = 4; n <= expected.index.VoiceCount(); ++n) copies.push_back(n);
+      QVERIFY(MoveVoices(expected, copies, static_cast<std::size_t>(c.onto) + 1).ok());
+    }
+    QVERIFY(win.w->PaneDocument(1).image.Bytes() == expected.image.Bytes());
+    QVERIFY(IndexInStep(win.w->PaneDocument(1)));
+    QCOMPARE(FileNames(win.w->PaneDocument(1)), c.rows);
+    QVERIFY(win.w->PaneDocument(0) == source);
+    // One step: one undo gives the file before, one redo the inserted voices, selected.
+    QCOMPARE(win.w->History().UndoSteps(), std::size_t{1});
+    QTest::keyClick(win.list(1), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(win.w->PaneDocument(1) == target);
+    QCOMPARE(Rows(win.list(1)), QStringList({"B1", "B2", "B3"}));
+    QTest::keyClick(win.list(1), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(win.w->PaneDocument(1).image.Bytes() == expected.image.Bytes());
+    const int first = c.onto >= 0 ? c.onto : 3;
+    std::vector<int> inserted;
+    for (int i = 0; i < static_cast<int>(c.selected.size()); ++i) inserted.push_back(first + i);
+    QCOMPARE(win.list(1)->SelectedRows(), inserted);
+    QVERIFY(win.dialogs.messages.empty());
+  }
+}
+
+// Beside each name the codes, MSB-LSB-PC as the voice list writes them, also after a copy, a
+// codes edit and its undo.
+void PaneOpsTest::rowsShowTheVoicesCodes() {
+  const auto codes = [](QListWidget* list) {
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->data(kCodesRole).toString();
+    return shown;
+  };
+  Window win;
+  win.open(0, VoicesFile({{"Piano", 63, 0, 0}, {"Piano", 63, 1, 127}, {"Organ", 0, 112, 16}}));
+  QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-017"}));
+  Click(win.list(0), 1);
+  QTest::keyRelease(win.list(0), Qt::Key_F5);
+  QCOMPARE(codes(win.list(1)), QStringList({"063-001-128"}));
+  win.dialogs.messages.clear();
+  QTimer::singleShot(0, [] {
+    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    if (frm == nullptr || !Activate(frm)) return;
+    frm->PCtxt->setFocus(Qt::TabFocusReason);
+    frm->PCtxt->selectAll();
+    QTest::keyClicks(frm->PCtxt, "005");
+    QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+  });
+  Click(win.list(0), 2);
+  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-005"}));
+  win.w->Actions().undo->trigger();
+  QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-017"}));
 }
 
 QTEST_MAIN(PaneOpsTest)

@@ -126,15 +126,18 @@ void PointedRowTest::theVoiceUnderThePointerIsTheOneActedOn() {
       case Act::DragToOther: {
         const int otherRows = otherList->count();
         QWidget* viewport = list->viewport();
-        const QPoint onOther = viewport->mapFromGlobal(otherList->viewport()->mapToGlobal(QPoint(20, 20)));
+        const QPoint global = otherList->viewport()->mapToGlobal(QPoint(20, 20));
+        const QPoint onOther = viewport->mapFromGlobal(global);
+        const int gap = otherList->InsertGap(global);  // the copy goes in front of that row
+        QVERIFY2(gap >= 0 && gap < otherRows, c.what);
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, onOther, viewport->mapToGlobal(onOther), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, onOther);
         QVERIFY2(otherList->count() == otherRows + 1, c.what);
-        QVERIFY2(Rows(otherList).back() == pointed, qPrintable(Rows(otherList).back()));
-        QCOMPARE(FileNames(win.w->PaneDocument(other)).back(), pointed);
+        QVERIFY2(Rows(otherList)[gap] == pointed, qPrintable(Rows(otherList)[gap]));
+        QCOMPARE(FileNames(win.w->PaneDocument(other))[gap], pointed);
         break;
       }
     }
