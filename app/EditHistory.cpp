@@ -6,7 +6,7 @@
 namespace quorvan {
 
 std::size_t EditHistory::Side::Bytes() const {
-  return sizeof(Step) + changes.Bytes() + model.capacity() + index.VoicePos.capacity() * sizeof(Pos) +
+  return sizeof(Step) + changes.Bytes() + index.VoicePos.capacity() * sizeof(Pos) +
          (index.VoiceSize.capacity() + index.VprmEntryOffset.capacity() + index.VprmEntrySize.capacity()) *
              sizeof(std::uint32_t);
 }
@@ -18,13 +18,12 @@ std::size_t EditHistory::Step::Bytes() const {
 void EditHistory::Begin(Document& doc) {
   if (doc.image.Journal() != nullptr) throw std::logic_error("EditHistory: a step begun on a document already recorded");
   begun_.index = doc.index;
-  begun_.model = doc.model;
   doc.image.Attach(&begun_.changes);
 }
 
 bool EditHistory::Commit(int p, Document& doc, RowSelection before, RowSelection after) {
   doc.image.Attach(nullptr);
-  if (begun_.changes.Empty() && doc.index == begun_.index && doc.model == begun_.model) return false;
+  if (begun_.changes.Empty() && doc.index == begun_.index) return false;
   Step step{p, current_[p], ++lastState_, std::move(before), std::move(after), std::exchange(begun_, Side{})};
   step.other.changes.Shrink();
   while (!redo_.empty()) Drop(redo_, redo_.end() - 1);
@@ -39,7 +38,6 @@ void EditHistory::Abort(Document& doc) {
   doc.image.Attach(nullptr);
   begun_.changes.RollBack(doc.image);
   doc.index = std::move(begun_.index);
-  doc.model = std::move(begun_.model);
   begun_ = Side{};
 }
 
@@ -66,7 +64,6 @@ RowSelection EditHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Doc
   back.Shrink();
   step.other.changes = std::move(back);
   std::swap(doc.index, step.other.index);
-  std::swap(doc.model, step.other.model);
   bytes_ += step.Bytes();
   current_[step.pane] = undo ? step.before : step.after;
   RowSelection rows = undo ? step.rowsBefore : step.rowsAfter;

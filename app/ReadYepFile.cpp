@@ -129,7 +129,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
     bytes.clear();
     return Status::Fail(parsed.error);
   }
-  doc = Document{std::move(image), std::move(*parsed.index), std::move(parsed.model)};
+  doc = Document{std::move(image), std::move(*parsed.index)};
   if (origin) {
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::weakly_canonical(file, ec);

@@ -30,7 +30,7 @@ enum class WaveData { Read, Skip, Map };
 // The longest file read: the largest file a model can hold, 64 MiB, and a margin of 16 MiB,
 // so that a file somewhat over the limit can still be opened and made smaller. Anything
 // longer is refused by its length before a byte of it is read or stored.
-inline constexpr std::uint64_t kLongestReadable = SizeLimit(kModelA2000) + 16 * 1024 * 1024;
+inline constexpr std::uint64_t kLongestReadable = SizeLimit(Model::A2000) + 16 * 1024 * 1024;
 
 // Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
 // cannot be read." and the reason on a second line (a FIFO, a device or a socket: "Not a

@@ -9,9 +9,9 @@
 
 namespace quorvan {
 
-Status CheckSizeLimit(const Document& doc) { return CheckSizeLimit(doc.model, doc.image.Length()); }
+Status CheckSizeLimit(const Document& doc) { return CheckSizeLimit(ModelOf(doc), doc.image.Length()); }
 
-Status CheckSizeLimit(std::string_view model, std::uint64_t length) {
+Status CheckSizeLimit(Model model, std::uint64_t length) {
   return length >= SizeLimit(model) ? Status::Fail(kFileTooBig) : Status::Ok();
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* kChangedOnDiskQuestion =
 // "File is too big." when the document is at or above its model's SizeLimit.
 Status CheckSizeLimit(const Document& doc);
 // The same for a document of `model` that would be `length` bytes long.
-Status CheckSizeLimit(std::string_view model, std::uint64_t length);
+Status CheckSizeLimit(Model model, std::uint64_t length);
 
 // PanePath without its last four characters, then "-new.yep".
 std::string ProposedSaveName(const std::string& panePath);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "format/Model.h"
+
 namespace quorvan {
 
 struct SelectionFigures {
@@ -15,7 +17,7 @@ struct SelectionFigures {
   std::string refusal;                    // without `added`: why the copy would be refused
   bool addedPending = false;              // `added` is still being worked out
   std::uint64_t otherLength = 0;          // the other pane's file now
-  std::string otherModel;                 // and its model, for its limit
+  Model otherModel = Model::S650;         // and its model, for its limit
   std::string_view otherSide = "right";   // "left" or "right"
   std::size_t unplayed = 0;               // bytes of the active pane's waves that no entry plays
 };

@@ -14,7 +14,7 @@ std::string GroupedBytes(std::uint64_t bytes) {
   return out;
 }
 
-std::string GaugeTip(std::uint64_t length, std::string_view model) {
+std::string GaugeTip(std::uint64_t length, Model model) {
   return GroupedBytes(length) + " of " + GroupedBytes(SizeLimit(model) - 1) + " bytes";
 }
 

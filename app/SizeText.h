@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "format/Model.h"
+
 namespace quorvan {
 
 // All digits, grouped by three with commas: "15,442,672".
@@ -11,7 +13,7 @@ std::string GroupedBytes(std::uint64_t bytes);
 
 // The size gauge's tooltip: the exact length and the largest length a save accepts for the
 // model, "15,442,672 of 16,777,215 bytes".
-std::string GaugeTip(std::uint64_t length, std::string_view model);
+std::string GaugeTip(std::uint64_t length, Model model);
 
 // What the size gauge counts, for its tooltip beside GaugeTip.
 inline constexpr const char* kGaugeNote = "The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.";

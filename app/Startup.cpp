@@ -37,7 +37,6 @@ Pane BlankPane(std::string_view model) {
   pane.doc.image = FileImage(BlankTemplate());
   const ParseResult parsed = ParseFile(pane.doc.image);
   pane.doc.index = *parsed.index;  // the built-in file always parses
-  pane.doc.model = parsed.model;
   if (ModelOf(model) != Model::S650) {
     // The blank file's structure is sound, so the conversion cannot refuse.
     [[maybe_unused]] const Status converted = ConvertModel(pane.doc);

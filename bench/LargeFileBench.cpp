@@ -20,14 +20,14 @@ void BM_BuildLargeFile(benchmark::State& state, ShapeOf shapeOf) {
   }
   const Document doc = test::ParseDocument(BuildLargeFile(shape));
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  if (!CheckStructure(doc.image, doc.index).empty() || doc.model != shape.model ||
+  if (!CheckStructure(doc.image, doc.index).empty() || ModelText(doc) != shape.model ||
       doc.index.VoiceCount() != shape.voices || doc.index.VprmEntryCount() != shape.entries ||
       section.waveCount != shape.waves || section.headerCount != shape.waves * shape.headersPerWave ||
-      length >= SizeLimit(doc.model)) {
+      length >= SizeLimit(ModelOf(doc))) {
     state.SkipWithError("the large file does not have the promised shape");
   }
   state.counters["MiB"] = static_cast<double>(length) / 1048576.0;
-  state.counters["below_limit"] = static_cast<double>(SizeLimit(doc.model) - length);
+  state.counters["below_limit"] = static_cast<double>(SizeLimit(ModelOf(doc)) - length);
 }
 BENCHMARK_CAPTURE(BM_BuildLargeFile, a2000_60MiB, SixtyMiB)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_BuildLargeFile, a2000_64MiB, SixtyFourMiB)->Unit(benchmark::kMillisecond)->Iterations(1);

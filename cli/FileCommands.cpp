@@ -36,7 +36,7 @@ int Info(const Invocation& call) {
   // The wave and header counts come from the wave section, which must be sound to be read.
   if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) return Refuse(refusal);
   const WaveSection section = ReadWaveSection(doc.image, doc.index);
-  std::cout << "model: " << OutputName(doc.model) << '\n'
+  std::cout << "model: " << OutputName(ModelText(doc)) << '\n'
             << "bytes: " << doc.image.Length() << '\n'
             << "voices: " << doc.index.VoiceCount() << '\n'
             << "entries: " << doc.index.VprmEntryCount() << '\n'

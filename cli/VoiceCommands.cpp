@@ -68,7 +68,7 @@ int CopyInto(const Invocation& call, const std::vector<std::size_t>& numbers,
   // the target's wave data is looked at only where a copied block may match one of its own.
   if (!Load(call.operands[0], source, WaveData::Map) || !targetFor(source.doc, target)) return kRefused;
   // A result past Save's size limit is refused before a byte of it is built.
-  const std::string& model = target.doc.model;
+  const Model model = ModelOf(target.doc);
   const LengthCheck fits = [&model](std::uint64_t length) { return CheckSizeLimit(model, length); };
   const bool mapped = source.doc.image.Unread().empty();  // or a file without wave data
   if (!mapped) {

@@ -6,7 +6,6 @@ Checkpoint::Checkpoint(Document& doc)
     : doc_(doc),
       journal_(doc.image.Journal()),
       index_(doc.index),
-      model_(doc.model),
       unread_(doc.image.unread_),
       backing_(doc.image.backing_) {
   if (journal_ == nullptr) {
@@ -25,7 +24,6 @@ void Checkpoint::RollBack() {
   doc_.image.unread_ = unread_;
   doc_.image.backing_ = backing_;
   doc_.index = index_;
-  doc_.model = model_;
 }
 
 }  // namespace quorvan

@@ -1,8 +1,8 @@
 #pragma once
 // A point a document can be put back to. From here on the changes of its image are recorded
 // (in the journal the image already has, as a step of the edit history does, or in one
-// of the checkpoint's own), and its index and model text are kept, so that an edit of many
-// parts refused or cancelled half way can leave the document exactly as it found it, at the
+// of the checkpoint's own), and its index is kept, so that an edit of many
+// steps refused or cancelled half way can leave the document exactly as it found it, at the
 // cost of what it changed so far.
 #include <string>
 
@@ -29,7 +29,6 @@ class Checkpoint {
   ImageJournal* journal_;
   ImageJournal::Mark mark_;
   FileIndex index_;
-  std::string model_;
   // Where the image's unread parts stood: the journal puts back bytes, not the parts.
   std::vector<UnreadPart> unread_;
   std::shared_ptr<const BackingFile> backing_;

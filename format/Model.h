@@ -1,6 +1,7 @@
 #pragma once
 // The two keyboard models and what differs between their files.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,18 @@ constexpr std::string_view ModelName(Model model) { return model == Model::S650 
 // Whether a text is exactly one of the two model names.
 constexpr bool IsModelName(std::string_view text) { return text == kModelS650 || text == kModelA2000; }
 
+// The model a text names exactly; none for a text that is neither name.
+constexpr std::optional<Model> NamedModel(std::string_view text) {
+  if (!IsModelName(text)) return std::nullopt;
+  return ModelOf(text);
+}
+
 // The model a conversion turns a file into: the other one.
 constexpr Model OtherModel(Model model) { return model == Model::S650 ? Model::A2000 : Model::S650; }
 
-// Files at or above this many bytes cannot be saved: 16 MiB for a file whose model text is
-// "PSR-S650", 64 MiB for any other model text.
-constexpr std::uint64_t SizeLimit(std::string_view model) {
-  return ModelOf(model) == Model::S650 ? 16777216u : 67108864u;
-}
+// Files at or above this many bytes cannot be saved: 16 MiB for a PSR-S650 file, 64 MiB for
+// a PSR-A2000 one.
+constexpr std::uint64_t SizeLimit(Model model) { return model == Model::S650 ? 16777216u : 67108864u; }
 
 // The VVST data bytes whose values are fixed per model: MonoPolyFlag (56) and ModelBytes.
 inline constexpr std::size_t kModelByteOffsets[5] = {56, 78, 79, 81, 82};

@@ -46,7 +46,7 @@ ParseResult ParseFile(const FileImage& image) {
   std::uint64_t w = 1 + ChunkSpan(index.EvhdSize);
   if (w - 1 > length) return Bad("The EVHD chunk runs past the end of the file.");
   index.EvhdEnd = static_cast<Pos>(w - 1);
-  parsed.model = FieldText(image.Take(index.EvhdData(), kModelFieldWidth));
+  parsed.model = ModelFieldText(image, index);
 
   bool haveVwdt = false;
   bool haveVprm = false;
@@ -107,6 +107,10 @@ ParseResult ParseFile(const FileImage& image) {
   }
 
   return parsed;
+}
+
+std::string ModelFieldText(const FileImage& image, const FileIndex& index) {
+  return FieldText(image.Take(index.EvhdData(), kModelFieldWidth));
 }
 
 }  // namespace quorvan

@@ -20,6 +20,9 @@ struct ParseResult {
 
 ParseResult ParseFile(const FileImage& image);
 
+// The model field of a parsed file as text: EVHD data+0..15 up to its first zero byte.
+std::string ModelFieldText(const FileImage& image, const FileIndex& index);
+
 // The name of voice n (from 1) as text.
 std::string VoiceName(const FileImage& image, const FileIndex& index, std::size_t n);
 

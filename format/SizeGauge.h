@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Model.h"
+
 namespace quorvan {
 
 struct SizeGauge {
@@ -13,6 +15,6 @@ struct SizeGauge {
 
 // x = length / 1048576 + 0.05, rounded to two places (a half to the even digit), written
 // without trailing zeros and with `decimalSeparator` (the user's), then " MB".
-SizeGauge ComputeSizeGauge(std::uint64_t length, std::string_view model, std::string_view decimalSeparator);
+SizeGauge ComputeSizeGauge(std::uint64_t length, Model model, std::string_view decimalSeparator);
 
 }  // namespace quorvan

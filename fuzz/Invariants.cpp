@@ -23,7 +23,6 @@ std::optional<Document> OpenFuzzed(std::span<const Byte> bytes) {
     return std::nullopt;
   }
   doc.index = std::move(*parsed.index);
-  doc.model = std::move(parsed.model);
   return doc;
 }
 
@@ -33,7 +32,6 @@ void RequireInStep(const Document& doc) {
   const ParseResult fresh = ParseFile(doc.image);
   if (!fresh.index) Fail("the edited image no longer parses: " + fresh.error);
   Require(*fresh.index == doc.index, "a fresh parse differs from the kept index");
-  Require(fresh.model == doc.model, "a fresh parse shows another model than the kept one");
 }
 
 void RequireRefusedUnchanged(const Status& status, const Document& before, const Document& after) {

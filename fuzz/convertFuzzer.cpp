@@ -17,8 +17,8 @@ using namespace quorvan::fuzz;
 namespace {
 
 void CheckConversion(const Document& before, const Document& after) {
-  const bool toA2000 = before.model == kModelS650;
-  Require(after.model == (toA2000 ? kModelA2000 : kModelS650), "the model box does not show the other model");
+  const bool toA2000 = ModelText(before) == kModelS650;
+  Require(ModelText(after) == (toA2000 ? kModelA2000 : kModelS650), "the model field does not read the other model");
   RequireInStep(after);
   Require(before.index == after.index, "a conversion changed the index");
   const FileIndex& x = before.index;

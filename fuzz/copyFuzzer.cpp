@@ -104,10 +104,10 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
     while (taken.count(program)) ++program;
   }
   expected[8 + 26] = static_cast<Byte>(program);
-  const bool across = IsModel(source.model) && IsModel(before.model) && source.model != before.model;
+  const bool across = IsModel(ModelText(source)) && IsModel(ModelText(before)) && ModelText(source) != ModelText(before);
   if (across) {
     for (std::size_t i = 0; i < 5; ++i) {
-      expected[8 + kModelByteOffsets[i]] = (before.model == kModelA2000 ? kA2000ModelBytes : kS650ModelBytes)[i];
+      expected[8 + kModelByteOffsets[i]] = (ModelText(before) == kModelA2000 ? kA2000ModelBytes : kS650ModelBytes)[i];
     }
   }
   Require(VoiceChunk(after, m) == expected, "the new voice chunk is not the source's with its settled codes");
@@ -119,7 +119,7 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   }
   SoundOptions convert;
   convert.ignoreProgram = true;
-  if (across) convert.convertToA2000 = before.model == kModelA2000;
+  if (across) convert.convertToA2000 = ModelText(before) == kModelA2000;
   const SoundMap from(source, convert);
   const SoundMap was(before);
   const SoundMap now(after, {.ignoreProgram = true});
@@ -183,9 +183,9 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   const SoundFile wasPrints(before);
   const SoundFile nowPrints(after);
   for (std::size_t v = 1; v < m; ++v) Require(nowPrints.Print(v) == wasPrints.Print(v), "a copy changed an old voice's fingerprint");
-  const bool converted = IsModel(source.model) && IsModel(before.model);
-  const bool convertsAsPrints = converted || (source.model != kModelA2000 && before.model != kModelA2000);
-  if (convertsAsPrints && now.EntryOfVoice(m) == kt && (!across || before.model != kModelA2000 || RoundTrips(source, from.ItemWaves(ks)))) {
+  const bool converted = IsModel(ModelText(source)) && IsModel(ModelText(before));
+  const bool convertsAsPrints = converted || (ModelText(source) != kModelA2000 && ModelText(before) != kModelA2000);
+  if (convertsAsPrints && now.EntryOfVoice(m) == kt && (!across || ModelText(before) != kModelA2000 || RoundTrips(source, from.ItemWaves(ks)))) {
     Require(nowPrints.Print(m) == sourcePrints.Print(n) && SameSound(sourcePrints, n, nowPrints, m),
             "a copy does not keep its voice's fingerprint");
   }

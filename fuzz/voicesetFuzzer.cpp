@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(n >= 1 && n <= count, "the voice set of a voice that does not exist");
-  Require(doc->index == before.index && doc->model == before.model, "the voice set changed the index");
+  Require(doc->index == before.index && ModelText(*doc) == ModelText(before), "the voice set changed the index");
   RequireInStep(*doc);
   Require(CheckStructure(doc->image, doc->index) == CheckStructure(before.image, before.index),
           "the voice set changed what the structure check finds");

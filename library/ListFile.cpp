@@ -34,7 +34,7 @@ std::string Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list
   if (!sizes.Refusal().empty()) return OneLine(sizes.Refusal());
   const std::vector<std::size_t>& freed = sizes.PerVoice();
   if (list) *list = *sizes.List();
-  file.model = doc.model;
+  file.model = ModelText(doc);
   file.voices.reserve(doc.index.VoiceCount());
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
     const CodeTexts codes = VoiceCodeTexts(doc, n);

@@ -49,7 +49,7 @@ void Append(std::vector<Byte>& out, const SoundFingerprint& print) {
 SoundFile::SoundFile(const Document& doc, SoundPrints prints)
     : doc_(doc),
       list_(BuildHeaderList(doc.image, doc.index)),
-      fromA2000_(doc.model == kModelA2000),
+      fromA2000_(NamedModel(doc) == Model::A2000),
       shapes_(prints == SoundPrints::Shapes),
       entryOfVoice_(EntryOfEachVoice(doc.image, doc.index)) {
   doc.image.RequireAllRead("the sound of its voices");

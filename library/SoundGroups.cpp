@@ -112,7 +112,7 @@ bool ClassifyBlocks(const Document& doc, std::size_t file, const HeaderList& lis
 std::vector<std::uint32_t> NumberWaves(const Document& doc, const HeaderList& list, const UsedParts& used,
                                        const std::vector<std::uint32_t>& blockClass, KeyClasses& classes,
                                        LevelKeys& keys) {
-  const bool fromA2000 = doc.model == kModelA2000;
+  const bool fromA2000 = NamedModel(doc) == Model::A2000;
   KeyBatch& batch = keys.batch;
   batch.Clear();
   for (std::uint32_t w = 0; w < list.section.waveCount; ++w) {

@@ -38,7 +38,7 @@ Status ConvertModel(Document& doc) {
     return Status::Fail(std::move(refusal));
   }
   // Past the check every position below lies inside the image, so nothing can fail part way.
-  const Model from = ModelOf(doc.model);
+  const Model from = ModelOf(doc);
   const Model to = OtherModel(from);
   FileImage& image = doc.image;
   const FileIndex& index = doc.index;
@@ -72,7 +72,6 @@ Status ConvertModel(Document& doc) {
     image.Write(at, header);
   }
 
-  doc.model = std::string(ModelName(to));
   return Status::Ok();
 }
 

@@ -75,9 +75,9 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
 
 }  // namespace
 
-std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel) {
-  if (!IsModelName(sourceModel) || !IsModelName(targetModel) || sourceModel == targetModel) return std::nullopt;
-  return ModelOf(targetModel);
+std::optional<Model> CopyConversion(std::optional<Model> sourceModel, std::optional<Model> targetModel) {
+  if (!sourceModel || !targetModel || sourceModel == targetModel) return std::nullopt;
+  return targetModel;
 }
 
 Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::span<Byte> entry, EntryWaves& plan) {
@@ -116,7 +116,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
       return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
     }
   }
-  const std::optional<Model> conversion = CopyConversion(source.doc.model, target.model);
+  const std::optional<Model> conversion = CopyConversion(source.model, target.model);
 
   std::uint64_t waveDataEnd = target.vwdtSize;
   for (std::size_t i = 0; i < copiedHeaders.size(); ++i) {

@@ -50,8 +50,9 @@ struct EntryWaves {
 };
 
 // The model a copy converts the voice and its headers to: the target's, when the two files
-// name the two different models; none otherwise (same model, or a text that names neither).
-std::optional<Model> CopyConversion(std::string_view sourceModel, std::string_view targetModel);
+// name (NamedModel) the two different models; none otherwise (same model, or a text that
+// names neither).
+std::optional<Model> CopyConversion(std::optional<Model> sourceModel, std::optional<Model> targetModel);
 
 struct CopySource;
 struct CopyTarget;

@@ -33,7 +33,9 @@ std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
 }  // namespace
 
 CopySource::CopySource(const Document& source, const HeaderList* wholeList)
-    : doc(source), section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {
+    : doc(source),
+      model(NamedModel(source)),
+      section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {
   if (list) entryOfVoice = EntryOfEachVoice(source.image, source.index);
 }
 
@@ -49,7 +51,7 @@ CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   t.vwdtSize = target.index.VwdtSize;
   t.vprmSize = target.index.VprmSize;
   t.vprmFillPresent = target.image.Take(target.index.VprmData() + target.index.VprmSize, Fill(target.index.VprmSize)).size();
-  t.model = target.model;
+  t.model = NamedModel(target);
   const FileImage& image = target.image;
   const Pos data = target.index.VwdtData();
   const std::size_t size = target.index.VwdtSize;
@@ -90,7 +92,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   }
   if (!ks) return Status::Fail("The voice cannot be copied: no parameter entry of the source file has its codes.");
 
-  if (const auto conversion = CopyConversion(source.doc.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);
+  if (const auto conversion = CopyConversion(source.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);
   voiceData[kProgram] = *program;
   plan.codes = {msb, lsb, *program};
 

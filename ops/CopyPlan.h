@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,7 @@ using FindBlockNumber = std::function<std::optional<std::uint64_t>(std::uint32_t
 // headers are read from the image, and the entry of the one voice is searched.
 struct CopySource {
   const Document& doc;
+  std::optional<Model> model;  // the model its model field names exactly (NamedModel)
   WaveSection section;
   const HeaderList* list = nullptr;
   std::vector<std::size_t> entryOfVoice;  // with `list`: EntryOfEachVoice
@@ -49,7 +51,7 @@ struct CopyTarget {
   std::uint32_t vwdtSize = 0;
   std::uint32_t vprmSize = 0;
   std::size_t vprmFillPresent = 0;  // the VPRM fill bytes the image holds
-  std::string model;
+  std::optional<Model> model;  // the model its model field names exactly (NamedModel)
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;

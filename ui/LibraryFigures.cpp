@@ -84,7 +84,7 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
     figures.added = added.bytes;
     figures.refusal = added.refusal;
     figures.otherLength = target.image.Length();
-    figures.otherModel = target.model;
+    figures.otherModel = ModelOf(target);
     figures.otherSide = p == 0 ? "left" : "right";
     ShowLine(PaneFigures[p], CopyStatus(figures, S(PaneFigures[p]->locale().decimalPoint())));
   }

@@ -70,7 +70,7 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
 
 void PaneView::Show() {
   filename->setText(Q(pane_.FileName));
-  KbType->setText(Q(pane_.doc.model));
+  KbType->setText(Q(ModelText(pane_.doc)));
   ShowRows();
   Remember({0}, 0);
   if (List1->count() > 0) SelectIndex(0);
@@ -78,21 +78,21 @@ void PaneView::Show() {
 }
 
 void PaneView::ShowDocument() {
-  KbType->setText(Q(pane_.doc.model));
+  KbType->setText(Q(ModelText(pane_.doc)));
   ShowRows();
   ShowGauge();
 }
 
 void PaneView::ShowModel() {
-  KbType->setText(Q(pane_.doc.model));
+  KbType->setText(Q(ModelText(pane_.doc)));
   ShowGauge();
 }
 
 void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
-  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), doc.model, S(SizeLabel->locale().decimalPoint()));
+  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), ModelOf(doc), S(SizeLabel->locale().decimalPoint()));
   SizeLabel->setText(Q(gauge.text));
-  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), doc.model)) + QStringLiteral("\n") +
+  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), ModelOf(doc))) + QStringLiteral("\n") +
                         QString::fromLatin1(kGaugeNote));
   QPalette palette = SizeLabel->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));

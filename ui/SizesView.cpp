@@ -104,7 +104,7 @@ void SizesView::ShowStatus(int activePane) {
   figures.freed = SelectionFreed(p, voices);
   figures.unplayed = freed.Unplayed();
   figures.otherLength = panes_[other].doc.image.Length();
-  figures.otherModel = panes_[other].doc.model;
+  figures.otherModel = ModelOf(panes_[other].doc);
   figures.otherSide = other == 1 ? "right" : "left";
   if (!voices.empty()) {
     if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(Freed(p), Freed(other));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/EditHistory.h"
+#include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"
 #include "ops/RenameMove.h"
@@ -116,7 +117,7 @@ TEST(EditHistory, AnAbortedStepPutsTheDocumentBackAndRecordsNothing) {
   history.Begin(doc);
   ASSERT_TRUE(DeleteVoice(doc, 1).ok());
   ASSERT_TRUE(CopyVoice(start, 3, doc).ok());
-  doc.model = "PSR-A2000";
+  ASSERT_TRUE(ConvertModel(doc).ok());
   history.Abort(doc);
   EXPECT_EQ(doc, start);
   EXPECT_EQ(doc.image.Journal(), nullptr);

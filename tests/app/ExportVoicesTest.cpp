@@ -14,12 +14,12 @@ TEST(ExportVoices, ExtractIsTheBlankFileOfTheModelWithTheVoicesCopiedInOrder) {
   for (const std::string model : {"PSR-S650", "PSR-A2000"}) {
     for (const std::vector<std::size_t>& voices : {std::vector<std::size_t>{2}, {3, 1, 2}}) {
       SCOPED_TRACE(model + " " + std::to_string(voices.size()));
-      Document expected = BlankPane(model).doc;
+      Document expected = BlankPane(ModelOf(model)).doc;
       ASSERT_TRUE(CopyVoices(source, voices, expected).ok());
       Document out;
       ASSERT_TRUE(ExtractVoices(source, voices, model, out).ok());
       EXPECT_EQ(test::BytesOf(out.image), test::BytesOf(expected.image));
-      EXPECT_EQ(out.model, model);
+      EXPECT_EQ(ModelText(out), model);
     }
   }
   Document untouched = test::BuildDocument(test::ThreeVoices());

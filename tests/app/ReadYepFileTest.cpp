@@ -86,7 +86,7 @@ TEST(ReadYepFile, WithoutWaveDataEverythingElseIsAsInTheWholeFile) {
     EXPECT_TRUE(whole.image.Unread().empty()) << c.name;
     EXPECT_EQ(whole.image.Bytes(), c.bytes) << c.name;
     EXPECT_EQ(skipped.index, whole.index) << c.name;
-    EXPECT_EQ(skipped.model, whole.model) << c.name;
+    EXPECT_EQ(ModelText(skipped), ModelText(whole)) << c.name;
     EXPECT_EQ(CheckStructure(skipped.image, skipped.index), CheckStructure(whole.image, whole.index)) << c.name;
     ExpectSameOutsideUnread(skipped.image, c.bytes, c.name);
     ASSERT_EQ(skipped.image.Unread().size(), c.leavesSomeUnread ? 1u : 0u) << c.name;
@@ -111,7 +111,7 @@ TEST(ReadYepFile, MappedItHoldsEveryByte) {
     const Document skipped = Read(dir / "f.yep", WaveData::Skip);
     Document mapped = Read(dir / "f.yep", WaveData::Map);
     EXPECT_EQ(mapped.index, whole.index);
-    EXPECT_EQ(mapped.model, whole.model);
+    EXPECT_EQ(ModelText(mapped), ModelText(whole));
 #ifdef _WIN32
     EXPECT_EQ(mapped.image.Unread(), skipped.image.Unread());
 #else

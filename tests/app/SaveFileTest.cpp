@@ -29,7 +29,8 @@ namespace {
 Pane PaneOfLength(std::size_t length, const std::string& model) {
   Pane pane;
   pane.doc.image = FileImage(std::vector<Byte>(length));
-  pane.doc.model = model;
+  pane.doc.index.EvhdPos = 1;  // the model field at EVHD data+0
+  pane.doc.image.Write(pane.doc.index.EvhdData(), std::span(reinterpret_cast<const Byte*>(model.data()), model.size()));
   pane.PanePath = "/music/big.yep";
   return pane;
 }

@@ -7,8 +7,8 @@ namespace quorvan {
 namespace {
 
 TEST(SizeText, GaugeTipAndShortSizes) {
-  EXPECT_EQ(GaugeTip(15442672, "PSR-S650"), "15,442,672 of 16,777,215 bytes");
-  EXPECT_EQ(GaugeTip(200, "PSR-A2000"), "200 of 67,108,863 bytes");
+  EXPECT_EQ(GaugeTip(15442672, Model::S650), "15,442,672 of 16,777,215 bytes");
+  EXPECT_EQ(GaugeTip(200, Model::A2000), "200 of 67,108,863 bytes");
   EXPECT_EQ(GroupedBytes(0), "0");
   EXPECT_EQ(GroupedBytes(999), "999");
   EXPECT_EQ(GroupedBytes(1000), "1,000");
@@ -25,7 +25,7 @@ TEST(SizeText, GaugeTipAndShortSizes) {
 }
 
 TEST(SizeText, StatusLine) {
-  SelectionFigures f{.voices = 2, .freed = 1300234, .added = 36 * 1024, .otherLength = 1048576, .otherModel = "PSR-S650"};
+  SelectionFigures f{.voices = 2, .freed = 1300234, .added = 36 * 1024, .otherLength = 1048576, .otherModel = Model::S650};
   StatusLine line = SelectionStatus(f);
   EXPECT_EQ(line.text, "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, right file then 1.04 MB.");
   EXPECT_FALSE(line.tooBig);
@@ -38,7 +38,7 @@ TEST(SizeText, StatusLine) {
   EXPECT_EQ(line.text, "1 voice selected: Delete frees 1.24 MB. Copy adds 36 KB, left file then 16.00 MB, too big to save.");
   f.otherLength -= 1;
   EXPECT_FALSE(SelectionStatus(f).tooBig);
-  f.otherModel = "PSR-A2000";
+  f.otherModel = Model::A2000;
   f.otherLength = 16777216;
   EXPECT_FALSE(SelectionStatus(f).tooBig);
 

@@ -42,7 +42,7 @@ TEST(StartUp, SettingsSelectTheModelOfBothBlankPanes) {
     const StartupState state = StartUp(dir.path());
     EXPECT_EQ(state.DefaultModel, c.model) << c.name;
     for (const Pane& pane : state.panes) {
-      EXPECT_EQ(pane.doc.model, c.model) << c.name;
+      EXPECT_EQ(ModelText(pane.doc), c.model) << c.name;
       EXPECT_EQ(pane.doc, std::string(c.model) == "PSR-S650" ? test::BlankDocument() : a2000) << c.name;
       EXPECT_EQ(pane.PanePath, "No name.yep");
       EXPECT_EQ(pane.FileName, "No name.yep");
@@ -84,7 +84,7 @@ TEST(StartUp, SettingsBesideTheProgramComeBeforeTheUsersOnes) {
     const StartupFolders folders(program.path(), user.path());
     EXPECT_EQ(SettingsFile(folders), (c.program ? program : user) / "settings.ini") << c.name;
     EXPECT_EQ(StartUp(folders).DefaultModel, c.model) << c.name;
-    for (const Pane& pane : StartUp(folders).panes) EXPECT_EQ(pane.doc.model, c.model) << c.name;
+    for (const Pane& pane : StartUp(folders).panes) EXPECT_EQ(ModelText(pane.doc), c.model) << c.name;
   }
 }
 

@@ -33,7 +33,7 @@ TEST(BlankFile, ParsesToTheKnownIndex) {
   EXPECT_EQ(i.VprmSize, 32u);
   EXPECT_EQ(i.VprmEntriesEnd, 24u);
   EXPECT_EQ(i.VprmEntryCount(), 0u);
-  EXPECT_EQ(doc.model, "PSR-S650");
+  EXPECT_EQ(ModelText(doc), "PSR-S650");
   EXPECT_TRUE(CheckStructure(doc.image, doc.index).empty());
 }
 

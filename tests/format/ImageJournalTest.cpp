@@ -198,7 +198,6 @@ Document Doc(const std::string& bytes) {
   Document doc;
   doc.image = FileImage(Text(bytes));
   doc.index.VoicePos = {9};
-  doc.model = "PSR-S650";
   return doc;
 }
 
@@ -215,7 +214,6 @@ TEST(Checkpoint, PutsTheDocumentBackOnItsOwnOrInsideAJournalAlreadyAttached) {
       for (int attempt = 0; attempt < 2; ++attempt) {
         doc.image.Splice(3, 4, Text("XYZXYZ"));
         doc.index.VoicePos.push_back(113);
-        doc.model = "PSR-A2000";
         checkpoint.RollBack();
         EXPECT_EQ(doc, start);
       }

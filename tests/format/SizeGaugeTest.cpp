@@ -29,7 +29,7 @@ TEST(SizeGauge, TextRoundsHalfToEvenWithoutTrailingZeros) {
       {67108864, ".", "64.05 MB"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComputeSizeGauge(c.length, "PSR-A2000", c.separator).text, c.text) << c.length;
+    EXPECT_EQ(ComputeSizeGauge(c.length, Model::A2000, c.separator).text, c.text) << c.length;
   }
 }
 
@@ -45,7 +45,7 @@ TEST(SizeGauge, RedAtTheModelsLimit) {
       {16777216, "DGX-650", false},  {67108864, "DGX-650", true},     {200, "PSR-S650", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComputeSizeGauge(c.length, c.model, ".").tooBig, c.tooBig) << c.length << " " << c.model;
+    EXPECT_EQ(ComputeSizeGauge(c.length, ModelOf(c.model), ".").tooBig, c.tooBig) << c.length << " " << c.model;
   }
 }
 

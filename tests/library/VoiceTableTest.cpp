@@ -88,7 +88,7 @@ TEST(VoiceTable, PageShowsTheHeadingAndARowPerVoiceAllEscaped) {
 
 TEST(VoiceTable, TheExportIsAPageForHtmlNamesAndCsvForAnyOther) {
   const Document doc = test::BuildDocument(Base());
-  const VoicePageHeading heading{"v.yep", doc.model, doc.image.Length(), "today"};
+  const VoicePageHeading heading{"v.yep", ModelText(doc), doc.image.Length(), "today"};
   const std::string csv = VoiceTableCsv(VoiceTable(doc));
   const std::string page = VoiceTablePage(heading, VoiceTable(doc));
   const struct {

@@ -27,10 +27,10 @@ TEST(ConvertModelName, ReadsBackAsTheModelShown) {
     std::copy(c.field.begin(), c.field.end(), field.begin());
     doc.image.Write(9, field);
     doc = test::ParseDocument(doc.image.Bytes());
-    ASSERT_EQ(doc.model, "PSR-S650");
+    ASSERT_EQ(ModelText(doc), "PSR-S650");
 
     ASSERT_TRUE(ConvertModel(doc).ok());
-    EXPECT_EQ(doc.model, "PSR-A2000");
+    EXPECT_EQ(ModelText(doc), "PSR-A2000");
     const ParseResult reopened = ParseFile(doc.image);
     ASSERT_TRUE(reopened.index);
     EXPECT_EQ(reopened.model, "PSR-A2000");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "format/Document.h"
 #include "ops/ConvertModel.h"
 
 namespace quorvan {
@@ -88,7 +89,32 @@ TEST(ModelOf, OnlyTheExactS650TextIsS650) {
 TEST(IsModelName, OnlyTheTwoExactNames) {
   EXPECT_TRUE(IsModelName("PSR-S650"));
   EXPECT_TRUE(IsModelName("PSR-A2000"));
-  for (const char* other : {"psr-a2000", "PSR-S650 ", "S650", "", "DGX-650"}) EXPECT_FALSE(IsModelName(other)) << other;
+  EXPECT_EQ(NamedModel("PSR-S650"), Model::S650);
+  EXPECT_EQ(NamedModel("PSR-A2000"), Model::A2000);
+  for (const char* other : {"psr-a2000", "PSR-S650 ", "S650", "", "DGX-650"}) {
+    EXPECT_FALSE(IsModelName(other)) << other;
+    EXPECT_EQ(NamedModel(other), std::nullopt) << other;
+  }
+}
+
+// A document's model is what its model field says, read from the image itself.
+TEST(ModelOf, ADocumentReadsItsModelField) {
+  struct Case {
+    std::string field;
+    Model model;
+    std::optional<Model> named;
+  };
+  const Case cases[] = {{"PSR-S650", Model::S650, Model::S650},
+                        {"PSR-A2000", Model::A2000, Model::A2000},
+                        {"DGX-670 keyboard", Model::A2000, std::nullopt}};
+  for (const Case& c : cases) {
+    Document doc{FileImage(std::vector<Byte>(40)), FileIndex{}};
+    doc.index.EvhdPos = 1;
+    doc.image.Write(doc.index.EvhdData(), std::span(reinterpret_cast<const Byte*>(c.field.data()), c.field.size()));
+    EXPECT_EQ(ModelText(doc), c.field);
+    EXPECT_EQ(ModelOf(doc), c.model) << c.field;
+    EXPECT_EQ(NamedModel(doc), c.named) << c.field;
+  }
 }
 
 }  // namespace

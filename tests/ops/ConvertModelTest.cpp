@@ -12,7 +12,7 @@ namespace {
 TEST(ConvertModel, BlankFileToA2000AndBack) {
   Document doc = test::BlankDocument();
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-A2000");
+  EXPECT_EQ(ModelText(doc), "PSR-A2000");
 
   std::vector<Byte> expect = BlankTemplate();
   const std::string a2000 = "PSR-A2000";
@@ -27,7 +27,7 @@ TEST(ConvertModel, BlankFileToA2000AndBack) {
   EXPECT_EQ(reparsed.model, "PSR-A2000");
 
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-S650");
+  EXPECT_EQ(ModelText(doc), "PSR-S650");
   EXPECT_EQ(doc.image.Bytes(), BlankTemplate());
 }
 
@@ -47,7 +47,7 @@ TEST(ConvertModel, ConvertsVoicesHeadersAndNothingElse) {
   Document doc = test::BuildDocument(WithHeaders("PSR-S650"));
   const Document before = doc;
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-A2000");
+  EXPECT_EQ(ModelText(doc), "PSR-A2000");
   EXPECT_EQ(doc.index, before.index);
   ASSERT_EQ(doc.image.Length(), before.image.Length());
 
@@ -63,7 +63,7 @@ TEST(ConvertModel, A2000ToS650RoundsAndTwiceRestoresKindsAndNames) {
   Document doc = test::BuildDocument(WithHeaders("PSR-A2000"));
   const Document before = doc;
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-S650");
+  EXPECT_EQ(ModelText(doc), "PSR-S650");
   test::TestFile expect = WithHeaders("PSR-S650");
   expect.voices[0].bytes = {{80, 9}};
   // 100, 200, 150 stay (already PSR-S650 kinds); kind 10: 24 -> 2, 24 -> 0, 40 -> 2.
@@ -71,7 +71,7 @@ TEST(ConvertModel, A2000ToS650RoundsAndTwiceRestoresKindsAndNames) {
   EXPECT_EQ(doc.image.Bytes(), test::BuildFile(expect));
 
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-A2000");
+  EXPECT_EQ(ModelText(doc), "PSR-A2000");
   for (Pos p : {Pos{9}, Pos{17}, doc.index.EvhdEnd, doc.index.VprmData() + 13, doc.index.VprmData() + 14}) {
     EXPECT_EQ(doc.image.At(p), before.image.At(p)) << p;
   }
@@ -83,10 +83,9 @@ TEST(ConvertModel, AnyOtherModelTextBecomesS650) {
   // A model name from another keyboard, longer than the nine bytes conversion writes.
   const std::string other = "DGX-670 keyboard";
   doc.image.Write(doc.index.EvhdPos + 8, std::span(reinterpret_cast<const Byte*>(other.data()), other.size()));
-  doc.model = ParseFile(doc.image).model;
-  ASSERT_EQ(doc.model, "DGX-670 keyboard");
+  ASSERT_EQ(ModelText(doc), "DGX-670 keyboard");
   ASSERT_TRUE(ConvertModel(doc).ok());
-  EXPECT_EQ(doc.model, "PSR-S650");
+  EXPECT_EQ(ModelText(doc), "PSR-S650");
   const auto reparsed = ParseFile(doc.image);
   EXPECT_EQ(reparsed.model, "PSR-S650");
   EXPECT_EQ(doc.image.At(9 + 9), 'e');  // bytes behind the nine written are kept

@@ -279,7 +279,7 @@ TEST(ManyVoices, ARefusalByTheTablesLooksAtNoWaveData) {
   auto file = std::make_shared<test::MemorySource>(bytes);
   file->Change(bytes.size());  // every read of it fails
   const UnreadPart waveData{whole.index.VwdtData(), whole.index.VwdtSize, whole.index.VwdtData() - 1};
-  const Document skipped{test::WithUnread(bytes, {waveData}, file), whole.index, whole.model};
+  const Document skipped{test::WithUnread(bytes, {waveData}, file), whole.index};
   std::mt19937 rng(5);
   const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, "PSR-A2000"));
   for (const Numbers& numbers : {Numbers{1, 2}, Numbers{1, 1, 3}}) {

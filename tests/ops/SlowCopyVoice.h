@@ -135,7 +135,7 @@ inline void CopyEntryWaves(const Document& source, Document& target, std::size_t
         const auto bytes = si.Take(sws + src.list[h].offset, 76);
         const std::vector<Byte> copy(bytes.begin(), bytes.end());
         im.Splice(ix.VprmData() + ix.VprmSize, 0, copy);
-        ConvertHeader(im, ix.VprmData() + ix.VprmSize, source.model, target.model);
+        ConvertHeader(im, ix.VprmData() + ix.VprmSize, ModelText(source), ModelText(target));
         ix.VprmSize += 76;
         for (int b = 0; b < src.list[h].blocks; ++b) {
           const std::uint64_t sa = src.list[h].address[b];
@@ -222,9 +222,9 @@ inline Document CopyVoice(const Document& source, std::size_t n, Document target
   const std::size_t at[5] = {56, 78, 79, 81, 82};
   const Byte toA2000[5] = {1, 4, 16, 6, 16};
   const Byte toS650[5] = {0, 64, 0, 0, 0};
-  if (source.model == "PSR-S650" && target.model == "PSR-A2000") {
+  if (ModelText(source) == "PSR-S650" && ModelText(target) == "PSR-A2000") {
     for (int i = 0; i < 5; ++i) im.Set(vd + at[i], toA2000[i]);
-  } else if (source.model == "PSR-A2000" && target.model == "PSR-S650") {
+  } else if (ModelText(source) == "PSR-A2000" && ModelText(target) == "PSR-S650") {
     for (int i = 0; i < 5; ++i) im.Set(vd + at[i], toS650[i]);
   }
 

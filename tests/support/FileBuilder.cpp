@@ -176,7 +176,6 @@ Document ParseDocument(std::span<const Byte> bytes) {
   ParseResult parsed = ParseFile(doc.image);
   if (!parsed.index) throw std::runtime_error("test file does not parse: " + parsed.error);
   doc.index = *parsed.index;
-  doc.model = parsed.model;
   return doc;
 }
 

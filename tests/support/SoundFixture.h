@@ -35,7 +35,7 @@ inline void Require(const Status& status) {
 
 inline Document Blank(const std::string& model) {
   Document doc = test::BlankDocument();
-  if (model != doc.model) Require(ConvertModel(doc));
+  if (model != ModelText(doc)) Require(ConvertModel(doc));
   return doc;
 }
 

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   // A PSR-S650 file 2000 bytes under its limit, for the right pane: a copy there goes red.
   quorvan::test::TestFile full;
   full.voices = {{"Full", 1, 0, 0, {}}};
-  full.waves = {{{{{quorvan::test::AddBlock(full, quorvan::SizeLimit("PSR-S650") - 2500, 9)}, 11}}}};
+  full.waves = {{{{{quorvan::test::AddBlock(full, quorvan::SizeLimit(quorvan::Model::S650) - 2500, 9)}, 11}}}};
   full.entries = {{1, 0, 0, {0}}};
   const std::vector<quorvan::Byte> fullBytes = quorvan::test::BuildFile(full);
   const QString fullPath = dir.filePath(QStringLiteral("Nearly full.yep"));

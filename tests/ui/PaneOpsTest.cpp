@@ -30,7 +30,7 @@ QStringList FileNames(const Document& doc) {
 // The pane's index is what a fresh parse of its bytes gives.
 bool IndexInStep(const Document& doc) {
   const ParseResult parsed = ParseFile(doc.image);
-  return parsed.index && *parsed.index == doc.index && parsed.model == doc.model;
+  return parsed.index && *parsed.index == doc.index;
 }
 
 }  // namespace

@@ -769,7 +769,7 @@ void QuorvanTest::changeTogglesTheModelAndTheLimit() {
   QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-A2000"));
-  QCOMPARE(win.w->PaneDocument(0).model, std::string("PSR-A2000"));
+  QCOMPARE(ModelText(win.w->PaneDocument(0)), std::string("PSR-A2000"));
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
   QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
   QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-S650"));

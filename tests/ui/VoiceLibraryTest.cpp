@@ -403,8 +403,8 @@ void VoiceLibraryTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit()
     return quorvan::test::BuildFile(big);
   };
   const std::size_t around = file(0).size();
-  win_->open(0, file((SizeLimit("PSR-S650") - around - 100) & ~std::size_t{3}), QStringLiteral("big.yep"));
-  QVERIFY(win_->w->PaneDocument(0).image.Length() < SizeLimit("PSR-S650"));
+  win_->open(0, file((SizeLimit(Model::S650) - around - 100) & ~std::size_t{3}), QStringLiteral("big.yep"));
+  QVERIFY(win_->w->PaneDocument(0).image.Length() < SizeLimit(Model::S650));
   Scan();
   const LibraryFigures& figures = Library()->Figures();
   QCOMPARE(figures.SelectionLabel->text(), QStringLiteral("No voice selected."));
