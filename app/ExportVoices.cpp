@@ -10,7 +10,7 @@ namespace quorvan {
 
 Status ExtractVoices(const Document& source, std::span<const std::size_t> voices, std::string_view model,
                      Document& out) {
-  Document made = BlankPane(model).doc;
+  Document made = BlankPane(ModelOf(model)).doc;
   const LengthCheck fits = [model](std::uint64_t length) { return CheckSizeLimit(ModelOf(model), length); };
   const Status copied = CopyVoices(source, voices, made, {}, fits);
   if (copied.ok()) out = std::move(made);

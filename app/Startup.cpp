@@ -32,12 +32,12 @@ std::string DefaultModelFrom(const std::optional<std::string>& firstLine) {
   return std::string(ModelName(ModelOf(model)));
 }
 
-Pane BlankPane(std::string_view model) {
+Pane BlankPane(Model model) {
   Pane pane;
   pane.doc.image = FileImage(BlankTemplate());
   const ParseResult parsed = ParseFile(pane.doc.image);
   pane.doc.index = *parsed.index;  // the built-in file always parses
-  if (ModelOf(model) != Model::S650) {
+  if (model != Model::S650) {
     // The blank file's structure is sound, so the conversion cannot refuse.
     [[maybe_unused]] const Status converted = ConvertModel(pane.doc);
   }
@@ -64,7 +64,7 @@ StartupState StartUp(const StartupFolders& folders) {
     state.LastPath += kSeparator;
   }
   state.DefaultModel = DefaultModelFrom(ReadFirstLine(SettingsFile(folders)));
-  for (Pane& pane : state.panes) pane = BlankPane(state.DefaultModel);
+  for (Pane& pane : state.panes) pane = BlankPane(ModelOf(state.DefaultModel));
   return state;
 }
 

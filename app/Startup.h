@@ -23,8 +23,8 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& file);
 // "PSR-A2000"; no line gives "PSR-S650".
 std::string DefaultModelFrom(const std::optional<std::string>& firstLine);
 
-// A pane holding the blank file, converted to PSR-A2000 unless `model` is "PSR-S650".
-Pane BlankPane(std::string_view model);
+// A pane holding the blank file of `model` (the PSR-S650 blank file, converted for PSR-A2000).
+Pane BlankPane(Model model);
 
 // Where start-up looks. settings.ini beside the program makes a portable copy and is read
 // first; an installed program's folder is not the user's to write, so its settings.ini lives

@@ -25,7 +25,7 @@ int New(const Invocation& call) {
   if (!IsModelName(model)) {
     throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + model + "\"");
   }
-  const Pane pane = BlankPane(model);
+  const Pane pane = BlankPane(ModelOf(model));
   return Finish(Status::Ok(), pane, *call.out);
 }
 

@@ -104,7 +104,7 @@ int Extract(const Invocation& call) {
   const std::optional<std::string> model = call.Option("model");
   if (model && !IsModelName(*model)) throw UsageError("--model must be PSR-S650 or PSR-A2000: \"" + *model + "\"");
   return CopyInto(call, numbers, [&model](const Document& source, Pane& target) {
-    target = BlankPane(model.value_or(source.model));
+    target = BlankPane(model ? ModelOf(*model) : ModelOf(source));
     return true;
   });
 }

@@ -7,7 +7,7 @@ namespace quorvan {
 namespace {
 
 TEST(ConvertPaneModel, RefusesWithoutPathAndTogglesOtherwise) {
-  Pane pane = BlankPane("PSR-S650");
+  Pane pane = BlankPane(Model::S650);
   pane.PanePath.clear();
   const Document before = pane.doc;
   EXPECT_EQ(ConvertPaneModel(pane).message(), kNothingToConvert);
@@ -15,7 +15,7 @@ TEST(ConvertPaneModel, RefusesWithoutPathAndTogglesOtherwise) {
 
   pane.PanePath = "No name.yep";
   ASSERT_TRUE(ConvertPaneModel(pane).ok());
-  EXPECT_EQ(pane.doc, BlankPane("PSR-A2000").doc);
+  EXPECT_EQ(pane.doc, BlankPane(Model::A2000).doc);
   ASSERT_TRUE(ConvertPaneModel(pane).ok());
   EXPECT_EQ(pane.doc, before);
 }

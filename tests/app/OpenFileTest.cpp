@@ -21,7 +21,7 @@ std::vector<Byte> TwoVoices() {
 TEST(OpenDialog, CancelChangesNothing) {
   test::TempDir dir;
   test::WriteBytes(dir / "there.yep", TwoVoices());
-  Pane pane = BlankPane("PSR-S650");
+  Pane pane = BlankPane(Model::S650);
   std::string lastPath = "/programs/";
   ASSERT_TRUE(AfterOpenDialog(pane, lastPath, (dir / "there.yep").string()));
   ASSERT_TRUE(LoadPaneFile(pane).ok());
@@ -38,7 +38,7 @@ TEST(OpenDialog, CancelChangesNothing) {
 TEST(OpenDialog, ChosenFileIsLoadedOnlyWhenItExists) {
   test::TempDir dir;
   test::WriteBytes(dir / "there.yep", TwoVoices());
-  Pane pane = BlankPane("PSR-S650");
+  Pane pane = BlankPane(Model::S650);
   std::string lastPath = "/programs/";
 
   const std::string missing = (dir / "missing.yep").string();
@@ -71,7 +71,7 @@ TEST(LoadPaneFile, ReadsEveryByteAndParses) {
   test::TempDir dir;
   const auto bytes = TwoVoices();
   test::WriteBytes(dir / "My voices.yep", bytes);
-  Pane pane = BlankPane("PSR-S650");
+  Pane pane = BlankPane(Model::S650);
   pane.PanePath = (dir / "My voices.yep").string();
   ASSERT_TRUE(LoadPaneFile(pane).ok());
   EXPECT_EQ(pane.FileName, "My voices.yep");
@@ -103,7 +103,7 @@ TEST(LoadPaneFile, RefusedFilesKeepThePreviousDocument) {
     test::TempDir dir;
     test::WriteBytes(dir / "good.yep", TwoVoices());
     c.make(dir / "bad.yep");
-    Pane pane = BlankPane("PSR-S650");
+    Pane pane = BlankPane(Model::S650);
     pane.PanePath = (dir / "good.yep").string();
     ASSERT_TRUE(LoadPaneFile(pane).ok());
     const Document good = pane.doc;

@@ -57,7 +57,7 @@ TEST(PrepareSave, RefusesWithoutPathAndAtTheSizeLimit) {
       EXPECT_EQ(pane.SavePath, "/music/big-new.yep");
     }
   }
-  Pane cancelled = BlankPane("PSR-S650");
+  Pane cancelled = BlankPane(Model::S650);
   cancelled.PanePath.clear();
   EXPECT_EQ(PrepareSave(cancelled).message(), kNothingToSave);
 }
@@ -72,7 +72,7 @@ TEST(ProposedSaveName, DropsFourCharactersAndAddsNew) {
 TEST(SaveDialog, CancelKeepsTheProposalAndChoiceDecidesTheNextStep) {
   test::TempDir dir;
   test::WriteText(dir / "exists.yep", "x");
-  Pane pane = BlankPane("PSR-S650");
+  Pane pane = BlankPane(Model::S650);
   ASSERT_TRUE(PrepareSave(pane).ok());
   EXPECT_EQ(pane.SavePath, "No name-new.yep");
   std::string lastPath = "/programs/";
@@ -114,7 +114,7 @@ TEST(SaveDialog, NameWithoutExtensionGetsYep) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WithYepExtension(c.typed), c.saved) << c.typed;
-    Pane pane = BlankPane("PSR-S650");
+    Pane pane = BlankPane(Model::S650);
     std::string lastPath;
     AfterSaveDialog(pane, lastPath, c.typed);
     EXPECT_EQ(pane.SavePath, c.saved) << c.typed;

@@ -10,7 +10,7 @@ namespace {
 const std::string kHead = "\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n";
 
 TEST(VoiceListText, BlankPaneHasOnlyTheHeader) {
-  const Pane pane = BlankPane("PSR-S650");
+  const Pane pane = BlankPane(Model::S650);
   EXPECT_EQ(VoiceListText(pane.FileName, pane.doc), "No name.yep" + kHead);
 }
 
