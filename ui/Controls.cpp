@@ -28,6 +28,14 @@ bool ShowsName(const QString& shown, const std::string& bytes) {
   return shown == QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+std::optional<qsizetype> UnnamableAt(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c > 0xFF && !(c >= 0x2400 && c < 0x2420) && c != 0x2421) return i;
+  }
+  return std::nullopt;
+}
+
 std::string NameBytes(const QString& text) {
   std::string bytes = text.toLatin1().toStdString();
   for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the controls of the main window, and the text conversions between the
 // core's strings and Qt's.
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -26,6 +27,9 @@ QString NameText(const std::string& bytes);
 QString PathText(const std::string& utf8);
 // Whether `shown` is NameText(bytes).
 bool ShowsName(const QString& shown, const std::string& bytes);
+// Where in `text` the first character stands that a voice name cannot hold: outside Latin-1
+// and not one of NameText's symbols of control characters. None when every one can be held.
+std::optional<qsizetype> UnnamableAt(const QString& text);
 // The name of a text box: NameText's symbols of control characters as those characters again
 // (so that the rename refuses them), anything outside Latin-1 as '?'.
 std::string NameBytes(const QString& text);

@@ -31,8 +31,9 @@ class Dialogs {
                         Answer enter) = 0;
   // Save, Discard or Cancel, with a warning icon: Enter saves; Escape and closing the box cancel.
   virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& text, const QString& title) = 0;
-  // A text input box; Cancel gives an empty answer.
-  virtual QString InputText(QWidget* parent, const QString& prompt, const QString& title,
+  // The box for a voice's new name, proposing `proposed`; Cancel gives an empty answer. It
+  // lets OK through only for a name that a voice can hold whole.
+  virtual QString VoiceName(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& proposed) = 0;
   // The open dialog: the chosen file name, or nothing when cancelled.
   virtual std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) = 0;

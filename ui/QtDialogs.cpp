@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
 
 #include "FileNameIcons.h"
+#include "RenameDialog.h"
 
 namespace quorvan::ui {
 namespace {
@@ -130,10 +131,9 @@ SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& text, const
   return SaveChoice::Cancel;
 }
 
-QString QtDialogs::InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, proposed, &ok);
-  return ok ? answer : QString();
+QString QtDialogs::VoiceName(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
+  RenameDialog dialog(prompt, title, proposed, parent);
+  return dialog.exec() == QDialog::Accepted ? dialog.NameBox->text() : QString();
 }
 
 std::optional<QString> QtDialogs::OpenName(QWidget* parent, const QString& startFolder) {

@@ -10,7 +10,7 @@ class QtDialogs final : public Dialogs {
   bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                 Answer enter) override;
   SaveChoice AskSaveChanges(QWidget* parent, const QString& text, const QString& title) override;
-  QString InputText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
+  QString VoiceName(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;
   std::optional<QString> SaveName(QWidget* parent, const QString& proposed) override;
   std::optional<QString> FolderName(QWidget* parent, const QString& startFolder) override;

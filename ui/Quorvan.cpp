@@ -318,7 +318,7 @@ void Quorvan::Rename() {
   if (n == 0) return;
   const int p = activePane_;
   PaneView* view = view_[p];
-  const QString answer = dialogs_.InputText(this, QStringLiteral("Enter new voice name:"), kAppTitle,
+  const QString answer = dialogs_.VoiceName(this, QStringLiteral("Enter new voice name:"), kAppTitle,
                                             view->List1->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();

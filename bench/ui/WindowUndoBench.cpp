@@ -34,7 +34,7 @@ class BenchDialogs final : public ui::Dialogs {
     asked = true;
     return ui::SaveChoice::Cancel;
   }
-  QString InputText(QWidget*, const QString&, const QString&, const QString& proposed) override {
+  QString VoiceName(QWidget*, const QString&, const QString&, const QString& proposed) override {
     return proposed == QStringLiteral("Renamed") ? QStringLiteral("Named again") : QStringLiteral("Renamed");
   }
   std::optional<QString> OpenName(QWidget*, const QString&) override { return std::nullopt; }

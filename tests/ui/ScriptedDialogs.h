@@ -31,7 +31,7 @@ class ScriptedDialogs final : public Dialogs {
     saveQuestions.push_back({text, MessageIcon::Warning, title});
     return Next(saveChoices, SaveChoice::Cancel);
   }
-  QString InputText(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
+  QString VoiceName(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {
     inputs.push_back({prompt, title, proposed});
     return Next(inputAnswers, QString());
   }
