@@ -7,12 +7,17 @@
 //   `quorvan-cli find FOLDER` process, each beside `cat` of every file in the same iterations.
 // - The search over the 200,000 voices, one call per keystroke as a user types, also with
 //   "One of each sound" on.
+// - The scan that shows every voice's tags and note (LibraryMarks: the store's marks and the
+//   fingerprints it keeps of each file, opened and read as part of it) beside the plain scan,
+//   in the same iterations: voices 1 to 100 of every file are tagged (20,000 voices), and the
+//   store holds 20,000 tagged sounds.
 // - The sound pass (GroupSounds: every file read whole, fingerprinted, equal fingerprints
 //   compared byte for byte) and the whole `quorvan-cli find FOLDER --same`, beside cat. Every
 //   PSR-S650 file holds the same sounds, as does every PSR-A2000 file: each voice after the
 //   first file of its model is compared with a voice of that file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +31,8 @@
 #include "library/ScanFolder.h"
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
+#include "tags/FilePrints.h"
+#include "tags/LibraryMarks.h"
 
 namespace quorvan::bench {
 namespace {
@@ -137,6 +144,73 @@ void BM_LibraryScan(benchmark::State& state) {
   state.counters["GiB"] = static_cast<double>(FolderBytes(folder)) / (1u << 30);
 }
 BENCHMARK(BM_LibraryScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The store beside the library folder, made once: the fingerprints of every file kept, voices
+// 1 to 100 of each tagged, and as many other sounds tagged as make 20,000.
+fs::path LibraryStore() {
+  static const fs::path store = [] {
+    const fs::path folder = LibraryFolder();
+    const fs::path file = folder.parent_path() / "bench-library-marks.sqlite";
+    const fs::path done = folder.parent_path() / "bench-library-marks-complete-1";
+    if (fs::exists(done)) return file;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    std::vector<std::string> notices;
+    SoundStore marks(file, notices);
+    std::vector<SoundFingerprint> tagged;
+    for (std::size_t f = 0; f < kA2000Files + kS650Files; ++f) {
+      const FilePrints prints = ReadFilePrints(folder / FileNameOf(f));
+      if (!prints.reason.empty()) throw std::runtime_error("cannot fingerprint the library: " + prints.reason);
+      marks.KeepPrints(folder / FileNameOf(f), {prints.stamp, prints.prints});
+      for (std::size_t n = 0; n < 100; ++n) {
+        if (prints.prints[n]) tagged.push_back(*prints.prints[n]);
+      }
+    }
+    marks.AddTags(tagged, std::vector<std::string>{"warm"});
+    std::sort(tagged.begin(), tagged.end());
+    tagged.erase(std::unique(tagged.begin(), tagged.end()), tagged.end());
+    std::vector<SoundFingerprint> others;
+    for (std::uint64_t i = tagged.size(); i < 20000; ++i) others.push_back({i * 0x9E3779B97F4A7C15, ~i});
+    marks.AddTags(others, std::vector<std::string>{"other", "favourite"});
+    std::ofstream(done) << "20000 tagged sounds\n";
+    return file;
+  }();
+  return store;
+}
+
+// The scan in process showing the marks, beside the plain scan; counter x_scan, its time over
+// the plain scan's.
+void BM_LibraryScanWithTags(benchmark::State& state) {
+  const fs::path folder = LibraryFolder();
+  const fs::path file = LibraryStore();
+  SideBySide timing;
+  std::size_t shown = 0, sounds = 0;
+  for (auto _ : state) {
+    timing.Baseline("scan", [&] {
+      if (ScanFolder(folder).files.size() != kA2000Files + kS650Files) state.SkipWithError("scan incomplete");
+    });
+    timing.Operation([&] {
+      std::vector<std::string> notices;
+      SoundStore store(file, notices);
+      const LibraryMarks library(store);
+      sounds = 0;
+      for (const auto& [print, marks] : library.Marks()) sounds += !marks.tags.empty();
+      shown = 0;
+      ScanEvents events;
+      std::vector<LibraryFile> files;
+      events.listed = [&](LibraryFile&& f) {
+        for (const LibraryVoice& voice : f.voices) shown += library.MarksOf(f, voice.number) != nullptr;
+        files.push_back(std::move(f));
+      };
+      ScanFolder(folder, events);
+    });
+    if (shown != 20000) state.SkipWithError("not every tagged voice shows its tags");
+    timing.EndIteration(state);
+  }
+  timing.Report(state);
+  state.counters["tagged_voices"] = static_cast<double>(shown);
+  state.counters["tagged_sounds"] = static_cast<double>(sounds);
+}
+BENCHMARK(BM_LibraryScanWithTags)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The whole `quorvan-cli find FOLDER OPTIONS`, process start to exit, beside cat.
 void FindProcess(benchmark::State& state, const std::string& options) {

@@ -26,6 +26,7 @@
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
 #include "tags/FilePrints.h"
+#include "tags/LibraryMarks.h"
 
 namespace quorvan::cli {
 namespace {
@@ -190,45 +191,53 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   return kOk;
 }
 
-// find --tag: each file with a voice the text matches is read whole for its fingerprints,
-// and its voices whose sound has every tag are listed; in JSON with their tags and note.
+// find --tag: the voices whose sound has every tag, from the fingerprints the store keeps of
+// each file as it is; a file it keeps none of (or of an older state) is read whole for them,
+// and they are kept. In JSON each line has the sound's tags and note.
 int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, const VoiceSearch& search, bool json) {
   for (const std::string& tag : wanted) {
     if (const std::string refusal = TagRefusal(tag); !refusal.empty()) throw Refusal("\"" + tag + "\": " + refusal + ".");
   }
-  MarksOfSounds marked;
+  const std::unique_ptr<SoundStore> store = OpenStore(call);
+  std::optional<LibraryMarks> library;
   try {
-    marked = OpenStore(call)->AllMarks();
+    library.emplace(*store);
   } catch (const StoreError& e) {
     return Refuse(e.what());
   }
-  std::erase_if(marked, [&](const auto& sound) {
+  std::erase_if(library->Marks(), [&](const auto& sound) {
     return !std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) { return sound.second.Has(tag); });
   });
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
     const bool pathMatches = search.PathMatches(file);
-    if (marked.empty() || std::none_of(file.voices.begin(), file.voices.end(),
-                                       [&](const LibraryVoice& v) { return search.Matches(v, pathMatches); })) {
+    if (library->Marks().empty() || std::none_of(file.voices.begin(), file.voices.end(),
+                                                 [&](const LibraryVoice& v) { return search.Matches(v, pathMatches); })) {
       return;
     }
-    const FilePrints prints = ReadFilePrints(file.path);
-    if (!prints.reason.empty()) return PrintProblem({file.relative, prints.reason, false});
+    const std::vector<std::optional<SoundFingerprint>>* prints = library->PrintsOf(file);
+    FilePrints read;
+    if (!prints) {
+      read = ReadFilePrints(file.path);
+      if (!read.reason.empty()) return PrintProblem({file.relative, read.reason, false});
+      store->KeepPrints(file.path, {read.stamp, read.prints});
+      prints = &read.prints;
+    }
     const FileLines write(file, json);
     std::string lines;
     for (const LibraryVoice& voice : file.voices) {
-      if (!search.Matches(voice, pathMatches) || voice.number > prints.prints.size()) continue;
-      const std::optional<SoundFingerprint>& print = prints.prints[voice.number - 1];
-      const auto marks = print ? marked.find(*print) : marked.end();
-      if (marks == marked.end()) continue;
+      if (!search.Matches(voice, pathMatches) || voice.number > prints->size()) continue;
+      const std::optional<SoundFingerprint>& print = (*prints)[voice.number - 1];
+      const SoundMarks* marks = print ? library->MarksOf(*print) : nullptr;
+      if (!marks) continue;
       write.Append(lines, voice);
       if (json) {
         lines += ",\"tags\":[";
-        for (std::size_t t = 0; t < marks->second.tags.size(); ++t) {
+        for (std::size_t t = 0; t < marks->tags.size(); ++t) {
           if (t) lines += ',';
-          lines += JsonString(marks->second.tags[t]);
+          lines += JsonString(marks->tags[t]);
         }
-        lines += "],\"note\":" + JsonString(marks->second.note);
+        lines += "],\"note\":" + JsonString(marks->note);
       }
       lines += write.End();
     }
@@ -237,6 +246,10 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
   events.unreadable = PrintProblem;
   const ScanResult result = ScanFolder(Utf8Path(call.operands[0]), events);
   if (!result.folderError.empty()) return Refuse(EscapedPath(call.operands[0]) + ": " + result.folderError);
+  try {
+    store->Flush();
+  } catch (const StoreError&) {  // a store that takes no edits lists as well
+  }
   return kOk;
 }
 

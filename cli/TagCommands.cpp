@@ -72,6 +72,16 @@ std::vector<SoundFingerprint> PrintsOf(const FilePrints& prints, const std::stri
   }
 }
 
+// After a command that only reads the store: the file's fingerprints kept if the store
+// takes them (a read-only store does not, which does not fail the command).
+void KeepPrintsQuietly(SoundStore& store, const std::string& file, const FilePrints& prints) {
+  try {
+    store.KeepPrints(Utf8Path(file), {prints.stamp, prints.prints});
+    store.Flush();
+  } catch (const StoreError&) {
+  }
+}
+
 int Tag(const Invocation& call) {
   const std::vector<std::string> tags(call.operands.begin() + 2, call.operands.end());
   for (const std::string& tag : tags) {
@@ -80,6 +90,7 @@ int Tag(const Invocation& call) {
   const FilePrints prints = LoadPrints(call.operands[0]);
   const std::vector<SoundFingerprint> sounds = PrintsOf(prints, call.operands[1]);
   const auto store = OpenStore(call);
+  store->KeepPrints(Utf8Path(call.operands[0]), {prints.stamp, prints.prints});
   try {
     if (call.Flag("remove")) {
       store->RemoveTags(sounds, tags);
@@ -99,6 +110,7 @@ int Note(const Invocation& call) {
   const std::vector<SoundFingerprint> sounds = PrintsOf(prints, call.operands[1]);
   if (sounds.size() != 1) throw UsageError("a note is given to one voice");
   const auto store = OpenStore(call);
+  store->KeepPrints(Utf8Path(call.operands[0]), {prints.stamp, prints.prints});
   try {
     store->SetNote(sounds[0], text);
   } catch (const StoreError& e) {
@@ -164,6 +176,7 @@ int Tags(const Invocation& call) {
     return Refuse(e.what());
   }
   std::cout << lines;
+  KeepPrintsQuietly(*store, call.operands[0], prints);
   return kOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ReadYepFile.h"
 #include "format/StructureCheck.h"
+#include "library/FileStamp.h"
 #include "library/SoundFile.h"
 
 namespace quorvan {
@@ -22,12 +23,16 @@ FilePrints VoicePrints(const Document& doc) {
 }
 
 FilePrints ReadFilePrints(const std::filesystem::path& file) {
+  FileStamp stamp;
+  if (const std::error_code ec = StampOf(file, stamp)) return {{}, "The file cannot be read.\n" + ec.message() + ".", {}};
   Document doc;
   Status read = ReadYepFile(file, WaveData::Map, doc);
   // A file too small to map, or on a file system without mappings, is read whole.
   if (read.ok() && !doc.image.Unread().empty()) read = ReadYepFile(file, WaveData::Read, doc);
-  if (!read.ok()) return {{}, read.message()};
-  return VoicePrints(doc);
+  if (!read.ok()) return {{}, read.message(), stamp};
+  FilePrints prints = VoicePrints(doc);
+  prints.stamp = stamp;
+  return prints;
 }
 
 }  // namespace quorvan

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "format/Document.h"
+#include "library/LibraryFile.h"
 #include "library/SoundHash.h"
 
 namespace quorvan {
 
 struct FilePrints {
   std::vector<std::optional<SoundFingerprint>> prints;  // [n - 1]; none for a voice without an entry
-  std::string reason;                              // why the file gave none (one line), else empty
+  std::string reason;                                   // why the file gave none (one line), else empty
+  FileStamp stamp;                                      // of the file read, taken before it was read
 };
 
 // The fingerprints of every voice of `doc`, which holds every byte; `reason` set when it fails

@@ -25,6 +25,10 @@ constexpr std::string_view kMigrations[] = {
     " PRIMARY KEY(sound, folded)) WITHOUT ROWID;"
     "CREATE INDEX sound_tag_by_tag ON sound_tag(folded);"
     "CREATE TABLE sound_note(sound BLOB PRIMARY KEY CHECK(length(sound) = 16), note TEXT NOT NULL) WITHOUT ROWID;",
+    // 1 -> 2: the fingerprints of the files' voices by path, with the size and write time of
+    // the file they were made from; 17 bytes a voice: 1 and its key, or 0 and 16 zeros.
+    "CREATE TABLE file_prints(path TEXT PRIMARY KEY, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+    " prints BLOB NOT NULL) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == SoundStore::kSchemaVersion);
 
@@ -216,6 +220,7 @@ void SoundStore::AddTags(std::span<const SoundFingerprint> sounds, std::span<con
   RequireTags(tags);
   try {
     WriteTransaction t(*db_);
+    WriteKeptPrints();
     Statement name(*db_, "INSERT OR IGNORE INTO tag_name(folded, shown) VALUES(?1, ?2)");
     Statement link(*db_, "INSERT OR IGNORE INTO sound_tag(sound, folded) VALUES(?1, ?2)");
     for (const std::string& tag : tags) {
@@ -233,6 +238,7 @@ void SoundStore::RemoveTags(std::span<const SoundFingerprint> sounds, std::span<
   RequireWritable();
   try {
     WriteTransaction t(*db_);
+    WriteKeptPrints();
     Statement unlink(*db_, "DELETE FROM sound_tag WHERE sound = ?1 AND folded = ?2");
     Statement unused(*db_, "DELETE FROM tag_name WHERE folded = ?1 AND NOT EXISTS (SELECT 1 FROM sound_tag WHERE folded = ?1)");
     for (const std::string& tag : tags) {
@@ -251,6 +257,7 @@ void SoundStore::SetNote(const SoundFingerprint& sound, std::string_view note) {
   if (const std::string refusal = NoteRefusal(note); !refusal.empty()) throw StoreError("The note was refused: " + refusal + ".");
   try {
     WriteTransaction t(*db_);
+    WriteKeptPrints();
     if (note.empty()) {
       Statement(*db_, "DELETE FROM sound_note WHERE sound = ?1").Bind(1, KeyOf(sound)).Run();
     } else {
@@ -270,6 +277,7 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
   }
   try {
     WriteTransaction t(*db_);
+    WriteKeptPrints();
     Statement name(*db_, "INSERT OR IGNORE INTO tag_name(folded, shown) VALUES(?1, ?2)");
     Statement link(*db_, "INSERT OR IGNORE INTO sound_tag(sound, folded) VALUES(?1, ?2)");
     Statement note(*db_, "INSERT OR IGNORE INTO sound_note(sound, note) VALUES(?1, ?2)");
@@ -286,6 +294,57 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
   } catch (const SqliteError& e) {
     Refuse(e, kNotChanged);
   }
+}
+
+void SoundStore::KeepPrints(const std::filesystem::path& file, KeptPrints prints) {
+  toKeep_.emplace_back(Utf8Text(std::filesystem::absolute(file).lexically_normal()), std::move(prints));
+}
+
+void SoundStore::WriteKeptPrints() {
+  if (toKeep_.empty()) return;
+  Statement keep(*db_, "INSERT OR REPLACE INTO file_prints(path, size, modified, prints) VALUES(?1, ?2, ?3, ?4)");
+  std::vector<unsigned char> blob;
+  for (const auto& [path, kept] : toKeep_) {
+    blob.clear();
+    for (const auto& print : kept.prints) {
+      blob.push_back(print ? 1 : 0);
+      const SoundKey key = print ? KeyOf(*print) : SoundKey{};
+      blob.insert(blob.end(), key.begin(), key.end());
+    }
+    keep.Bind(1, path).Bind(2, static_cast<std::int64_t>(kept.stamp.size)).Bind(3, kept.stamp.modified).Bind(4, blob).Run();
+  }
+  toKeep_.clear();
+}
+
+void SoundStore::Flush() {
+  if (toKeep_.empty()) return;
+  RequireWritable();
+  try {
+    WriteTransaction t(*db_);
+    WriteKeptPrints();
+    t.Commit();
+  } catch (const SqliteError& e) {
+    Refuse(e, kNotChanged);
+  }
+}
+
+KeptPrintsOfFiles SoundStore::AllKeptPrints() {
+  KeptPrintsOfFiles all;
+  try {
+    Statement s(*db_, "SELECT path, size, modified, prints FROM file_prints");
+    while (s.Step()) {
+      KeptPrints kept{{static_cast<std::uint64_t>(s.IntegerAt(1)), s.IntegerAt(2)}, {}};
+      const auto blob = s.BlobAt(3);
+      kept.prints.reserve(blob.size() / 17);
+      for (std::size_t at = 0; at + 17 <= blob.size(); at += 17) {
+        kept.prints.push_back(blob[at] ? PrintOfKey(blob.subspan(at + 1, 16)) : std::nullopt);
+      }
+      all.emplace(s.TextAt(0), std::move(kept));
+    }
+  } catch (const SqliteError& e) {
+    Refuse(e, kNotRead);
+  }
+  return all;
 }
 
 SoundMarks SoundStore::Marks(const SoundFingerprint& sound) {

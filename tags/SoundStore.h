@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "SoundMarks.h"
+#include "library/LibraryFile.h"
 #include "library/SoundHash.h"
 
 namespace quorvan {
@@ -42,10 +44,19 @@ struct StoreOptions {
 
 using MarksOfSounds = std::unordered_map<SoundFingerprint, SoundMarks, SoundFingerprintHash>;
 
+// The fingerprints of a file's voices ([n - 1], none for a voice without an entry) as the
+// file was when they were made.
+struct KeptPrints {
+  FileStamp stamp;
+  std::vector<std::optional<SoundFingerprint>> prints;
+};
+// By the file's absolute path, UTF-8.
+using KeptPrintsOfFiles = std::unordered_map<std::string, KeptPrints>;
+
 class SoundStore {
  public:
   // The schema version this program writes; a store of a newer version is read, never edited.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr int kKeptBackups = 3;
 
   // Opens the store `file`, making it and its folder when missing, moved aside and started
@@ -67,6 +78,15 @@ class SoundStore {
   // transaction.
   void Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>>& sounds);
 
+  // Keeps the fingerprints of the voices of `file` as it is now (replacing those kept of it),
+  // so that a scan that reads no wave data can show its voices' marks: written with the next
+  // edit, in its transaction, or by Flush().
+  void KeepPrints(const std::filesystem::path& file, KeptPrints prints);
+  // Writes what KeepPrints holds, in one transaction.
+  void Flush();
+  // The fingerprints kept of every file.
+  KeptPrintsOfFiles AllKeptPrints();
+
   SoundMarks Marks(const SoundFingerprint& sound);
   // Every sound with marks.
   MarksOfSounds AllMarks();
@@ -82,11 +102,13 @@ class SoundStore {
   // moved aside and started anew first.
   [[noreturn]] void Refuse(const SqliteError& e, const char* what);
   void RequireWritable() const;
+  void WriteKeptPrints();  // within a transaction
 
   std::filesystem::path file_;
   StoreOptions options_;
   std::unique_ptr<Database> db_;
   int version_ = 0;
+  std::vector<std::pair<std::string, KeptPrints>> toKeep_;
 };
 
 // Where the store is kept unless another is named: sounds.sqlite in UserDataFolder(); empty

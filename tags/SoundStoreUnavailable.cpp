@@ -20,6 +20,9 @@ void SoundStore::AddTags(std::span<const SoundFingerprint>, std::span<const std:
 void SoundStore::RemoveTags(std::span<const SoundFingerprint>, std::span<const std::string>) { Unavailable(); }
 void SoundStore::SetNote(const SoundFingerprint&, std::string_view) { Unavailable(); }
 void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>>&) { Unavailable(); }
+void SoundStore::KeepPrints(const std::filesystem::path&, KeptPrints) { Unavailable(); }
+void SoundStore::Flush() { Unavailable(); }
+KeptPrintsOfFiles SoundStore::AllKeptPrints() { Unavailable(); }
 SoundMarks SoundStore::Marks(const SoundFingerprint&) { Unavailable(); }
 MarksOfSounds SoundStore::AllMarks() { Unavailable(); }
 std::vector<std::string> SoundStore::TagsInUse() { Unavailable(); }

@@ -79,7 +79,53 @@ TEST(SoundStore, TheSchemaHasItsVersionAndTheStoreItsWriteAheadLog) {
   Database db(dir / "sounds.sqlite", true);
   EXPECT_EQ(db.Integer("PRAGMA user_version"), SoundStore::kSchemaVersion);
   EXPECT_EQ(db.Text("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(db.Integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('tag_name', 'sound_tag', 'sound_note')"), 3);
+  EXPECT_EQ(db.Integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('tag_name', 'sound_tag', 'sound_note', 'file_prints')"), 4);
+}
+
+TEST(SoundStore, AStoreOfVersion1IsMigratedWithItsMarks) {
+  test::TempDir dir;
+  {
+    // The store as version 1 made it.
+    Database db(dir / "sounds.sqlite", false);
+    db.Execute(
+        "CREATE TABLE tag_name(folded TEXT PRIMARY KEY, shown TEXT NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE sound_tag(sound BLOB NOT NULL CHECK(length(sound) = 16), folded TEXT NOT NULL REFERENCES tag_name,"
+        " PRIMARY KEY(sound, folded)) WITHOUT ROWID;"
+        "CREATE INDEX sound_tag_by_tag ON sound_tag(folded);"
+        "CREATE TABLE sound_note(sound BLOB PRIMARY KEY CHECK(length(sound) = 16), note TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO tag_name VALUES('warm', 'Warm');"
+        "INSERT INTO sound_tag VALUES(x'000000000000000a0000000000000001', 'warm');"
+        "INSERT INTO sound_note VALUES(x'000000000000000a0000000000000001', 'kept');"
+        "PRAGMA user_version = 1;");
+  }
+  Store s(dir);
+  EXPECT_EQ(s.store.Marks(kA), (SoundMarks{Strings({"Warm"}), "kept"}));
+  s.store.KeepPrints(dir / "a.yep", {{10, 20}, {kA}});
+  s.store.Flush();
+  EXPECT_EQ(s.store.AllKeptPrints().size(), 1u);
+  Database db(dir / "sounds.sqlite", true);
+  EXPECT_EQ(db.Integer("PRAGMA user_version"), 2);
+}
+
+TEST(SoundStore, AFilesPrintsAreKeptWithTheNextEditOrAFlush) {
+  test::TempDir dir;
+  Store s(dir);
+  const KeptPrints a{{1000, 77}, {kA, std::nullopt, kB}}, b{{20, 5}, {kC}};
+  s.store.KeepPrints(dir / "a.yep", a);
+  EXPECT_TRUE(Store(dir).store.AllKeptPrints().empty()) << "written before an edit";
+  s.store.AddTags(std::span(&kC, 1), Strings({"warm"}));
+  s.store.KeepPrints(dir / "sub" / ".." / "b.yep", b);
+  s.store.Flush();
+  const KeptPrintsOfFiles kept = Store(dir).store.AllKeptPrints();
+  ASSERT_EQ(kept.size(), 2u);
+  const KeptPrints& keptA = kept.at(Utf8Text(dir / "a.yep"));
+  EXPECT_EQ(keptA.stamp, a.stamp);
+  EXPECT_EQ(keptA.prints, a.prints);
+  EXPECT_EQ(kept.at(Utf8Text(dir / "b.yep")).prints, b.prints);
+  // Kept anew, a file's prints replace the old ones.
+  s.store.KeepPrints(dir / "a.yep", b);
+  s.store.Flush();
+  EXPECT_EQ(Store(dir).store.AllKeptPrints().at(Utf8Text(dir / "a.yep")).stamp, b.stamp);
 }
 
 TEST(SoundStore, AStoreOfANewerSchemaIsReadButNeverEdited) {
