@@ -8,7 +8,8 @@
 // - The search over the 200,000 voices, one call per keystroke as a user types, also with
 //   "One of each sound" on.
 // - The scan that shows every voice's tags and note (LibraryMarks: the store's marks and the
-//   fingerprints it keeps of each file, opened and read as part of it) beside the plain scan,
+//   fingerprints it keeps of each file, opened and read on a thread beside the folder's walk)
+//   beside the plain scan,
 //   in the same iterations: voices 1 to 100 of every file are tagged (20,000 voices), and the
 //   store holds 20,000 tagged sounds.
 // - The sound pass (GroupSounds: every file read whole, fingerprinted, equal fingerprints
@@ -21,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,20 +191,25 @@ void BM_LibraryScanWithTags(benchmark::State& state) {
     timing.Baseline("scan", [&] {
       if (ScanFolder(folder).files.size() != kA2000Files + kS650Files) state.SkipWithError("scan incomplete");
     });
+    std::optional<LibraryMarks> library;  // the last scan's, let go of before the timing as a window replaces it
     timing.Operation([&] {
-      std::vector<std::string> notices;
-      SoundStore store(file, notices);
-      const LibraryMarks library(store);
-      sounds = 0;
-      for (const auto& [print, marks] : library.Marks()) sounds += !marks.tags.empty();
+      // The store is read on a thread of its own while the folder is walked; the first file
+      // listed waits for it.
+      auto loading = std::async(std::launch::async, [&] {
+        std::vector<std::string> notices;
+        SoundStore store(file, notices);
+        return LibraryMarks(store);
+      });
       shown = 0;
       ScanEvents events;
       std::vector<LibraryFile> files;
       events.listed = [&](LibraryFile&& f) {
-        for (const LibraryVoice& voice : f.voices) shown += library.MarksOf(f, voice.number) != nullptr;
+        if (!library) library.emplace(loading.get());
+        for (const SoundMarks* marks : library->MarksOfVoices(f)) shown += marks != nullptr;
         files.push_back(std::move(f));
       };
       ScanFolder(folder, events);
+      sounds = library ? library->Marks().size() : 0;
     });
     if (shown != 20000) state.SkipWithError("not every tagged voice shows its tags");
     timing.EndIteration(state);

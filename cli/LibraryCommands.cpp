@@ -205,8 +205,8 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
   } catch (const StoreError& e) {
     return Refuse(e.what());
   }
-  std::erase_if(library->Marks(), [&](const auto& sound) {
-    return !std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) { return sound.second.Has(tag); });
+  library->Filter([&](const SoundMarks& marks) {
+    return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) { return marks.Has(tag); });
   });
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {

@@ -4,27 +4,59 @@
 
 namespace quorvan {
 
-LibraryMarks::LibraryMarks(MarksOfSounds marks, KeptPrintsOfFiles prints) : marks_(std::move(marks)), prints_(std::move(prints)) {}
+LibraryMarks::LibraryMarks(MarksOfSounds marks, KeptPrintsOfFiles prints) : marks_(std::move(marks)), prints_(std::move(prints)) {
+  Index();
+}
+
+void LibraryMarks::Index() {
+  std::size_t size = 16;
+  while (size < 2 * marks_.size()) size *= 2;
+  slots_.assign(size, {});
+  for (const auto& [print, marks] : marks_) {
+    std::size_t at = print.low & (size - 1);
+    while (slots_[at].marks) at = (at + 1) & (size - 1);
+    slots_[at] = {print, &marks};
+  }
+  voiceMarks_.clear();
+  for (const auto& [path, kept] : prints_) {
+    std::vector<const SoundMarks*>& voices = voiceMarks_[path];
+    voices.reserve(kept.prints.size());
+    for (const auto& print : kept.prints) voices.push_back(print ? MarksOf(*print) : nullptr);
+  }
+}
+
+KeptPrintsOfFiles::const_iterator LibraryMarks::Kept(const LibraryFile& file) const {
+  if (prints_.empty()) return prints_.end();
+  std::error_code ec;
+  const auto kept = prints_.find(Utf8Text(std::filesystem::absolute(file.path, ec).lexically_normal()));
+  return ec || kept == prints_.end() || kept->second.stamp != file.stamp ? prints_.end() : kept;
+}
 
 LibraryMarks::LibraryMarks(SoundStore& store) : LibraryMarks(store.AllMarks(), store.AllKeptPrints()) {}
 
 const std::vector<std::optional<SoundFingerprint>>* LibraryMarks::PrintsOf(const LibraryFile& file) const {
-  if (prints_.empty()) return nullptr;
-  std::error_code ec;
-  const auto kept = prints_.find(Utf8Text(std::filesystem::absolute(file.path, ec).lexically_normal()));
-  if (ec || kept == prints_.end() || kept->second.stamp != file.stamp) return nullptr;
-  return &kept->second.prints;
+  const auto kept = Kept(file);
+  return kept == prints_.end() ? nullptr : &kept->second.prints;
 }
 
 const SoundMarks* LibraryMarks::MarksOf(const SoundFingerprint& sound) const {
-  const auto found = marks_.find(sound);
-  return found == marks_.end() ? nullptr : &found->second;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = sound.low & mask; slots_[at].marks; at = (at + 1) & mask) {
+    if (slots_[at].print == sound) return slots_[at].marks;
+  }
+  return nullptr;
 }
 
-const SoundMarks* LibraryMarks::MarksOf(const LibraryFile& file, std::size_t number) const {
-  const auto* prints = PrintsOf(file);
-  if (!prints || number == 0 || number > prints->size() || !(*prints)[number - 1]) return nullptr;
-  return MarksOf(*(*prints)[number - 1]);
+std::vector<const SoundMarks*> LibraryMarks::MarksOfVoices(const LibraryFile& file) const {
+  std::vector<const SoundMarks*> marks(file.voices.size());
+  const auto kept = Kept(file);
+  if (kept == prints_.end()) return marks;
+  const std::vector<const SoundMarks*>& byNumber = voiceMarks_.at(kept->first);
+  for (std::size_t v = 0; v < marks.size(); ++v) {
+    const std::size_t n = file.voices[v].number;
+    if (n >= 1 && n <= byNumber.size()) marks[v] = byNumber[n - 1];
+  }
+  return marks;
 }
 
 }  // namespace quorvan

@@ -3,6 +3,8 @@
 // marks of every sound, and the fingerprints it keeps of each file, used while the file has
 // the size and write time they were made from.
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SoundStore.h"
@@ -20,15 +22,34 @@ class LibraryMarks {
   const std::vector<std::optional<SoundFingerprint>>* PrintsOf(const LibraryFile& file) const;
   // The marks of a sound, or null when it has none.
   const SoundMarks* MarksOf(const SoundFingerprint& sound) const;
-  // The marks of voice `number` (from 1) of `file`, or null: none kept, or none given.
-  const SoundMarks* MarksOf(const LibraryFile& file, std::size_t number) const;
+  // The marks of each voice of `file` (by place in its voices), null for one without: no
+  // fingerprints kept of the file as it is, or none given to the sound.
+  std::vector<const SoundMarks*> MarksOfVoices(const LibraryFile& file) const;
 
-  MarksOfSounds& Marks() { return marks_; }
   const MarksOfSounds& Marks() const { return marks_; }
+  // Keeps only the sounds whose marks pass `keep`.
+  template <class Keep>
+  void Filter(Keep keep) {
+    std::erase_if(marks_, [&](const MarksOfSounds::value_type& sound) { return !keep(sound.second); });
+    Index();
+  }
 
  private:
+  void Index();
+  // The kept entry of `file` when it is as they were made, else prints_.end().
+  KeptPrintsOfFiles::const_iterator Kept(const LibraryFile& file) const;
+
+  // The marks by fingerprint in an open-addressed table (a power of two of slots, at most
+  // half full, the fingerprint's low half its hash), for the lookup of every voice listed.
+  struct Slot {
+    SoundFingerprint print;
+    const SoundMarks* marks = nullptr;  // null: an empty slot
+  };
   MarksOfSounds marks_;
   KeptPrintsOfFiles prints_;
+  std::vector<Slot> slots_;
+  // For each file kept, the marks of its voices by number ([n - 1]), looked up once.
+  std::unordered_map<std::string, std::vector<const SoundMarks*>> voiceMarks_;
 };
 
 }  // namespace quorvan

@@ -366,9 +366,23 @@ SoundMarks SoundStore::Marks(const SoundFingerprint& sound) {
 MarksOfSounds SoundStore::AllMarks() {
   MarksOfSounds all;
   try {
-    Statement tags(*db_, "SELECT s.sound, n.shown FROM sound_tag s JOIN tag_name n USING(folded) ORDER BY s.sound, s.folded");
+    // The tags' shown forms first; the sounds' tags then come in the table's own order (by
+    // sound, then folded form), without a join or a sort.
+    std::unordered_map<std::string, std::string> shown;
+    Statement names(*db_, "SELECT folded, shown FROM tag_name");
+    while (names.Step()) shown.emplace(names.TextAt(0), names.TextAt(1));
+    Statement tags(*db_, "SELECT sound, folded FROM sound_tag ORDER BY sound, folded");
+    SoundMarks* last = nullptr;
+    std::optional<SoundFingerprint> lastPrint;
     while (tags.Step()) {
-      if (const auto print = PrintOfKey(tags.BlobAt(0))) all[*print].tags.emplace_back(tags.TextAt(1));
+      const auto print = PrintOfKey(tags.BlobAt(0));
+      if (!print) continue;
+      if (print != lastPrint) {
+        last = &all[*print];
+        lastPrint = print;
+      }
+      const auto name = shown.find(std::string(tags.TextAt(1)));
+      if (name != shown.end()) last->tags.push_back(name->second);
     }
     Statement notes(*db_, "SELECT sound, note FROM sound_note");
     while (notes.Step()) {

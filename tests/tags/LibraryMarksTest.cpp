@@ -32,8 +32,7 @@ TEST(LibraryMarks, AVoiceShowsItsSoundsMarksWhileItsFileIsAsItsPrintsWereKept) {
     const LibraryMarks library(store);
     for (const LibraryFile& file : ScanFolder(dir.path()).files) {
       shown.emplace_back();
-      for (const LibraryVoice& voice : file.voices) {
-        const SoundMarks* marks = library.MarksOf(file, voice.number);
+      for (const SoundMarks* marks : library.MarksOfVoices(file)) {
         shown.back().push_back(!marks ? "-" : marks->tags.empty() ? marks->note : marks->tags[0]);
       }
     }
