@@ -1,18 +1,20 @@
 #include "HelpFrm.h"
 
-#include "FitCaptions.h"
 #include "UserSettings.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace quorvan::ui {
 namespace {
 
 const QString kPlaceKey = QStringLiteral("window/help");
 
-const char* const kHelp = R"(<h3>Quorvan</h3>
+const char* const kHelp = QT_TRANSLATE_NOOP("quorvan::ui::HelpFrm", R"(<h3>Quorvan</h3>
 <p>Quorvan puts two voice files (.yep) of the PSR-S650 and PSR-A2000 keyboards side by side,
 one in each pane, so that you can copy voices from one to the other, delete, rename and
 reorder them, and change their sound and their codes.</p>
@@ -36,16 +38,18 @@ the file's new owner).</li>
 <li><b>Change</b> converts the pane's whole file to the other keyboard model
 (PSR-S650 &harr; PSR-A2000).</li>
 <li><b>Help [F1]</b>: this window.</li>
-<li><b>Rename [F2]</b>: a new name for the current voice (16 characters at most).</li>
+<li><b>Rename [F2]</b>: a new name for the current voice, of 16 characters at most: the box
+says how many are left, and names a character that a voice name cannot hold (the names hold
+the characters of Latin-1: letters such as &eacute;, &ouml; and &szlig;, digits and signs).</li>
 <li><b>Voice List [F3]</b>: the active pane's voices as text with their codes, to read or
 to copy (A selects all, Ctrl+C copies).</li>
 <li><b>Voice Set [F4]</b>: the current voice's sound: volume, effect depths, DSP effect,
-joystick assignments, vibrato, mono or poly.</li>
+joystick assignments, vibrato, mono or poly. OK keeps the changes.</li>
 <li><b>Copy [F5]</b>: the selected voices go into the other pane, as its last voices, with
 all the waves they need. A voice whose codes the other file uses already gets the next free
 program number.</li>
 <li><b>MSB LSB PC</b>: the current voice's bank and program codes, which select it on the
-keyboard.</li>
+keyboard. Enter in a box, or OK, keeps them.</li>
 <li><b>Delete [Del]</b>: the selected voices go, with the waves and wave data that no other
 voice uses.</li>
 <li><b>Select Repeats [Ctrl+R]</b> (also on a list's right-click menu): selects, in the
@@ -64,15 +68,16 @@ Enter, opens the row's file in the active pane. Escape closes the library window
 <b>Ctrl+Shift+Z</b> redoes it. Opening a file starts its pane's history anew, and before
 unsaved edits would be lost Quorvan asks.</li>
 </ul>
-<p>The function keys work while a list has the keyboard focus.</p>
+<p>The function keys and the other shortcuts work wherever the focus is in the main window,
+except that keys typed into a text field go to the field.</p>
 
 <h4>Cancel and Escape</h4>
 <p>A copy or delete of many voices shows its progress; <b>Cancel</b> there stops it and
 leaves both files exactly as they were. Cancel in the library stops reading its folder and
 keeps the voices read so far. Before unsaved edits would be lost (closing the window, or
 opening a file over them), Quorvan asks: Enter and Escape both answer No and keep the
-edits. Escape closes Help and the Voice List; in MSB LSB PC, Escape or Storno changes
-nothing.</p>
+edits. Escape closes Help and the Voice List; in Rename, MSB LSB PC and Voice Set, Escape or
+Cancel changes nothing.</p>
 
 <h4>Several voices at once</h4>
 <p>Select several voices with Ctrl+click, Shift+click, Shift+arrow keys or Ctrl+A: Copy
@@ -143,44 +148,45 @@ of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence's text comes
 program (LICENSE.txt beside it on Windows, /usr/share/common-licenses/GPL-3 on Debian);
 the notices of the libraries it ships with, Qt under the GNU LGPL among them, are in
 THIRD-PARTY-NOTICES.txt beside it on Windows.</p>
-)";
+)");
 
 }  // namespace
 
 HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Help"));
+  setWindowTitle(tr("Help"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  setMinimumSize(520, 500);
-  resize(minimumSize());
   HelpText = new QTextBrowser(this);
   HelpText->setObjectName(QStringLiteral("HelpText"));
-  HelpText->setGeometry(8, 8, 504, 416);
+  HelpText->setAccessibleName(tr("Help text"));
   HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  HelpText->setHtml(QString::fromUtf8(kHelp));
-  OKBut = new QPushButton(QStringLiteral("OK"), this);
+  HelpText->setHtml(tr(kHelp));
+  // Room for lines of some 40 characters and a few of them: the rest scrolls.
+  const QFontMetrics metrics = HelpText->fontMetrics();
+  HelpText->setMinimumSize(metrics.averageCharWidth() * 40, metrics.lineSpacing() * 6);
+  OKBut = new QPushButton(tr("OK"), this);
   OKBut->setObjectName(QStringLiteral("OKBut"));
-  OKBut->setGeometry(216, 432, 89, 33);
-  VersionLbl = new QLabel(QStringLiteral("Quorvan " QUORVAN_VERSION), this);
+  VersionLbl = new QLabel(tr("Quorvan %1").arg(QStringLiteral(QUORVAN_VERSION)), this);
   VersionLbl->setObjectName(QStringLiteral("VersionLbl"));
-  VersionLbl->setGeometry(0, 472, 520, 20);
   VersionLbl->setAlignment(Qt::AlignCenter);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
   OKBut->setDefault(true);
-  FitCaptions(this);
-  stretch_.Add(HelpText, {0, 1, 0, 1});
-  stretch_.Add(OKBut, {0.5, 0, 1, 0});
-  stretch_.Add(VersionLbl, {0, 1, 1, 0});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(HelpText, 1);
+  layout->addWidget(OKBut, 0, Qt::AlignHCenter);
+  layout->addWidget(VersionLbl);
+  // The first size: 520 x 500, or less on a screen that has not the room (a frame and a title
+  // bar beside it).
+  QSize first(520, 500);
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+    first = first.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  }
+  resize(first.expandedTo(minimumSizeHint()));
   RestorePlace(*this, kPlaceKey);
 }
 
 void HelpFrm::done(int result) {
   SavePlace(*this, kPlaceKey);
   QDialog::done(result);
-}
-
-void HelpFrm::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  stretch_.Apply(size() - minimumSize());
 }
 
 }  // namespace quorvan::ui

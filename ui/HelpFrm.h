@@ -2,8 +2,6 @@
 // The help window: how the editor works, in a read-only text that scrolls.
 #include <QDialog>
 
-#include "Stretch.h"
-
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -21,12 +19,6 @@ class HelpFrm final : public QDialog {
 
   // Keeps the window's size and place in the user's settings as it closes.
   void done(int result) override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  Stretch stretch_;
 };
 
 }  // namespace quorvan::ui

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 namespace quorvan::ui {
 namespace {
@@ -69,16 +70,21 @@ QMimeData* VoiceListBox::createMimeDataFromSelection() const {
 }
 
 VoiceListFrm::VoiceListFrm(const QString& text, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Voice List"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(304, 382);
+  setWindowTitle(tr("Voice List"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   vl = new VoiceListBox(text, this);
   vl->setObjectName(QStringLiteral("vl"));
-  vl->setGeometry(8, 8, 289, 313);
-  OKBut = new QPushButton(QStringLiteral("OK"), this);
+  vl->setAccessibleName(tr("Voice list"));
+  // A line of codes and a name, and some lines; the rest scrolls.
+  vl->setMinimumSize(vl->fontMetrics().horizontalAdvance(QStringLiteral("000-000-000  Grand Piano 12")) + 24,
+                     vl->fontMetrics().lineSpacing() * 6);
+  OKBut = new QPushButton(tr("OK"), this);
   OKBut->setObjectName(QStringLiteral("OKBut"));
-  OKBut->setGeometry(104, 336, 81, 25);
   connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(vl, 1);
+  layout->addWidget(OKBut, 0, Qt::AlignHCenter);
+  resize(QSize(304, 382).expandedTo(minimumSizeHint()));
   vl->setFocus();
 }
 

@@ -310,19 +310,26 @@ void QuorvanTest::smallestWindowFitsTheScreens() {
 }
 
 // Help grows the same way: the text takes the room, OK stays centred over the version line.
+// Help opens at 520 x 500 where the screen has the room, can be made smaller down to what its
+// fonts need and larger, the text taking the room; the next Help opens at the size it had.
 void QuorvanTest::helpGrowsAndKeepsItsPlace() {
   const QSize grown(700, 560);  // within the offscreen platform's screen of 800 x 600
   {
     HelpFrm help;
     QVERIFY(help.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(help.minimumSize(), QSize(520, 500));
+    QCOMPARE(help.size(), QSize(520, 500));
+    QVERIFY(help.minimumSizeHint().width() < 520 && help.minimumSizeHint().height() < 500);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const QRect text = help.HelpText->geometry(), ok = help.OKBut->geometry(), version = help.VersionLbl->geometry();
     help.resize(grown);
     QTRY_COMPARE(help.size(), grown);
-    QCOMPARE(help.HelpText->geometry(), QRect(8, 8, 504 + 180, 416 + 60));
-    QCOMPARE(help.OKBut->geometry(), QRect(216 + 90, 432 + 60, 89, 33));
-    QCOMPARE(help.VersionLbl->geometry(), QRect(0, 472 + 60, 700, 20));
+    const QSize more = grown - QSize(520, 500);
+    QCOMPARE(help.HelpText->geometry(), text.adjusted(0, 0, more.width(), more.height()));
+    QCOMPARE(help.OKBut->size(), ok.size());
+    QCOMPARE(help.OKBut->geometry().center().x(), help.HelpText->geometry().center().x());
+    QCOMPARE(help.OKBut->y(), ok.y() + more.height());
+    QCOMPARE(help.VersionLbl->geometry(), version.adjusted(0, more.height(), more.width(), more.height()));
     QVERIFY2(Overlapping(&help).isEmpty(), qPrintable(Overlapping(&help)));
     QTest::keyClick(help.OKBut, Qt::Key_Escape);
     QVERIFY(!help.isVisible());

@@ -1,16 +1,22 @@
-// The library window on a small screen: a screen of 1600 x 1000 at scale 2, 800 x 500 for the
-// windows. It opens whole on the screen, a long status text neither widens it nor keeps it from
-// being made smaller, and a place kept from a larger screen is not used.
+// The windows on a small screen: a screen of 1600 x 1000 at scale 2, 800 x 500 for the windows.
+// The library opens whole on the screen, a long status text neither widens it nor keeps it from
+// being made smaller, and a place kept from a larger screen is not used; Help and the editors'
+// dialogs open with room for their frames.
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
 
+#include "HelpFrm.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "UserSettings.h"
+#include "RenameDialog.h"
+#include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
+#include "VoiceListFrm.h"
+#include "VoiceSetFrm.h"
 #include "WindowFixture.h"
 
 using namespace quorvan;
@@ -33,7 +39,7 @@ QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 }  // namespace
 
-class LibraryFitTest : public QObject {
+class SmallScreenTest : public QObject {
   Q_OBJECT
  private:
   std::unique_ptr<Window> win_;
@@ -58,9 +64,10 @@ class LibraryFitTest : public QObject {
   void opensWholeOnTheScreenWhereverTheMainWindowIs();
   void aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking();
   void aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen();
+  void helpAndTheDialogsFitTheScreenWithTheirFrames();
 };
 
-void LibraryFitTest::opensWholeOnTheScreenWhereverTheMainWindowIs() {
+void SmallScreenTest::opensWholeOnTheScreenWhereverTheMainWindowIs() {
   QCOMPARE(Screen(), QRect(0, 0, 800, 500));
   const QPoint places[] = {{0, 0}, {300, 120}, {-200, 0}, {700, 400}};
   for (const QPoint& at : places) {
@@ -77,7 +84,7 @@ void LibraryFitTest::opensWholeOnTheScreenWhereverTheMainWindowIs() {
   }
 }
 
-void LibraryFitTest::aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking() {
+void SmallScreenTest::aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking() {
   const QString name = QStringLiteral("a file of voices with a name long enough for two refusals.yep");
   WriteFixture(win_->dir, QStringLiteral("lib/") + name, quorvan::test::BuildFile(Keys("Strings")));
   Open();
@@ -108,7 +115,7 @@ void LibraryFitTest::aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking()
   QCOMPARE(Library()->size(), smallest);
 }
 
-void LibraryFitTest::aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen() {
+void SmallScreenTest::aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen() {
   Open();
   const QRect fresh = Library()->geometry();  // where it opens with no place kept
   Library()->close();
@@ -138,6 +145,33 @@ void LibraryFitTest::aKeptPlaceIsUsedOnlyWhereItStillFitsTheScreen() {
   }
 }
 
+void SmallScreenTest::helpAndTheDialogsFitTheScreenWithTheirFrames() {
+  VoiceSetState state = OpenVoiceSet(VoiceSetBlock{});
+  ScriptedDialogs dialogs;
+  QString list;
+  for (int i = 0; i < 300; ++i) list += QStringLiteral("063-000-%1  Voice %1\r\n").arg(i, 3, 10, QLatin1Char('0'));
+  HelpFrm help(win_->w.get());
+  VoiceCodesFrm codes({"063", "000", "001"}, dialogs, win_->w.get());
+  VoiceSetFrm set(state, win_->w.get());
+  VoiceListFrm voices(list, win_->w.get());
+  RenameDialog rename(QStringLiteral("Enter new voice name:"), QStringLiteral("Quorvan"), QStringLiteral("Grand Piano"),
+                      win_->w.get());
+  const QSize frame(16, 48);  // a frame and a title bar
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &codes, &set, &voices, &rename}) {
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size() + frame);
+    QVERIFY2(size.width() <= Screen().width() && size.height() <= Screen().height(),
+             qPrintable(QStringLiteral("%1: %2 x %3").arg(dialog->windowTitle()).arg(size.width()).arg(size.height())));
+    for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+      if (!child->isVisible() || child->objectName().startsWith(QStringLiteral("qt_"))) continue;
+      QVERIFY2(dialog->rect().contains(QRect(child->mapTo(dialog, QPoint()), child->size())),
+               qPrintable(dialog->windowTitle() + QStringLiteral(": ") + child->objectName()));
+    }
+    dialog->hide();
+  }
+}
+
 // One screen of 1600 x 1000 at scale 2, before the application starts (see VoiceLibraryTest).
 int main(int argc, char** argv) {
   QTemporaryDir dir;
@@ -151,9 +185,9 @@ int main(int argc, char** argv) {
   qputenv("QT_SCALE_FACTOR", "2");
   QApplication app(argc, argv);
   QDir::setCurrent(started);
-  LibraryFitTest test;
+  SmallScreenTest test;
   QTEST_SET_MAIN_SOURCE_PATH
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "LibraryFitTest.moc"
+#include "SmallScreenTest.moc"
