@@ -48,11 +48,17 @@ StartupFolders UserStartupFolders(const std::filesystem::path& programFolder) {
   return StartupFolders(programFolder, UserSettingsFolder(), DocumentsFolder());
 }
 
-std::filesystem::path SettingsFile(const StartupFolders& folders) {
-  const std::filesystem::path portable = folders.program / kSettingsFile;
+bool IsPortable(const StartupFolders& folders) {
   std::error_code ec;
-  if (folders.userSettings.empty() || std::filesystem::exists(portable, ec)) return portable;
-  return folders.userSettings / kSettingsFile;
+  return folders.userSettings.empty() || std::filesystem::exists(folders.program / kSettingsFile, ec);
+}
+
+std::filesystem::path SettingsFile(const StartupFolders& folders) {
+  return (IsPortable(folders) ? folders.program : folders.userSettings) / kSettingsFile;
+}
+
+std::filesystem::path WindowSettingsFile(const StartupFolders& folders) {
+  return SettingsFile(folders).parent_path() / kWindowSettingsFile;
 }
 
 StartupState StartUp(const StartupFolders& folders) {

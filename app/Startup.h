@@ -13,6 +13,7 @@
 namespace quorvan {
 
 inline constexpr std::string_view kSettingsFile = "settings.ini";
+inline constexpr std::string_view kWindowSettingsFile = "Quorvan.ini";
 
 // The first line of a text file without its line end (it ends at the first CR or LF);
 // nullopt when the file does not exist, cannot be read or is empty (has no first line).
@@ -46,6 +47,14 @@ StartupFolders UserStartupFolders(const std::filesystem::path& programFolder);
 // settings.ini in the program folder when a file of that name is there, else the one in the
 // user's settings folder (which may not exist).
 std::filesystem::path SettingsFile(const StartupFolders& folders);
+
+// A portable copy: settings.ini is beside the program (or the user has no settings folder).
+// Then everything the windows keep (the library's folder, window places, recent files) is
+// kept beside it too, in WindowSettingsFile, and nothing in the user's settings folder.
+bool IsPortable(const StartupFolders& folders);
+
+// The file of what the windows keep: Quorvan.ini in the folder of SettingsFile(folders).
+std::filesystem::path WindowSettingsFile(const StartupFolders& folders);
 
 struct StartupState {
   std::string LastPath;      // the documents (else program) folder with a trailing separator

@@ -1,11 +1,16 @@
 #include "UserSettings.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include "app/Startup.h"
+
 namespace quorvan::ui {
 namespace {
+
+QString portableFile;  // empty: not a portable copy
 
 // Beside Qt's record, the window's frame and size as they were kept: whether they still fit a
 // screen.
@@ -21,10 +26,16 @@ QRect ScreenAt(const QRect& frame) {
 
 }  // namespace
 
-// An INI file in the user's settings folder beside settings.ini (%APPDATA%\Quorvan\Quorvan.ini,
-// ~/.config/Quorvan/Quorvan.ini), not the Windows registry.
+// An INI file, never the Windows registry: the portable copy's, else the one in the user's
+// settings folder beside settings.ini.
 QSettings UserSettings() {
+  if (!portableFile.isEmpty()) return QSettings(portableFile, QSettings::IniFormat);
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvan"), QStringLiteral("Quorvan"));
+}
+
+void UseSettingsOf(const StartupFolders& folders) {
+  // Qt's own conversion of the path: UTF-16 as it is on Windows, UTF-8 elsewhere.
+  portableFile = IsPortable(folders) ? QFileInfo(WindowSettingsFile(folders)).absoluteFilePath() : QString();
 }
 
 // Qt's own record of a window's geometry keeps the size a maximised window returns to. It is

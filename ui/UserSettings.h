@@ -6,9 +6,20 @@
 
 class QWidget;
 
+namespace quorvan {
+struct StartupFolders;
+}
+
 namespace quorvan::ui {
 
+// The settings the windows keep: Qt's INI file of the user under the program's name
+// (%APPDATA%\Quorvan\Quorvan.ini, ~/.config/Quorvan/Quorvan.ini), or a portable copy's
+// Quorvan.ini beside its settings.ini once UseSettingsOf has seen one.
 QSettings UserSettings();
+
+// Before any window reads its settings: a portable copy (IsPortable) keeps them in its own
+// WindowSettingsFile from here on.
+void UseSettingsOf(const StartupFolders& folders);
 
 // The size and place of `window` (maximised or not) as kept under `key` (true). A kept place
 // that no longer lies whole on a screen (the screens or the scale changed) is not used, nor a

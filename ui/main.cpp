@@ -8,6 +8,8 @@
 
 #include "QtDialogs.h"
 #include "Quorvan.h"
+#include "UserSettings.h"
+#include "app/Startup.h"
 
 namespace {
 
@@ -66,8 +68,10 @@ int main(int argc, char** argv) {
 
   quorvan::ui::QtDialogs dialogs;
   // Qt's own conversion of the folder: UTF-16 as it is on Windows, UTF-8 elsewhere.
-  quorvan::ui::Quorvan window(
-      dialogs, quorvan::UserStartupFolders(QFileInfo(QApplication::applicationDirPath()).filesystemFilePath()));
+  const quorvan::StartupFolders folders =
+      quorvan::UserStartupFolders(QFileInfo(QApplication::applicationDirPath()).filesystemFilePath());
+  quorvan::ui::UseSettingsOf(folders);
+  quorvan::ui::Quorvan window(dialogs, folders);
   window.show();
   QStringList files = QApplication::arguments().mid(1);
   files.removeOne(QStringLiteral("--"));
