@@ -56,6 +56,10 @@ voice uses.</li>
 active pane, every voice that sounds the same as an earlier voice of its file (see "Same
 sound" below). The status line then shows what deleting them frees; Delete removes them
 all as one edit.</li>
+<li><b>Select Missing [Ctrl+M]</b> (Edit menu, and a list's right-click menu): selects, in
+the active pane, every voice whose sound no voice of the other pane has. The status line
+then shows what copying them adds; Copy then gives the other file every sound of this one,
+as one edit.</li>
 <li><b>Library [F6]</b>: the Voice Library, every voice of the YEP files in a folder and
 its subfolders (type the folder's path and press Enter, or choose it with Folder...), to
 search by name, file name or codes ("063-000-001"; letters of any language match without
@@ -123,6 +127,18 @@ sound a voice before it (by folder and file, then in its file) has, so that copy
 rows shown copies one voice per sound. Right-click a row and choose <b>Show the same
 sound</b> to see only the voices that sound like it; typing a search, or <b>Show every
 voice</b> on the same menu, shows the others again.</p>
+<p>In the main window, a voice whose sound the other pane also holds shows <b>=</b> left of
+its size, and its tooltip says which: "The other file has this sound as voice 12 Strings".
+The marks are worked out again in the background after every edit of either pane.</p>
+
+<h4>Exports</h4>
+<p><b>Export Selected Voices...</b> (File menu) saves the selected voices of the active pane,
+in list order, as a new file of that pane's keyboard model ("NAME-selection.yep" is
+proposed): the same bytes as copying them into a blank file. <b>Export Voice List...</b>
+(File menu) writes the active pane's voices with their numbers, MSB, LSB, PC, names, what
+deleting each frees and another voice of the file with the same sound: as CSV for a
+spreadsheet (UTF-8 with a byte order mark, so that accents show), or, for a name ending in
+.html or .htm, as one page to print, with the file's name, model, size and date on top.</p>
 
 <h4>The two models and their limits</h4>
 <p>A PSR-S650 file can be saved up to 16,777,215 bytes (just under 16 MB), a PSR-A2000 file
@@ -135,8 +151,10 @@ different models are converted to the target's model.</p>
 <code>list</code>, <code>check</code>, <code>delete</code>, <code>copy</code>,
 <code>rename</code>, <code>move</code>, <code>codes</code>, <code>show</code>,
 <code>set</code>, <code>convert</code>, <code>sizes</code>, <code>find</code> (with
-<code>--same</code>, the first voice of each sound) and <code>repeats</code> (the voices of
-a file that sound like an earlier one); run <code>quorvan-cli --help</code> for the
+<code>--same</code>, the first voice of each sound), <code>repeats</code> (the voices of
+a file that sound like an earlier one), <code>missing</code> (the voices of one file whose
+sound another lacks), <code>extract</code> (voices as a file of their own) and <code>list
+--csv</code> (the voice list as CSV); run <code>quorvan-cli --help</code> for the
 details.</p>
 
 <h4>Licence</h4>

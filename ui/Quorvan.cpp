@@ -81,6 +81,9 @@ void Quorvan::BuildControls() {
   DelBtn = Button(central, QStringLiteral("DelBtn"), tr("Delete [Del]"));
   LibBtn = Button(central, QStringLiteral("LibBtn"), tr("Library [F6]"));
   sizes_ = new SizesView(this, pane_, view_, history_);
+  marks_ = new SoundMarks(this, pane_, view_);
+  connect(sizes_, &SizesView::DocumentsStale, marks_, &SoundMarks::Stale);
+  connect(sizes_, &SizesView::DocumentChanged, marks_, &SoundMarks::Changed);
   // The status line is cut to the window's width, never widens it.
   sizes_->StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   sizes_->StatusLine->setAccessibleName(tr("Status"));

@@ -15,6 +15,7 @@
 
 #include "Dialogs.h"
 #include "SizesView.h"
+#include "SoundMarks.h"
 #include "app/EditHistory.h"
 #include "app/Pane.h"
 #include "app/Startup.h"
@@ -31,14 +32,15 @@ class PaneView;
 class VoiceLibraryFrm;
 
 inline constexpr QKeyCombination kSelectRepeatsKey = Qt::CTRL | Qt::Key_R;
+inline constexpr QKeyCombination kSelectMissingKey = Qt::CTRL | Qt::Key_M;
 
 // The window's commands, each with its caption, shortcut and status tip.
 struct WindowActions {
   // File
-  QAction *openLeft, *openRight, *save, *saveAs, *quit;
+  QAction *openLeft, *openRight, *save, *saveAs, *exportSelection, *exportVoiceList, *quit;
   QMenu* openRecent;
   // Edit
-  QAction *undo, *redo, *selectAll, *selectRepeats, *deleteVoices;
+  QAction *undo, *redo, *selectAll, *selectRepeats, *selectMissing, *deleteVoices;
   // Voice
   QAction *copy, *rename, *voiceCodes, *voiceSet, *voiceList;
   QAction* library;
@@ -62,6 +64,8 @@ class Quorvan final : public QMainWindow {
   PaneView& View(int p) const { return *view_[p]; }
   // The row sizes and the status line.
   SizesView& Sizes() const { return *sizes_; }
+  // The marks of the voices whose sound the other pane holds.
+  SoundMarks& Marks() const { return *marks_; }
   QPushButton *HLPBtn, *RenBtn, *VLBtn, *VSBtn, *CopyBtn, *VoiceCodesBtn, *DelBtn, *LibBtn;
   const WindowActions& Actions() const { return actions_; }
 
@@ -85,6 +89,15 @@ class Quorvan final : public QMainWindow {
   // Selects the voices of the active pane whose sound an earlier voice of its file has
   // (Ctrl+R, or the list's context menu).
   void SelectRepeats();
+  // Selects the voices of the active pane whose sound no voice of the other pane has (Ctrl+M,
+  // the Edit menu or the list's context menu): a Copy then gives the other file every sound.
+  void SelectMissing();
+  // Export Selected Voices...: the selected voices of the active pane, in list order, as a
+  // new file of its model ("NAME-selection.yep" proposed). True when written.
+  bool ExportSelection();
+  // Export Voice List...: the active pane's voice table as CSV, or as an HTML page for a name
+  // ending in .html or .htm ("NAME.csv" proposed). True when written.
+  bool ExportVoiceList();
   void Open(int p);
   // Save As: asks for a name. True when written.
   bool Save(int p);
@@ -182,6 +195,7 @@ class Quorvan final : public QMainWindow {
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
   VoiceLibraryFrm* library_ = nullptr;
   SizesView* sizes_ = nullptr;
+  SoundMarks* marks_ = nullptr;
   EditHistory history_;
   WindowActions actions_{};
   std::string lastPath_;

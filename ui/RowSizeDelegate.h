@@ -1,19 +1,27 @@
 #pragma once
 // Paints a voice row as the list would, then what deleting the voice frees right-aligned in
 // the row (the text under kSizeRole) and in front of it the voice's codes, MSB-LSB-PC (the
-// text under kCodesRole), in a quieter colour: two voices named alike can be told apart.
+// text under kCodesRole), in a quieter colour: two voices named alike can be told apart. In
+// front of the codes, "=" when the other pane holds the voice's sound (kSameSoundRole: the
+// line that the row's tooltip adds).
 #include <QStyledItemDelegate>
 
 namespace quorvan::ui {
 
 inline constexpr int kSizeRole = Qt::UserRole + 1;
 inline constexpr int kCodesRole = Qt::UserRole + 2;
+inline constexpr int kSameSoundRole = Qt::UserRole + 3;
+
+// The row's tooltip: its own, then the line of its sound mark.
+QString RowTip(const QModelIndex& index);
 
 class RowSizeDelegate final : public QStyledItemDelegate {
   Q_OBJECT
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 };
 
 }  // namespace quorvan::ui

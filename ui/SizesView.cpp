@@ -41,6 +41,7 @@ void SizesView::JoinWorkers() {
 void SizesView::Stale() {
   JoinWorkers();
   fresh_ = false;
+  emit DocumentsStale();
 }
 
 void SizesView::Changed(int p, Figures figures) {
@@ -72,6 +73,7 @@ void SizesView::Changed(int p, Figures figures) {
   if (!same) views_[p]->ShowRowSizes(Freed(p));  // the same rows show the same figures
   fresh_ = true;
   ShowStatus(active_);
+  emit DocumentChanged(p);
 }
 
 void SizesView::Forget(int p) {

@@ -67,6 +67,12 @@ class SizesView final : public QObject {
   // the selections of both and then shows the status line once.
   void HoldStatus(bool hold) { held_ = hold; }
 
+ signals:
+  // Stale was called: a document is about to change.
+  void DocumentsStale();
+  // Changed was called for pane p, its figures made.
+  void DocumentChanged(int p);
+
  private:
   // The freed figures of a document, and the history states of it that they are for.
   struct KeptFreed {

@@ -41,6 +41,12 @@ void Quorvan::BuildActions() {
                 [this] { SaveInPlace(activePane_); });
   a.saveAs = make(tr("Save As..."), tr("Save the active pane under a name you choose"),
                   key(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { Save(activePane_); });
+  a.exportSelection = make(tr("Export Selected Voices..."),
+                           tr("Save the selected voices, in list order, as a new file of the pane's model"), {},
+                           [this] { ExportSelection(); });
+  a.exportVoiceList = make(tr("Export Voice List..."),
+                           tr("Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print"),
+                           {}, [this] { ExportVoiceList(); });
   a.quit = make(tr("Quit"), tr("Close the window"), key(Qt::CTRL | Qt::Key_Q), [this] { QTimer::singleShot(0, this, &QWidget::close); });
   a.undo = make(tr("Undo"), tr("Undo the last edit of either pane"), key(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
   a.redo = make(tr("Redo"), tr("Redo the edit last undone"),
@@ -49,6 +55,8 @@ void Quorvan::BuildActions() {
                      [this] { SelectAll(); });
   a.selectRepeats = make(tr("Select Repeats"), tr("Select the voices that sound like an earlier voice of the file"),
                          key(kSelectRepeatsKey), [this] { SelectRepeats(); });
+  a.selectMissing = make(tr("Select Missing"), tr("Select the voices whose sound the other pane lacks"),
+                         key(kSelectMissingKey), [this] { SelectMissing(); });
   a.deleteVoices = make(tr("Delete"), tr("Delete the selected voices"), key(QKeyCombination(Qt::Key_Delete)),
                         [this] { Delete(); });
   a.copy = make(tr("Copy to Other Pane"), tr("Copy the selected voices into the other pane"),
@@ -112,11 +120,11 @@ void Quorvan::BuildMenus() {
     }
     return menu;
   };
-  // The exports of voices and of the voice list belong after Save As, Select Missing after
-  // Select Repeats.
   fill(tr("&File"), "fileMenu",
-       {a.openLeft, a.openRight, a.openRecent->menuAction(), nullptr, a.save, a.saveAs, nullptr, a.quit});
-  fill(tr("&Edit"), "editMenu", {a.undo, a.redo, nullptr, a.selectAll, a.selectRepeats, nullptr, a.deleteVoices});
+       {a.openLeft, a.openRight, a.openRecent->menuAction(), nullptr, a.save, a.saveAs, nullptr, a.exportSelection,
+        a.exportVoiceList, nullptr, a.quit});
+  fill(tr("&Edit"), "editMenu",
+       {a.undo, a.redo, nullptr, a.selectAll, a.selectRepeats, a.selectMissing, nullptr, a.deleteVoices});
   fill(tr("&Voice"), "voiceMenu", {a.copy, a.rename, a.voiceCodes, a.voiceSet, nullptr, a.voiceList});
   fill(tr("&Library"), "libraryMenu", {a.library});
   fill(tr("&Help"), "helpMenu", {a.help, nullptr, a.about});
@@ -142,7 +150,7 @@ void Quorvan::ListMenu(int p, const QPoint& at) {
   const WindowActions& a = actions_;
   QMenu menu(this);
   for (QAction* action : {a.copy, a.rename, a.voiceCodes, a.voiceSet, a.deleteVoices, static_cast<QAction*>(nullptr),
-                          a.selectAll, a.selectRepeats, static_cast<QAction*>(nullptr), a.voiceList}) {
+                          a.selectAll, a.selectRepeats, a.selectMissing, static_cast<QAction*>(nullptr), a.voiceList}) {
     if (action == nullptr) {
       menu.addSeparator();
     } else {

@@ -59,8 +59,9 @@ void WindowActionsTest::menusListEveryCommandWithItsShortcut() {
     QStringList captions;
   };
   const Menu menus[] = {
-      {"&File", {"Open Left...", "Open Right...", "Open Recent", "-", "Save", "Save As...", "-", "Quit"}},
-      {"&Edit", {"Undo", "Redo", "-", "Select All", "Select Repeats", "-", "Delete"}},
+      {"&File", {"Open Left...", "Open Right...", "Open Recent", "-", "Save", "Save As...", "-",
+                 "Export Selected Voices...", "Export Voice List...", "-", "Quit"}},
+      {"&Edit", {"Undo", "Redo", "-", "Select All", "Select Repeats", "Select Missing", "-", "Delete"}},
       {"&Voice", {"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "-", "Voice List"}},
       {"&Library", {"Voice Library"}},
       {"&Help", {"Help", "-", "About Quorvan"}},
@@ -82,6 +83,7 @@ void WindowActionsTest::menusListEveryCommandWithItsShortcut() {
       {"Delete", "Del"},            {"Copy to Other Pane", "F5"},       {"Rename", "F2"},
       {"Voice Codes", ""},          {"Voice Set", "F4"},                {"Voice List", "F3"},
       {"Voice Library", "F6"},      {"Help", "F1"},                     {"About Quorvan", ""},
+      {"Select Missing", "Ctrl+M"}, {"Export Selected Voices...", ""},  {"Export Voice List...", ""},
   };
   for (const Keys& k : keys) {
     const QAction* action = ActionNamed(win, QString::fromLatin1(k.caption));
@@ -198,7 +200,7 @@ void WindowActionsTest::contextMenuHoldsEveryCommandOnVoices() {
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, win.list(1)->viewport()->mapToGlobal(at));
   QApplication::sendEvent(win.list(1)->viewport(), &event);
   QCOMPARE(captions, QStringList({"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "Delete", "-",
-                                  "Select All", "Select Repeats", "-", "Voice List"}));
+                                  "Select All", "Select Repeats", "Select Missing", "-", "Voice List"}));
   QCOMPARE(win.w->ActivePane(), 1);
   // An entry runs on the menu's list.
   QApplication::setActiveWindow(win.w.get());

@@ -1,0 +1,228 @@
+// The voices of one pane whose sound the other pane holds: their marks in both lists, Select
+// Missing and the copy after it, and the exports of the selected voices and of the voice list.
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QTest>
+
+#include "ElidedLabel.h"
+#include "HelpFrm.h"
+#include "RowSizeDelegate.h"
+#include "SizesView.h"
+#include "SoundMarks.h"
+#include "WindowFixture.h"
+#include "app/SizeText.h"
+#include "app/Startup.h"
+#include "library/VoiceTable.h"
+#include "library/VoiceTableCsv.h"
+#include "ops/ManyVoices.h"
+#include "support/SoundFixture.h"
+
+using namespace quorvan;
+using namespace quorvan::ui;
+using namespace quorvan::ui::test;
+
+namespace {
+
+QStringList Marks(QListWidget* list) {
+  QStringList marks;
+  for (int row = 0; row < list->count(); ++row) marks << list->item(row)->data(kSameSoundRole).toString();
+  return marks;
+}
+
+QString Has(int voice, const char* name) {
+  return QStringLiteral("The other file has this sound as voice %1 %2").arg(voice).arg(QLatin1String(name));
+}
+
+// Base: 1 Sitar, 2 Sitar copy (one sound), 3 Koto, 4 Lone (no entry). Koto and Sitar copied
+// into a PSR-A2000 file, in that order.
+Document KotoAndSitar(const Document& base) {
+  Document other = CopiedInto(base, 3, "PSR-A2000");
+  Require(CopyVoice(base, 1, other));
+  return other;
+}
+
+bool MarksShown(Window& win) { return win.w->Marks().Of(0) && !win.w->Marks().Working(); }
+
+}  // namespace
+
+class SoundMarksTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir config_;
+
+ private slots:
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toUtf8()); }
+
+  void marksShowInBothPanesAndFollowEveryEditOfEither();
+  void selectMissingSelectsWhatTheOtherPaneLacksForOneCopy();
+  void exportSelectionWritesTheVoicesAsANewFileOfThePanesModel();
+  void exportVoiceListWritesCsvOrAPageByTheNameItEndsIn();
+  void helpExplainsEach();
+};
+
+void SoundMarksTest::marksShowInBothPanesAndFollowEveryEditOfEither() {
+  Window win;
+  const Document base = quorvan::test::BuildDocument(Base());
+  win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
+  win.open(1, quorvan::test::BytesOf(KotoAndSitar(base).image), QStringLiteral("b.yep"));
+  QTRY_VERIFY(MarksShown(win));
+  QCOMPARE(Marks(win.list(0)), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
+  QCOMPARE(Marks(win.list(1)), (QStringList{Has(3, "Koto"), Has(1, "Sitar")}));
+  // The tooltip: the row's own (what deleting it frees), then the mark's line.
+  const QModelIndex first = win.list(0)->model()->index(0, 0);
+  const QString own = first.data(Qt::ToolTipRole).toString();
+  QVERIFY(!own.isEmpty());
+  QCOMPARE(RowTip(first), own + QStringLiteral("\n") + Has(2, "Sitar"));
+  QCOMPARE(RowTip(win.list(0)->model()->index(3, 0)), win.list(0)->model()->index(3, 0).data(Qt::ToolTipRole).toString());
+
+  // A rename in the left pane: the right pane's tooltip names the voice anew.
+  win.list(0)->setFocus();
+  win.list(0)->SelectIndex(2);
+  win.dialogs.inputAnswers.push_back(QStringLiteral("Zither"));
+  win.w->Rename();
+  QTRY_COMPARE(Marks(win.list(1)), (QStringList{Has(3, "Zither"), Has(1, "Sitar")}));
+  // A delete in the right pane: the left pane's Sitars lose their marks.
+  win.list(1)->setFocus();
+  win.list(1)->SelectIndex(1);
+  QTest::keyClick(win.list(1), Qt::Key_Delete);
+  QCOMPARE(Rows(win.list(1)), (QStringList{"Koto"}));
+  QTRY_COMPARE(Marks(win.list(0)), (QStringList{QString(), QString(), Has(1, "Koto"), QString()}));
+  QCOMPARE(Marks(win.list(1)), (QStringList{Has(3, "Zither")}));
+  // Undone: marked again.
+  win.w->Undo();
+  QTRY_COMPARE(Marks(win.list(0)), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
+}
+
+void SoundMarksTest::selectMissingSelectsWhatTheOtherPaneLacksForOneCopy() {
+  Window win;
+  quorvan::test::TestFile playable = Base();
+  playable.voices.pop_back();  // every voice can be copied
+  const Document base = quorvan::test::BuildDocument(playable);
+  win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
+  win.open(1, quorvan::test::BytesOf(CopiedInto(base, 3, "PSR-A2000").image), QStringLiteral("b.yep"));
+  const WindowActions& a = win.w->Actions();
+  QCOMPARE(a.selectMissing->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+  QVERIFY(win.w->menuBar()->findChild<QMenu*>(QStringLiteral("editMenu"))->actions().contains(a.selectMissing));
+
+  // Whether or not the marks are worked out yet, the same voices: Sitar and Sitar copy.
+  for (const bool marksFirst : {false, true}) {
+    if (marksFirst) QTRY_VERIFY(MarksShown(win));
+    win.list(0)->SelectIndex(2);
+    win.list(0)->setFocus();
+    QTest::keyClick(win.list(0), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(win.list(0)->SelectedRows(), (std::vector<int>{0, 1}));
+    const QString status = win.w->Sizes().StatusLine->FullText();
+    QVERIFY2(status.startsWith(QStringLiteral("2 voices selected: ")) && status.contains(QStringLiteral("Copy adds ")),
+             qPrintable(status));
+  }
+  QTest::keyClick(win.list(0), Qt::Key_F5);
+  QCOMPARE(Rows(win.list(1)), (QStringList{"Koto", "Sitar", "Sitar copy"}));
+  win.list(0)->setFocus();
+  win.w->SelectMissing();
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The other file has every sound of this file."));
+  win.w->Undo();  // the copy was one step
+  QCOMPARE(Rows(win.list(1)), (QStringList{"Koto"}));
+  win.list(1)->setFocus();
+  win.w->SelectMissing();  // from the right pane: its Koto is on the left
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The other file has every sound of this file."));
+}
+
+void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
+  Window win;
+  const Document base = quorvan::test::BuildDocument(Base());
+  const Document other = KotoAndSitar(base);
+  win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
+  win.open(1, quorvan::test::BytesOf(other.image), QStringLiteral("Mine.YEP"));
+  QVERIFY(win.w->menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions().contains(win.w->Actions().exportSelection));
+  const struct {
+    int pane;
+    std::vector<int> rows;  // selected
+    std::vector<std::size_t> voices;  // in list order
+    const Document& from;
+    QString proposed, chosen, written;
+  } cases[] = {
+      {0, {2, 0}, {1, 3}, base, QStringLiteral("a-selection.yep"), QStringLiteral("first"), QStringLiteral("first.yep")},
+      {1, {1}, {2}, other, QStringLiteral("Mine-selection.yep"), QStringLiteral("second.yep"), QStringLiteral("second.yep")},
+  };
+  for (const auto& c : cases) {
+    win.list(c.pane)->setFocus();
+    win.list(c.pane)->SelectRows(c.rows, c.rows.front());
+    win.dialogs.saveNames.push_back(win.dir.filePath(c.chosen));
+    QVERIFY(win.w->ExportSelection());
+    QCOMPARE(win.dialogs.savesProposed.back(), win.dir.filePath(c.proposed));
+    Document expected = BlankPane(c.from.model).doc;
+    QVERIFY(CopyVoices(c.from, c.voices, expected).ok());
+    const std::vector<Byte> bytes = quorvan::test::BytesOf(expected.image);
+    QCOMPARE(ReadAll(win.dir.filePath(c.written)), QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  }
+  // An existing file is kept unless the user says Yes; a refused copy writes nothing.
+  const QByteArray first = ReadAll(win.dir.filePath(QStringLiteral("first.yep")));
+  win.list(1)->SelectRows({0}, 0);
+  win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("first.yep")));
+  win.dialogs.yesNo.push_back(false);
+  QVERIFY(!win.w->ExportSelection());
+  QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("first.yep"))), first);
+  win.list(0)->setFocus();
+  win.list(0)->SelectRows({3}, 3);  // Lone, which has no parameter entry to copy
+  win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("lone.yep")));
+  QVERIFY(!win.w->ExportSelection());
+  QVERIFY(!win.dialogs.TakeMessage().isEmpty());
+  QVERIFY(!QFile::exists(win.dir.filePath(QStringLiteral("lone.yep"))));
+}
+
+void SoundMarksTest::exportVoiceListWritesCsvOrAPageByTheNameItEndsIn() {
+  Window win;
+  quorvan::test::TestFile f = Base();
+  f.voices[1].name = "Sitar, \"bright\"";
+  const Document doc = quorvan::test::BuildDocument(f);
+  const QString path = win.open(0, quorvan::test::BytesOf(doc.image), QStringLiteral("list me.yep"));
+  QVERIFY(win.w->menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions().contains(win.w->Actions().exportVoiceList));
+  const std::string csv = VoiceTableCsv(VoiceTable(doc));
+  const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  const struct {
+    QString chosen, written;
+    bool html;
+  } cases[] = {
+      {QStringLiteral("table.csv"), QStringLiteral("table.csv"), false},
+      {QStringLiteral("plain"), QStringLiteral("plain.csv"), false},
+      {QStringLiteral("page.HTML"), QStringLiteral("page.HTML"), true},
+      {QStringLiteral("page.htm"), QStringLiteral("page.htm"), true},
+  };
+  for (const auto& c : cases) {
+    win.dialogs.saveNames.push_back(win.dir.filePath(c.chosen));
+    QVERIFY(win.w->ExportVoiceList());
+    QCOMPARE(win.dialogs.savesProposed.back(), win.dir.filePath(QStringLiteral("list me.csv")));
+    const QByteArray written = ReadAll(win.dir.filePath(c.written));
+    if (!c.html) {
+      QCOMPARE(written, QByteArray::fromStdString(csv));
+      continue;
+    }
+    QVERIFY(written.startsWith("<!DOCTYPE html>"));
+    for (const QByteArray& part : {QByteArray("<h1>list me.yep</h1>"),
+                                   ("PSR-S650 &middot; " + QString::fromStdString(GroupedBytes(doc.image.Length())) +
+                                    " bytes &middot; " + date + " &middot; 4 voices")
+                                       .toUtf8(),
+                                   QByteArray("<td class=\"name\">Sitar, &quot;bright&quot;</td>")}) {
+      QVERIFY2(written.contains(part), part.constData());
+    }
+  }
+}
+
+// Each command and the mark by the caption and key the window gives them.
+void SoundMarksTest::helpExplainsEach() {
+  Window win;
+  HelpFrm help;
+  const QString text = help.HelpText->toPlainText();
+  const WindowActions& a = win.w->Actions();
+  for (const QAction* action : {a.selectMissing, a.exportSelection, a.exportVoiceList}) {
+    QString caption = action->text();
+    if (!action->shortcut().isEmpty()) caption += QStringLiteral(" [%1]").arg(action->shortcut().toString());
+    QVERIFY2(text.contains(caption), qPrintable(caption));
+  }
+  QVERIFY(text.contains(QStringLiteral("The other file has this sound as voice")));
+}
+
+QTEST_MAIN(SoundMarksTest)
+#include "SoundMarksTest.moc"

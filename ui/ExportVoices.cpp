@@ -1,0 +1,95 @@
+// The main window's exports: the selected voices as a file of their own, and the voice list
+// as CSV or as an HTML page.
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStatusBar>
+
+#include "Controls.h"
+#include "PaneView.h"
+#include "Quorvan.h"
+#include "app/AtomicWrite.h"
+#include "app/ExportVoices.h"
+#include "app/SaveFile.h"
+#include "app/Utf8Path.h"
+#include "format/StructureCheck.h"
+#include "library/VoiceListExport.h"
+
+namespace quorvan::ui {
+namespace {
+
+constexpr int kExportedMessageMs = 4000;
+
+// The name chosen in the save dialog proposing `proposed`, with `extension` added when its
+// last part has none; none when the dialog was cancelled or the user keeps an existing file.
+std::optional<QString> ChosenName(Dialogs& dialogs, QWidget* parent, const QString& proposed, const QString& extension,
+                                  const QString& title) {
+  std::optional<QString> name = dialogs.SaveName(parent, proposed);
+  if (!name) return std::nullopt;
+  if (QFileInfo(*name).suffix().isEmpty() && !QFileInfo(*name).isDir()) *name += extension;
+  if (QFileInfo::exists(*name) &&
+      !dialogs.AskYesNo(parent, Quorvan::tr("A file with this name already exists.\r\nDo you want to overwrite it?"), title,
+                        MessageIcon::Warning, Answer::No)) {
+    return std::nullopt;
+  }
+  return name;
+}
+
+}  // namespace
+
+bool Quorvan::ExportSelection() {
+  const int p = activePane_;
+  const std::vector<std::size_t> voices = SelectedVoices(tr("Nothing to export."));
+  if (voices.empty()) return false;
+  const Pane& pane = pane_[p];
+  const QString title = tr("Export Selected Voices");
+  const std::optional<QString> name =
+      ChosenName(dialogs_, this, Q(ExportName(pane.PanePath, "-selection.yep")), QStringLiteral(".yep"), title);
+  if (!name) return false;
+  Document out;
+  Status status = ExtractVoices(pane.doc, voices, pane.doc.model, out);
+  if (status.ok()) status = WriteFileAtomically(Utf8Path(S(*name)), out.image);
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return false;
+  }
+  statusBar()->showMessage(tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size()))
+                               .arg(PathText(S(QFileInfo(*name).fileName()))),
+                           kExportedMessageMs);
+  return true;
+}
+
+bool Quorvan::ExportVoiceList() {
+  const int p = activePane_;
+  const Pane& pane = pane_[p];
+  const Document& doc = pane.doc;
+  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
+    Refuse(Q(refusal));
+    return false;
+  }
+  const std::optional<QString> name =
+      ChosenName(dialogs_, this, Q(ExportName(pane.PanePath, ".csv")), QStringLiteral(".csv"), tr("Export Voice List"));
+  if (!name) return false;
+  // The date of the file the list shows: its own while the pane holds it unchanged, else now.
+  const QFileInfo file(Q(pane.PanePath));
+  const QDateTime date = pane.onDisk && !history_.Unsaved(p) && file.exists() ? file.lastModified()
+                                                                              : QDateTime::currentDateTime();
+  const VoicePageHeading heading{pane.FileName, doc.model, doc.image.Length(),
+                                 S(date.toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
+  Status status = Status::Ok();
+  try {
+    const std::string bytes = VoiceListExport(doc, VoiceListFormatOf(S(*name)), heading);
+    status = WriteFileAtomically(Utf8Path(S(*name)), std::span(reinterpret_cast<const Byte*>(bytes.data()), bytes.size()));
+  } catch (const std::exception& e) {  // a file whose bytes are not all read, or not enough memory
+    status = Status::Fail(std::string("The voice list cannot be made: ") + e.what() + ".");
+  }
+  if (!status.ok()) {
+    Refuse(Q(status.message()));
+    return false;
+  }
+  statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(S(QFileInfo(*name).fileName()))),
+                           kExportedMessageMs);
+  return true;
+}
+
+}  // namespace quorvan::ui

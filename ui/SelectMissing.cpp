@@ -1,0 +1,45 @@
+// The main window's "Select Missing": in the active pane, every voice whose sound no voice of
+// the other pane has, so that one Copy gives the other file every sound of this one.
+#include "Controls.h"
+#include "PaneList.h"
+#include "PaneView.h"
+#include "Quorvan.h"
+#include "format/StructureCheck.h"
+#include "library/SameSounds.h"
+
+namespace quorvan::ui {
+
+void Quorvan::SelectMissing() {
+  const int p = activePane_;
+  const Document& doc = pane_[p].doc;
+  const Document& other = pane_[1 - p].doc;
+  for (const Document* d : {&doc, &other}) {
+    if (const std::string refusal = StructureRefusal(d->image, d->index); !refusal.empty()) {
+      Refuse(Q(refusal));
+      return;
+    }
+  }
+  // The marks when they are worked out for the documents as they stand; else the same, here.
+  std::vector<std::size_t> same;
+  if (const std::vector<std::size_t>* marks = marks_->Of(p)) {
+    same = *marks;
+  } else {
+    same = SameSoundsIn(doc, other);
+  }
+  std::vector<int> rows;
+  for (std::size_t n = 1; n <= same.size(); ++n) {
+    if (same[n - 1] == 0) rows.push_back(static_cast<int>(n) - 1);
+  }
+  if (rows.empty()) {
+    dialogs_.Message(this, doc.index.VoiceCount() == 0 ? tr("This file has no voices.")
+                                                       : tr("The other file has every sound of this file."),
+                     MessageIcon::None);
+    return;
+  }
+  PaneList* list = view_[p]->List1;
+  list->setFocus();
+  list->SelectRows(rows, rows.front());
+  list->scrollToItem(list->item(rows.front()));
+}
+
+}  // namespace quorvan::ui
