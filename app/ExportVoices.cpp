@@ -8,10 +8,9 @@
 
 namespace quorvan {
 
-Status ExtractVoices(const Document& source, std::span<const std::size_t> voices, std::string_view model,
-                     Document& out) {
-  Document made = BlankPane(ModelOf(model)).doc;
-  const LengthCheck fits = [model](std::uint64_t length) { return CheckSizeLimit(ModelOf(model), length); };
+Status ExtractVoices(const Document& source, std::span<const std::size_t> voices, Model model, Document& out) {
+  Document made = BlankPane(model).doc;
+  const LengthCheck fits = [model](std::uint64_t length) { return CheckSizeLimit(model, length); };
   const Status copied = CopyVoices(source, voices, made, {}, fits);
   if (copied.ok()) out = std::move(made);
   return copied;

@@ -47,7 +47,7 @@ bool Quorvan::ExportSelection() {
       ChosenName(dialogs_, this, Q(ExportName(pane.PanePath, "-selection.yep")), QStringLiteral(".yep"), title);
   if (!name) return false;
   Document out;
-  Status status = ExtractVoices(pane.doc, voices, pane.doc.model, out);
+  Status status = ExtractVoices(pane.doc, voices, ModelOf(pane.doc), out);
   if (status.ok()) status = WriteFileAtomically(Utf8Path(S(*name)), out.image);
   if (!status.ok()) {
     Refuse(Q(status.message()));
@@ -74,7 +74,7 @@ bool Quorvan::ExportVoiceList() {
   const QFileInfo file(Q(pane.PanePath));
   const QDateTime date = pane.onDisk && !history_.Unsaved(p) && file.exists() ? file.lastModified()
                                                                               : QDateTime::currentDateTime();
-  const VoicePageHeading heading{pane.FileName, doc.model, doc.image.Length(),
+  const VoicePageHeading heading{pane.FileName, ModelText(doc), doc.image.Length(),
                                  S(date.toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
   Status status = Status::Ok();
   try {

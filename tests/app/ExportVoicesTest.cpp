@@ -17,7 +17,7 @@ TEST(ExportVoices, ExtractIsTheBlankFileOfTheModelWithTheVoicesCopiedInOrder) {
       Document expected = BlankPane(ModelOf(model)).doc;
       ASSERT_TRUE(CopyVoices(source, voices, expected).ok());
       Document out;
-      ASSERT_TRUE(ExtractVoices(source, voices, model, out).ok());
+      ASSERT_TRUE(ExtractVoices(source, voices, ModelOf(model), out).ok());
       EXPECT_EQ(test::BytesOf(out.image), test::BytesOf(expected.image));
       EXPECT_EQ(ModelText(out), model);
     }
@@ -25,7 +25,7 @@ TEST(ExportVoices, ExtractIsTheBlankFileOfTheModelWithTheVoicesCopiedInOrder) {
   Document untouched = test::BuildDocument(test::ThreeVoices());
   const std::vector<Byte> before = test::BytesOf(untouched.image);
   const std::vector<std::size_t> noSuchVoice{1, 9};
-  EXPECT_FALSE(ExtractVoices(source, noSuchVoice, "PSR-S650", untouched).ok());
+  EXPECT_FALSE(ExtractVoices(source, noSuchVoice, Model::S650, untouched).ok());
   EXPECT_EQ(test::BytesOf(untouched.image), before);
 }
 

@@ -152,7 +152,7 @@ void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
     win.dialogs.saveNames.push_back(win.dir.filePath(c.chosen));
     QVERIFY(win.w->ExportSelection());
     QCOMPARE(win.dialogs.savesProposed.back(), win.dir.filePath(c.proposed));
-    Document expected = BlankPane(c.from.model).doc;
+    Document expected = BlankPane(ModelOf(c.from)).doc;
     QVERIFY(CopyVoices(c.from, c.voices, expected).ok());
     const std::vector<Byte> bytes = quorvan::test::BytesOf(expected.image);
     QCOMPARE(ReadAll(win.dir.filePath(c.written)), QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
