@@ -1,7 +1,7 @@
 #include "OpenFile.h"
 
-#include "ReadYepFile.h"
-#include "Utf8Path.h"
+#include "files/ReadYepFile.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "FileIdentity.h"
+#include "system/FileIdentity.h"
 #include "format/Document.h"
 
 namespace quorvan {

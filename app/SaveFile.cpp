@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "FileLock.h"
-#include "SystemFiles.h"
-#include "Utf8Path.h"
+#include "files/FileLock.h"
+#include "system/SystemFiles.h"
+#include "system/Utf8Path.h"
 #include "format/Model.h"
 
 namespace quorvan {

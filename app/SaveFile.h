@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "AtomicWrite.h"
+#include "files/AtomicWrite.h"
 #include "Pane.h"
 #include "format/Status.h"
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "UserFolders.h"
-#include "Utf8Path.h"
+#include "system/UserFolders.h"
+#include "system/Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/Model.h"
 #include "format/ParseFile.h"

@@ -8,7 +8,7 @@
 #include "Baselines.h"
 #include "LargeFile.h"
 #include "SideBySide.h"
-#include "app/FileLock.h"
+#include "files/FileLock.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "LargeFile.h"
 #include "SideBySide.h"
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 #include "editors/VoiceCodes.h"
 #include "format/ImageBuilder.h"
 #include "ops/ConvertModel.h"

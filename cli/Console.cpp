@@ -2,7 +2,7 @@
 // UTF-8), and the streams are binary.
 #include "Console.h"
 
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 
 #include <iconv.h>
 #include <langinfo.h>

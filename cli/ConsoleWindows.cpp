@@ -16,7 +16,7 @@
 
 #include "Console.h"
 #include "ConsoleBuffer.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 
 namespace quorvan::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include "editors/EditVoiceSet.h"
 #include "editors/VoiceCodes.h"
 #include "editors/VoiceSetKeys.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "ops/VoiceNumber.h"
 
 namespace quorvan::cli {

@@ -5,9 +5,9 @@
 
 #include "Command.h"
 #include "Support.h"
-#include "app/DiskFile.h"
-#include "app/Utf8Path.h"
-#include "format/EscapedText.h"
+#include "files/DiskFile.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 #include "ops/VoiceSizes.h"
 
 namespace quorvan::cli {

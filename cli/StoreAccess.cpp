@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "app/Utf8Path.h"
-#include "format/EscapedText.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 
 namespace quorvan::cli {
 

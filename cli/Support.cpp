@@ -5,10 +5,10 @@
 #include <new>
 
 #include "Command.h"
-#include "app/AtomicWrite.h"
+#include "files/AtomicWrite.h"
 #include "app/SaveFile.h"
-#include "app/Utf8Path.h"
-#include "format/EscapedText.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 #include "format/StructureCheck.h"
 
 namespace quorvan::cli {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/Pane.h"
-#include "app/ReadYepFile.h"
+#include "files/ReadYepFile.h"
 #include "format/Status.h"
 
 namespace quorvan::cli {

@@ -8,9 +8,9 @@
 #include "Command.h"
 #include "StoreAccess.h"
 #include "Support.h"
-#include "app/AtomicWrite.h"
-#include "app/Utf8Path.h"
-#include "format/EscapedText.h"
+#include "files/AtomicWrite.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 #include "tags/FilePrints.h"
 #include "tags/MarksJson.h"
 

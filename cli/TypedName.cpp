@@ -5,7 +5,7 @@
 
 #include "Command.h"
 #include "Console.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "format/FieldText.h"
 #include "format/FileIndex.h"
 

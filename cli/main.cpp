@@ -7,10 +7,10 @@
 #include "Command.h"
 #include "Console.h"
 #include "StandardOutput.h"
-#include "app/FileLock.h"
-#include "app/ReadYepFile.h"
-#include "app/Utf8Path.h"
-#include "format/EscapedText.h"
+#include "files/FileLock.h"
+#include "files/ReadYepFile.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 
 namespace quorvan::cli {
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Codecs.h"
-#include "PageStorage.h"
+#include "system/PageStorage.h"
 
 namespace quorvan {
 

@@ -9,7 +9,7 @@
 #include "VoiceSound.h"
 #include "app/VoiceList.h"
 #include "format/Chunk.h"
-#include "format/SizeGauge.h"
+#include "app/SizeGauge.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 

@@ -8,7 +8,7 @@
 
 #include "FuzzInput.h"
 #include "Invariants.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "ops/RenameMove.h"

@@ -13,9 +13,9 @@
 
 #include "FuzzInput.h"
 #include "Invariants.h"
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 #include "editors/VoiceCodes.h"
-#include "format/Checkpoint.h"
+#include "history/Checkpoint.h"
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"

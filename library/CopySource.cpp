@@ -4,7 +4,7 @@
 #include <map>
 
 #include "ListFile.h"
-#include "format/Checkpoint.h"
+#include "history/Checkpoint.h"
 
 namespace quorvan {
 

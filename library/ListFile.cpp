@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "FileStamp.h"
-#include "app/ReadYepFile.h"
+#include "files/ReadYepFile.h"
 #include "editors/VoiceCodes.h"
 #include "format/ParseFile.h"
 #include "ops/VoiceSizes.h"

@@ -15,7 +15,7 @@
 #include "InOrder.h"
 #include "ListFile.h"
 #include "SoundClasses.h"
-#include "app/DiskFile.h"
+#include "files/DiskFile.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
 

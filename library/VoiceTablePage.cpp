@@ -1,7 +1,7 @@
 #include "VoiceTablePage.h"
 
 #include "app/SizeText.h"
-#include "format/Utf8Sequence.h"
+#include "text/Utf8Sequence.h"
 
 namespace quorvan {
 namespace {

@@ -8,8 +8,8 @@
 #include "CopyTablePlan.h"
 #include "CopyVoice.h"
 #include "DeleteVoice.h"
-#include "format/Checkpoint.h"
-#include "format/EscapedText.h"
+#include "history/Checkpoint.h"
+#include "text/EscapedText.h"
 #include "format/ParseFile.h"
 
 namespace quorvan {

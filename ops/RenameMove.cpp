@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "format/FieldText.h"
 #include "ops/VoiceNumber.h"
 

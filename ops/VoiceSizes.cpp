@@ -10,7 +10,7 @@
 #include "BlockReuse.h"
 #include "CopyPlan.h"
 #include "format/Chunk.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 

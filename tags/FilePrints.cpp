@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/ReadYepFile.h"
+#include "files/ReadYepFile.h"
 #include "format/StructureCheck.h"
 #include "library/FileStamp.h"
 #include "library/SoundFile.h"

@@ -5,7 +5,7 @@
 
 #include "SoundKey.h"
 #include "Utf8Encode.h"
-#include "app/JsonText.h"
+#include "text/JsonText.h"
 
 namespace quorvan {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Utf8Encode.h"
-#include "app/JsonText.h"
+#include "text/JsonText.h"
 #include "library/CaseFold.h"
 
 namespace quorvan {

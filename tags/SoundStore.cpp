@@ -12,7 +12,7 @@
 
 #include "SoundKey.h"
 #include "Sqlite.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan {
 namespace {

@@ -2,7 +2,7 @@
 // saying that this build has no tags, and the program works on YEP files as ever.
 #include "SoundStore.h"
 
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan {
 

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan {
 

@@ -1,5 +1,5 @@
 #include "SoundStore.h"
-#include "app/UserFolders.h"
+#include "system/UserFolders.h"
 
 namespace quorvan {
 

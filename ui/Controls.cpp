@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 
 namespace quorvan::ui {
 

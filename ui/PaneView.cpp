@@ -14,7 +14,7 @@
 #include "app/Pane.h"
 #include "editors/VoiceCodes.h"
 #include "format/ParseFile.h"
-#include "format/SizeGauge.h"
+#include "app/SizeGauge.h"
 #include "ops/DeleteVoice.h"
 #include "ops/VoiceSizes.h"
 #include "ops/RenameMove.h"

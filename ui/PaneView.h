@@ -14,7 +14,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 
 class QLabel;
 class QLineEdit;

@@ -30,7 +30,7 @@
 #include "app/SaveFile.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "editors/EditVoiceSet.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"

@@ -16,7 +16,7 @@
 #include "Dialogs.h"
 #include "SizesView.h"
 #include "SoundMarks.h"
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 #include "app/Pane.h"
 #include "app/Startup.h"
 #include "format/Status.h"

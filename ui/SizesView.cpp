@@ -9,7 +9,7 @@
 #include "ElidedLabel.h"
 #include "PaneList.h"
 #include "PaneView.h"
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 #include "app/Pane.h"
 
 namespace quorvan::ui {

@@ -14,11 +14,11 @@
 #include <optional>
 #include <thread>
 
-#include "app/FileLock.h"
+#include "files/FileLock.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/Startup.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/HookedSteps.h"
 #include "tests/support/TempDir.h"

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/AtomicWrite.h"
+#include "files/AtomicWrite.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/HookedSteps.h"
 #include "tests/support/TempDir.h"

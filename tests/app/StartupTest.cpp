@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "format/BlankTemplate.h"
 #include "format/ParseFile.h"
 #include "ops/ConvertModel.h"

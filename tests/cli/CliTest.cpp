@@ -10,7 +10,7 @@
 #include <map>
 
 #include "format/BlankTemplate.h"
-#include "format/EscapedText.h"
+#include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "ops/ConvertModel.h"
 #include "ops/DeleteVoice.h"

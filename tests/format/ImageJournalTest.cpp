@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "format/Checkpoint.h"
+#include "history/Checkpoint.h"
 #include "format/ImageBuilder.h"
 #include "format/ImageJournal.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <random>
 
-#include "app/ReadYepFile.h"
+#include "files/ReadYepFile.h"
 #include "format/WaveSection.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/AtomicWrite.h"
+#include "files/AtomicWrite.h"
 
 namespace quorvan::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "format/Codecs.h"
 
 namespace quorvan::test {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "RunProgram.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan::test {
 namespace {

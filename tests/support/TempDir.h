@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "format/Codecs.h"
 
 namespace quorvan::test {

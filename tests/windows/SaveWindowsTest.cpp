@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "app/LongPath.h"
+#include "system/LongPath.h"
 #include "app/OpenFile.h"
-#include "app/ReadYepFile.h"
+#include "files/ReadYepFile.h"
 #include "app/SaveFile.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
 

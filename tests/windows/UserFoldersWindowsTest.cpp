@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/UserFolders.h"
+#include "system/UserFolders.h"
 
 namespace quorvan {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "FileIdentity.h"
+#include "system/FileIdentity.h"
 #include "format/BackingFile.h"
 
 namespace quorvan {

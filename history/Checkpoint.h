@@ -6,8 +6,8 @@
 // cost of what it changed so far.
 #include <string>
 
-#include "Document.h"
-#include "ImageJournal.h"
+#include "format/Document.h"
+#include "format/ImageJournal.h"
 
 namespace quorvan {
 

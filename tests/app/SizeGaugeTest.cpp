@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "format/SizeGauge.h"
+#include "app/SizeGauge.h"
 
 namespace quorvan {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "SystemFiles.h"
+#include "system/SystemFiles.h"
 
 namespace quorvan {
 namespace {

@@ -7,7 +7,7 @@
 #include <cwchar>
 
 #include "FileLock.h"
-#include "LongPath.h"
+#include "system/LongPath.h"
 
 namespace quorvan {
 namespace {

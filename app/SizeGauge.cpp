@@ -1,7 +1,7 @@
 #include "SizeGauge.h"
 
-#include "Codecs.h"
-#include "Model.h"
+#include "format/Codecs.h"
+#include "format/Model.h"
 
 namespace quorvan {
 

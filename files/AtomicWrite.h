@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "FileIdentity.h"
+#include "system/FileIdentity.h"
 #include "format/Codecs.h"
 #include "format/FileImage.h"
 #include "format/Status.h"

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "format/EscapedText.h"
-#include "format/FileNameRules.h"
+#include "text/EscapedText.h"
+#include "system/FileNameRules.h"
 
 namespace quorvan {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/JsonText.h"
+#include "text/JsonText.h"
 
 namespace quorvan {
 namespace {

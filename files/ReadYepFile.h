@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "FileIdentity.h"
+#include "system/FileIdentity.h"
 #include "format/Document.h"
 #include "format/Model.h"
 #include "format/Status.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Model.h"
+#include "format/Model.h"
 
 namespace quorvan {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "format/Utf8Sequence.h"
+#include "Utf8Sequence.h"
 
 namespace quorvan {
 namespace {

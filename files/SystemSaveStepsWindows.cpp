@@ -9,10 +9,10 @@
 #include <random>
 
 #include "AtomicWrite.h"
-#include "FileErrors.h"
-#include "LongPath.h"
-#include "SignalCleanup.h"
-#include "SystemFiles.h"
+#include "system/FileErrors.h"
+#include "system/LongPath.h"
+#include "system/SignalCleanup.h"
+#include "system/SystemFiles.h"
 
 namespace quorvan {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "FileErrors.h"
-#include "SystemFiles.h"
+#include "system/FileErrors.h"
+#include "system/SystemFiles.h"
 
 namespace quorvan {
 namespace {

@@ -1,7 +1,7 @@
 #include "EscapedText.h"
 
-#include "FieldText.h"
-#include "FileNameRules.h"
+#include "format/FieldText.h"
+#include "system/FileNameRules.h"
 #include "Utf8Sequence.h"
 
 namespace quorvan {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "DiskFile.h"
-#include "SystemFiles.h"
+#include "system/SystemFiles.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
-#include "format/PageStorage.h"
+#include "system/PageStorage.h"
 #include "format/ParseFile.h"
 
 namespace quorvan {

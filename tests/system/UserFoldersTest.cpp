@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/UserFolders.h"
+#include "system/UserFolders.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {

@@ -14,11 +14,11 @@
 #include <functional>
 #include <thread>
 
-#include "app/AtomicWrite.h"
-#include "app/ReadYepFile.h"
-#include "app/DiskFile.h"
+#include "files/AtomicWrite.h"
+#include "files/ReadYepFile.h"
+#include "files/DiskFile.h"
 #include "format/BlankTemplate.h"
-#include "format/PageStorage.h"
+#include "system/PageStorage.h"
 #include "format/StructureCheck.h"
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"

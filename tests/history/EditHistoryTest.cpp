@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/EditHistory.h"
+#include "history/EditHistory.h"
 #include "ops/ConvertModel.h"
 #include "ops/CopyVoice.h"
 #include "ops/DeleteVoice.h"

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "AtomicWrite.h"
-#include "FileErrors.h"
-#include "SignalCleanup.h"
+#include "system/FileErrors.h"
+#include "system/SignalCleanup.h"
 #include "DiskFile.h"
-#include "SystemFiles.h"
+#include "system/SystemFiles.h"
 
 namespace quorvan {
 namespace {
