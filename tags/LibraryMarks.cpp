@@ -1,6 +1,6 @@
 #include "LibraryMarks.h"
 
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan {
 
