@@ -8,10 +8,10 @@
 #include "Controls.h"
 #include "PaneView.h"
 #include "Quorvan.h"
-#include "app/AtomicWrite.h"
+#include "files/AtomicWrite.h"
 #include "app/ExportVoices.h"
 #include "app/SaveFile.h"
-#include "app/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "format/StructureCheck.h"
 #include "library/VoiceListExport.h"
 
