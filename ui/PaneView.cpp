@@ -92,8 +92,7 @@ void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
   const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), ModelOf(doc), S(SizeLabel->locale().decimalPoint()));
   SizeLabel->setText(Q(gauge.text));
-  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), ModelOf(doc))) + QStringLiteral("\n") +
-                        QString::fromLatin1(kGaugeNote));
+  SizeLabel->setToolTip(Q(GaugeTip(doc.image.Length(), ModelOf(doc))) + QStringLiteral("\n") + tr(kGaugeNote));
   QPalette palette = SizeLabel->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   SizeLabel->setPalette(palette);

@@ -28,6 +28,8 @@
 #include "app/ConvertPaneModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
+#include "app/SizeText.h"
+#include "format/Model.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
 #include "text/EscapedText.h"
@@ -187,7 +189,7 @@ void Quorvan::Undo() {
     sizes_->Stale();
     Document& doc = pane_[*p].doc;
     RowSelection rows;
-    RunStep(this, QStringLiteral("Undoing..."), progressDelayMs_, [&] { rows = history_.Undo(doc); });
+    RunStep(this, tr("Undoing..."), progressDelayMs_, [&] { rows = history_.Undo(doc); });
     ShowStep(*p, rows);
   }
 }
@@ -197,7 +199,7 @@ void Quorvan::Redo() {
     sizes_->Stale();
     Document& doc = pane_[*p].doc;
     RowSelection rows;
-    RunStep(this, QStringLiteral("Redoing..."), progressDelayMs_, [&] { rows = history_.Redo(doc); });
+    RunStep(this, tr("Redoing..."), progressDelayMs_, [&] { rows = history_.Redo(doc); });
     ShowStep(*p, rows);
   }
 }
@@ -317,11 +319,11 @@ void Quorvan::Help() {
 }
 
 void Quorvan::Rename() {
-  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to rename."));
+  const std::size_t n = SelectedVoice(tr("Nothing to rename."));
   if (n == 0) return;
   const int p = activePane_;
   PaneView* view = view_[p];
-  const QString answer = dialogs_.VoiceName(this, QStringLiteral("Enter new voice name:"), kAppTitle,
+  const QString answer = dialogs_.VoiceName(this, tr("Enter new voice name:"), kAppTitle,
                                             view->List1->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();
@@ -336,7 +338,7 @@ void Quorvan::Rename() {
 }
 
 void Quorvan::Copy() {
-  const std::vector<std::size_t> numbers = SelectedVoices(QStringLiteral("Nothing to copy."));
+  const std::vector<std::size_t> numbers = SelectedVoices(tr("Nothing to copy."));
   if (!numbers.empty()) CopyVoicesAcross(activePane_, numbers);
 }
 
@@ -388,7 +390,7 @@ bool Quorvan::CopyIntoPane(int p, std::size_t voices,
     Edit(p, [&] {
       Status status = Status::Ok();
       {
-        CommandProgress progress(this, QStringLiteral("Copying voices..."), voices, progressDelayMs_);
+        CommandProgress progress(this, tr("Copying voices..."), voices, progressDelayMs_);
         status = copy(pane_[p].doc, std::ref(progress));
       }
       if (!status.ok()) {
@@ -404,13 +406,13 @@ bool Quorvan::CopyIntoPane(int p, std::size_t voices,
 }
 
 void Quorvan::Delete() {
-  const std::vector<std::size_t> numbers = SelectedVoices(QStringLiteral("Nothing to delete."));
+  const std::vector<std::size_t> numbers = SelectedVoices(tr("Nothing to delete."));
   if (numbers.empty()) return;
   const int p = activePane_;
   Edit(p, [&] {
     Status status = Status::Ok();
     {
-      CommandProgress progress(this, QStringLiteral("Deleting voices..."), numbers.size(), progressDelayMs_);
+      CommandProgress progress(this, tr("Deleting voices..."), numbers.size(), progressDelayMs_);
       status = DeleteVoices(pane_[p].doc, numbers, std::ref(progress));
     }
     if (!status.ok()) {
@@ -496,6 +498,21 @@ void Quorvan::StartUp(const StartupFolders& folders) {
   ShowTitle();
 }
 
+// The file named, what is wrong in plain words, and below it the reader's own detail.
+QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
+  const QString message = Q(status.message());
+  const QString first = message.section(QLatin1Char('\n'), 0, 0);
+  const QString detail = message.section(QLatin1Char('\n'), 1);
+  QString plain = first;
+  if (first == QStringLiteral("Bad file")) {
+    plain = tr("it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged");
+  } else if (first == QStringLiteral("The file cannot be read.")) {
+    plain = tr("it cannot be read");
+  }
+  const QString text = tr("%1 cannot be opened: %2.").arg(name, plain);
+  return detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail;
+}
+
 void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   sizes_->Stale();
   view_[p]->StartLoad(Q(PathFileName(pane_[p].PanePath)));
@@ -509,9 +526,10 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
     history_.Opened(p);
     AddRecentFile(Q(pane_[p].PanePath));
   } else {
+    const QString name = PathText(pane_[p].FileName);
     pane_[p].PanePath = previousPath;
     pane_[p].FileName = previousName;
-    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
+    dialogs_.Message(this, OpenRefusal(name, status), MessageIcon::Error);
   }
   view_[p]->Show();
   sizes_->Forget(p);
@@ -519,8 +537,20 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   ShowTitle();
 }
 
+bool Quorvan::RefusedTooBig(int p) {
+  const Document& doc = pane_[p].doc;
+  if (CheckSizeLimit(doc).ok()) return false;
+  const std::string point = S(locale().decimalPoint());
+  const std::uint64_t length = doc.image.Length(), limit = SizeLimit(ModelOf(doc));
+  Refuse(tr("File is too big.\nIt is %1; the %2 takes at most %3: delete voices that free %4.")
+             .arg(Q(ShortSize(length, point)), Q(ModelText(doc)), Q(ShortSize(limit - 1, point)),
+                  Q(ShortSize(length - limit + 1, point))));
+  return true;
+}
+
 bool Quorvan::Save(int p) {
   Pane& pane = pane_[p];
+  if (RefusedTooBig(p)) return false;
   const Status checked = PrepareSave(pane);
   if (!checked.ok()) {
     Refuse(Q(checked.message()));
@@ -552,10 +582,7 @@ bool Quorvan::Save(int p) {
 bool Quorvan::SaveInPlace(int p) {
   Pane& pane = pane_[p];
   if (!pane.onDisk) return Save(p);  // a blank pane, or one whose file is beyond knowing: a name is asked
-  if (const Status size = CheckSizeLimit(pane.doc); !size.ok()) {
-    Refuse(Q(size.message()));
-    return false;
-  }
+  if (RefusedTooBig(p)) return false;
   pane.SavePath = pane.PanePath;
   // Someone else's changes to the file since it was opened are overwritten only after a Yes.
   const bool overwriteChanged = SavePathChangedOnDisk(pane);
@@ -598,7 +625,7 @@ void Quorvan::ShowVoiceList() {
 }
 
 void Quorvan::EditVoiceSet() {
-  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
+  const std::size_t n = SelectedVoice(tr("Nothing to edit."));
   if (n == 0) return;
   Edit(activePane_, [&] {
     const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
@@ -610,7 +637,7 @@ void Quorvan::EditVoiceSet() {
 }
 
 void Quorvan::EditVoiceCodes() {
-  const std::size_t n = SelectedVoice(QStringLiteral("Nothing to edit."));
+  const std::size_t n = SelectedVoice(tr("Nothing to edit."));
   if (n == 0) return;
   const int p = activePane_;
   Document& doc = pane_[p].doc;

@@ -182,6 +182,11 @@ class Quorvan final : public QMainWindow {
   // False when the file could not be written (the message is shown). `overwriteChanged`: the
   // user chose to save over a file that changed on disk since it was opened.
   bool WritePaneFile(int p, bool overwriteChanged);
+  // "File is too big." with by how much and what to do, when pane p's file is at or past its
+  // model's limit; false when it is within.
+  bool RefusedTooBig(int p);
+  // The message of a file `name` that could not be opened with `status`.
+  QString OpenRefusal(const QString& name, const Status& status) const;
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.

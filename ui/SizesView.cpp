@@ -155,8 +155,8 @@ void SizesView::Show(const SelectionFigures& figures) {
   const quorvan::StatusLine line = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
   StatusLine->SetFullText(Q(line.text));
   QString tip = StatusLine->FullText();
-  if (figures.added && !figures.addedPending) tip += QStringLiteral("\n") + QString::fromLatin1(kThenNote);
-  if (figures.unplayed > 0) tip += QStringLiteral("\n") + QString::fromLatin1(kUnplayedNote);
+  if (figures.added && !figures.addedPending) tip += QStringLiteral("\n") + tr(kThenNote);
+  if (figures.unplayed > 0) tip += QStringLiteral("\n") + tr(kUnplayedNote);
   StatusLine->setToolTip(tip);
   QPalette palette = StatusLine->parentWidget()->palette();
   if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));

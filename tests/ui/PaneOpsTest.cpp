@@ -260,7 +260,7 @@ void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
   QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("16.05 MB"));
   QCOMPARE(win.w->View(1).SizeLabel->palette().color(QPalette::Window), QColor(255, 0, 0));
   QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
+  QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("File is too big.\nIt is ")));
   QVERIFY(win.dialogs.savesProposed.empty());
 }
 

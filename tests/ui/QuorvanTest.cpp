@@ -513,7 +513,11 @@ void QuorvanTest::badFileKeepsThePreviousFile() {
   QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("Bad file")));
+  // The file named, what is wrong in plain words, the reader's detail below.
+  const QString message = win.dialogs.TakeMessage();
+  const QString plain = QStringLiteral("bad.yep cannot be opened: it is not a YEP file of the PSR-S650 or the PSR-A2000, "
+                                       "or it is damaged.\n\n");
+  QVERIFY2(message.startsWith(plain) && message.size() > plain.size(), qPrintable(message));
   QVERIFY(win.w->PaneDocument(0) == before);
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
@@ -605,7 +609,17 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
   QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big."));
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big.\nIt is 16.00 MB; the PSR-S650 takes at most 16.00 MB: "
+                                                     "delete voices that free 1 B."));
+  QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
+  // Further past it, by 1,373,636 bytes (1.31 MB), by Save As and by Save.
+  win.open(1, FileOfLength(16777215 + 1373636), QStringLiteral("biggest.yep"));
+  const QString refusal = QStringLiteral("File is too big.\nIt is 17.31 MB; the PSR-S650 takes at most 16.00 MB: "
+                                         "delete voices that free 1.31 MB.");
+  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), refusal);
+  win.w->Actions().save->trigger();
+  QCOMPARE(win.dialogs.TakeMessage(), refusal);
   QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
 }
 
@@ -718,7 +732,7 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
     open();
     QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
     QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file cannot be read.\nNot a regular file."));
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("p.yep cannot be opened: it cannot be read.\n\nNot a regular file."));
   }
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));

@@ -209,7 +209,8 @@ void VoiceLibraryTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePan
   QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
                                                        "sub/empty.yep: Bad file: The file is empty."));
   win_->w->OpenFile(0, empty);
-  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("Bad file\nThe file is empty."));
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("empty.yep cannot be opened: it is not a YEP file of the PSR-S650 "
+                                                       "or the PSR-A2000, or it is damaged.\n\nThe file is empty."));
 }
 
 void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
