@@ -37,11 +37,11 @@ class PaneView final : public QObject {
   // view shows; the window owns it and changes it.
   PaneView(QWidget* parent, int p, const Pane& pane);
 
-  QPushButton *OpBut, *SavBut, *ChanBtn;
+  QPushButton *openButton, *saveButton, *changeButton;
   QLabel *fileLabel, *modelLabel;
-  QLineEdit *filename, *KbType;
-  PaneList* List1;
-  QLabel* SizeLabel;
+  QLineEdit *fileNameBox, *modelBox;
+  PaneList* voiceList;
+  QLabel* sizeGauge;
 
   // The whole pane after an open or at start-up: name box, model, rows with the first one
   // selected and remembered, gauge.

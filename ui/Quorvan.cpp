@@ -75,13 +75,13 @@ void Quorvan::BuildControls() {
     WirePane(p);
   }
   HLPBtn = Button(central, QStringLiteral("HLPBtn"), tr("Help [F1]"));
-  RenBtn = Button(central, QStringLiteral("RenBtn"), tr("Rename [F2]"));
-  VLBtn = Button(central, QStringLiteral("VLBtn"), tr("Voice List [F3]"));
-  VSBtn = Button(central, QStringLiteral("VSBtn"), tr("Voice Set [F4]"));
-  CopyBtn = Button(central, QStringLiteral("CopyBtn"), tr("Copy [F5]"));
-  VoiceCodesBtn = Button(central, QStringLiteral("VoiceCodesBtn"), tr("MSB LSB PC"));
-  DelBtn = Button(central, QStringLiteral("DelBtn"), tr("Delete [Del]"));
-  LibBtn = Button(central, QStringLiteral("LibBtn"), tr("Library [F6]"));
+  renameButton = Button(central, QStringLiteral("renameButton"), tr("Rename [F2]"));
+  voiceListButton = Button(central, QStringLiteral("voiceListButton"), tr("Voice List [F3]"));
+  voiceSetButton = Button(central, QStringLiteral("voiceSetButton"), tr("Voice Set [F4]"));
+  copyButton = Button(central, QStringLiteral("copyButton"), tr("Copy [F5]"));
+  voiceCodesButton = Button(central, QStringLiteral("voiceCodesButton"), tr("MSB LSB PC"));
+  deleteButton = Button(central, QStringLiteral("deleteButton"), tr("Delete [Del]"));
+  libraryButton = Button(central, QStringLiteral("libraryButton"), tr("Library [F6]"));
   sizes_ = new SizesView(this, pane_, view_, history_);
   marks_ = new SoundMarks(this, pane_, view_);
   connect(sizes_, &SizesView::DocumentsStale, marks_, &SoundMarks::Stale);
@@ -98,22 +98,22 @@ void Quorvan::BuildLayout() {
   for (int p = 0; p < 2; ++p) {
     PaneView& view = *view_[p];
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(view.OpBut);
-    buttons->addWidget(view.SavBut);
+    buttons->addWidget(view.openButton);
+    buttons->addWidget(view.saveButton);
     buttons->addStretch();
-    if (p == 0) buttons->addWidget(LibBtn);  // in the gap between the two panes' buttons
+    if (p == 0) buttons->addWidget(libraryButton);  // in the gap between the two panes' buttons
     auto* file = new QHBoxLayout;
     file->addWidget(view.fileLabel);
-    file->addWidget(view.filename, 1);
+    file->addWidget(view.fileNameBox, 1);
     auto* model = new QHBoxLayout;
     model->addWidget(view.modelLabel);
-    model->addWidget(view.KbType);
-    model->addWidget(view.ChanBtn);
+    model->addWidget(view.modelBox);
+    model->addWidget(view.changeButton);
     model->addStretch();
     grid->addLayout(buttons, 0, p);
     grid->addLayout(file, 1, p);
     grid->addLayout(model, 2, p);
-    grid->addWidget(view.List1, 3, p);
+    grid->addWidget(view.voiceList, 3, p);
     for (const QLayout* row : {static_cast<QLayout*>(buttons), static_cast<QLayout*>(file), static_cast<QLayout*>(model)}) {
       columnWidth = std::max(columnWidth, row->minimumSize().width());
     }
@@ -126,33 +126,33 @@ void Quorvan::BuildLayout() {
   grid->setRowStretch(3, 1);
   auto* commands = new QHBoxLayout;
   commands->setSpacing(4);  // the narrowest row: seven buttons between the gauges
-  commands->addWidget(view_[0]->SizeLabel);
+  commands->addWidget(view_[0]->sizeGauge);
   commands->addStretch();
-  for (QPushButton* button : {HLPBtn, RenBtn, VLBtn, VSBtn, CopyBtn, VoiceCodesBtn, DelBtn}) commands->addWidget(button);
+  for (QPushButton* button : {HLPBtn, renameButton, voiceListButton, voiceSetButton, copyButton, voiceCodesButton, deleteButton}) commands->addWidget(button);
   commands->addStretch();
-  commands->addWidget(view_[1]->SizeLabel);
+  commands->addWidget(view_[1]->sizeGauge);
   grid->addLayout(commands, 4, 0, 1, 2);
 }
 
 void Quorvan::WirePane(int p) {
   PaneView* view = view_[p];
-  connect(view->SavBut, &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
-  connect(view->ChanBtn, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
+  connect(view->saveButton, &QPushButton::clicked, this, [this, p] { Run([this, p] { Save(p); }); });
+  connect(view->changeButton, &QPushButton::clicked, this, [this, p] { Run([this, p] { Change(p); }); });
   connect(view, &PaneView::FocusGained, this, [this, p](bool byMouse) { ListFocusGained(p, byMouse); });
   connect(view, &PaneView::DroppedOnRow, this, [this, p](int row) {
-    view_[1 - p]->List1->ShowDropAt(-1);
+    view_[1 - p]->voiceList->ShowDropAt(-1);
     Run([this, p, row] { MoveOnDrop(p, row); });
   });
   connect(view, &PaneView::DragMoved, this,
-          [this, p](const QPoint& global) { view_[1 - p]->List1->ShowDropAt(view_[1 - p]->List1->InsertGap(global)); });
+          [this, p](const QPoint& global) { view_[1 - p]->voiceList->ShowDropAt(view_[1 - p]->voiceList->InsertGap(global)); });
   connect(view, &PaneView::DroppedOutside, this, [this, p](const QPoint& global) {
-    view_[1 - p]->List1->ShowDropAt(-1);
+    view_[1 - p]->voiceList->ShowDropAt(-1);
     Run([this, p, global] { CopyOnDrop(p, global); });
   });
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
-  view->List1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view->List1, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
+  view->voiceList->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view->voiceList, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {
@@ -167,12 +167,12 @@ void Quorvan::Edit(int p, const std::function<void()>& edit, SizesView::Figures 
 }
 
 void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit, SizesView::Figures figures) {
-  const int rowsBefore = view_[p]->List1->count();
+  const int rowsBefore = view_[p]->voiceList->count();
   history_.Begin(pane_[p].doc);
   sizes_->Stale();
   edit();
   RowSelection after = view_[p]->Selection();
-  const int rowsAfter = view_[p]->List1->count();
+  const int rowsAfter = view_[p]->voiceList->count();
   if (rowsAfter > rowsBefore) {  // voices copied in: the new rows are what the step changed
     const int first = addedAt_ >= 0 ? addedAt_ : rowsBefore;
     after = {{}, first};
@@ -212,9 +212,9 @@ void Quorvan::ShowStep(int p, const RowSelection& rows) {
   PaneView* view = view_[p];
   view->ShowDocument();
   view->RestoreRows(rows);
-  const int last = view->List1->count() - 1;
+  const int last = view->voiceList->count() - 1;
   if (view->SelectedIndex() >= 0) {
-    view->List1->setFocus();
+    view->voiceList->setFocus();
   } else if (p == activePane_ && last >= 0) {
     view->RestoreRows({{last}, last});
   }
@@ -324,7 +324,7 @@ void Quorvan::Rename() {
   const int p = activePane_;
   PaneView* view = view_[p];
   const QString answer = dialogs_.VoiceName(this, tr("Enter new voice name:"), kAppTitle,
-                                            view->List1->item(static_cast<int>(n) - 1)->text());
+                                            view->voiceList->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();
   Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); }, SizesView::Figures::Same);
@@ -334,7 +334,7 @@ void Quorvan::Rename() {
   }
   if (!changed) return;
   view->ShowName(static_cast<int>(n) - 1);
-  view->List1->setFocus();
+  view->voiceList->setFocus();
 }
 
 void Quorvan::Copy() {
@@ -366,7 +366,7 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, i
       } else {
         addedAt_ = at;
         view_[t]->ShowDocument();
-        view_[t]->List1->ScrollToRows(at, at + static_cast<int>(copies.size()) - 1);
+        view_[t]->voiceList->ScrollToRows(at, at + static_cast<int>(copies.size()) - 1);
         return;
       }
     }
@@ -420,7 +420,7 @@ void Quorvan::Delete() {
       return;
     }
     view_[p]->RemoveRows(view_[p]->SelectedRows());
-    view_[p]->List1->setFocus();
+    view_[p]->voiceList->setFocus();
     view_[p]->ShowGauge();
   });
 }
@@ -444,7 +444,7 @@ void Quorvan::MoveOnDrop(int p, int row) {
 }
 
 void Quorvan::CopyOnDrop(int p, const QPoint& global) {
-  const int gap = view_[1 - p]->List1->InsertGap(global);
+  const int gap = view_[1 - p]->voiceList->InsertGap(global);
   if (gap < 0) return;
   std::vector<std::size_t> numbers;
   for (const int row : view_[p]->SelectedRows()) numbers.push_back(static_cast<std::size_t>(row) + 1);
@@ -575,7 +575,7 @@ bool Quorvan::Save(int p) {
   // A save that failed leaves the open dialog's folder where it was.
   const bool written = next == SaveNext::Write && WritePaneFile(p, overwriteChanged);
   if (next == SaveNext::Write && !written) lastPath_ = lastPath;
-  view_[p]->List1->setFocus();
+  view_[p]->voiceList->setFocus();
   return written;
 }
 
@@ -604,7 +604,7 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   }
   history_.Saved(p);
   ShowSavedFile(pane_[p]);
-  view_[p]->filename->setText(Q(pane_[p].FileName));
+  view_[p]->fileNameBox->setText(Q(pane_[p].FileName));
   AddRecentFile(Q(pane_[p].PanePath));
   // A file that could not keep its owner says so until the next message.
   if (notice.empty()) {
@@ -620,7 +620,7 @@ void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
   // it, the rest with the voice names as the lists show them.
-  VoiceListFrm frm(view_[p]->filename->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
+  VoiceListFrm frm(view_[p]->fileNameBox->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
   frm.exec();
 }
 

@@ -36,7 +36,7 @@ void Quorvan::SelectMissing() {
                      MessageIcon::None);
     return;
   }
-  PaneList* list = view_[p]->List1;
+  PaneList* list = view_[p]->voiceList;
   list->setFocus();
   list->SelectRows(rows, rows.front());
   list->scrollToItem(list->item(rows.front()));

@@ -23,7 +23,7 @@ void Quorvan::SelectRepeats() {
   }
   std::vector<int> rows;
   for (const std::size_t n : repeats) rows.push_back(static_cast<int>(n) - 1);
-  PaneList* list = view_[p]->List1;
+  PaneList* list = view_[p]->voiceList;
   list->setFocus();
   list->SelectRows(rows, rows.front());
   list->scrollToItem(list->item(rows.front()));

@@ -20,7 +20,7 @@ SizesView::SizesView(QWidget* window, const std::array<Pane, 2>& panes, const st
   StatusLine = new ElidedLabel(window);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   for (PaneView* view : views_) {
-    connect(view->List1, &QListWidget::itemSelectionChanged, this, [this] { ShowStatus(active_); });
+    connect(view->voiceList, &QListWidget::itemSelectionChanged, this, [this] { ShowStatus(active_); });
   }
 }
 
@@ -89,7 +89,7 @@ void SizesView::ShowStatus(int activePane) {
   const int p = activePane, other = 1 - p;
   const Document& doc = panes_[p].doc;
   std::vector<std::size_t> voices;
-  for (const int row : views_[p]->List1->SelectedRows()) {
+  for (const int row : views_[p]->voiceList->SelectedRows()) {
     const std::size_t n = static_cast<std::size_t>(row) + 1;
     if (n <= doc.index.VoiceCount()) voices.push_back(n);
   }

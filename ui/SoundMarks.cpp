@@ -58,7 +58,7 @@ void SoundMarks::Show(SameSoundsBothWays marks) {
   for (int p = 0; p < 2; ++p) {
     const std::vector<std::size_t>& of = *Of(p);
     const Document& other = panes_[1 - p].doc;
-    QListWidget* list = views_[p]->List1;
+    QListWidget* list = views_[p]->voiceList;
     QAbstractItemModel* model = list->model();
     const bool wasBlocked = model->blockSignals(true);
     for (int row = 0; row < list->count(); ++row) {
@@ -77,7 +77,7 @@ void SoundMarks::Show(SameSoundsBothWays marks) {
 
 void SoundMarks::Clear() {
   for (PaneView* view : views_) {
-    QListWidget* list = view->List1;
+    QListWidget* list = view->voiceList;
     QAbstractItemModel* model = list->model();
     const bool wasBlocked = model->blockSignals(true);
     bool any = false;

@@ -200,7 +200,7 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
   });
   connect(Table, &QWidget::customContextMenuRequested, this, &VoiceLibraryFrm::TableMenu);
   for (int p = 0; p < 2; ++p) {
-    QAbstractItemView* list = window_.View(p).List1;
+    QAbstractItemView* list = window_.View(p).voiceList;
     list->viewport()->installEventFilter(this);
     // A pane that opened another file, or whose voices changed, changes what a copy adds: the
     // figures follow once the pane is shown whole.
@@ -529,7 +529,7 @@ bool VoiceLibraryFrm::eventFilter(QObject* watched, QEvent* event) {
   drop->acceptProposedAction();
   if (type == QEvent::Drop) {
     for (int p = 0; p < 2; ++p) {
-      if (watched == window_.View(p).List1->viewport()) CopySelected(p);
+      if (watched == window_.View(p).voiceList->viewport()) CopySelected(p);
     }
   }
   return true;

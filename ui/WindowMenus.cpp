@@ -79,20 +79,20 @@ void Quorvan::BuildActions() {
   connect(a.library, &QAction::triggered, this, &Quorvan::ShowLibrary);
 
   ButtonFor(HLPBtn, a.help);
-  ButtonFor(RenBtn, a.rename);
-  ButtonFor(VLBtn, a.voiceList);
-  ButtonFor(VSBtn, a.voiceSet);
-  ButtonFor(CopyBtn, a.copy);
-  ButtonFor(VoiceCodesBtn, a.voiceCodes);
-  ButtonFor(DelBtn, a.deleteVoices);
-  ButtonFor(LibBtn, a.library);
-  ButtonFor(view_[0]->OpBut, a.openLeft);
-  ButtonFor(view_[1]->OpBut, a.openRight);
+  ButtonFor(renameButton, a.rename);
+  ButtonFor(voiceListButton, a.voiceList);
+  ButtonFor(voiceSetButton, a.voiceSet);
+  ButtonFor(copyButton, a.copy);
+  ButtonFor(voiceCodesButton, a.voiceCodes);
+  ButtonFor(deleteButton, a.deleteVoices);
+  ButtonFor(libraryButton, a.library);
+  ButtonFor(view_[0]->openButton, a.openLeft);
+  ButtonFor(view_[1]->openButton, a.openRight);
   for (PaneView* view : view_) {
     // Each pane's own save button asks for a name, as Save As does for the active pane.
-    view->SavBut->setToolTip(tr("Save this pane under a name you choose (%1 for the active pane)")
+    view->saveButton->setToolTip(tr("Save this pane under a name you choose (%1 for the active pane)")
                                  .arg(a.saveAs->shortcut().toString(QKeySequence::NativeText)));
-    view->ChanBtn->setToolTip(tr("Convert the file to the other keyboard type"));
+    view->changeButton->setToolTip(tr("Convert the file to the other keyboard type"));
   }
 }
 
@@ -146,7 +146,7 @@ void Quorvan::ShowRecentFiles() {
 
 // Every command on voices, for the list's own pane.
 void Quorvan::ListMenu(int p, const QPoint& at) {
-  view_[p]->List1->setFocus();  // the menu's pane is the active one
+  view_[p]->voiceList->setFocus();  // the menu's pane is the active one
   const WindowActions& a = actions_;
   QMenu menu(this);
   for (QAction* action : {a.copy, a.rename, a.voiceCodes, a.voiceSet, a.deleteVoices, static_cast<QAction*>(nullptr),
@@ -157,11 +157,11 @@ void Quorvan::ListMenu(int p, const QPoint& at) {
       menu.addAction(action);
     }
   }
-  menu.exec(view_[p]->List1->viewport()->mapToGlobal(at));
+  menu.exec(view_[p]->voiceList->viewport()->mapToGlobal(at));
 }
 
 void Quorvan::SelectAll() {
-  PaneList* list = view_[activePane_]->List1;
+  PaneList* list = view_[activePane_]->voiceList;
   list->setFocus();
   list->selectAll();
 }

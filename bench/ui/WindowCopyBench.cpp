@@ -46,7 +46,7 @@ void BM_WindowCopy100Voices64MiB(benchmark::State& state) {
   window.OpenFile(0, QString::fromStdString(LargeFilePath(Source).string()));
   window.OpenFile(1, QString::fromStdString(target.string()));
   QApplication::processEvents();
-  ui::PaneList* list = window.View(0).List1;
+  ui::PaneList* list = window.View(0).voiceList;
   std::vector<int> rows(kVoices);
   std::iota(rows.begin(), rows.end(), 0);
   std::vector<std::size_t> numbers(kVoices);
@@ -66,7 +66,7 @@ void BM_WindowCopy100Voices64MiB(benchmark::State& state) {
       window.Copy();
       window.repaint();
     });
-    if (window.View(1).List1->count() != static_cast<int>(900 + kVoices) || window.History().UndoSteps() != 1) {
+    if (window.View(1).voiceList->count() != static_cast<int>(900 + kVoices) || window.History().UndoSteps() != 1) {
       state.SkipWithError("the window did not copy the voices as one step");
     }
     window.Undo();  // the target as opened again, outside the time

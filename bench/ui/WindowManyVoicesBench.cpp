@@ -41,7 +41,7 @@ void BM_WindowManyVoices64MiB(benchmark::State& state) {
   std::iota(rows.begin(), rows.end(), 0);
   std::vector<std::size_t> numbers(voices);
   std::iota(numbers.begin(), numbers.end(), std::size_t{1});
-  const int rowsAfter = window.View(p).List1->count() + (copy ? 1 : -1) * static_cast<int>(voices);
+  const int rowsAfter = window.View(p).voiceList->count() + (copy ? 1 : -1) * static_cast<int>(voices);
 
   Document doc;
   doc.image.Reserve(window.PaneDocument(p).image.Bytes().capacity());
@@ -54,12 +54,12 @@ void BM_WindowManyVoices64MiB(benchmark::State& state) {
       if (!status.ok()) state.SkipWithError("the core refused the command");
     });
     timing.Operation([&] {
-      window.View(0).List1->setFocus();
-      window.View(0).List1->SelectRows(rows, 0);
+      window.View(0).voiceList->setFocus();
+      window.View(0).voiceList->SelectRows(rows, 0);
       copy ? window.Copy() : window.Delete();
       settle();
     });
-    if (window.View(p).List1->count() != rowsAfter || window.History().UndoSteps() != 1) {
+    if (window.View(p).voiceList->count() != rowsAfter || window.History().UndoSteps() != 1) {
       state.SkipWithError("the window did not take the command as one step");
     }
     undo += Seconds([&] {

@@ -34,7 +34,7 @@ void BM_WindowOpen64MiB(benchmark::State& state) {
       window.OpenFile(0, path);
       window.repaint();
     });
-    if (window.View(0).List1->count() != 1000) state.SkipWithError("the list is not filled");
+    if (window.View(0).voiceList->count() != 1000) state.SkipWithError("the list is not filled");
     timing.EndIteration(state);
   }
   timing.Report(state);

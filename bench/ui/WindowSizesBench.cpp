@@ -34,7 +34,7 @@ void BM_WindowSizes64MiB(benchmark::State& state) {
   window.show();
   window.OpenFile(1, QString::fromStdString(right.string()));
   window.OpenFile(0, QString::fromStdString(left.string()));
-  ui::PaneList* list = window.View(0).List1;
+  ui::PaneList* list = window.View(0).voiceList;
   std::chrono::steady_clock::duration changed{}, clicked{};
   int row = 0;
   for (auto _ : state) {
@@ -59,7 +59,7 @@ void BM_WindowSizesSelectAll64MiB(benchmark::State& state) {
   window.show();
   if (state.range(0) == 1) window.OpenFile(1, QString::fromStdString(LargeFilePath(S650WithRoom).string()));
   window.OpenFile(0, QString::fromStdString(left.string()));
-  ui::PaneList* list = window.View(0).List1;
+  ui::PaneList* list = window.View(0).voiceList;
   std::vector<int> all(static_cast<std::size_t>(list->count()));
   for (int row = 0; row < list->count(); ++row) all[static_cast<std::size_t>(row)] = row;
   std::chrono::steady_clock::duration one{}, every{}, status{};

@@ -74,7 +74,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   window.show();
   window.OpenFile(p, PathOf(WithRoom));
   if (kind == kCopy) window.OpenFile(0, PathOf(TwentyWaves));
-  window.View(0).List1->SelectIndex(1);
+  window.View(0).voiceList->SelectIndex(1);
   QApplication::processEvents();
 
   const std::function<void()> inWindow[] = {[&] { window.Delete(); }, [&] { window.Copy(); },
@@ -99,7 +99,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   std::size_t step = 0;
   for (auto _ : state) {
     copy = window.PaneDocument(p);
-    QListWidgetItem* row0 = window.View(p).List1->item(0);
+    QListWidgetItem* row0 = window.View(p).voiceList->item(0);
     const QString text0 = row0->text();
     timing.Baseline("refresh", [&] {
       row0->setText(text0 + QStringLiteral(" "));
@@ -111,7 +111,7 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
       if (!core[kind](copy).ok()) state.SkipWithError("the core refused the edit");
     });
     timing.Operation([&] {
-      window.View(0).List1->SelectIndex(1);
+      window.View(0).voiceList->SelectIndex(1);
       inWindow[kind]();
       settle();
     });

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     Settle(200);
   }
   // An edit leaves the left pane unsaved: the title marks it.
-  PaneList* list = window.View(0).List1;
+  PaneList* list = window.View(0).voiceList;
   list->setFocus();
   list->SelectIndex(2);
   window.Delete();

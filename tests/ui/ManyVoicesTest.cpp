@@ -203,7 +203,7 @@ void ManyVoicesTest::copyTakesTheSelectionAsOneStep() {
   Click(win.list(0), 0);
   CtrlClick(win.list(0), 2);
   CtrlClick(win.list(0), 3);
-  QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
   QVERIFY(win.w->PaneDocument(1) == expected);
 }
 
@@ -400,7 +400,7 @@ void ManyVoicesTest::aListWithVoicesKeepsASelection() {
   QCOMPARE(Selected(win.list(1)), QList<int>({0}));
   // A drag out of the list released elsewhere moves nothing and keeps the selection.
   Click(win.list(1), 1);
-  DragTo(win.list(1), 1, win.w->View(0).filename, QPoint(5, 5));
+  DragTo(win.list(1), 1, win.w->View(0).fileNameBox, QPoint(5, 5));
   QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(Selected(win.list(1)), QList<int>({1}));
   QCOMPARE(win.list(0)->count(), 5);

@@ -81,7 +81,7 @@ void PaneOpsTest::renameTrimsAndCuts() {
     QCOMPARE(doc.image.At(doc.index.VoiceData(2) + 3), c.fourthByte);
   }
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
-  QCOMPARE(win.w->View(0).SizeLabel->text(), QStringLiteral("0.05 MB"));
+  QCOMPARE(win.w->View(0).sizeGauge->text(), QStringLiteral("0.05 MB"));
   QVERIFY(win.dialogs.messages.empty());
 }
 
@@ -92,7 +92,7 @@ void PaneOpsTest::renameCancelledChangesNothing() {
   Click(win.list(0), 0);
   for (const QString& answer : {QString(), QStringLiteral("   ")}) {
     win.dialogs.inputAnswers.push_back(answer);
-    QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+    QTest::mouseClick(win.w->renameButton, Qt::LeftButton);
   }
   QCOMPARE(win.dialogs.inputs.size(), std::size_t{2});
   QVERIFY(win.w->PaneDocument(0) == before);
@@ -170,11 +170,11 @@ void PaneOpsTest::deleteKeyAndButtonDeleteTheSelectedVoice() {
   QCOMPARE(FileNames(win.w->PaneDocument(1)), Rows(win.list(1)));
   QVERIFY(IndexInStep(win.w->PaneDocument(1)));
   QVERIFY(win.w->PaneDocument(1).image.Length() < left.image.Length());
-  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);  // still the right pane's selected voice
+  QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);  // still the right pane's selected voice
   QCOMPARE(Rows(win.list(1)), QStringList({"Three"}));
   QVERIFY(IndexInStep(win.w->PaneDocument(1)));
   QVERIFY(win.w->PaneDocument(0) == left);
-  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("0.05 MB"));
+  QCOMPARE(win.w->View(1).sizeGauge->text(), QStringLiteral("0.05 MB"));
   QVERIFY(win.dialogs.messages.empty());
 }
 
@@ -189,7 +189,7 @@ void PaneOpsTest::deleteSelectsTheRowThatTookItsPlace() {
   // remembered row 2; when the delete gives it the focus back, that row no longer exists
   // and the list keeps the selection the delete made.
   Click(win.list(0), 2);
-  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
   QCOMPARE(Rows(win.list(0)), QStringList({"A", "C"}));
   QCOMPARE(win.list(0)->SelectedIndex(), 1);
   QVERIFY(win.list(0)->hasFocus());
@@ -232,7 +232,7 @@ void PaneOpsTest::copyKeyAndButtonCopyToTheOtherPane() {
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three"}));
   QCOMPARE(win.list(1)->SelectedIndex(), -1);
   Click(win.list(0), 0);
-  QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo", "Three", "One"}));
   QCOMPARE(win.list(1)->SelectedIndex(), -1);
   QCOMPARE(win.w->View(1).RememberedIndex(), 0);
@@ -251,15 +251,15 @@ void PaneOpsTest::copyPastTheLimitTurnsTheGaugeRed() {
   big.waves.push_back({{{{quorvan::test::AddBlock(big, 16777216, 1)}}}});
   Window win;
   win.open(0, quorvan::test::BuildFile(big), QStringLiteral("big.yep"));
-  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(win.w->View(0).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));
   Click(win.list(0), 0);
   QTest::keyRelease(win.list(0), Qt::Key_F5);
   QCOMPARE(Rows(win.list(1)), QStringList({"Huge"}));
   QVERIFY(win.w->PaneDocument(1).image.Length() > 16777216);
-  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-S650"));
-  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->View(1).SizeLabel->palette().color(QPalette::Window), QColor(255, 0, 0));
-  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+  QCOMPARE(win.w->View(1).modelBox->text(), QStringLiteral("PSR-S650"));
+  QCOMPARE(win.w->View(1).sizeGauge->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(1).sizeGauge->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("File is too big.\nIt is ")));
   QVERIFY(win.dialogs.savesProposed.empty());
 }
@@ -377,7 +377,7 @@ void PaneOpsTest::rowsShowTheVoicesCodes() {
     QTest::keyClick(frm->OKbut, Qt::Key_Space);
   });
   Click(win.list(0), 2);
-  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
   QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-005"}));
   win.w->Actions().undo->trigger();
   QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-017"}));

@@ -61,12 +61,12 @@ void QuorvanTest::startsWithBothPanesBlank() {
   QVERIFY(win.w->width() >= win.w->minimumSize().width() && win.w->height() >= win.w->minimumSize().height());
   QCOMPARE(win.w->windowTitle(), QStringLiteral("No name.yep - No name.yep - Quorvan"));
   for (int p = 0; p < 2; ++p) {
-    QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
-    QVERIFY(win.w->View(p).filename->isReadOnly());
-    QCOMPARE(win.w->View(p).KbType->text(), QStringLiteral("PSR-S650"));
-    QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
-    QCOMPARE(win.w->View(p).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
-    QCOMPARE(win.w->View(p).SizeLabel->toolTip(),
+    QCOMPARE(win.w->View(p).fileNameBox->text(), QStringLiteral("No name.yep"));
+    QVERIFY(win.w->View(p).fileNameBox->isReadOnly());
+    QCOMPARE(win.w->View(p).modelBox->text(), QStringLiteral("PSR-S650"));
+    QCOMPARE(win.w->View(p).sizeGauge->text(), QStringLiteral("0.05 MB"));
+    QCOMPARE(win.w->View(p).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(win.w->View(p).sizeGauge->toolTip(),
              QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
@@ -87,9 +87,9 @@ void QuorvanTest::refusesEveryCommandOnAnEmptyList() {
     const char* message;
   };
   const Case cases[] = {
-      {Qt::Key_Delete, win.w->DelBtn, "Nothing to delete."}, {Qt::Key_F2, win.w->RenBtn, "Nothing to rename."},
-      {Qt::Key_F4, win.w->VSBtn, "Nothing to edit."},        {Qt::Key_F5, win.w->CopyBtn, "Nothing to copy."},
-      {0, win.w->VoiceCodesBtn, "Nothing to edit."},
+      {Qt::Key_Delete, win.w->deleteButton, "Nothing to delete."}, {Qt::Key_F2, win.w->renameButton, "Nothing to rename."},
+      {Qt::Key_F4, win.w->voiceSetButton, "Nothing to edit."},        {Qt::Key_F5, win.w->copyButton, "Nothing to copy."},
+      {0, win.w->voiceCodesButton, "Nothing to edit."},
   };
   for (int p = 0; p < 2; ++p) {
     win.list(p)->setFocus(Qt::TabFocusReason);
@@ -148,14 +148,14 @@ QRect At(const Window& win, const char* name) {
   return QRect(control->mapTo(win.w->centralWidget(), QPoint(0, 0)), control->size());
 }
 
-const char* const kCommandButtons[] = {"HLPBtn", "RenBtn", "VLBtn", "VSBtn", "CopyBtn", "VoiceCodesBtn", "DelBtn"};
+const char* const kCommandButtons[] = {"HLPBtn", "renameButton", "voiceListButton", "voiceSetButton", "copyButton", "voiceCodesButton", "deleteButton"};
 
 // The arrangement at any size: the two panes side by side, as wide as each other, each with
 // its buttons and boxes above its list; the gauges under the lists' outer corners and the
 // command buttons between them, in their order; the status bar at the bottom; nothing
 // overlapping and nothing outside the window.
 QString ArrangementFault(const Window& win) {
-  const QRect lists[] = {At(win, "List1_0"), At(win, "List1_1")};
+  const QRect lists[] = {At(win, "voiceList_0"), At(win, "voiceList_1")};
   if (lists[0].right() >= lists[1].left()) return QStringLiteral("the lists overlap");
   if (std::abs(lists[0].width() - lists[1].width()) > 1 || lists[0].top() != lists[1].top()) {
     return QStringLiteral("the lists differ");
@@ -163,35 +163,35 @@ QString ArrangementFault(const Window& win) {
   for (int p = 0; p < 2; ++p) {
     const auto name = [p](const char* base) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(p); };
     const auto at = [&](const QString& n) { return At(win, qPrintable(n)); };
-    const QRect above[] = {at(name("OpBut")), at(name("SavBut")), at(name("filename")), at(name("KbType")),
-                           at(name("ChanBtn")), At(win, p == 0 ? "Label1" : "Label2"), At(win, p == 0 ? "Label3" : "Label4")};
+    const QRect above[] = {at(name("openButton")), at(name("saveButton")), at(name("fileNameBox")), at(name("modelBox")),
+                           at(name("changeButton")), At(win, p == 0 ? "fileLabel_0" : "fileLabel_1"), At(win, p == 0 ? "modelLabel_0" : "modelLabel_1")};
     for (const QRect& r : above) {
       if (r.bottom() >= lists[p].top() || r.left() < lists[p].left() || r.right() > lists[p].right()) {
         return QStringLiteral("pane %1: a control is not above its list").arg(p);
       }
     }
-    if (at(name("OpBut")).bottom() >= at(name("filename")).top() || at(name("filename")).bottom() >= at(name("KbType")).top()) {
+    if (at(name("openButton")).bottom() >= at(name("fileNameBox")).top() || at(name("fileNameBox")).bottom() >= at(name("modelBox")).top()) {
       return QStringLiteral("pane %1: buttons, file name and keyboard type are not in rows").arg(p);
     }
-    if (at(name("OpBut")).right() >= at(name("SavBut")).left()) return QStringLiteral("pane %1: open after save").arg(p);
-    const QRect gauge = at(name("SizeLabel"));
+    if (at(name("openButton")).right() >= at(name("saveButton")).left()) return QStringLiteral("pane %1: open after save").arg(p);
+    const QRect gauge = at(name("sizeGauge"));
     if (gauge.top() <= lists[p].bottom()) return QStringLiteral("pane %1: the gauge is not under the list").arg(p);
     if ((p == 0 ? gauge.left() != lists[0].left() : gauge.right() != lists[1].right())) {
       return QStringLiteral("pane %1: the gauge is not under the list's outer corner").arg(p);
     }
   }
-  const QRect library = At(win, "LibBtn");
-  if (library.left() <= At(win, "SavBut_0").right() || library.right() >= At(win, "OpBut_1").left() ||
-      library.top() != At(win, "SavBut_0").top()) {
+  const QRect library = At(win, "libraryButton");
+  if (library.left() <= At(win, "saveButton_0").right() || library.right() >= At(win, "openButton_1").left() ||
+      library.top() != At(win, "saveButton_0").top()) {
     return QStringLiteral("the library button is not between the panes' buttons");
   }
-  int left = At(win, "SizeLabel_0").right();
+  int left = At(win, "sizeGauge_0").right();
   for (const char* button : kCommandButtons) {
     const QRect r = At(win, button);
     if (r.left() <= left || r.top() <= lists[0].bottom()) return QStringLiteral("%1 is out of its row").arg(button);
     left = r.right();
   }
-  if (left >= At(win, "SizeLabel_1").left()) return QStringLiteral("the buttons run into the right gauge");
+  if (left >= At(win, "sizeGauge_1").left()) return QStringLiteral("the buttons run into the right gauge");
   const QWidget* line = win.w->Sizes().StatusLine;
   const QRect status(line->mapTo(win.w.get(), QPoint(0, 0)), line->size());
   if (status.top() <= win.w->centralWidget()->geometry().bottom()) return QStringLiteral("the status line is not below");
@@ -211,12 +211,12 @@ void QuorvanTest::controlsKeepTheirArrangement() {
     const char* caption;
   };
   const Control table[] = {
-      {"OpBut_0", "Open YEP file"}, {"OpBut_1", "Open YEP file"}, {"SavBut_0", "Save YEP file"},
-      {"SavBut_1", "Save YEP file"}, {"Label1", "File name:"},    {"Label2", "File name:"},
-      {"Label3", "Keyboard type:"}, {"Label4", "Keyboard type:"}, {"ChanBtn_0", "Change"},
-      {"ChanBtn_1", "Change"},      {"HLPBtn", "Help [F1]"},      {"RenBtn", "Rename [F2]"},
-      {"VLBtn", "Voice List [F3]"}, {"VSBtn", "Voice Set [F4]"},  {"CopyBtn", "Copy [F5]"},
-      {"VoiceCodesBtn", "MSB LSB PC"}, {"DelBtn", "Delete [Del]"}, {"LibBtn", "Library [F6]"},
+      {"openButton_0", "Open YEP file"}, {"openButton_1", "Open YEP file"}, {"saveButton_0", "Save YEP file"},
+      {"saveButton_1", "Save YEP file"}, {"fileLabel_0", "File name:"},    {"fileLabel_1", "File name:"},
+      {"modelLabel_0", "Keyboard type:"}, {"modelLabel_1", "Keyboard type:"}, {"changeButton_0", "Change"},
+      {"changeButton_1", "Change"},      {"HLPBtn", "Help [F1]"},      {"renameButton", "Rename [F2]"},
+      {"voiceListButton", "Voice List [F3]"}, {"voiceSetButton", "Voice Set [F4]"},  {"copyButton", "Copy [F5]"},
+      {"voiceCodesButton", "MSB LSB PC"}, {"deleteButton", "Delete [Del]"}, {"libraryButton", "Library [F6]"},
   };
   for (const Control& c : table) {
     QWidget* widget = win.w->findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -227,8 +227,21 @@ void QuorvanTest::controlsKeepTheirArrangement() {
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString::fromLatin1(c.caption));
   }
-  QCOMPARE(win.w->View(0).SizeLabel->alignment(), Qt::AlignCenter);
+  QCOMPARE(win.w->View(0).sizeGauge->alignment(), Qt::AlignCenter);
   QCOMPARE(win.list(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
+  // What a screen reader reads: the lists by their side, each field by its label.
+  const struct {
+    QWidget* control;
+    const char* name;
+  } spoken[] = {{win.list(0), "Left voices"},
+                {win.list(1), "Right voices"},
+                {win.w->View(0).fileNameBox, "File name"},
+                {win.w->View(1).modelBox, "Keyboard type"},
+                {win.w->View(1).sizeGauge, "File size"},
+                {win.w->Sizes().StatusLine, "Status"}};
+  for (const auto& s : spoken) QCOMPARE(s.control->accessibleName(), QString::fromLatin1(s.name));
+  QCOMPARE(win.w->View(0).fileLabel->buddy(), win.w->View(0).fileNameBox);
+  QCOMPARE(win.w->View(1).modelLabel->buddy(), win.w->View(1).modelBox);
   const QString fault = ArrangementFault(win);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
   win.w->resize(win.w->minimumSize());
@@ -250,7 +263,7 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
     QCOMPARE(smallest, win.w->minimumSizeHint());
     win.w->resize(smallest);
     QTRY_COMPARE(win.w->size(), smallest);
-    const QRect lists[] = {At(win, "List1_0"), At(win, "List1_1")};
+    const QRect lists[] = {At(win, "voiceList_0"), At(win, "voiceList_1")};
     QRect buttons[std::size(kCommandButtons)];
     for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) buttons[i] = At(win, kCommandButtons[i]);
     const QSize extra(20, 90);  // within the offscreen screen of 800 x 600
@@ -259,7 +272,7 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
     win.w->move(at);
     QTRY_COMPARE(win.w->size(), grown);
     for (int p = 0; p < 2; ++p) {
-      const QRect list = At(win, p == 0 ? "List1_0" : "List1_1");
+      const QRect list = At(win, p == 0 ? "voiceList_0" : "voiceList_1");
       QVERIFY(std::abs(list.width() - lists[p].width() - extra.width() / 2) <= 1);
       QCOMPARE(list.height(), lists[p].height() + extra.height());
     }
@@ -402,7 +415,7 @@ void QuorvanTest::keyReleasedDuringACommandIsIgnored() {
       busyInside = win.w->Busy();
       QTest::keyRelease(win.list(0), Qt::Key_F2);
       QTest::keyRelease(win.list(0), Qt::Key_F5);
-      QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+      QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
     });
     QTest::keyRelease(win.list(0), Qt::Key_F1);
   });
@@ -425,7 +438,7 @@ void QuorvanTest::clickingTheOtherListClearsThisSelection() {
   QCOMPARE(win.list(0)->SelectedIndex(), -1);
   QCOMPARE(win.w->View(0).RememberedIndex(), 2);
   // A button keeps the list's selection and acts on the active pane.
-  QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->renameButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.inputs.size(), std::size_t{1});
   QCOMPARE(win.dialogs.inputs[0].proposed, QStringLiteral("Two"));
   QCOMPARE(win.list(1)->SelectedIndex(), 1);
@@ -482,11 +495,11 @@ void QuorvanTest::cancelledOpenKeepsTheFileAndItsEdits() {
   QVERIFY(win.w->History().Unsaved(0));
   win.dialogs.yesNo.push_back(true);  // discard the edits
   win.dialogs.openNames.push_back(QString());
-  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
   QCOMPARE(win.w->PanePath(0), path.toStdString());
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("f.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("f.yep"));
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Three"}));
   QVERIFY(win.w->PaneDocument(0) == edited);
   QVERIFY(win.w->History().Unsaved(0));
@@ -496,7 +509,7 @@ void QuorvanTest::cancelledOpenKeepsTheFileAndItsEdits() {
   QCOMPARE(Rows(win.list(0)), QStringList({"Three"}));
   win.dialogs.saveNames.push_back(path);
   win.dialogs.yesNo.push_back(true);  // overwrite
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{win.dir.filePath(QStringLiteral("f-new.yep"))});
   QVERIFY(win.SavedNote());
   QCOMPARE(ReadAll(path), QByteArray(reinterpret_cast<const char*>(win.w->PaneDocument(0).image.Bytes().data()),
@@ -510,7 +523,7 @@ void QuorvanTest::badFileKeepsThePreviousFile() {
   const Document before = win.w->PaneDocument(0);
   const QString bad = WriteFixture(win.dir, QStringLiteral("bad.yep"), {'E', 'V', 'H', 'X', 0, 0, 0, 0});
   win.dialogs.openNames.push_back(bad);
-  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   // The file named, what is wrong in plain words, the reader's detail below.
@@ -520,17 +533,17 @@ void QuorvanTest::badFileKeepsThePreviousFile() {
   QVERIFY2(message.startsWith(plain) && message.size() > plain.size(), qPrintable(message));
   QVERIFY(win.w->PaneDocument(0) == before);
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
   QCOMPARE(win.w->PanePath(0), win.dir.filePath(QStringLiteral("good.yep")).toStdString());
-  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(win.w->View(0).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 void QuorvanTest::missingFileChangesNothing() {
   Window win;
   win.dialogs.openNames.push_back(win.dir.filePath(QStringLiteral("absent.yep")));
-  QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).openButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
-  QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("No name.yep"));
+  QCOMPARE(win.w->View(1).fileNameBox->text(), QStringLiteral("No name.yep"));
   QCOMPARE(win.w->PanePath(1), std::string("No name.yep"));
   // No file: the start-up folder stays, with the platform's separator appended.
   QCOMPARE(win.w->LastPath(), (win.dir.path() + QDir::separator()).toStdString());
@@ -541,7 +554,7 @@ void QuorvanTest::missingFileChangesNothing() {
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QVERIFY(win.dialogs.TakeMessage().contains(QStringLiteral("gone.yep")));
   QCOMPARE(win.w->PanePath(0), std::string("No name.yep"));
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("No name.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("No name.yep"));
 }
 
 // Each step, then the folder the next open dialog starts in: the folder of the file last
@@ -560,13 +573,13 @@ void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
   const auto open = [&](const QString& name) {
     return [&win, name] {
       win.dialogs.openNames.push_back(name);
-      QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+      QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
     };
   };
   const auto save = [&](const QString& name) {
     return [&win, name] {
       win.dialogs.saveNames.push_back(name);
-      QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+      QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
     };
   };
   const Step steps[] = {
@@ -586,7 +599,7 @@ void QuorvanTest::openDialogStartsWhereTheLastFileWas() {
     step.act();
     win.dialogs.openNames.push_back(QString());  // the next open dialog, cancelled at once
     win.dialogs.openFolders.clear();
-    QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+    QTest::mouseClick(win.w->View(1).openButton, Qt::LeftButton);
     QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
     QVERIFY2(win.dialogs.openFolders.front() == step.folder,
              qPrintable(QStringLiteral("%1: %2").arg(step.what, win.dialogs.openFolders.front())));
@@ -597,16 +610,16 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
   Window win;
   win.open(0, FileOfLength(16777215), QStringLiteral("big.yep"));
   QCOMPARE(win.w->PaneDocument(0).image.Length(), std::size_t{16777215});
-  QCOMPARE(win.w->View(0).SizeLabel->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->View(0).SizeLabel->palette().color(QPalette::Window), QColor(0, 255, 0));
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QCOMPARE(win.w->View(0).sizeGauge->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(0).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
 
   win.open(1, FileOfLength(16777216), QStringLiteral("bigger.yep"));
-  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("16.05 MB"));
-  QCOMPARE(win.w->View(1).SizeLabel->palette().color(QPalette::Window), QColor(255, 0, 0));
-  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+  QCOMPARE(win.w->View(1).sizeGauge->text(), QStringLiteral("16.05 MB"));
+  QCOMPARE(win.w->View(1).sizeGauge->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big.\nIt is 16.00 MB; the PSR-S650 takes at most 16.00 MB: "
@@ -616,7 +629,7 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
   win.open(1, FileOfLength(16777215 + 1373636), QStringLiteral("biggest.yep"));
   const QString refusal = QStringLiteral("File is too big.\nIt is 17.31 MB; the PSR-S650 takes at most 16.00 MB: "
                                          "delete voices that free 1.31 MB.");
-  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), refusal);
   win.w->Actions().save->trigger();
   QCOMPARE(win.dialogs.TakeMessage(), refusal);
@@ -625,7 +638,7 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
 
 void QuorvanTest::blankPaneProposesNoNameNew() {
   Window win;
-  QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.savesProposed, std::vector<QString>{QStringLiteral("No name-new.yep")});
   QCOMPARE(win.w->SavePath(1), std::string("No name-new.yep"));
   QVERIFY(win.dialogs.messages.empty());
@@ -637,7 +650,7 @@ void QuorvanTest::overwriteAnsweredNoWritesNothing() {
   const QString target = WriteFixture(win.dir, QStringLiteral("old.yep"), {'x'});
   win.dialogs.saveNames.push_back(target);
   win.dialogs.yesNo.push_back(false);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(win.dialogs.questions[0].text,
            QStringLiteral("A file with this name already exists.\r\nDo you want to overwrite it?"));
@@ -655,7 +668,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   // A name typed without an extension gets ".yep".
   win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("out")));
   const QString target = win.dir.filePath(QStringLiteral("out.yep"));
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(!QFileInfo::exists(win.dir.filePath(QStringLiteral("out"))));
   QCOMPARE(win.w->PanePath(0), target.toStdString());
   QCOMPARE(win.dialogs.savesProposed.front(), win.dir.filePath(QStringLiteral("src-new.yep")));
@@ -664,7 +677,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   // Over an existing file after Yes (the name typed again without its extension).
   win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("out")));
   win.dialogs.yesNo.push_back(true);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(win.SavedNote());
   QCOMPARE(ReadAll(target), ReadAll(source));
   win.w->OpenFile(1, target);
@@ -673,7 +686,7 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   // A folder cannot be written.
   win.dialogs.saveNames.push_back(win.dir.path());
   win.dialogs.yesNo.push_back(true);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
@@ -691,7 +704,7 @@ void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
     win.dialogs.saveNames.push_back(path);
     win.dialogs.yesNo.push_back(true);  // a file of that name exists: overwrite it
     win.dialogs.yesNo.push_back(overwrite);
-    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
     QCOMPARE(win.dialogs.questions.size(), std::size_t{2});
     QCOMPARE(win.dialogs.questions[1].text, QString::fromLatin1(quorvan::kChangedOnDiskQuestion));
     QCOMPARE(win.dialogs.questions[1].icon, MessageIcon::Warning);
@@ -707,7 +720,7 @@ void QuorvanTest::saveOverAFileChangedOnDiskAsksFirst() {
   // Its own save is no change by another: the next save asks only the overwrite question.
   win.dialogs.saveNames.push_back(path);
   win.dialogs.yesNo.push_back(true);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QVERIFY(win.SavedNote());
 }
@@ -724,7 +737,7 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
   const std::function<void()> opens[] = {
       [&] {
         win.dialogs.openNames.push_back(fifo);
-        QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+        QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
       },
       [&] { win.w->OpenFile(0, fifo); },
   };
@@ -735,7 +748,7 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
     QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("p.yep cannot be opened: it cannot be read.\n\nNot a regular file."));
   }
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("good.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
 #endif
 }
 
@@ -746,14 +759,14 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   win.open(0, VoicesFile(kThree), QStringLiteral("R.yep"));
   const QString copy = win.dir.filePath(QStringLiteral("R_cp6.yep"));
   win.dialogs.saveNames.push_back(copy);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(win.SavedNote());
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("R_cp6.yep"));
   QCOMPARE(win.w->PanePath(0), copy.toStdString());
 
   const auto saveTo = [&](const QString& name) {
     win.dialogs.saveNames.push_back(name);
-    QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+    QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
     return win.dialogs.savesProposed.back();
   };
   QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));  // cancelled
@@ -761,7 +774,7 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   win.dialogs.messages.clear();
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("R_cp6.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("R_cp6.yep"));
   QCOMPARE(saveTo(QString()), win.dir.filePath(QStringLiteral("R_cp6-new.yep")));
 
   Click(win.list(0), 0);
@@ -776,28 +789,28 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
 void QuorvanTest::changeAfterACancelledOpenConverts() {
   Window win;
   win.dialogs.openNames.push_back(QString());
-  QTest::mouseClick(win.w->View(1).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).openButton, Qt::LeftButton);
   QCOMPARE(win.w->PanePath(1), std::string("No name.yep"));
-  QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
-  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->View(1).modelBox->text(), QStringLiteral("PSR-A2000"));
 }
 
 void QuorvanTest::changeTogglesTheModelAndTheLimit() {
   Window win;
   win.open(0, VoicesFile(kThree));
   const std::size_t length = win.w->PaneDocument(0).image.Length();
-  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).changeButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
-  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->View(0).modelBox->text(), QStringLiteral("PSR-A2000"));
   QCOMPARE(ModelText(win.w->PaneDocument(0)), std::string("PSR-A2000"));
   QCOMPARE(win.w->PaneDocument(0).image.Length(), length);
-  QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton);
-  QCOMPARE(win.w->View(0).KbType->text(), QStringLiteral("PSR-S650"));
+  QTest::mouseClick(win.w->View(0).changeButton, Qt::LeftButton);
+  QCOMPARE(win.w->View(0).modelBox->text(), QStringLiteral("PSR-S650"));
   // The blank pane converts too: its path is "No name.yep".
-  QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton);
-  QCOMPARE(win.w->View(1).KbType->text(), QStringLiteral("PSR-A2000"));
-  QCOMPARE(win.w->View(1).SizeLabel->text(), QStringLiteral("0.05 MB"));
+  QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton);
+  QCOMPARE(win.w->View(1).modelBox->text(), QStringLiteral("PSR-A2000"));
+  QCOMPARE(win.w->View(1).sizeGauge->text(), QStringLiteral("0.05 MB"));
 }
 
 void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
@@ -810,9 +823,9 @@ void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
   for (const Case& c : cases) {
     Window win(c.line);
     for (int p = 0; p < 2; ++p) {
-      QCOMPARE(win.w->View(p).KbType->text(), QString::fromLatin1(c.model));
-      QCOMPARE(win.w->View(p).SizeLabel->text(), QStringLiteral("0.05 MB"));
-      QCOMPARE(win.w->View(p).filename->text(), QStringLiteral("No name.yep"));
+      QCOMPARE(win.w->View(p).modelBox->text(), QString::fromLatin1(c.model));
+      QCOMPARE(win.w->View(p).sizeGauge->text(), QStringLiteral("0.05 MB"));
+      QCOMPARE(win.w->View(p).fileNameBox->text(), QStringLiteral("No name.yep"));
     }
   }
 }
@@ -828,7 +841,7 @@ void QuorvanTest::droppedFileOpensInThatPane() {
   QVERIFY(enter.isAccepted());
   QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(win.list(1)->viewport(), &drop);
-  QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("dropped.YEP"));
+  QCOMPARE(win.w->View(1).fileNameBox->text(), QStringLiteral("dropped.YEP"));
   QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.list(0)->count(), 0);
   // Anything but one local .yep file is not taken.
@@ -863,11 +876,11 @@ void QuorvanTest::titleNamesBothFilesAndMarksTheUnsaved() {
        "left.yep* - right.yep - Quorvan"},
       {"the left saved", [&] { QTest::keyClick(win.list(0), Qt::Key_S, Qt::ControlModifier); },
        "left.yep - right.yep - Quorvan"},
-      {"the right converted", [&] { QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton); },
+      {"the right converted", [&] { QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton); },
        "left.yep - right.yep* - Quorvan"},
       {"the right saved as", [&] {
          win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("other")));
-         QTest::mouseClick(win.w->View(1).SavBut, Qt::LeftButton);
+         QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
        },
        "left.yep - other.yep - Quorvan"},
   };

@@ -92,13 +92,13 @@ int main(int argc, char** argv) {
     file.entries = {{63, 0, 0, {0}}, {63, 0, 1, {1}}, {63, 0, 2, {2}}, {63, 0, 3, {}}};
     const QString demo = WriteYep(out + QStringLiteral("/quorvan-demo.yep"), qt::BuildFile(file));
     window.OpenFile(0, demo);
-    window.View(0).List1->setFocus();
+    window.View(0).voiceList->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-voices.png"));
     Settle();
     ShootScreen(window, out + QStringLiteral("/quorvan-main-voices-screen.png"));
-    window.View(0).List1->SelectRows({1, 2, 3}, 3);  // a selection that shares an entry
+    window.View(0).voiceList->SelectRows({1, 2, 3}, 3);  // a selection that shares an entry
     Shoot(window, out + QStringLiteral("/quorvan-main-selection.png"));
-    window.View(0).List1->SelectIndex(0);
+    window.View(0).voiceList->SelectIndex(0);
     // The right pane a PSR-S650 file that the piano would take past its limit.
     std::vector<quorvan::Byte> big = qt::BuildFile({});
     const std::size_t length = 16777216 - 1000 * 1024;
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     quorvan::AppendBE32(big, static_cast<std::int64_t>(length - big.size() - 4));
     big.resize(length, 0);
     window.OpenFile(1, WriteYep(out + QStringLiteral("/quorvan-big.yep"), big));
-    window.View(0).List1->setFocus();
+    window.View(0).voiceList->setFocus();
     Shoot(window, out + QStringLiteral("/quorvan-main-red.png"));
     Settle();
     ShootScreen(window, out + QStringLiteral("/quorvan-main-red-screen.png"));

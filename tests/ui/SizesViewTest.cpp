@@ -100,7 +100,7 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   Click(win.list(0), 2);
   QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, right file then %3 B.")
                                .arg(own).arg(own).arg(200 + own));
-  QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
   QCOMPARE(win.list(1)->count(), 1);
   const std::size_t right = 200 + own;
   QCOMPARE(win.w->PaneDocument(1).image.Length(), right);
@@ -110,7 +110,7 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
                                .arg(own).arg(own - 8).arg(right + own - 8));
 
   Click(win.list(0), 0);
-  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
   // "Two" keeps the shared entry alone now.
   QCOMPARE(RowSizes(win.list(0)), QStringList({Bytes(first), Bytes(own)}));
   QVERIFY(status->text().startsWith(QStringLiteral("1 voice selected: Delete frees %1 B. ").arg(first)));
@@ -195,7 +195,7 @@ void SizesViewTest::tooltipsSayWhatEachFigureCounts() {
   const QString status = win.w->Sizes().StatusLine->toolTip();
   QVERIFY2(status.contains(QStringLiteral("right file then")) && status.contains(QString::fromLatin1(kThenNote)),
            qPrintable(status));
-  QVERIFY(win.w->View(1).SizeLabel->toolTip().endsWith(QString::fromLatin1(kGaugeNote)));
+  QVERIFY(win.w->View(1).sizeGauge->toolTip().endsWith(QString::fromLatin1(kGaugeNote)));
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying
@@ -249,7 +249,7 @@ void SizesViewTest::aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick() {
                                    .arg(Q(ShortSize(200 + added))));
 
   QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
   QCOMPARE(list->count(), 0);
   QCOMPARE(status->text(), QStringLiteral("No voice selected."));
   QTest::qWait(100);  // a figure of the deleted selection, had it been let through, would land by now
@@ -268,7 +268,7 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
   const auto deleteRow = [&win](int p, int row) {
     return [&win, p, row] {
       Click(win.list(p), row);
-      QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);
+      QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
     };
   };
   const struct {
@@ -282,9 +282,9 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
       {"redo", redo},
       {"rename", [&] {
          win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
-         QTest::mouseClick(win.w->RenBtn, Qt::LeftButton);
+         QTest::mouseClick(win.w->renameButton, Qt::LeftButton);
        }},
-      {"copy it across", [&] { QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton); }},
+      {"copy it across", [&] { QTest::mouseClick(win.w->copyButton, Qt::LeftButton); }},
       {"undo the copy", undo},
       {"undo the rename", undo},
       {"redo the rename", redo},
@@ -293,10 +293,10 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
       {"undo the rename again", undo},
       {"undo the first delete", undo},
       {"a third state: delete the last voice", deleteRow(0, 2)},
-      {"convert the right file", [&] { QTest::mouseClick(win.w->View(1).ChanBtn, Qt::LeftButton); }},
+      {"convert the right file", [&] { QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton); }},
       {"copy into it", [&] {
          Click(win.list(0), 0);
-         QTest::mouseClick(win.w->CopyBtn, Qt::LeftButton);
+         QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
        }},
       {"undo the copy into it", undo},
       {"undo the conversion", undo},

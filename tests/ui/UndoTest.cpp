@@ -48,8 +48,8 @@ Shown Look(const Window& win) {
     s.rows[p] = Rows(win.list(p));
     for (int row = 0; row < win.list(p)->count(); ++row) s.rowSizes[p] << win.list(p)->item(row)->data(kSizeRole).toString();
     s.selected[p] = win.list(p)->SelectedIndex();
-    s.model[p] = win.w->View(p).KbType->text();
-    s.gauge[p] = win.w->View(p).SizeLabel->text();
+    s.model[p] = win.w->View(p).modelBox->text();
+    s.gauge[p] = win.w->View(p).sizeGauge->text();
     s.doc[p] = win.w->PaneDocument(p);
   }
   return s;
@@ -138,7 +138,7 @@ const std::vector<EditCase>& EditCases() {
            QTest::keyClick(frm->PCtxt, Qt::Key_Return);
            QTest::keyClick(frm->OKbut, Qt::Key_Space);
          });
-         QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+         QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
        }},
       {"voice set", 0,
        [](Window& win) {
@@ -149,7 +149,7 @@ const std::vector<EditCase>& EditCases() {
          });
          QTest::keyRelease(win.list(0), Qt::Key_F4);
        }},
-      {"model conversion", 0, [](Window& win) { QTest::mouseClick(win.w->View(0).ChanBtn, Qt::LeftButton); }},
+      {"model conversion", 0, [](Window& win) { QTest::mouseClick(win.w->View(0).changeButton, Qt::LeftButton); }},
   };
   return cases;
 }
@@ -215,8 +215,8 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   win.w->HLPBtn->setFocus();
   UndoKey(win);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
-  win.w->View(1).filename->setFocus();  // a read-only box leaves the keys to the window
-  QVERIFY(win.w->View(1).filename->hasFocus());
+  win.w->View(1).fileNameBox->setFocus();  // a read-only box leaves the keys to the window
+  QVERIFY(win.w->View(1).fileNameBox->hasFocus());
   UndoKey(win);
   QVERIFY(Look(win) == start);
   QVERIFY(win.list(0)->hasFocus());  // the deleted voice is selected again in its list
@@ -362,7 +362,7 @@ void UndoTest::closingAfterSaveOrUndoToTheSavedStateDoesNotAsk() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   const QString target = win.dir.filePath(QStringLiteral("saved.yep"));
   win.dialogs.saveNames.push_back(target);
-  QTest::mouseClick(win.w->View(0).SavBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(win.SavedNote());
   QVERIFY(!win.w->History().Unsaved(0));
   win.list(0)->setFocus();
@@ -386,7 +386,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   const Shown edited = Look(win);
   // The open button: No keeps the pane and shows no open dialog.
-  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.questions.size(), std::size_t{1});
   QCOMPARE(win.dialogs.questions[0].text,
            QStringLiteral("The changes to a.yep are not saved.\r\nDo you want to discard them?"));
@@ -403,7 +403,7 @@ void UndoTest::openingOverUnsavedEditsAsks() {
   // Yes opens the dialog.
   win.dialogs.yesNo.push_back(true);
   win.dialogs.openNames.push_back(other);
-  QTest::mouseClick(win.w->View(0).OpBut, Qt::LeftButton);
+  QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.openFolders.size(), std::size_t{1});
   QCOMPARE(Rows(win.list(0)), QStringList({"X"}));
   QVERIFY(!win.w->History().Unsaved(0));
@@ -420,8 +420,8 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.OpenFile(0, WriteFixture(dir, QStringLiteral("a.yep"), VoicesFile(kThree)));
   const QString other = WriteFixture(dir, QStringLiteral("b.yep"), VoicesFile({{"Other", 0, 0, 0}}));
-  Click(w.View(0).List1, 1);
-  QTest::keyRelease(w.View(0).List1, Qt::Key_Delete);
+  Click(w.View(0).voiceList, 1);
+  QTest::keyRelease(w.View(0).voiceList, Qt::Key_Delete);
   const Document edited = w.PaneDocument(0);
   // Answers the next question with `key`; tells which button was the default.
   const auto answer = [](Qt::Key key) {
@@ -445,7 +445,7 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
     w.OpenFile(0, other);
     QCOMPARE(*shown, QStringLiteral("No"));
     QCOMPARE(w.PaneDocument(0), edited);
-    QCOMPARE(Rows(w.View(0).List1), QStringList({"One", "Three"}));
+    QCOMPARE(Rows(w.View(0).voiceList), QStringList({"One", "Three"}));
   }
   QTimer::singleShot(0, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

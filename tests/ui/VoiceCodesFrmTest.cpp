@@ -269,7 +269,7 @@ void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
     }
   };
   QTimer::singleShot(0, drive);
-  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
   QCOMPARE(opened, (std::vector<QString>{"000000002", "000000001"}));
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
@@ -293,7 +293,7 @@ void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
     frm->OKbut->setFocus(Qt::TabFocusReason);
     QTest::keyClick(frm->OKbut, Qt::Key_Space);
   });
-  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
   const Document& doc = win.w->PaneDocument(0);
   QCOMPARE(VoiceCodes(doc, 2), (std::array<Byte, 3>{0, 1, 0}));
@@ -322,7 +322,7 @@ void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
     QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
   };
   QTimer::singleShot(0, drive);
-  QTest::mouseClick(win.w->VoiceCodesBtn, Qt::LeftButton);
+  QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
   QCoreApplication::processEvents();
   QCOMPARE(opened, 1);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});

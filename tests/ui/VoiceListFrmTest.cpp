@@ -38,7 +38,7 @@ void VoiceListFrmTest::listsTheActivePane() {
         QVERIFY(vl->isReadOnly());
         font = QFontInfo(vl->font()).fixedPitch() ? QStringLiteral("fixed") : QStringLiteral("proportional");
       },
-      [&] { QTest::mouseClick(win.w->VLBtn, Qt::LeftButton); });
+      [&] { QTest::mouseClick(win.w->voiceListButton, Qt::LeftButton); });
   QCOMPARE(title, QStringLiteral("Voice List"));
   QCOMPARE(text, QStringLiteral("My voices.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
                                 "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-006  \n") +

@@ -104,8 +104,8 @@ void WindowActionsTest::shortcutsWorkWhereverTheFocusIs() {
   };
   const Case places[] = {
       {"the active list", [](Window& win) { return static_cast<QWidget*>(win.list(0)); }},
-      {"a command button", [](Window& win) { return static_cast<QWidget*>(win.w->VLBtn); }},
-      {"the other pane's open button", [](Window& win) { return static_cast<QWidget*>(win.w->View(1).OpBut); }},
+      {"a command button", [](Window& win) { return static_cast<QWidget*>(win.w->voiceListButton); }},
+      {"the other pane's open button", [](Window& win) { return static_cast<QWidget*>(win.w->View(1).openButton); }},
   };
   for (const Case& place : places) {
     Window win;
@@ -158,11 +158,11 @@ void WindowActionsTest::buttonsRunTheirActionAndShowTheShortcut() {
     const char* key;
   };
   const Case cases[] = {
-      {win.w->HLPBtn, "Help", "F1"},           {win.w->RenBtn, "Rename", "F2"},
-      {win.w->VLBtn, "Voice List", "F3"},      {win.w->VSBtn, "Voice Set", "F4"},
-      {win.w->CopyBtn, "Copy to Other Pane", "F5"}, {win.w->LibBtn, "Voice Library", "F6"},
-      {win.w->DelBtn, "Delete", "Del"},        {win.w->VoiceCodesBtn, "Voice Codes", nullptr},
-      {win.w->View(0).OpBut, "Open Left...", "Ctrl+O"}, {win.w->View(1).OpBut, "Open Right...", "Ctrl+Shift+O"},
+      {win.w->HLPBtn, "Help", "F1"},           {win.w->renameButton, "Rename", "F2"},
+      {win.w->voiceListButton, "Voice List", "F3"},      {win.w->voiceSetButton, "Voice Set", "F4"},
+      {win.w->copyButton, "Copy to Other Pane", "F5"}, {win.w->libraryButton, "Voice Library", "F6"},
+      {win.w->deleteButton, "Delete", "Del"},        {win.w->voiceCodesButton, "Voice Codes", nullptr},
+      {win.w->View(0).openButton, "Open Left...", "Ctrl+O"}, {win.w->View(1).openButton, "Open Right...", "Ctrl+Shift+O"},
   };
   for (const Case& c : cases) {
     QAction* action = ActionNamed(win, QString::fromLatin1(c.caption));
@@ -183,7 +183,7 @@ void WindowActionsTest::buttonsRunTheirActionAndShowTheShortcut() {
     QVERIFY2(triggered == 1, c.caption);
     if (QWidget* library = QApplication::activeWindow(); library != nullptr && library != win.w.get()) library->close();
   }
-  QVERIFY(win.w->View(0).SavBut->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+  QVERIFY(win.w->View(0).saveButton->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
 }
 
 void WindowActionsTest::contextMenuHoldsEveryCommandOnVoices() {
@@ -229,7 +229,7 @@ void WindowActionsTest::openRecentListsTheLastFilesNewestFirst() {
   win.list(1)->setFocus(Qt::TabFocusReason);
   menu->actions()[1]->trigger();
   QCOMPARE(Rows(win.list(1)), QStringList({"Fresh"}));
-  QCOMPARE(win.w->View(1).filename->text(), QStringLiteral("f11.yep"));
+  QCOMPARE(win.w->View(1).fileNameBox->text(), QStringLiteral("f11.yep"));
 }
 
 void WindowActionsTest::aboutNamesTheVersionAndLicence() {

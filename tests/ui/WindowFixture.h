@@ -95,7 +95,7 @@ struct Window {
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not exposed");
     w->activateWindow();
   }
-  PaneList* list(int p) const { return w->View(p).List1; }
+  PaneList* list(int p) const { return w->View(p).voiceList; }
   // Whether the last save said "YEP file is saved" in the status bar, with no box to click
   // away; the note is cleared for the next save.
   bool SavedNote() {
