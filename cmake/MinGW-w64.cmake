@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake
 #         [-DQUORVAN_WINDOWS_QT=~/.cache/quorvan/qt6-base-VERSION-mingw-w64]
+#         [-DQUORVAN_WINDOWS_SQLITE=~/.cache/quorvan/sqlite3-VERSION-mingw-w64]
 # Programs without Qt are linked statically (C++ runtime, libgcc, winpthreads), so each .exe
 # runs alone; the window program shares the MinGW runtime DLLs with Qt's (see CMakeLists.txt).
 # Tests run under Wine through wine-run, with the Wine prefix inside the build tree.
@@ -15,7 +16,16 @@ set(CMAKE_RC_COMPILER ${mingw}-windres)
 # A Windows Qt (./dev windows-qt) is found under its prefix; its tools (moc, rcc, uic) are the
 # build machine's own Qt of the same version.
 set(QUORVAN_WINDOWS_QT "" CACHE PATH "Prefix of a Qt 6 built for Windows with this compiler")
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw} ${QUORVAN_WINDOWS_QT})
+# SQLite for the store of tags (./dev's windows_sqlite), a static library under its prefix:
+# by default the one built into the cache, when there is one; without it the store is left out.
+file(GLOB cached_sqlite "$ENV{HOME}/.cache/quorvan/sqlite3-*-mingw-w64")
+if(DEFINED ENV{XDG_CACHE_HOME})
+  file(GLOB cached_sqlite "$ENV{XDG_CACHE_HOME}/quorvan/sqlite3-*-mingw-w64")
+endif()
+list(SORT cached_sqlite)
+list(POP_BACK cached_sqlite newest_sqlite)
+set(QUORVAN_WINDOWS_SQLITE "${newest_sqlite}" CACHE PATH "Prefix of SQLite built for Windows with this compiler")
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw} ${QUORVAN_WINDOWS_QT} ${QUORVAN_WINDOWS_SQLITE})
 if(QUORVAN_WINDOWS_QT)
   set(QT_HOST_PATH /usr CACHE PATH "")
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")

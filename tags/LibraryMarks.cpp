@@ -27,9 +27,8 @@ void LibraryMarks::Index() {
 
 KeptPrintsOfFiles::const_iterator LibraryMarks::Kept(const LibraryFile& file) const {
   if (prints_.empty()) return prints_.end();
-  std::error_code ec;
-  const auto kept = prints_.find(Utf8Text(std::filesystem::absolute(file.path, ec).lexically_normal()));
-  return ec || kept == prints_.end() || kept->second.stamp != file.stamp ? prints_.end() : kept;
+  const auto kept = prints_.find(KeptPathKey(file.path));
+  return kept == prints_.end() || kept->second.stamp != file.stamp ? prints_.end() : kept;
 }
 
 LibraryMarks::LibraryMarks(SoundStore& store) : LibraryMarks(store.AllMarks(), store.AllKeptPrints()) {}

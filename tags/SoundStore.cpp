@@ -297,7 +297,7 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
 }
 
 void SoundStore::KeepPrints(const std::filesystem::path& file, KeptPrints prints) {
-  toKeep_.emplace_back(Utf8Text(std::filesystem::absolute(file).lexically_normal()), std::move(prints));
+  toKeep_.emplace_back(KeptPathKey(file), std::move(prints));
 }
 
 void SoundStore::WriteKeptPrints() {

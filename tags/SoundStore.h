@@ -50,8 +50,13 @@ struct KeptPrints {
   FileStamp stamp;
   std::vector<std::optional<SoundFingerprint>> prints;
 };
-// By the file's absolute path, UTF-8.
+// By the file's path as KeptPathKey writes it.
 using KeptPrintsOfFiles = std::unordered_map<std::string, KeptPrints>;
+
+// A file's path as the kept prints are keyed: absolute, normal, UTF-8, with the system's
+// separators and without Windows' long-path prefix ("\\?\"), so that a file named either
+// way is one.
+std::string KeptPathKey(const std::filesystem::path& file);
 
 class SoundStore {
  public:

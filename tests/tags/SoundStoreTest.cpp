@@ -118,14 +118,14 @@ TEST(SoundStore, AFilesPrintsAreKeptWithTheNextEditOrAFlush) {
   s.store.Flush();
   const KeptPrintsOfFiles kept = Store(dir).store.AllKeptPrints();
   ASSERT_EQ(kept.size(), 2u);
-  const KeptPrints& keptA = kept.at(Utf8Text(dir / "a.yep"));
+  const KeptPrints& keptA = kept.at(KeptPathKey(dir / "a.yep"));
   EXPECT_EQ(keptA.stamp, a.stamp);
   EXPECT_EQ(keptA.prints, a.prints);
-  EXPECT_EQ(kept.at(Utf8Text(dir / "b.yep")).prints, b.prints);
+  EXPECT_EQ(kept.at(KeptPathKey(dir / "b.yep")).prints, b.prints);
   // Kept anew, a file's prints replace the old ones.
   s.store.KeepPrints(dir / "a.yep", b);
   s.store.Flush();
-  EXPECT_EQ(Store(dir).store.AllKeptPrints().at(Utf8Text(dir / "a.yep")).stamp, b.stamp);
+  EXPECT_EQ(Store(dir).store.AllKeptPrints().at(KeptPathKey(dir / "a.yep")).stamp, b.stamp);
 }
 
 TEST(SoundStore, AStoreOfANewerSchemaIsReadButNeverEdited) {
