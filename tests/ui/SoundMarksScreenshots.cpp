@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   window.OpenFile(1, Write(files.filePath(QStringLiteral("Keyboard.yep")), right));
   while (!window.Marks().Of(0)) Settle(50);
   // The tooltip of a marked row of the left list.
-  PaneList* list = window.View(0).List1;
+  PaneList* list = window.View(0).voiceList;
   const QRect row = list->visualItemRect(list->item(9));
   QToolTip::showText(list->viewport()->mapToGlobal(row.center()), RowTip(list->model()->index(9, 0)), list);
   Show("marks");
