@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "text/EscapedText.h"
@@ -53,11 +52,5 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
   return button;
 }
 
-QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  return box;
-}
 
 }  // namespace quorvan::ui

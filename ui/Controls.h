@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -15,7 +14,6 @@ namespace quorvan::ui {
 // A control named `name` on `parent`, placed by the parent's layout. A button's accessible
 // name is its caption.
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption);
-QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name);
 
 // Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }

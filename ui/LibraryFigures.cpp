@@ -13,7 +13,7 @@ namespace quorvan::ui {
 namespace {
 
 void ShowLine(ShortenedLabel* label, const StatusLine& line) {
-  label->SetText(Q(line.text));
+  label->setText(Q(line.text));
   QPalette palette = label->parentWidget()->palette();
   if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   label->setPalette(palette);
@@ -36,7 +36,7 @@ void LibraryFigures::ShowRefusal(const std::string& text) {
 
 void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
   const CopyChoice choice = ChooseVoices(files, refs);
-  SelectionLabel->SetText(refs.empty()         ? QStringLiteral("No voice selected.")
+  SelectionLabel->setText(refs.empty()         ? QStringLiteral("No voice selected.")
                           : refs.size() == 1   ? QStringLiteral("1 voice selected:")
                                                : QStringLiteral("%L1 voices selected:").arg(refs.size()));
   std::map<std::string, ReadFile> kept;  // the files of this selection

@@ -26,7 +26,7 @@ class LibraryFigures {
   // The labels, made on `parent`; `window` holds the panes.
   LibraryFigures(QWidget* parent, const Quorvan& window);
 
-  // One line each, shortened to the window's width (the whole text in the tooltip).
+  // One line each, shortened to the window's width (the whole text in the tooltip then).
   ShortenedLabel* SelectionLabel;  // "2 voices selected:"
   ShortenedLabel* PaneFigures[2];  // per pane, left and right
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "Controls.h"
 #include "PaneList.h"
 #include "RowAfterDelete.h"
 #include "RowSizeDelegate.h"
+#include "ShortenedLabel.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
 #include "editors/VoiceCodes.h"
@@ -33,10 +33,13 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   changeButton = Button(parent, Indexed("changeButton", p), tr("Change"));
   fileLabel = new QLabel(tr("File name:"), parent);
   fileLabel->setObjectName(p == 0 ? QStringLiteral("fileLabel_0") : QStringLiteral("fileLabel_1"));
-  fileNameBox = ReadOnlyBox(parent, Indexed("fileNameBox", p));
+  // Labels, not boxes: nothing to type in, and out of the Tab order.
+  fileNameBox = new ShortenedLabel(parent);
+  fileNameBox->setObjectName(Indexed("fileNameBox", p));
   modelLabel = new QLabel(tr("Keyboard type:"), parent);
   modelLabel->setObjectName(p == 0 ? QStringLiteral("modelLabel_0") : QStringLiteral("modelLabel_1"));
-  modelBox = ReadOnlyBox(parent, Indexed("modelBox", p));
+  modelBox = new ShortenedLabel(parent);
+  modelBox->setObjectName(Indexed("modelBox", p));
   fileLabel->setBuddy(fileNameBox);
   modelLabel->setBuddy(modelBox);
   fileNameBox->setAccessibleName(tr("File name"));

@@ -14,10 +14,10 @@
 #include <QPoint>
 #include <QString>
 
+#include "ShortenedLabel.h"
 #include "history/EditHistory.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -39,7 +39,7 @@ class PaneView final : public QObject {
 
   QPushButton *openButton, *saveButton, *changeButton;
   QLabel *fileLabel, *modelLabel;
-  QLineEdit *fileNameBox, *modelBox;
+  ShortenedLabel *fileNameBox, *modelBox;  // read-only: labels
   PaneList* voiceList;
   QLabel* sizeGauge;
 

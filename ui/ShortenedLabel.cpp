@@ -1,20 +1,27 @@
 #include "ShortenedLabel.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 namespace quorvan::ui {
 
-ShortenedLabel::ShortenedLabel(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
-}
-
-void ShortenedLabel::SetText(const QString& text) {
-  setText(text);
-  setToolTip(text);
-}
+ShortenedLabel::ShortenedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 QSize ShortenedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+bool ShortenedLabel::Shortened() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+
+bool ShortenedLabel::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !toolTip().isEmpty()) return QLabel::event(event);
+  if (Shortened()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
 
 void ShortenedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

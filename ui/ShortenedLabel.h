@@ -1,8 +1,8 @@
 #pragma once
 // A one-line label whose text may be longer than the room it is given: it shows as much as
-// fits, ending in an ellipsis, with the whole text as its tooltip. It would like the width of
-// its text but needs none, so that a long text never makes its window wider than the screen.
-// text() (and what a screen reader reads) stays the whole text.
+// fits, ending in an ellipsis, and the whole text in its tooltip then. It would like the width
+// of its text but needs none, so that a long text never makes its window wider than the
+// screen. text() (and what a screen reader reads) stays the whole text.
 #include <QLabel>
 
 namespace quorvan::ui {
@@ -12,12 +12,12 @@ class ShortenedLabel final : public QLabel {
  public:
   explicit ShortenedLabel(QWidget* parent = nullptr);
 
-  // The whole text, shown shortened where it does not fit, and as the tooltip.
-  void SetText(const QString& text);
-
   QSize minimumSizeHint() const override;
+  // Whether the text is shown shortened.
+  bool Shortened() const;
 
  protected:
+  bool event(QEvent* event) override;  // the tooltip
   void paintEvent(QPaintEvent* event) override;
 };
 

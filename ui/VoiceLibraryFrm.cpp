@@ -345,7 +345,7 @@ void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
   ScanBar->hide();
   CancelBtn->hide();
   ShowCounts();
-  if (cancelled) CountLabel->SetText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
   if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
     ScanBar->setRange(0, static_cast<int>(model_->FileCount()));
     ScanBar->setValue(0);
@@ -412,7 +412,7 @@ void VoiceLibraryFrm::ShowCounts() {
   if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
     if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
   }
-  CountLabel->SetText(text);
+  CountLabel->setText(text);
   std::size_t files = 0;
   for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
   const std::size_t folders = problems_.size() - files;

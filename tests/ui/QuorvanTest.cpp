@@ -62,7 +62,10 @@ void QuorvanTest::startsWithBothPanesBlank() {
   QCOMPARE(win.w->windowTitle(), QStringLiteral("No name.yep - No name.yep - Quorvan"));
   for (int p = 0; p < 2; ++p) {
     QCOMPARE(win.w->View(p).fileNameBox->text(), QStringLiteral("No name.yep"));
-    QVERIFY(win.w->View(p).fileNameBox->isReadOnly());
+    // Read-only: labels, out of the Tab order.
+    QVERIFY(qobject_cast<QLabel*>(win.w->View(p).fileNameBox) != nullptr);
+    QCOMPARE(win.w->View(p).fileNameBox->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(win.w->View(p).modelBox->focusPolicy(), Qt::NoFocus);
     QCOMPARE(win.w->View(p).modelBox->text(), QStringLiteral("PSR-S650"));
     QCOMPARE(win.w->View(p).sizeGauge->text(), QStringLiteral("0.05 MB"));
     QCOMPARE(win.w->View(p).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));

@@ -7,12 +7,14 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include "HelpFrm.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "UserSettings.h"
 #include "RenameDialog.h"
+#include "ShortenedLabel.h"
 #include "VoiceCodesFrm.h"
 #include "VoiceLibraryFrm.h"
 #include "VoiceListFrm.h"
@@ -102,9 +104,12 @@ void SmallScreenTest::aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking(
   const LibraryFigures& figures = Library()->Figures();
   for (const QLabel* line : figures.PaneFigures) {
     QVERIFY2(line->text().startsWith(QStringLiteral("Copy is refused: The file ") + name), qPrintable(line->text()));
-    // Longer than the window is wide: shown shortened, whole in its tooltip and to a screen reader.
+    // Longer than the window is wide: shown shortened, whole to a screen reader and in its tooltip.
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > Screen().width());
-    QCOMPARE(line->toolTip(), line->text());
+    QVERIFY(static_cast<const ShortenedLabel*>(line)->Shortened());
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(const_cast<QLabel*>(line), &tip);
+    QTRY_COMPARE(QToolTip::text(), line->text());
   }
   QCoreApplication::processEvents();
   QCOMPARE(Library()->minimumSizeHint(), smallest);

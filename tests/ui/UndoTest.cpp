@@ -215,8 +215,8 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   win.w->HLPBtn->setFocus();
   UndoKey(win);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
-  win.w->View(1).fileNameBox->setFocus();  // a read-only box leaves the keys to the window
-  QVERIFY(win.w->View(1).fileNameBox->hasFocus());
+  win.w->View(1).saveButton->setFocus();  // a control other than a list leaves the keys to the window
+  QVERIFY(win.w->View(1).saveButton->hasFocus());
   UndoKey(win);
   QVERIFY(Look(win) == start);
   QVERIFY(win.list(0)->hasFocus());  // the deleted voice is selected again in its list
