@@ -34,7 +34,7 @@ Numbers Distinct(std::mt19937& rng, std::size_t voices, std::size_t count) {
 
 // Deleting several voices gives the bytes of deleting them one at a time, highest first;
 // a refusal of any of them (a voice whose delete the file refuses) leaves the document as it
-// was, and so does the one-at-a-time reference.
+// was, and so does deleting them one at a time.
 TEST(ManyVoices, DeleteMatchesOneVoiceAtATimeHighestFirst) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
