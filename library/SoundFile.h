@@ -1,16 +1,8 @@
 #pragma once
 // What each voice of a file sounds like, as a fingerprint and as the bytes behind it.
 //
-// Two voices sound the same when, each taken as a copy into a PSR-S650 file would give it
-// (the sample headers of a PSR-A2000 file converted as that copy converts them):
-// - their parameter blocks are equal but for the name (data+0..15), the codes (data+24..26)
-//   and the model bytes (data+56, 78, 79, 81, 82);
-// - both have a parameter entry, equal byte for byte but for the codes (entry+33..35) and
-//   the WaveRef of each item;
-// - item by item, the waves they play are equal: as many sample headers, each equal but for
-//   its links (+0..5) and block addresses (+60..63, +68..71), and each block a header uses
-//   equal in length and in every byte.
-// A voice without an entry sounds like nothing and is never the same as another.
+// What sounding the same means, byte by byte, is defined once in docs/same-sound.md;
+// SameSound below compares exactly those bytes.
 //
 // The fingerprint is a 128-bit hash of exactly those bytes in that order, taken as a tree:
 // each block hashed once, each wave from its headers and its blocks' lengths and hashes,
