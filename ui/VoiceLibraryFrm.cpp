@@ -361,9 +361,12 @@ void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
 }
 
 void VoiceLibraryFrm::SoundsFound(const std::vector<SoundedFile>& sounded) {
+  // The pass ends while the user may be moving through the table: the rows laid out anew keep
+  // its selection and its current row.
   const std::vector<VoiceRef> selected = SelectedRefs();
+  const std::optional<VoiceRef> current = CurrentRef();
   model_->SetSounds(sounded);
-  Select(selected);
+  Select(selected, current);
   ScanBar->hide();
   CancelBtn->hide();
   ShowCounts();
@@ -438,7 +441,18 @@ std::vector<VoiceRef> VoiceLibraryFrm::SelectedRefs() const {
   return refs;
 }
 
-void VoiceLibraryFrm::Select(const std::vector<VoiceRef>& refs) {
+std::optional<VoiceRef> VoiceLibraryFrm::CurrentRef() const {
+  const QModelIndex index = Table->currentIndex();
+  if (!index.isValid() || static_cast<std::size_t>(index.row()) >= model_->Shown().size()) return std::nullopt;
+  return model_->Shown()[static_cast<std::size_t>(index.row())];
+}
+
+void VoiceLibraryFrm::Select(const std::vector<VoiceRef>& refs, std::optional<VoiceRef> current) {
+  if (current) {
+    if (const int row = model_->RowsOf({*current}).front(); row >= 0) {
+      Table->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+  }
   if (refs.empty()) return;
   std::vector<int> rows = model_->RowsOf(refs);
   std::erase(rows, -1);

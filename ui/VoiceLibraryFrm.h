@@ -4,6 +4,7 @@
 // off the window's thread and the table fills as files are read. After the scan the sound
 // pass reads the files whole once more and fills the "Same sound" column.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -94,7 +95,10 @@ class VoiceLibraryFrm final : public QWidget {
   void ShowFigures();
   // The voices of the selected rows, in the order shown.
   std::vector<VoiceRef> SelectedRefs() const;
-  void Select(const std::vector<VoiceRef>& refs);
+  // The row of the table's current cell (where the arrow keys go on from), if any.
+  std::optional<VoiceRef> CurrentRef() const;
+  // Selects the rows of `refs` and, when given, makes `current`'s row the current one again.
+  void Select(const std::vector<VoiceRef>& refs, std::optional<VoiceRef> current = std::nullopt);
 
   Quorvan& window_;
   Dialogs& dialogs_;

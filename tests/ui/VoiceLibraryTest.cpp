@@ -12,12 +12,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include "Controls.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
+#include "SoundScanner.h"
 #include "UserSettings.h"
 #include "app/SizeText.h"
 #include "format/Model.h"
@@ -161,6 +163,7 @@ class VoiceLibraryTest : public QObject {
   void cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar();
   void opensBesideTheMainWindowAndWhereItWasLeft();
   void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
+  void theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection();
   void tabGoesRowByRowFromTheTopEachRowFromTheLeft();
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
@@ -581,6 +584,33 @@ void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QVERIFY(QTest::qWaitForWindowActive(Library()));
   QTest::keyClick(Library()->Table, Qt::Key_Escape);
   QVERIFY(!Library()->isVisible());
+}
+
+// The sound pass ends while the user moves through the table with the arrow keys (seen when
+// the machine is busy): the arrow goes on from the row it was on, not from the top.
+void VoiceLibraryTest::theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection() {
+  win_->w->ShowLibrary();
+  QVERIFY(QTest::qWaitForWindowExposed(Library()));
+  auto* scanner = Library()->findChild<SoundScanner*>();
+  QVERIFY(scanner != nullptr);
+  QSignalSpy passes(scanner, &SoundScanner::Finished);
+  Library()->ScanFolder(lib_);
+  QTRY_VERIFY(!Library()->Scanning() && !Library()->ComparingSounds());
+  QCOMPARE(passes.size(), 1);
+  ClickRow(Library(), QStringLiteral("Strings"));
+  QTest::keyClick(Library()->Table, Qt::Key_Down);
+  QTest::keyClick(Library()->Table, Qt::Key_Down, Qt::ShiftModifier);
+  const QStringList names = Column(Library(), LibraryColumn::Name);
+  const int current = Library()->Table->currentIndex().row();
+  const QModelIndexList selected = Library()->Table->selectionModel()->selectedRows();
+  QCOMPARE(selected.size(), 2);
+  // The same results once more, as a pass ending now would bring them.
+  emit scanner->Finished(passes.front().front().value<std::vector<quorvan::SoundedFile>>());
+  QCOMPARE(Column(Library(), LibraryColumn::Name), names);
+  QCOMPARE(Library()->Table->currentIndex().row(), current);
+  QCOMPARE(Library()->Table->selectionModel()->selectedRows().size(), 2);
+  QTest::keyClick(Library()->Table, Qt::Key_Down);
+  QCOMPARE(Library()->Table->currentIndex().row(), current + 1);
 }
 
 void VoiceLibraryTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {
