@@ -1,4 +1,4 @@
-# quorvan.exe on Windows: the icon and version in its resources, the window icon as a PNG (the
+# quorvan.exe on Windows: the icon, version and manifest in its resources, the window icon as a PNG (the
 # Windows Qt has no SVG plugin), and what it loads from its own folder: Qt's DLLs, the windows
 # platform and the Vista style plugins and the MinGW runtime DLLs, which Qt's DLLs and the
 # program share. Included from ui/ after `quorvan` is defined.
@@ -21,6 +21,9 @@ endforeach()
 execute_process(COMMAND ${IMAGEMAGICK_CONVERT} ${icon_pngs} ${icons}/quorvan.ico COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${icons}/quorvan-256.png ${icons}/quorvan.png ONLY_IF_DIFFERENT)
 configure_file(resources/windows/quorvan.qrc ${icons}/quorvan.qrc COPYONLY)
+set(program quorvan)
+set(manifest ${icons}/quorvan.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/Quorvan.manifest.in ${manifest} @ONLY)
 configure_file(resources/windows/quorvan.rc.in ${icons}/quorvan.rc @ONLY)
 target_sources(quorvan PRIVATE ${icons}/quorvan.rc ${icons}/quorvan.qrc)
 target_compile_definitions(quorvan PRIVATE QUORVAN_WINDOW_ICON=":/quorvan.png")
