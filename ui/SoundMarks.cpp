@@ -23,12 +23,14 @@ void SoundMarks::Stale() {
     worker_.join();
   }
   known_.reset();
+  working_ = false;
 }
 
 void SoundMarks::Changed() {
   Stale();
   Clear();
   const unsigned started = ++started_;
+  working_ = true;
   stop_ = std::make_shared<std::atomic<bool>>(false);
   worker_ = std::thread([this, stop = stop_, started] {
     const Document& a = panes_[0].doc;
@@ -40,9 +42,11 @@ void SoundMarks::Changed() {
       }
     } catch (const std::exception&) {  // a file whose bytes are not all read, or not enough memory: no marks
     }
-    if (stop->load() || !marks) return;
-    QMetaObject::invokeMethod(this, [this, started, marks = std::move(*marks)]() mutable {
-      if (started == started_) Show(std::move(marks));
+    if (stop->load()) return;
+    QMetaObject::invokeMethod(this, [this, started, marks = std::move(marks)]() mutable {
+      if (started != started_) return;
+      working_ = false;
+      if (marks) Show(std::move(*marks));
     }, Qt::QueuedConnection);
   });
 }

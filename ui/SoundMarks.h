@@ -37,8 +37,8 @@ class SoundMarks final : public QObject {
   // Per voice of pane p, the voice (from 1) of the other pane with its sound, 0 for none;
   // null while they are worked out (or could not be, for a damaged file).
   const std::vector<std::size_t>* Of(int p) const;
-  // While the thread works.
-  bool Working() const { return worker_.joinable() && !known_; }
+  // From Changed until the marks are shown, or the thread gave them up (a damaged file).
+  bool Working() const { return working_; }
 
  signals:
   // The marks of both panes are shown.
@@ -54,6 +54,7 @@ class SoundMarks final : public QObject {
   std::shared_ptr<std::atomic<bool>> stop_;
   unsigned started_ = 0;  // counts the threads started; a late result of an earlier one is dropped
   std::optional<SameSoundsBothWays> known_;
+  bool working_ = false;
 };
 
 }  // namespace quorvan::ui
