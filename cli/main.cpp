@@ -60,7 +60,7 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  fingerprints agree are compared byte for byte before they count as the same. find\n"
       << "  --same reads every file whole, once, and names in its sixth field only voices it lists.\n"
       << "  missing SRC TARGET lists what copy SRC N,... TARGET needs to make TARGET hold every\n"
-      << "  sound of SRC:\n"
+      << "  sound of SRC (a voice without a parameter entry has no sound to miss, and is never listed):\n"
       << "    quorvan-cli copy SRC $(quorvan-cli missing SRC TARGET | cut -f1 | paste -sd,) TARGET -o OUT\n"
       << "\nExtract:\n"
       << "  extract SRC N,... -o OUT writes exactly the bytes of new --model M -o BLANK followed by\n"

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "SoundFile.h"
+#include "format/BankCodes.h"
 
 namespace quorvan {
 namespace {
@@ -136,11 +137,13 @@ SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const 
   return {std::move(ofA), FirstSame(*full.y, *full.x, ByPrint(*full.x), stop)};
 }
 
-std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) {
-  const std::vector<std::size_t> same = SameSoundsIn(a, b);
+std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) { return MissingVoices(a, SameSoundsIn(a, b)); }
+
+std::vector<std::size_t> MissingVoices(const Document& a, const std::vector<std::size_t>& sameOfA) {
+  const std::vector<std::size_t> entryOf = EntryOfEachVoice(a.image, a.index);
   std::vector<std::size_t> missing;
-  for (std::size_t n = 1; n <= same.size(); ++n) {
-    if (same[n - 1] == 0) missing.push_back(n);
+  for (std::size_t n = 1; n <= sameOfA.size() && n <= entryOf.size(); ++n) {
+    if (sameOfA[n - 1] == 0 && entryOf[n - 1] != 0) missing.push_back(n);
   }
   return missing;
 }

@@ -29,7 +29,10 @@ struct SameSoundsBothWays {
 SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop = nullptr);
 
 // The voices of `a` (numbers from 1, rising) whose sound no voice of `b` has: copied into
-// `b`, they make it hold every sound of `a`.
+// `b`, they make it hold every sound of `a`. A voice without a parameter entry has no sound
+// to miss (and no copy), so it is never one of them.
 std::vector<std::size_t> MissingVoices(const Document& a, const Document& b);
+// The same from SameSoundsIn(a, b) (`sameOfA`), as the marks of a pane hold it.
+std::vector<std::size_t> MissingVoices(const Document& a, const std::vector<std::size_t>& sameOfA);
 
 }  // namespace quorvan

@@ -19,16 +19,11 @@ void Quorvan::SelectMissing() {
       return;
     }
   }
-  // The marks when they are worked out for the documents as they stand; else the same, here.
-  std::vector<std::size_t> same;
-  if (const std::vector<std::size_t>* marks = marks_->Of(p)) {
-    same = *marks;
-  } else {
-    same = SameSoundsIn(doc, other);
-  }
+  // From the marks when they are worked out for the documents as they stand; else here.
+  const std::vector<std::size_t>* marks = marks_->Of(p);
   std::vector<int> rows;
-  for (std::size_t n = 1; n <= same.size(); ++n) {
-    if (same[n - 1] == 0) rows.push_back(static_cast<int>(n) - 1);
+  for (const std::size_t n : marks ? MissingVoices(doc, *marks) : MissingVoices(doc, other)) {
+    rows.push_back(static_cast<int>(n) - 1);
   }
   if (rows.empty()) {
     dialogs_.Message(this, doc.index.VoiceCount() == 0 ? tr("This file has no voices.")

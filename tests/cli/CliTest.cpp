@@ -730,10 +730,11 @@ TEST_F(Cli, MissingListsTheVoicesWhoseSoundTheTargetLacksAndTheirCopyFillsTheGap
   const struct {
     std::string src, target, out;
   } cases[] = {
-      {a, c, "4\tLone\n"},
+      {a, c, ""},
       {c, a, ""},
-      {a, a, "4\tLone\n"},
-      {a, blank, "1\tSitar\n2\tSitar copy\n3\tKoto\n4\tLone\n"},
+      {a, a, ""},
+      {a, blank, "1\tSitar\n2\tSitar copy\n3\tKoto\n"},  // never Lone, which has no sound to miss
+      {c, blank, "1\tKoto\n2\tSitar\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.src + " " + c.target);
@@ -741,9 +742,11 @@ TEST_F(Cli, MissingListsTheVoicesWhoseSoundTheTargetLacksAndTheirCopyFillsTheGap
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
-  // What missing lists, copied into the target, leaves nothing missing but the voice without a sound.
-  ASSERT_EQ(Run({"copy", a, "1,2,3", blank, "-o", Path("filled.yep")}).exit, 0);
-  EXPECT_EQ(Run({"missing", a, Path("filled.yep")}).out, "4\tLone\n");
+  // What missing lists, copied into the target as the help says, leaves nothing missing.
+  const std::string koto = Fixture("koto.yep", test::BytesOf(CopiedInto(base, 3, "PSR-S650").image));
+  ASSERT_EQ(Run({"missing", a, koto}).out, "1\tSitar\n2\tSitar copy\n");
+  ASSERT_EQ(Run({"copy", a, "1,2", koto, "-o", Path("filled.yep")}).exit, 0);
+  EXPECT_EQ(Run({"missing", a, Path("filled.yep")}).out, "");
 
   test::WriteText(dir / "bad.yep", "not a voice file");
   for (const auto& args : {std::vector<std::string>{"missing", Path("bad.yep"), a}, {"missing", a, Path("bad.yep")}}) {

@@ -8,7 +8,7 @@
 namespace quorvan {
 namespace {
 
-// Base: 1 Sitar, 2 Sitar copy (the same sound), 3 Koto, 4 Lone (no entry).
+// Base: 1 Sitar, 2 Sitar copy (the same sound), 3 Koto, 4 Lone (no entry, no sound to miss).
 TEST(SameSounds, EachVoiceFindsTheFirstVoiceOfTheOtherFileWithItsSoundConfirmedByItsBytes) {
   const Document base = test::BuildDocument(Base());
   Document kotoSitar = CopiedInto(base, 3, "PSR-A2000");  // 1 Koto, 2 Sitar, converted
@@ -36,21 +36,21 @@ TEST(SameSounds, EachVoiceFindsTheFirstVoiceOfTheOtherFileWithItsSoundConfirmedB
     std::vector<std::size_t> same;
     std::vector<std::size_t> missing;
   } cases[] = {
-      {"into another model, in another order", base, kotoSitar, {2, 2, 1, 0}, {4}},
+      {"into another model, in another order", base, kotoSitar, {2, 2, 1, 0}, {}},
       {"back", kotoSitar, base, {3, 1}, {}},
-      {"the first of two voices with the sound", base, base, {1, 1, 3, 0}, {4}},
-      {"a block that differs in one byte", base, otherBlock, {0, 0, 1, 0}, {1, 2, 4}},
-      {"a blank target", base, blank, {0, 0, 0, 0}, {1, 2, 3, 4}},
+      {"the first of two voices with the sound", base, base, {1, 1, 3, 0}, {}},
+      {"a block that differs in one byte", base, otherBlock, {0, 0, 1, 0}, {1, 2}},
+      {"a blank target", base, blank, {0, 0, 0, 0}, {1, 2, 3}},
       {"a blank source", blank, base, {}, {}},
-      {"two entries of one shape", base, sharedShape, {2, 2, 3, 0}, {4}},
-      {"two entries of one shape, back", sharedShape, base, {0, 1, 3, 0, 1}, {1, 4}},
+      {"two entries of one shape", base, sharedShape, {2, 2, 3, 0}, {}},
+      {"two entries of one shape, back", sharedShape, base, {0, 1, 3, 0, 1}, {1}},
   };
   for (const bool forced : {false, true}) {
     ForceEqualFingerprints(forced);  // only the bytes tell the voices apart
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (forced ? ", fingerprints forced equal" : ""));
       EXPECT_EQ(SameSoundsIn(c.a, c.b), c.same);
-      EXPECT_EQ(MissingVoices(c.a, c.b), c.missing);
+      EXPECT_EQ(MissingVoices(c.a, c.b), c.missing);  // never Lone, which has no entry
       const SameSoundsBothWays both = SameSoundsOfBoth(c.a, c.b);
       EXPECT_EQ(both.ofA, c.same);
       EXPECT_EQ(both.ofB, SameSoundsIn(c.b, c.a));

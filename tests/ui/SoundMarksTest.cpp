@@ -97,9 +97,7 @@ void SoundMarksTest::marksShowInBothPanesAndFollowEveryEditOfEither() {
 
 void SoundMarksTest::selectMissingSelectsWhatTheOtherPaneLacksForOneCopy() {
   Window win;
-  quorvan::test::TestFile playable = Base();
-  playable.voices.pop_back();  // every voice can be copied
-  const Document base = quorvan::test::BuildDocument(playable);
+  const Document base = quorvan::test::BuildDocument(Base());  // Lone, without an entry, has no sound to miss
   win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
   win.open(1, quorvan::test::BytesOf(CopiedInto(base, 3, "PSR-A2000").image), QStringLiteral("b.yep"));
   const WindowActions& a = win.w->Actions();
