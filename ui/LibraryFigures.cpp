@@ -1,5 +1,6 @@
 #include "LibraryFigures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -12,6 +13,8 @@
 namespace quorvan::ui {
 namespace {
 
+QString Tr(const char* text) { return QCoreApplication::translate("quorvan::ui::LibraryFigures", text); }
+
 void ShowLine(ShortenedLabel* label, const StatusLine& line) {
   label->setText(Q(line.text));
   QPalette palette = label->parentWidget()->palette();
@@ -22,31 +25,31 @@ void ShowLine(ShortenedLabel* label, const StatusLine& line) {
 }  // namespace
 
 LibraryFigures::LibraryFigures(QWidget* parent, const Quorvan& window)
-    : SelectionLabel(new ShortenedLabel(parent)),
-      PaneFigures{new ShortenedLabel(parent), new ShortenedLabel(parent)},
+    : selectionLabel(new ShortenedLabel(parent)),
+      paneFigures{new ShortenedLabel(parent), new ShortenedLabel(parent)},
       window_(window) {
-  SelectionLabel->setObjectName(QStringLiteral("SelectionLabel"));
-  PaneFigures[0]->setObjectName(QStringLiteral("LeftFigures"));
-  PaneFigures[1]->setObjectName(QStringLiteral("RightFigures"));
+  selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
+  paneFigures[0]->setObjectName(QStringLiteral("leftFigures"));
+  paneFigures[1]->setObjectName(QStringLiteral("rightFigures"));
 }
 
 void LibraryFigures::ShowRefusal(const std::string& text) {
-  for (ShortenedLabel* label : PaneFigures) ShowLine(label, {"Copy is refused: " + text, false});
+  for (ShortenedLabel* label : paneFigures) ShowLine(label, {"Copy is refused: " + text, false});
 }
 
 void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
   const CopyChoice choice = ChooseVoices(files, refs);
-  SelectionLabel->setText(refs.empty()         ? QStringLiteral("No voice selected.")
-                          : refs.size() == 1   ? QStringLiteral("1 voice selected:")
-                                               : QStringLiteral("%L1 voices selected:").arg(refs.size()));
+  selectionLabel->setText(refs.empty()       ? Tr("No voice selected.")
+                          : refs.size() == 1 ? Tr("1 voice selected:")
+                                             : Tr("%L1 voices selected:").arg(refs.size()));
   std::map<std::string, ReadFile> kept;  // the files of this selection
   std::uint64_t bytes = 0;
   for (const std::uint32_t f : choice.files) bytes += files[f].stamp.size;
   if (refs.empty() || bytes > kFiguresReadLimit) {
     read_.clear();
-    for (ShortenedLabel* label : PaneFigures) ShowLine(label, {});
+    for (ShortenedLabel* label : paneFigures) ShowLine(label, {});
     if (!refs.empty()) {
-      ShowLine(PaneFigures[0], {"Copy figures are worked out for up to " + ShortSize(kFiguresReadLimit) +
+      ShowLine(paneFigures[0], {"Copy figures are worked out for up to " + ShortSize(kFiguresReadLimit) +
                                     " of files at once.", false});
     }
     return;
@@ -86,7 +89,7 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
     figures.otherLength = target.image.Length();
     figures.otherModel = ModelOf(target);
     figures.otherSide = p == 0 ? "left" : "right";
-    ShowLine(PaneFigures[p], CopyStatus(figures, S(PaneFigures[p]->locale().decimalPoint())));
+    ShowLine(paneFigures[p], CopyStatus(figures, S(paneFigures[p]->locale().decimalPoint())));
   }
 }
 

@@ -27,8 +27,8 @@ class LibraryFigures {
   LibraryFigures(QWidget* parent, const Quorvan& window);
 
   // One line each, shortened to the window's width (the whole text in the tooltip then).
-  ShortenedLabel* SelectionLabel;  // "2 voices selected:"
-  ShortenedLabel* PaneFigures[2];  // per pane, left and right
+  ShortenedLabel* selectionLabel;  // "2 voices selected:"
+  ShortenedLabel* paneFigures[2];  // per pane, left and right
 
   // The figures of copying `refs` (rows of `files`, in the order shown) into either pane.
   void Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs);

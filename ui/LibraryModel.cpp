@@ -31,8 +31,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     return Q(GroupedBytes(voice.freed) + " bytes");
   }
   if (role == Qt::ToolTipRole && column == LibraryColumn::SameSound && voice.others > 0) {
-    return voice.others == 1 ? QStringLiteral("1 other voice sounds the same")
-                             : QStringLiteral("%L1 other voices sound the same").arg(voice.others);
+    return voice.others == 1 ? tr("1 other voice sounds the same") : tr("%L1 other voices sound the same").arg(voice.others);
   }
   if (role != Qt::DisplayRole) return {};
   switch (static_cast<LibraryColumn>(index.column())) {
@@ -49,9 +48,11 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kTitles[kLibraryColumns] = {"Voice name", "MSB-LSB-PC", "Model", "Freed", "File name", "Folder",
-                                                              "Same sound"};
-  return section >= 0 && section < kLibraryColumns ? QString::fromLatin1(kTitles[section]) : QVariant();
+  static const char* const kTitles[kLibraryColumns] = {QT_TR_NOOP("Voice name"), QT_TR_NOOP("MSB-LSB-PC"),
+                                                       QT_TR_NOOP("Model"),      QT_TR_NOOP("Freed"),
+                                                       QT_TR_NOOP("File name"),  QT_TR_NOOP("Folder"),
+                                                       QT_TR_NOOP("Same sound")};
+  return section >= 0 && section < kLibraryColumns ? tr(kTitles[section]) : QVariant();
 }
 
 Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {

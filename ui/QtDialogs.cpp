@@ -133,7 +133,7 @@ SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& text, const
 
 QString QtDialogs::VoiceName(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
   RenameDialog dialog(prompt, title, proposed, parent);
-  return dialog.exec() == QDialog::Accepted ? dialog.NameBox->text() : QString();
+  return dialog.exec() == QDialog::Accepted ? dialog.nameBox->text() : QString();
 }
 
 std::optional<QString> QtDialogs::OpenName(QWidget* parent, const QString& startFolder) {

@@ -14,17 +14,17 @@
 #include "CommandProgress.h"
 #include "Controls.h"
 #include "ElidedLabel.h"
-#include "HelpFrm.h"
+#include "HelpWindow.h"
+#include "LibraryWindow.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "RecentFiles.h"
 #include "SizesView.h"
 #include "StepProgress.h"
 #include "UserSettings.h"
-#include "VoiceCodesFrm.h"
-#include "VoiceLibraryFrm.h"
-#include "VoiceListFrm.h"
-#include "VoiceSetFrm.h"
+#include "VoiceCodesDialog.h"
+#include "VoiceListDialog.h"
+#include "VoiceSetDialog.h"
 #include "app/ConvertPaneModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
@@ -314,7 +314,7 @@ std::size_t Quorvan::SelectedVoice(const QString& refusal) {
 }
 
 void Quorvan::Help() {
-  HelpFrm help(this);
+  HelpWindow help(this);
   help.exec();
 }
 
@@ -376,7 +376,7 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, i
 }
 
 void Quorvan::ShowLibrary() {
-  if (library_ == nullptr) library_ = new VoiceLibraryFrm(*this, dialogs_);
+  if (library_ == nullptr) library_ = new LibraryWindow(*this, dialogs_);
   library_->show();
   library_->raise();
   library_->activateWindow();
@@ -620,7 +620,7 @@ void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
   // it, the rest with the voice names as the lists show them.
-  VoiceListFrm frm(view_[p]->fileNameBox->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
+  VoiceListDialog frm(view_[p]->fileNameBox->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
   frm.exec();
 }
 
@@ -629,7 +629,7 @@ void Quorvan::EditVoiceSet() {
   if (n == 0) return;
   Edit(activePane_, [&] {
     const Status status = quorvan::EditVoiceSet(pane_[activePane_].doc, n, [this](VoiceSetState& state) {
-      VoiceSetFrm frm(state, this);
+      VoiceSetDialog frm(state, this);
       frm.exec();
     });
     if (!status.ok()) Refuse(Q(status.message()));
@@ -643,7 +643,7 @@ void Quorvan::EditVoiceCodes() {
   Document& doc = pane_[p].doc;
   CodeTexts texts = VoiceCodeTexts(doc, n);
   for (;;) {
-    VoiceCodesFrm frm(texts, dialogs_, this);
+    VoiceCodesDialog frm(texts, dialogs_, this);
     frm.exec();
     if (frm.CodesCancelled()) return;
     texts = frm.Texts();

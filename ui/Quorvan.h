@@ -29,7 +29,7 @@ class QPushButton;
 namespace quorvan::ui {
 
 class PaneView;
-class VoiceLibraryFrm;
+class LibraryWindow;
 
 inline constexpr QKeyCombination kSelectRepeatsKey = Qt::CTRL | Qt::Key_R;
 inline constexpr QKeyCombination kSelectMissingKey = Qt::CTRL | Qt::Key_M;
@@ -106,7 +106,7 @@ class Quorvan final : public QMainWindow {
   void Change(int p);
   // The voice library window (F6), made when first shown.
   void ShowLibrary();
-  VoiceLibraryFrm* Library() const { return library_; }
+  LibraryWindow* Library() const { return library_; }
   // Runs `copy` of `voices` voices on pane p's document as Copy runs a copy from the other
   // pane: one step of the history with its progress dialog, the new rows and the gauge shown,
   // or the refusal shown and nothing changed. True when copied.
@@ -198,7 +198,7 @@ class Quorvan final : public QMainWindow {
   Dialogs& dialogs_;
   std::array<Pane, 2> pane_;
   std::array<PaneView*, 2> view_{};  // children of the window, showing pane_
-  VoiceLibraryFrm* library_ = nullptr;
+  LibraryWindow* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   SoundMarks* marks_ = nullptr;
   EditHistory history_;

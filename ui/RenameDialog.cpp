@@ -28,48 +28,48 @@ RenameDialog::RenameDialog(const QString& prompt, const QString& title, const QS
     : QDialog(parent) {
   setWindowTitle(title);
   auto* promptLabel = new QLabel(prompt, this);
-  NameBox = new QLineEdit(name, this);
-  NameBox->setObjectName(QStringLiteral("NameBox"));
-  NameBox->setAccessibleName(tr("Voice name"));
+  nameBox = new QLineEdit(name, this);
+  nameBox->setObjectName(QStringLiteral("nameBox"));
+  nameBox->setAccessibleName(tr("Voice name"));
   // Room for 16 of the widest characters; a longer text scrolls, and is not cut.
-  NameBox->setMinimumWidth(NameBox->fontMetrics().horizontalAdvance(QString(kNameWidth, u'W')) + 16);
-  promptLabel->setBuddy(NameBox);
-  CountLabel = new QLabel(this);
-  CountLabel->setObjectName(QStringLiteral("CountLabel"));
-  RefusalLabel = new QLabel(this);
-  RefusalLabel->setObjectName(QStringLiteral("RefusalLabel"));
-  RefusalLabel->setTextFormat(Qt::PlainText);
-  RefusalLabel->setWordWrap(true);
-  QPalette red = RefusalLabel->palette();
+  nameBox->setMinimumWidth(nameBox->fontMetrics().horizontalAdvance(QString(kNameWidth, u'W')) + 16);
+  promptLabel->setBuddy(nameBox);
+  countLabel = new QLabel(this);
+  countLabel->setObjectName(QStringLiteral("countLabel"));
+  refusalLabel = new QLabel(this);
+  refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+  refusalLabel->setTextFormat(Qt::PlainText);
+  refusalLabel->setWordWrap(true);
+  QPalette red = refusalLabel->palette();
   red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-  RefusalLabel->setPalette(red);
-  Buttons = new QDialogButtonBox(this);
-  OkButton = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-  OkButton->setObjectName(QStringLiteral("OkButton"));
-  CancelButton = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  OkButton->setDefault(true);
-  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(NameBox, &QLineEdit::textChanged, this, &RenameDialog::Check);
+  refusalLabel->setPalette(red);
+  buttons = new QDialogButtonBox(this);
+  okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  okButton->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(nameBox, &QLineEdit::textChanged, this, &RenameDialog::Check);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(promptLabel);
-  layout->addWidget(NameBox);
-  layout->addWidget(CountLabel);
-  layout->addWidget(RefusalLabel);
-  layout->addWidget(Buttons);
+  layout->addWidget(nameBox);
+  layout->addWidget(countLabel);
+  layout->addWidget(refusalLabel);
+  layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Check();
-  NameBox->selectAll();
-  NameBox->setFocus();
+  nameBox->selectAll();
+  nameBox->setFocus();
 }
 
 void RenameDialog::Check() {
-  const QString text = NameBox->text();
+  const QString text = nameBox->text();
   const qsizetype length = Trimmed(text).size();
   const qsizetype left = kNameWidth - length;
-  CountLabel->setText(left == 1    ? tr("1 of %1 characters left").arg(kNameWidth)
+  countLabel->setText(left == 1    ? tr("1 of %1 characters left").arg(kNameWidth)
                       : left >= 0  ? tr("%1 of %2 characters left").arg(left).arg(kNameWidth)
                       : left == -1 ? tr("1 character too many")
                                    : tr("%1 characters too many").arg(-left));
@@ -81,9 +81,9 @@ void RenameDialog::Check() {
                  "(letters such as \u00E9, \u00F6 and \u00DF, digits, and signs such as & and !).")
                   .arg(QString::fromUcs4(&c, 1), QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
   }
-  RefusalLabel->setText(refusal);
-  RefusalLabel->setVisible(!refusal.isEmpty());
-  OkButton->setEnabled(!at && left >= 0);
+  refusalLabel->setText(refusal);
+  refusalLabel->setVisible(!refusal.isEmpty());
+  okButton->setEnabled(!at && left >= 0);
 }
 
 }  // namespace quorvan::ui

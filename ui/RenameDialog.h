@@ -17,11 +17,11 @@ class RenameDialog final : public QDialog {
  public:
   RenameDialog(const QString& prompt, const QString& title, const QString& name, QWidget* parent = nullptr);
 
-  QLineEdit* NameBox;
-  QLabel* CountLabel;    // "11 of 16 characters left"
-  QLabel* RefusalLabel;  // why OK cannot be pressed, empty when it can
-  QDialogButtonBox* Buttons;
-  QPushButton *OkButton, *CancelButton;
+  QLineEdit* nameBox;
+  QLabel* countLabel;    // "11 of 16 characters left"
+  QLabel* refusalLabel;  // why OK cannot be pressed, empty when it can
+  QDialogButtonBox* buttons;
+  QPushButton *okButton, *cancelButton;
 
  private:
   void Check();

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 #include "PrivateSettings.h"
 
 using namespace quorvan::ui;
@@ -16,10 +16,10 @@ class HelpVersionTest : public QObject {
 };
 
 void HelpVersionTest::showsTheVersionBesideTheOtherControls() {
-  HelpFrm help;
+  HelpWindow help;
   help.show();
   QVERIFY(QTest::qWaitForWindowExposed(&help));
-  const QLabel* version = help.VersionLbl;
+  const QLabel* version = help.versionLabel;
   QCOMPARE(version->text(), QStringLiteral("Quorvan " QUORVAN_VERSION));
   QVERIFY2(QRegularExpression(QStringLiteral("^Quorvan [0-9]+\\.[0-9]+\\.[0-9]+$")).match(version->text()).hasMatch(),
            qPrintable(version->text()));

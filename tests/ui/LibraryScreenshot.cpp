@@ -16,7 +16,7 @@
 #include "LibraryModel.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
-#include "VoiceLibraryFrm.h"
+#include "LibraryWindow.h"
 #include "format/Model.h"
 #include "support/FileBuilder.h"
 
@@ -83,12 +83,12 @@ int main(int argc, char** argv) {
   window.show();
   window.OpenFile(1, fullPath);
   window.ShowLibrary();  // it opens beside the main window
-  VoiceLibraryFrm* library = window.Library();
+  LibraryWindow* library = window.Library();
   library->ScanFolder(dir.path());
   while (library->Scanning()) QTest::qWait(20);
-  library->Table->sortByColumn(static_cast<int>(quorvan::LibraryColumn::Codes), Qt::AscendingOrder);
-  library->Table->selectRow(1);
-  library->Table->selectionModel()->select(library->Model().index(3, 0),
+  library->table->sortByColumn(static_cast<int>(quorvan::LibraryColumn::Codes), Qt::AscendingOrder);
+  library->table->selectRow(1);
+  library->table->selectionModel()->select(library->Model().index(3, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
   library->activateWindow();
   QTest::qWait(500);

@@ -10,7 +10,7 @@
 #include "RowAfterDelete.h"
 #include "format/ParseFile.h"
 #include "RowSizeDelegate.h"
-#include "VoiceCodesFrm.h"
+#include "VoiceCodesDialog.h"
 #include "ops/ManyVoices.h"
 #include "ops/RenameMove.h"
 
@@ -368,13 +368,13 @@ void PaneOpsTest::rowsShowTheVoicesCodes() {
   QCOMPARE(codes(win.list(1)), QStringList({"063-001-128"}));
   win.dialogs.messages.clear();
   QTimer::singleShot(0, [] {
-    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    auto* frm = qobject_cast<VoiceCodesDialog*>(QApplication::activeModalWidget());
     if (frm == nullptr || !Activate(frm)) return;
-    frm->PCtxt->setFocus(Qt::TabFocusReason);
-    frm->PCtxt->selectAll();
-    QTest::keyClicks(frm->PCtxt, "005");
-    QTest::keyClick(frm->PCtxt, Qt::Key_Return);
-    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+    frm->pcBox->setFocus(Qt::TabFocusReason);
+    frm->pcBox->selectAll();
+    QTest::keyClicks(frm->pcBox, "005");
+    QTest::keyClick(frm->pcBox, Qt::Key_Return);
+    QTest::keyClick(frm->okButton, Qt::Key_Space);
   });
   Click(win.list(0), 2);
   QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);

@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "VoiceLibraryFrm.h"
+#include "LibraryWindow.h"
 #include "UserSettings.h"
 #include "WindowFixture.h"
 #include "app/Startup.h"
@@ -41,7 +41,7 @@ void PortableSettingsTest::keptSettingsStayWithTheCopy() {
   const QString lib = win.dir.filePath(QStringLiteral("lib"));
   win.open(0, VoicesFile(kThree));  // a recent file
   win.w->ShowLibrary();
-  VoiceLibraryFrm* library = win.w->Library();
+  LibraryWindow* library = win.w->Library();
   QVERIFY(QTest::qWaitForWindowExposed(library));
   library->ScanFolder(lib);
   QTRY_VERIFY(!library->Scanning());

@@ -14,7 +14,7 @@
 #endif
 
 #include "ElidedLabel.h"
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 #include "WindowFixture.h"
 #include "app/SaveFile.h"
 
@@ -331,26 +331,26 @@ void QuorvanTest::smallestWindowFitsTheScreens() {
 void QuorvanTest::helpGrowsAndKeepsItsPlace() {
   const QSize grown(700, 560);  // within the offscreen platform's screen of 800 x 600
   {
-    HelpFrm help;
+    HelpWindow help;
     QVERIFY(help.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(help.size(), QSize(520, 500));
     QVERIFY(help.minimumSizeHint().width() < 520 && help.minimumSizeHint().height() < 500);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    const QRect text = help.HelpText->geometry(), ok = help.OKBut->geometry(), version = help.VersionLbl->geometry();
+    const QRect text = help.helpText->geometry(), ok = help.okButton->geometry(), version = help.versionLabel->geometry();
     help.resize(grown);
     QTRY_COMPARE(help.size(), grown);
     const QSize more = grown - QSize(520, 500);
-    QCOMPARE(help.HelpText->geometry(), text.adjusted(0, 0, more.width(), more.height()));
-    QCOMPARE(help.OKBut->size(), ok.size());
-    QCOMPARE(help.OKBut->geometry().center().x(), help.HelpText->geometry().center().x());
-    QCOMPARE(help.OKBut->y(), ok.y() + more.height());
-    QCOMPARE(help.VersionLbl->geometry(), version.adjusted(0, more.height(), more.width(), more.height()));
+    QCOMPARE(help.helpText->geometry(), text.adjusted(0, 0, more.width(), more.height()));
+    QCOMPARE(help.okButton->size(), ok.size());
+    QCOMPARE(help.okButton->geometry().center().x(), help.helpText->geometry().center().x());
+    QCOMPARE(help.okButton->y(), ok.y() + more.height());
+    QCOMPARE(help.versionLabel->geometry(), version.adjusted(0, more.height(), more.width(), more.height()));
     QVERIFY2(Overlapping(&help).isEmpty(), qPrintable(Overlapping(&help)));
-    QTest::keyClick(help.OKBut, Qt::Key_Escape);
+    QTest::keyClick(help.okButton, Qt::Key_Escape);
     QVERIFY(!help.isVisible());
   }
-  HelpFrm again;
+  HelpWindow again;
   again.show();
   QVERIFY(QTest::qWaitForWindowExposed(&again));
   QCOMPARE(again.size(), grown);
@@ -363,7 +363,7 @@ void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
   bool modal = false;
   const QString help = WhileModal(
       [&](QWidget* m) {
-        label = m->findChild<QTextBrowser*>(QStringLiteral("HelpText"))->toPlainText();
+        label = m->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
         modal = m->isModal();
       },
       [&] { QTest::keyRelease(win.list(0), Qt::Key_F1); });
@@ -372,7 +372,7 @@ void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
   QVERIFY(label.contains(QStringLiteral("The two panes")));
   QString text;
   const QString list = WhileModal(
-      [&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("vl"))->toPlainText(); },
+      [&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("listBox"))->toPlainText(); },
       [&] { QTest::keyRelease(win.list(0), Qt::Key_F3); });
   QCOMPARE(list, QStringLiteral("Voice List"));
   QCOMPARE(text, QStringLiteral("No name.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"));

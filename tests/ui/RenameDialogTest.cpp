@@ -42,14 +42,14 @@ void RenameDialogTest::countsTheCharactersLeftAndRefusesWhatANameCannotHold() {
     RenameDialog dialog(QStringLiteral("Enter new voice name:"), QStringLiteral("Quorvan"), QStringLiteral("Old"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(Paste(dialog.NameBox, PasteWay::CtrlV, c.text));  // over the selected old name
-    QCOMPARE(dialog.NameBox->text(), c.text);                  // whole: nothing cut or replaced
-    QCOMPARE(dialog.CountLabel->text(), QString::fromUtf8(c.count));
+    QVERIFY(Paste(dialog.nameBox, PasteWay::CtrlV, c.text));  // over the selected old name
+    QCOMPARE(dialog.nameBox->text(), c.text);                  // whole: nothing cut or replaced
+    QCOMPARE(dialog.countLabel->text(), QString::fromUtf8(c.count));
     const bool refused = c.refused[0] != '\0';
-    const QString said = dialog.RefusalLabel->text();
+    const QString said = dialog.refusalLabel->text();
     QVERIFY2(refused ? said.startsWith(QString::fromUtf8(c.refused)) : said.isEmpty(), qPrintable(c.text + QStringLiteral(": ") + said));
-    QCOMPARE(dialog.RefusalLabel->isVisible(), refused);
-    QCOMPARE(dialog.OkButton->isEnabled(), !refused && !QString::fromUtf8(c.count).endsWith(QStringLiteral("many")));
+    QCOMPARE(dialog.refusalLabel->isVisible(), refused);
+    QCOMPARE(dialog.okButton->isEnabled(), !refused && !QString::fromUtf8(c.count).endsWith(QStringLiteral("many")));
   }
 }
 
@@ -70,13 +70,13 @@ void RenameDialogTest::enterAcceptsOnlyANameThatCanBeHeldAndEscapeCancels() {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<RenameDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !Activate(dialog)) return;
-      QCOMPARE(dialog->NameBox->text(), QStringLiteral("Old name"));
-      QVERIFY(dialog->NameBox->hasFocus());
-      QCOMPARE(dialog->NameBox->selectedText(), QStringLiteral("Old name"));
-      QTest::keyClick(dialog->NameBox, Qt::Key_Delete);
-      dialog->NameBox->insert(c.typed);
+      QCOMPARE(dialog->nameBox->text(), QStringLiteral("Old name"));
+      QVERIFY(dialog->nameBox->hasFocus());
+      QCOMPARE(dialog->nameBox->selectedText(), QStringLiteral("Old name"));
+      QTest::keyClick(dialog->nameBox, Qt::Key_Delete);
+      dialog->nameBox->insert(c.typed);
       for (const Qt::Key key : c.keys) {
-        QTest::keyClick(dialog->NameBox, key);
+        QTest::keyClick(dialog->nameBox, key);
         if (key == Qt::Key_Return && !c.answer.isEmpty()) return;
         if (key == Qt::Key_Return) stayedOpen = dialog->isVisible();
       }

@@ -10,7 +10,7 @@
 #include "ElidedLabel.h"
 #include "LibraryModel.h"
 #include "SizesView.h"
-#include "VoiceLibraryFrm.h"
+#include "LibraryWindow.h"
 #include "WindowFixture.h"
 #include "ops/RenameMove.h"
 #include "support/SoundFixture.h"
@@ -21,7 +21,7 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-QStringList Column(const VoiceLibraryFrm* lib, LibraryColumn column) {
+QStringList Column(const LibraryWindow* lib, LibraryColumn column) {
   QStringList texts;
   for (int row = 0; row < lib->Model().rowCount(); ++row) {
     texts << lib->Model().index(row, static_cast<int>(column)).data().toString();
@@ -63,7 +63,7 @@ void SameSoundTest::libraryCountsTheSameSoundsAndOneOfEachHidesAndCopiesNoRepeat
   WriteFixture(win.dir, QStringLiteral("lib/sub/c.yep"), quorvan::test::BytesOf(other.image));
 
   win.w->ShowLibrary();
-  VoiceLibraryFrm* lib = win.w->Library();
+  LibraryWindow* lib = win.w->Library();
   QVERIFY(QTest::qWaitForWindowExposed(lib));
   lib->ScanFolder(win.dir.filePath(QStringLiteral("lib")));
   QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds());
@@ -73,18 +73,18 @@ void SameSoundTest::libraryCountsTheSameSoundsAndOneOfEachHidesAndCopiesNoRepeat
   QCOMPARE(lib->Model().headerData(static_cast<int>(LibraryColumn::SameSound), Qt::Horizontal, Qt::DisplayRole).toString(),
            QStringLiteral("Same sound"));
 
-  lib->OneOfEachBox->setChecked(true);
+  lib->oneOfEachBox->setChecked(true);
   QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Sitar", "Koto"}));
-  lib->Table->setFocus();
-  QTest::keyClick(lib->Table, Qt::Key_A, Qt::ControlModifier);
+  lib->table->setFocus();
+  QTest::keyClick(lib->table, Qt::Key_A, Qt::ControlModifier);
   lib->CopySelected(1);
   QCOMPARE(Rows(win.list(1)), (QStringList{"Sitar", "Koto"}));
 
   lib->ShowSameSound(0);  // Sitar: its group, the switch notwithstanding
   QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Sitar", "Sitar copy", "Renamed"}));
-  lib->SearchBox->setText(QStringLiteral("o"));  // a search shows the table as searched again
+  lib->searchBox->setText(QStringLiteral("o"));  // a search shows the table as searched again
   QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Koto"}));
-  lib->OneOfEachBox->setChecked(false);
+  lib->oneOfEachBox->setChecked(false);
   QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Sitar copy", "Koto", "Koto"}));
 }
 

@@ -14,15 +14,15 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "QtDialogs.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
-#include "VoiceCodesFrm.h"
-#include "VoiceListFrm.h"
-#include "VoiceSetFrm.h"
+#include "VoiceCodesDialog.h"
+#include "VoiceListDialog.h"
+#include "VoiceSetDialog.h"
 #include "support/FileBuilder.h"
 
 using namespace quorvan::ui;
@@ -112,12 +112,12 @@ int main(int argc, char** argv) {
     Settle();
     ShootScreen(window, out + QStringLiteral("/quorvan-main-red-screen.png"));
   }
-  HelpFrm help(&window);
+  HelpWindow help(&window);
   Shoot(help, out + QStringLiteral("/quorvan-help.png"));
   Settle();
   ShootScreen(help, out + QStringLiteral("/quorvan-help-screen.png"));
   help.hide();
-  VoiceListFrm list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+  VoiceListDialog list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
                                    "063-000-001  Grand Piano\r\n"),
                     &window);
   Shoot(list, out + QStringLiteral("/quorvan-voicelist.png"));
@@ -129,27 +129,27 @@ int main(int argc, char** argv) {
   block[quorvan::vsb::kVibratoDepth] = block[quorvan::vsb::kVibratoSpeed] = block[quorvan::vsb::kVibratoDelay] = 0;
   block[quorvan::vsb::kDspTypeMsb] = 0x40;
   quorvan::VoiceSetState state = quorvan::OpenVoiceSet(block);
-  VoiceSetFrm set(state, &window);
+  VoiceSetDialog set(state, &window);
   Shoot(set, out + QStringLiteral("/quorvan-voiceset.png"));
-  set.VSvalT[0]->setText(QStringLiteral("0000"));  // as typed: four digits
-  set.VSvalSl[1]->setValue(127);
+  set.valueBoxes[0]->setText(QStringLiteral("0000"));  // as typed: four digits
+  set.sliders[1]->setValue(127);
   Shoot(set, out + QStringLiteral("/quorvan-voiceset-values.png"));
   set.activateWindow();
   Settle();
-  set.DSPT->showPopup();
+  set.dspTypeBox->showPopup();
   Settle();
-  const QWidget* popup = set.DSPT->view()->window();
+  const QWidget* popup = set.dspTypeBox->view()->window();
   ShootScreen(set, out + QStringLiteral("/quorvan-voiceset-dsp-screen.png"), popup->frameGeometry());
-  set.DSPT->hidePopup();
+  set.dspTypeBox->hidePopup();
   set.hide();
-  VoiceCodesFrm codes({"063", "000", "001"}, dialogs, &window);
+  VoiceCodesDialog codes({"063", "000", "001"}, dialogs, &window);
   Shoot(codes, out + QStringLiteral("/quorvan-voicecodes.png"));
   codes.activateWindow();
   Settle();
-  codes.PCtxt->setFocus(Qt::MouseFocusReason);
+  codes.pcBox->setFocus(Qt::MouseFocusReason);
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {  // Enter moves the focus to OK
     QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(codes.PCtxt, &enter);
+    QApplication::sendEvent(codes.pcBox, &enter);
   }
   Settle();
   ShootScreen(codes, out + QStringLiteral("/quorvan-voicecodes-ok-screen.png"));

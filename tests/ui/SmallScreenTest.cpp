@@ -9,16 +9,16 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "UserSettings.h"
 #include "RenameDialog.h"
 #include "ShortenedLabel.h"
-#include "VoiceCodesFrm.h"
-#include "VoiceLibraryFrm.h"
-#include "VoiceListFrm.h"
-#include "VoiceSetFrm.h"
+#include "VoiceCodesDialog.h"
+#include "LibraryWindow.h"
+#include "VoiceListDialog.h"
+#include "VoiceSetDialog.h"
 #include "WindowFixture.h"
 
 using namespace quorvan;
@@ -47,7 +47,7 @@ class SmallScreenTest : public QObject {
   std::unique_ptr<Window> win_;
   QString lib_;
 
-  VoiceLibraryFrm* Library() { return win_->w->Library(); }
+  LibraryWindow* Library() { return win_->w->Library(); }
   void Open() {
     win_->w->ShowLibrary();
     QVERIFY(QTest::qWaitForWindowExposed(Library()));
@@ -98,11 +98,11 @@ void SmallScreenTest::aLongRefusalNeitherWidensTheWindowNorKeepsItFromShrinking(
   WriteFixture(win_->dir, QStringLiteral("lib/") + name, quorvan::test::BuildFile(Keys("Cellos of a long name")));
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
-  Library()->Table->setFocus();
-  QTest::keyClick(Library()->Table, Qt::Key_A, Qt::ControlModifier);
-  QCOMPARE(Library()->Table->selectionModel()->selectedRows().size(), 2);
+  Library()->table->setFocus();
+  QTest::keyClick(Library()->table, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(Library()->table->selectionModel()->selectedRows().size(), 2);
   const LibraryFigures& figures = Library()->Figures();
-  for (const QLabel* line : figures.PaneFigures) {
+  for (const QLabel* line : figures.paneFigures) {
     QVERIFY2(line->text().startsWith(QStringLiteral("Copy is refused: The file ") + name), qPrintable(line->text()));
     // Longer than the window is wide: shown shortened, whole to a screen reader and in its tooltip.
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > Screen().width());
@@ -155,10 +155,10 @@ void SmallScreenTest::helpAndTheDialogsFitTheScreenWithTheirFrames() {
   ScriptedDialogs dialogs;
   QString list;
   for (int i = 0; i < 300; ++i) list += QStringLiteral("063-000-%1  Voice %1\r\n").arg(i, 3, 10, QLatin1Char('0'));
-  HelpFrm help(win_->w.get());
-  VoiceCodesFrm codes({"063", "000", "001"}, dialogs, win_->w.get());
-  VoiceSetFrm set(state, win_->w.get());
-  VoiceListFrm voices(list, win_->w.get());
+  HelpWindow help(win_->w.get());
+  VoiceCodesDialog codes({"063", "000", "001"}, dialogs, win_->w.get());
+  VoiceSetDialog set(state, win_->w.get());
+  VoiceListDialog voices(list, win_->w.get());
   RenameDialog rename(QStringLiteral("Enter new voice name:"), QStringLiteral("Quorvan"), QStringLiteral("Grand Piano"),
                       win_->w.get());
   const QSize frame(16, 48);  // a frame and a title bar
@@ -177,7 +177,7 @@ void SmallScreenTest::helpAndTheDialogsFitTheScreenWithTheirFrames() {
   }
 }
 
-// One screen of 1600 x 1000 at scale 2, before the application starts (see VoiceLibraryTest).
+// One screen of 1600 x 1000 at scale 2, before the application starts (see LibraryWindowTest).
 int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString started = QDir::currentPath();

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "ElidedLabel.h"
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "SoundMarks.h"
@@ -211,8 +211,8 @@ void SoundMarksTest::exportVoiceListWritesCsvOrAPageByTheNameItEndsIn() {
 // Each command and the mark by the caption and key the window gives them.
 void SoundMarksTest::helpExplainsEach() {
   Window win;
-  HelpFrm help;
-  const QString text = help.HelpText->toPlainText();
+  HelpWindow help;
+  const QString text = help.helpText->toPlainText();
   const WindowActions& a = win.w->Actions();
   for (const QAction* action : {a.selectMissing, a.exportSelection, a.exportVoiceList}) {
     QString caption = action->text();

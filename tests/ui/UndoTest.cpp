@@ -17,8 +17,8 @@
 #include "RowSizeDelegate.h"
 #include "SizesView.h"
 #include "StepProgress.h"
-#include "VoiceCodesFrm.h"
-#include "VoiceSetFrm.h"
+#include "VoiceCodesDialog.h"
+#include "VoiceSetDialog.h"
 #include "ElidedLabel.h"
 #include "WindowFixture.h"
 #include "app/SizeText.h"
@@ -131,21 +131,21 @@ const std::vector<EditCase>& EditCases() {
       {"move", 0, [](Window& win) { PressDragRelease(win.list(0), 1, 2); }},
       {"codes", 0,
        [](Window& win) {
-         OnModal<VoiceCodesFrm>([](VoiceCodesFrm* frm) {
-           frm->PCtxt->setFocus(Qt::TabFocusReason);
-           frm->PCtxt->selectAll();
-           QTest::keyClicks(frm->PCtxt, "009");
-           QTest::keyClick(frm->PCtxt, Qt::Key_Return);
-           QTest::keyClick(frm->OKbut, Qt::Key_Space);
+         OnModal<VoiceCodesDialog>([](VoiceCodesDialog* frm) {
+           frm->pcBox->setFocus(Qt::TabFocusReason);
+           frm->pcBox->selectAll();
+           QTest::keyClicks(frm->pcBox, "009");
+           QTest::keyClick(frm->pcBox, Qt::Key_Return);
+           QTest::keyClick(frm->okButton, Qt::Key_Space);
          });
          QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
        }},
       {"voice set", 0,
        [](Window& win) {
-         OnModal<VoiceSetFrm>([](VoiceSetFrm* frm) {
-           frm->VSvalSl[0]->setFocus();
-           QTest::keyClick(frm->VSvalSl[0], Qt::Key_Left);
-           QTest::mouseClick(frm->OkButton, Qt::LeftButton);
+         OnModal<VoiceSetDialog>([](VoiceSetDialog* frm) {
+           frm->sliders[0]->setFocus();
+           QTest::keyClick(frm->sliders[0], Qt::Key_Left);
+           QTest::mouseClick(frm->okButton, Qt::LeftButton);
          });
          QTest::keyRelease(win.list(0), Qt::Key_F4);
        }},

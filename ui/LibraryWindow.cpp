@@ -1,4 +1,4 @@
-#include "VoiceLibraryFrm.h"
+#include "LibraryWindow.h"
 
 #include <map>
 
@@ -42,7 +42,6 @@
 namespace quorvan::ui {
 namespace {
 
-const QString kTitle = QStringLiteral("Voice Library");
 const QString kFolderKey = QStringLiteral("library/folder");
 const QString kGeometryKey = QStringLiteral("library/geometry");
 
@@ -60,145 +59,162 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
+LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
       figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
       sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
-  setObjectName(QStringLiteral("VoiceLibraryFrm"));
-  setWindowTitle(kTitle);
+  setObjectName(QStringLiteral("LibraryWindow"));
+  setWindowTitle(tr("Voice Library"));
   resize(944, 540);  // every column at its width
 
-  FolderBox = new QLineEdit(this);
-  FolderBox->setObjectName(QStringLiteral("FolderBox"));
-  FolderBox->setPlaceholderText(QStringLiteral("A folder: type its path and press Enter, or choose it"));
-  FolderBox->setCompleter(FolderCompleter());
-  ChooseBtn = new QPushButton(QStringLiteral("Folder..."), this);
-  RescanBtn = new QPushButton(QStringLiteral("Scan Again"), this);
-  SearchBox = new QLineEdit(this);
-  SearchBox->setObjectName(QStringLiteral("SearchBox"));
-  SearchBox->setPlaceholderText(QStringLiteral("Voice name, file name, or codes such as 063-000-001"));
-  SearchBox->setClearButtonEnabled(true);
+  folderBox = new QLineEdit(this);
+  folderBox->setObjectName(QStringLiteral("folderBox"));
+  folderBox->setPlaceholderText(tr("A folder: type its path and press Enter, or choose it"));
+  folderBox->setCompleter(FolderCompleter());
+  chooseButton = new QPushButton(tr("Folder..."), this);
+  rescanButton = new QPushButton(tr("Scan Again"), this);
+  searchBox = new QLineEdit(this);
+  searchBox->setObjectName(QStringLiteral("searchBox"));
+  searchBox->setPlaceholderText(tr("Voice name, file name, or codes such as 063-000-001"));
+  searchBox->setClearButtonEnabled(true);
 
-  Table = new QTableView(this);
-  Table->setObjectName(QStringLiteral("Table"));
-  Table->setModel(model_);
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->setDragEnabled(true);
-  Table->setDragDropMode(QAbstractItemView::DragOnly);
-  Table->setWordWrap(false);
-  Table->setTabKeyNavigation(false);  // Tab goes on to the buttons
-  Table->installEventFilter(this);
-  Table->setAlternatingRowColors(true);
-  Table->verticalHeader()->hide();
-  Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
-  Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  Table->horizontalHeader()->setStretchLastSection(true);
-  Table->setSortingEnabled(true);
+  table = new QTableView(this);
+  table->setObjectName(QStringLiteral("table"));
+  table->setModel(model_);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setDragEnabled(true);
+  table->setDragDropMode(QAbstractItemView::DragOnly);
+  table->setWordWrap(false);
+  table->setTabKeyNavigation(false);  // Tab goes on to the buttons
+  table->installEventFilter(this);
+  table->setAlternatingRowColors(true);
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setSortingEnabled(true);
   // Each caption with room for the sort arrow beside it.
   const int widths[kLibraryColumns] = {170, 96, 90, 80, 220, 160, 84};
   for (int c = 0; c < kLibraryColumns; ++c) {
-    Table->setColumnWidth(c, std::max(widths[c], Table->horizontalHeader()->sectionSizeHint(c)));
+    table->setColumnWidth(c, std::max(widths[c], table->horizontalHeader()->sectionSizeHint(c)));
   }
   // "Same sound" stands beside "Freed"; the folder stays last, taking the room left.
-  Table->horizontalHeader()->moveSection(static_cast<int>(LibraryColumn::SameSound),
+  table->horizontalHeader()->moveSection(static_cast<int>(LibraryColumn::SameSound),
                                          static_cast<int>(LibraryColumn::FileName));
-  Table->setContextMenuPolicy(Qt::CustomContextMenu);
+  table->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  ScanBar = new QProgressBar(this);
-  ScanBar->setObjectName(QStringLiteral("ScanBar"));
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CountLabel = new ShortenedLabel(this);
-  CountLabel->setObjectName(QStringLiteral("CountLabel"));
-  ProblemsBtn = new QPushButton(this);
-  ProblemsBtn->setToolTip(QStringLiteral("Show why"));
-  CopyLeftBtn = new QPushButton(QStringLiteral("Copy to Left Pane"), this);
-  CopyRightBtn = new QPushButton(QStringLiteral("Copy to Right Pane"), this);
-  OneOfEachBox = new QCheckBox(QStringLiteral("One of each sound"), this);
-  OneOfEachBox->setObjectName(QStringLiteral("OneOfEachBox"));
-  OneOfEachBox->setToolTip(QStringLiteral("Hide the voices that sound like a voice listed before them"));
+  scanBar = new QProgressBar(this);
+  scanBar->setObjectName(QStringLiteral("scanBar"));
+  cancelButton = new QPushButton(tr("Cancel"), this);
+  countLabel = new ShortenedLabel(this);
+  countLabel->setObjectName(QStringLiteral("countLabel"));
+  problemsButton = new QPushButton(this);
+  problemsButton->setToolTip(tr("Show why"));
+  copyLeftButton = new QPushButton(tr("Copy to Left Pane"), this);
+  copyRightButton = new QPushButton(tr("Copy to Right Pane"), this);
+  oneOfEachBox = new QCheckBox(tr("One of each sound"), this);
+  oneOfEachBox->setObjectName(QStringLiteral("oneOfEachBox"));
+  oneOfEachBox->setToolTip(tr("Hide the voices that sound like a voice listed before them"));
+
+  // What a screen reader reads: the table's name, each button its caption, each field its label.
+  table->setAccessibleName(tr("Library voices"));
+  folderBox->setAccessibleName(tr("Folder"));
+  searchBox->setAccessibleName(tr("Search"));
+  scanBar->setAccessibleName(tr("Scan progress"));
+  countLabel->setAccessibleName(tr("Voices listed"));
+  for (QPushButton* button : {chooseButton, rescanButton, cancelButton, copyLeftButton, copyRightButton}) {
+    button->setAccessibleName(button->text());
+  }
+  for (QLabel* line : {figures_->selectionLabel, figures_->paneFigures[0], figures_->paneFigures[1]}) {
+    line->setAccessibleDescription(tr("Copy figures"));
+  }
 
   auto* folderRow = new QHBoxLayout;
-  folderRow->addWidget(new QLabel(QStringLiteral("Folder:"), this));
-  folderRow->addWidget(FolderBox, 1);
-  folderRow->addWidget(ChooseBtn);
-  folderRow->addWidget(RescanBtn);
+  auto* folderLabel = new QLabel(tr("Folder:"), this);
+  folderLabel->setBuddy(folderBox);
+  folderRow->addWidget(folderLabel);
+  folderRow->addWidget(folderBox, 1);
+  folderRow->addWidget(chooseButton);
+  folderRow->addWidget(rescanButton);
   auto* searchRow = new QHBoxLayout;
-  searchRow->addWidget(new QLabel(QStringLiteral("Search:"), this));
-  searchRow->addWidget(SearchBox, 1);
-  searchRow->addWidget(OneOfEachBox);
+  auto* searchLabel = new QLabel(tr("Search:"), this);
+  searchLabel->setBuddy(searchBox);
+  searchRow->addWidget(searchLabel);
+  searchRow->addWidget(searchBox, 1);
+  searchRow->addWidget(oneOfEachBox);
   auto* statusRow = new QHBoxLayout;
-  statusRow->addWidget(ScanBar, 1);
-  statusRow->addWidget(CancelBtn);
-  statusRow->addWidget(CountLabel, 1);
-  statusRow->addWidget(ProblemsBtn);
+  statusRow->addWidget(scanBar, 1);
+  statusRow->addWidget(cancelButton);
+  statusRow->addWidget(countLabel, 1);
+  statusRow->addWidget(problemsButton);
   statusRow->addStretch();
-  statusRow->addWidget(CopyLeftBtn);
-  statusRow->addWidget(CopyRightBtn);
+  statusRow->addWidget(copyLeftButton);
+  statusRow->addWidget(copyRightButton);
   // The figures of each pane on a line of its own, beside "2 voices selected:".
   auto* figuresRows = new QGridLayout;
-  figuresRows->addWidget(figures_->SelectionLabel, 0, 0, Qt::AlignTop);
-  figuresRows->addWidget(figures_->PaneFigures[0], 0, 1);
-  figuresRows->addWidget(figures_->PaneFigures[1], 1, 1);
+  figuresRows->addWidget(figures_->selectionLabel, 0, 0, Qt::AlignTop);
+  figuresRows->addWidget(figures_->paneFigures[0], 0, 1);
+  figuresRows->addWidget(figures_->paneFigures[1], 1, 1);
   figuresRows->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(folderRow);
   layout->addLayout(searchRow);
-  layout->addWidget(Table, 1);
+  layout->addWidget(table, 1);
   layout->addLayout(figuresRows);
   layout->addLayout(statusRow);
 
   // Tab goes as the controls stand: row by row from the top, each row from the left.
-  QWidget* order[] = {FolderBox, ChooseBtn,   RescanBtn,   SearchBox,   OneOfEachBox,
-                      Table,     CancelBtn,   ProblemsBtn, CopyLeftBtn, CopyRightBtn};
+  QWidget* order[] = {folderBox, chooseButton,   rescanButton,   searchBox,   oneOfEachBox,
+                      table,     cancelButton,   problemsButton, copyLeftButton, copyRightButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   flushTimer_->setSingleShot(true);
   flushTimer_->setInterval(150);
-  connect(flushTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::Flush);
+  connect(flushTimer_, &QTimer::timeout, this, &LibraryWindow::Flush);
   figuresTimer_->setSingleShot(true);
   figuresTimer_->setInterval(50);
-  connect(figuresTimer_, &QTimer::timeout, this, &VoiceLibraryFrm::ShowFigures);
+  connect(figuresTimer_, &QTimer::timeout, this, &LibraryWindow::ShowFigures);
   // Rows that go take their selection with them without a selection change: a new scan,
   // another search, "Show every voice", a file gone from disk.
-  connect(model_, &QAbstractItemModel::modelReset, this, &VoiceLibraryFrm::ShowFigures);
-  connect(model_, &QAbstractItemModel::rowsRemoved, this, &VoiceLibraryFrm::ShowFigures);
-  connect(ChooseBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ChooseFolder);
-  connect(FolderBox, &QLineEdit::returnPressed, this, [this] { ScanFolder(FolderBox->text()); });
+  connect(model_, &QAbstractItemModel::modelReset, this, &LibraryWindow::ShowFigures);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::ShowFigures);
+  connect(chooseButton, &QPushButton::clicked, this, &LibraryWindow::ChooseFolder);
+  connect(folderBox, &QLineEdit::returnPressed, this, [this] { ScanFolder(folderBox->text()); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-  connect(RescanBtn, &QPushButton::clicked, this, [this] { ScanFolder(FolderBox->text()); });
-  connect(CancelBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::Cancel);
-  connect(ProblemsBtn, &QPushButton::clicked, this, &VoiceLibraryFrm::ShowProblems);
-  connect(CopyLeftBtn, &QPushButton::clicked, this, [this] { CopySelected(0); });
-  connect(CopyRightBtn, &QPushButton::clicked, this, [this] { CopySelected(1); });
-  connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
-  connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VoiceLibraryFrm::ShowFigures);
-  connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+  connect(rescanButton, &QPushButton::clicked, this, [this] { ScanFolder(folderBox->text()); });
+  connect(cancelButton, &QPushButton::clicked, this, &LibraryWindow::Cancel);
+  connect(problemsButton, &QPushButton::clicked, this, &LibraryWindow::ShowProblems);
+  connect(copyLeftButton, &QPushButton::clicked, this, [this] { CopySelected(0); });
+  connect(copyRightButton, &QPushButton::clicked, this, [this] { CopySelected(1); });
+  connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+  connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LibraryWindow::ShowFigures);
+  connect(searchBox, &QLineEdit::textChanged, this, [this](const QString& text) {
     const std::vector<VoiceRef> selected = SelectedRefs();
     if (model_->ShowingSameSound()) model_->ShowSameSound(std::nullopt);
     model_->SetSearch(text);
     Select(selected);
     ShowCounts();
   });
-  connect(scanner_, &LibraryScanner::Walked, this, [this](int files) { ScanBar->setRange(0, std::max(files, 1)); });
-  connect(scanner_, &LibraryScanner::Progress, this, [this](int done, int) { ScanBar->setValue(done); });
-  connect(scanner_, &LibraryScanner::Listed, this, &VoiceLibraryFrm::Listed);
-  connect(scanner_, &LibraryScanner::Unreadable, this, &VoiceLibraryFrm::Unreadable);
-  connect(scanner_, &LibraryScanner::Finished, this, &VoiceLibraryFrm::Finished);
+  connect(scanner_, &LibraryScanner::Walked, this, [this](int files) { scanBar->setRange(0, std::max(files, 1)); });
+  connect(scanner_, &LibraryScanner::Progress, this, [this](int done, int) { scanBar->setValue(done); });
+  connect(scanner_, &LibraryScanner::Listed, this, &LibraryWindow::Listed);
+  connect(scanner_, &LibraryScanner::Unreadable, this, &LibraryWindow::Unreadable);
+  connect(scanner_, &LibraryScanner::Finished, this, &LibraryWindow::Finished);
   connect(sounds_, &SoundScanner::Progress, this, [this](int done, int files) {
-    ScanBar->setRange(0, std::max(files, 1));
-    ScanBar->setValue(done);
+    scanBar->setRange(0, std::max(files, 1));
+    scanBar->setValue(done);
   });
-  connect(sounds_, &SoundScanner::Finished, this, &VoiceLibraryFrm::SoundsFound);
-  connect(OneOfEachBox, &QCheckBox::toggled, this, [this](bool on) {
+  connect(sounds_, &SoundScanner::Finished, this, &LibraryWindow::SoundsFound);
+  connect(oneOfEachBox, &QCheckBox::toggled, this, [this](bool on) {
     const std::vector<VoiceRef> selected = SelectedRefs();
     model_->SetOneOfEach(on);
     Select(selected);
     ShowCounts();
   });
-  connect(Table, &QWidget::customContextMenuRequested, this, &VoiceLibraryFrm::TableMenu);
+  connect(table, &QWidget::customContextMenuRequested, this, &LibraryWindow::TableMenu);
   for (int p = 0; p < 2; ++p) {
     QAbstractItemView* list = window_.View(p).voiceList;
     list->viewport()->installEventFilter(this);
@@ -210,17 +226,17 @@ VoiceLibraryFrm::VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs)
     connect(list->model(), &QAbstractItemModel::rowsRemoved, figuresTimer_, stale);
   }
 
-  ScanBar->hide();
-  CancelBtn->hide();
-  RescanBtn->setEnabled(false);
+  scanBar->hide();
+  cancelButton->hide();
+  rescanButton->setEnabled(false);
   ShowCounts();
-  SearchBox->setFocus();  // the window's first focus: typing after F6 searches
+  searchBox->setFocus();  // the window's first focus: typing after F6 searches
 }
 
 // Completes folder names as the Folder box is typed in. The names come from the folders
 // alone: no file is listed, and no file's content is read for its icon. The folder being
 // typed in is read at once, so that a path pasted whole has its names offered too.
-QCompleter* VoiceLibraryFrm::FolderCompleter() {
+QCompleter* LibraryWindow::FolderCompleter() {
   auto* completer = new QCompleter(this);
   auto* folders = new QFileSystemModel(completer);
   folders->setIconProvider(&folderIcons_);
@@ -228,8 +244,8 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
   folders->setOptions(QFileSystemModel::DontWatchForChanges);
   folders->setRootPath(QString());
   completer->setModel(folders);
-  const auto typedIn = [this] { return QDir::cleanPath(QFileInfo(FolderBox->text()).path()); };
-  connect(FolderBox, &QLineEdit::textEdited, folders, [folders, typedIn] {
+  const auto typedIn = [this] { return QDir::cleanPath(QFileInfo(folderBox->text()).path()); };
+  connect(folderBox, &QLineEdit::textEdited, folders, [folders, typedIn] {
     const QModelIndex folder = folders->index(typedIn());
     if (folders->canFetchMore(folder)) folders->fetchMore(folder);
   });
@@ -238,16 +254,16 @@ QCompleter* VoiceLibraryFrm::FolderCompleter() {
 
 // The completer's folder model goes before the icons it was given. A window still open when
 // the program ends is remembered where it is.
-VoiceLibraryFrm::~VoiceLibraryFrm() {
-  delete FolderBox->completer();
+LibraryWindow::~LibraryWindow() {
+  delete folderBox->completer();
   if (isVisible()) SavePlace(*this, kGeometryKey);
 }
 
-bool VoiceLibraryFrm::Scanning() const { return scanner_->Running(); }
+bool LibraryWindow::Scanning() const { return scanner_->Running(); }
 
-bool VoiceLibraryFrm::ComparingSounds() const { return sounds_->Running(); }
+bool LibraryWindow::ComparingSounds() const { return sounds_->Running(); }
 
-void VoiceLibraryFrm::showEvent(QShowEvent* event) {
+void LibraryWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!firstShow_) return;
   firstShow_ = false;
@@ -256,13 +272,13 @@ void VoiceLibraryFrm::showEvent(QShowEvent* event) {
   if (!folder.isEmpty() && model_->FileCount() == 0 && !Scanning()) ScanFolder(folder);
 }
 
-void VoiceLibraryFrm::changeEvent(QEvent* event) {
+void LibraryWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowFigures();
 }
 
 // Not while a command of the main window runs: the panes are changing.
-void VoiceLibraryFrm::ShowFigures() {
+void LibraryWindow::ShowFigures() {
   if (window_.Busy()) {
     figuresTimer_->start();
     return;
@@ -271,14 +287,14 @@ void VoiceLibraryFrm::ShowFigures() {
   figures_->Show(model_->Files(), SelectedRefs());
 }
 
-void VoiceLibraryFrm::hideEvent(QHideEvent* event) {
+void LibraryWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   SavePlace(*this, kGeometryKey);
 }
 
 // Where the window was last when that still fits the screen, or else beside the main window
 // where the screen has room, or else over it; on the screen, and no larger than it.
-void VoiceLibraryFrm::Place() {
+void LibraryWindow::Place() {
   if (RestorePlace(*this, kGeometryKey)) return;
   const QRect mainFrame = window_.frameGeometry(), main = window_.geometry();
   const QRect screen = window_.screen()->availableGeometry();
@@ -297,160 +313,162 @@ void VoiceLibraryFrm::Place() {
   setGeometry(QRect(at, wanted).marginsRemoved(frame));
 }
 
-void VoiceLibraryFrm::ChooseFolder() {
-  const std::optional<QString> folder = dialogs_.FolderName(this, FolderBox->text());
+void LibraryWindow::ChooseFolder() {
+  const std::optional<QString> folder = dialogs_.FolderName(this, folderBox->text());
   if (folder) ScanFolder(*folder);
 }
 
-void VoiceLibraryFrm::ScanFolder(const QString& folder) {
+void LibraryWindow::ScanFolder(const QString& folder) {
   if (folder.isEmpty()) return;
   scanner_->Cancel();
   sounds_->Cancel();
   UserSettings().setValue(kFolderKey, folder);
-  FolderBox->setText(folder);
-  RescanBtn->setEnabled(true);
+  folderBox->setText(folder);
+  rescanButton->setEnabled(true);
   pending_.clear();
   problems_.clear();
   model_->Clear();
-  ScanBar->setRange(0, 0);  // busy until the walk is done
-  ScanBar->setValue(0);
-  ScanBar->resetFormat();
-  ScanBar->show();
-  CancelBtn->show();
+  scanBar->setRange(0, 0);  // busy until the walk is done
+  scanBar->setValue(0);
+  scanBar->resetFormat();
+  scanBar->show();
+  cancelButton->show();
   ShowCounts();
   scanner_->Start(folder);
 }
 
-void VoiceLibraryFrm::Cancel() {
+void LibraryWindow::Cancel() {
   scanner_->Cancel();
   if (!sounds_->Running()) return;
   sounds_->Cancel();
-  ScanBar->hide();
-  CancelBtn->hide();
+  scanBar->hide();
+  cancelButton->hide();
   ShowCounts();
 }
 
-void VoiceLibraryFrm::Listed(const LibraryFile& file) {
+void LibraryWindow::Listed(const LibraryFile& file) {
   pending_.push_back(file);
   if (!flushTimer_->isActive()) flushTimer_->start();
 }
 
-void VoiceLibraryFrm::Unreadable(const ScanProblem& problem) {
+void LibraryWindow::Unreadable(const ScanProblem& problem) {
   problems_.push_back(problem);
   ShowCounts();
 }
 
-void VoiceLibraryFrm::Finished(bool cancelled, const QString& folderError) {
+void LibraryWindow::Finished(bool cancelled, const QString& folderError) {
   Flush();
-  ScanBar->hide();
-  CancelBtn->hide();
+  scanBar->hide();
+  cancelButton->hide();
   ShowCounts();
-  if (cancelled) CountLabel->setText(CountLabel->text() + QStringLiteral(" (scan cancelled)"));
+  if (cancelled) countLabel->setText(tr("%1 (scan cancelled)").arg(countLabel->text()));
   if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
-    ScanBar->setRange(0, static_cast<int>(model_->FileCount()));
-    ScanBar->setValue(0);
-    ScanBar->setFormat(QStringLiteral("Sounds: %v of %m files"));
-    ScanBar->show();
-    CancelBtn->show();
+    scanBar->setRange(0, static_cast<int>(model_->FileCount()));
+    scanBar->setValue(0);
+    scanBar->setFormat(tr("Sounds: %v of %m files"));
+    scanBar->show();
+    cancelButton->show();
     sounds_->Start(model_->Files());
   }
   if (!folderError.isEmpty()) {
-    dialogs_.Message(this, QStringLiteral("The folder %1 %2.").arg(FolderBox->text(), folderError), MessageIcon::Warning,
-                     kTitle);
+    dialogs_.Message(this, tr("The folder %1 %2.").arg(folderBox->text(), folderError), MessageIcon::Warning,
+                     windowTitle());
   }
 }
 
-void VoiceLibraryFrm::SoundsFound(const std::vector<SoundedFile>& sounded) {
+void LibraryWindow::SoundsFound(const std::vector<SoundedFile>& sounded) {
   // The pass ends while the user may be moving through the table: the rows laid out anew keep
   // its selection and its current row.
   const std::vector<VoiceRef> selected = SelectedRefs();
   const std::optional<VoiceRef> current = CurrentRef();
   model_->SetSounds(sounded);
   Select(selected, current);
-  ScanBar->hide();
-  CancelBtn->hide();
+  scanBar->hide();
+  cancelButton->hide();
   ShowCounts();
 }
 
-void VoiceLibraryFrm::ShowSameSound(int row) {
+void LibraryWindow::ShowSameSound(int row) {
   const std::vector<VoiceRef>& shown = model_->Shown();
   const std::optional<VoiceRef> ref =
       row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
   const std::vector<VoiceRef> selected = SelectedRefs();  // kept when every voice is shown again
-  if (ref) SearchBox->clear();  // the search does not hold while one sound is shown
+  if (ref) searchBox->clear();  // the search does not hold while one sound is shown
   model_->ShowSameSound(ref);
   if (ref) Select({*ref});
   if (!ref) Select(selected);
   ShowCounts();
 }
 
-void VoiceLibraryFrm::TableMenu(const QPoint& at) {
-  const int row = Table->indexAt(at).row();
+void LibraryWindow::TableMenu(const QPoint& at) {
+  const int row = table->indexAt(at).row();
   QMenu menu(this);
-  QAction* same = menu.addAction(QStringLiteral("Show the same sound"));
+  QAction* same = menu.addAction(tr("Show the same sound"));
   same->setEnabled(row >= 0 && model_->Voice(model_->Shown()[static_cast<std::size_t>(row)]).others > 0);
   connect(same, &QAction::triggered, this, [this, row] { ShowSameSound(row); });
   if (model_->ShowingSameSound()) {
-    connect(menu.addAction(QStringLiteral("Show every voice")), &QAction::triggered, this, [this] { ShowSameSound(-1); });
+    connect(menu.addAction(tr("Show every voice")), &QAction::triggered, this, [this] { ShowSameSound(-1); });
   }
-  menu.exec(Table->viewport()->mapToGlobal(at));
+  menu.exec(table->viewport()->mapToGlobal(at));
 }
 
-void VoiceLibraryFrm::Flush() {
+void LibraryWindow::Flush() {
   flushTimer_->stop();
   if (pending_.empty()) return;
   const std::vector<VoiceRef> selected = SelectedRefs();
-  const int scrolled = Table->verticalScrollBar()->value();
+  const int scrolled = table->verticalScrollBar()->value();
   model_->AddFiles(std::move(pending_));
   pending_.clear();
   Select(selected);
-  Table->verticalScrollBar()->setValue(scrolled);
+  table->verticalScrollBar()->setValue(scrolled);
   ShowCounts();
 }
 
-void VoiceLibraryFrm::ShowCounts() {
+void LibraryWindow::ShowCounts() {
   const std::size_t voices = model_->VoiceCount(), listed = model_->FileCount();
-  QString text = (voices == 1 ? QStringLiteral("1 voice") : QStringLiteral("%L1 voices").arg(voices)) +
-                 (listed == 1 ? QStringLiteral(" in 1 file") : QStringLiteral(" in %L1 files").arg(listed));
-  if (!model_->Shown().empty() || !SearchBox->text().isEmpty()) {
-    if (model_->Shown().size() != model_->VoiceCount()) text += QStringLiteral(", %L1 shown").arg(model_->Shown().size());
+  const QString voiceCount = voices == 1 ? tr("1 voice") : tr("%L1 voices").arg(voices);
+  QString text = listed == 1 ? tr("%1 in 1 file").arg(voiceCount) : tr("%1 in %L2 files").arg(voiceCount).arg(listed);
+  if (!model_->Shown().empty() || !searchBox->text().isEmpty()) {
+    if (model_->Shown().size() != model_->VoiceCount()) text = tr("%1, %L2 shown").arg(text).arg(model_->Shown().size());
   }
-  CountLabel->setText(text);
+  countLabel->setText(text);
   std::size_t files = 0;
   for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
   const std::size_t folders = problems_.size() - files;
   QStringList parts;
-  if (files > 0) parts << (files == 1 ? QStringLiteral("1 file") : QStringLiteral("%L1 files").arg(files));
-  if (folders > 0) parts << (folders == 1 ? QStringLiteral("1 folder") : QStringLiteral("%L1 folders").arg(folders));
-  ProblemsBtn->setText(parts.join(QStringLiteral(" and ")) + QStringLiteral(" could not be read"));
-  ProblemsBtn->setVisible(!problems_.empty());
+  const QString fileCount = files == 1 ? tr("1 file") : tr("%L1 files").arg(files);
+  const QString folderCount = folders == 1 ? tr("1 folder") : tr("%L1 folders").arg(folders);
+  const QString unread = files > 0 && folders > 0 ? tr("%1 and %2").arg(fileCount, folderCount) : files > 0 ? fileCount : folderCount;
+  problemsButton->setText(tr("%1 could not be read").arg(unread));
+  problemsButton->setAccessibleName(problemsButton->text());
+  problemsButton->setVisible(!problems_.empty());
 }
 
-void VoiceLibraryFrm::ShowProblems() {
+void LibraryWindow::ShowProblems() {
   QStringList lines;
   for (const ScanProblem& problem : problems_) lines << Q(problem.relative + ": " + problem.reason);
-  dialogs_.Message(this, lines.join(QStringLiteral("\r\n")), MessageIcon::None, kTitle);
+  dialogs_.Message(this, lines.join(QStringLiteral("\r\n")), MessageIcon::None, windowTitle());
 }
 
-std::vector<VoiceRef> VoiceLibraryFrm::SelectedRefs() const {
+std::vector<VoiceRef> LibraryWindow::SelectedRefs() const {
   std::vector<int> rows;
-  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) rows.push_back(index.row());
+  for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   std::vector<VoiceRef> refs;
   for (const int row : rows) refs.push_back(model_->Shown()[static_cast<std::size_t>(row)]);
   return refs;
 }
 
-std::optional<VoiceRef> VoiceLibraryFrm::CurrentRef() const {
-  const QModelIndex index = Table->currentIndex();
+std::optional<VoiceRef> LibraryWindow::CurrentRef() const {
+  const QModelIndex index = table->currentIndex();
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= model_->Shown().size()) return std::nullopt;
   return model_->Shown()[static_cast<std::size_t>(index.row())];
 }
 
-void VoiceLibraryFrm::Select(const std::vector<VoiceRef>& refs, std::optional<VoiceRef> current) {
+void LibraryWindow::Select(const std::vector<VoiceRef>& refs, std::optional<VoiceRef> current) {
   if (current) {
     if (const int row = model_->RowsOf({*current}).front(); row >= 0) {
-      Table->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
+      table->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
     }
   }
   if (refs.empty()) return;
@@ -465,13 +483,13 @@ void VoiceLibraryFrm::Select(const std::vector<VoiceRef>& refs, std::optional<Vo
     selection.select(model_->index(rows[i], 0), model_->index(rows[j], last));
     i = j + 1;
   }
-  Table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-void VoiceLibraryFrm::CopySelected(int p) {
+void LibraryWindow::CopySelected(int p) {
   std::vector<VoiceRef> refs = SelectedRefs();
   if (refs.empty()) {
-    dialogs_.Message(this, QStringLiteral("Nothing to copy."), MessageIcon::Warning, kTitle);
+    dialogs_.Message(this, tr("Nothing to copy."), MessageIcon::Warning, windowTitle());
     return;
   }
   // The voices in the order shown, each file read once.
@@ -499,7 +517,7 @@ void VoiceLibraryFrm::CopySelected(int p) {
         Select(kept);
       }
       ShowCounts();
-      dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, kTitle);
+      dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, windowTitle());
       return;
     }
   }
@@ -513,7 +531,7 @@ void VoiceLibraryFrm::CopySelected(int p) {
   if (copied) window_.activateWindow();
 }
 
-void VoiceLibraryFrm::OpenRow(int row) {
+void LibraryWindow::OpenRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= model_->Shown().size()) return;
   const VoiceRef ref = model_->Shown()[static_cast<std::size_t>(row)];
   const QString path = PathText(model_->File(ref).path);
@@ -529,12 +547,12 @@ void VoiceLibraryFrm::OpenRow(int row) {
 
 // Enter on a row of the table opens its file, as a double-click does. Drops of library rows
 // onto either pane's list copy the selection there.
-bool VoiceLibraryFrm::eventFilter(QObject* watched, QEvent* event) {
+bool LibraryWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (watched == Table && type == QEvent::KeyPress) {
+  if (watched == table && type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (Table->currentIndex().isValid()) OpenRow(Table->currentIndex().row());
+    if (table->currentIndex().isValid()) OpenRow(table->currentIndex().row());
     return true;
   }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;

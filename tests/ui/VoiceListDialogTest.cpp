@@ -6,15 +6,15 @@
 #include <QTextBrowser>
 #include <QTest>
 
-#include "HelpFrm.h"
-#include "VoiceListFrm.h"
+#include "HelpWindow.h"
+#include "VoiceListDialog.h"
 #include "WindowFixture.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
 using namespace quorvan::ui::test;
 
-class VoiceListFrmTest : public QObject {
+class VoiceListDialogTest : public QObject {
   Q_OBJECT
  private slots:
   void listsTheActivePane();
@@ -24,7 +24,7 @@ class VoiceListFrmTest : public QObject {
   void okClosesBothWindows();
 };
 
-void VoiceListFrmTest::listsTheActivePane() {
+void VoiceListDialogTest::listsTheActivePane() {
   Window win;
   win.open(1, VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}, {"Caf\xE9\t\x1B", 0, 0, 7}}),
            QStringLiteral("My voices.yep"));
@@ -33,7 +33,7 @@ void VoiceListFrmTest::listsTheActivePane() {
   QString font;
   const QString title = WhileModal(
       [&](QWidget* m) {
-        auto* vl = m->findChild<QPlainTextEdit*>(QStringLiteral("vl"));
+        auto* vl = m->findChild<QPlainTextEdit*>(QStringLiteral("listBox"));
         text = vl->toPlainText();
         QVERIFY(vl->isReadOnly());
         font = QFontInfo(vl->font()).fixedPitch() ? QStringLiteral("fixed") : QStringLiteral("proportional");
@@ -46,36 +46,36 @@ void VoiceListFrmTest::listsTheActivePane() {
   QCOMPARE(font, QStringLiteral("fixed"));
 }
 
-void VoiceListFrmTest::aSelectsAllAndCtrlCCopies() {
+void VoiceListDialogTest::aSelectsAllAndCtrlCCopies() {
   const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
                                       "063-000-001  Grand Piano\r\n");
-  VoiceListFrm frm(text);
+  VoiceListDialog frm(text);
   frm.show();
   QVERIFY(Activate(&frm));
   QCOMPARE(frm.size(), QSize(304, 382));
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);  // nothing selected: an empty clipboard
+  QTest::keyClick(frm.listBox, Qt::Key_C, Qt::ControlModifier);  // nothing selected: an empty clipboard
   QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   for (const Qt::KeyboardModifiers mods :
        {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
-    frm.vl->moveCursor(QTextCursor::Start);
-    QTest::keyClick(frm.vl, Qt::Key_A, mods);
-    QCOMPARE(frm.vl->SelectedText(), text);
+    frm.listBox->moveCursor(QTextCursor::Start);
+    QTest::keyClick(frm.listBox, Qt::Key_A, mods);
+    QCOMPARE(frm.listBox->SelectedText(), text);
   }
-  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);  // not exactly Ctrl
+  QTest::keyClick(frm.listBox, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);  // not exactly Ctrl
   QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(frm.listBox, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QGuiApplication::clipboard()->text(), text);
   // Part of a line and across a line end keep the text's own CR LF.
-  QTextCursor cursor = frm.vl->textCursor();
+  QTextCursor cursor = frm.listBox->textCursor();
   cursor.setPosition(2);
   cursor.setPosition(8, QTextCursor::KeepAnchor);
-  frm.vl->setTextCursor(cursor);
-  QTest::keyClick(frm.vl, Qt::Key_C, Qt::ControlModifier);
+  frm.listBox->setTextCursor(cursor);
+  QTest::keyClick(frm.listBox, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("yep\r\n\r\nM"));
 }
 
-void VoiceListFrmTest::everyWayOfCopyingGivesTheSameText() {
+void VoiceListDialogTest::everyWayOfCopyingGivesTheSameText() {
   const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
                                       "063-000-001  Grand Piano\r\n");
   const struct {
@@ -90,45 +90,45 @@ void VoiceListFrmTest::everyWayOfCopyingGivesTheSameText() {
        }},
   };
   for (const auto& w : ways) {
-    VoiceListFrm frm(text);
+    VoiceListDialog frm(text);
     frm.show();
     QVERIFY(Activate(&frm));
-    QTest::keyClick(frm.vl, Qt::Key_A);
+    QTest::keyClick(frm.listBox, Qt::Key_A);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QVERIFY2(w.copy(frm.vl), w.way);
+    QVERIFY2(w.copy(frm.listBox), w.way);
     QVERIFY2(QGuiApplication::clipboard()->text() == text, w.way);
   }
 }
 
-void VoiceListFrmTest::typingNeverChangesTheText() {
-  VoiceListFrm frm(QStringLiteral("x.yep\r\n"));
+void VoiceListDialogTest::typingNeverChangesTheText() {
+  VoiceListDialog frm(QStringLiteral("x.yep\r\n"));
   frm.show();
   QVERIFY(Activate(&frm));
-  QTest::keyClicks(frm.vl, "hello");
-  QTest::keyClick(frm.vl, Qt::Key_Delete);
-  QTest::keyClick(frm.vl, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(frm.vl->toPlainText(), QStringLiteral("x.yep\n"));
+  QTest::keyClicks(frm.listBox, "hello");
+  QTest::keyClick(frm.listBox, Qt::Key_Delete);
+  QTest::keyClick(frm.listBox, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(frm.listBox->toPlainText(), QStringLiteral("x.yep\n"));
 }
 
-void VoiceListFrmTest::okClosesBothWindows() {
-  VoiceListFrm list(QStringLiteral("x.yep\r\n"));
+void VoiceListDialogTest::okClosesBothWindows() {
+  VoiceListDialog list(QStringLiteral("x.yep\r\n"));
   list.show();
-  QTest::mouseClick(list.OKBut, Qt::LeftButton);
+  QTest::mouseClick(list.okButton, Qt::LeftButton);
   QVERIFY(!list.isVisible());
-  HelpFrm help;
+  HelpWindow help;
   help.show();
   QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
   // Real help, longer than the window: it scrolls.
-  const QString text = help.HelpText->toPlainText();
+  const QString text = help.helpText->toPlainText();
   for (const char* topic : {"active pane", "Rename [F2]", "Delete [Del]", "Ctrl+Z", "Shift+click", "drag", "status line",
                             "16,777,215", "67,108,863", "Change", "quorvan-cli", "Library [F6]"}) {
     QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
   }
-  QVERIFY(help.HelpText->isReadOnly());
-  QVERIFY(help.HelpText->verticalScrollBar()->maximum() > 0);
-  QTest::mouseClick(help.OKBut, Qt::LeftButton);
+  QVERIFY(help.helpText->isReadOnly());
+  QVERIFY(help.helpText->verticalScrollBar()->maximum() > 0);
+  QTest::mouseClick(help.okButton, Qt::LeftButton);
   QVERIFY(!help.isVisible());
 }
 
-QTEST_MAIN(VoiceListFrmTest)
-#include "VoiceListFrmTest.moc"
+QTEST_MAIN(VoiceListDialogTest)
+#include "VoiceListDialogTest.moc"

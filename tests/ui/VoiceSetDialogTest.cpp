@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "VoiceSetFrm.h"
+#include "VoiceSetDialog.h"
 #include "WindowFixture.h"
 #include "editors/DspTypeTable.h"
 
@@ -39,19 +39,19 @@ VoiceSetBlock Block() {
 
 struct Editor {
   VoiceSetState state;
-  VoiceSetFrm frm;
+  VoiceSetDialog frm;
   explicit Editor(const VoiceSetBlock& block = Block()) : state(OpenVoiceSet(block)), frm(state) {
     frm.show();
     if (!Activate(&frm)) qFatal("editor not active");
   }
   // Gives row i's text box the focus (its text then is all selected) and types `keys`.
   void type(std::size_t i, const char* keys) {
-    frm.VSvalT[i]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(frm.VSvalT[i], keys);
+    frm.valueBoxes[i]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(frm.valueBoxes[i], keys);
   }
-  QString text(std::size_t i) const { return frm.VSvalT[i]->text(); }
-  int slider(std::size_t i) const { return frm.VSvalSl[i]->value(); }
-  int spin(std::size_t i) const { return -frm.VSvalSp[i]->value(); }
+  QString text(std::size_t i) const { return frm.valueBoxes[i]->text(); }
+  int slider(std::size_t i) const { return frm.sliders[i]->value(); }
+  int spin(std::size_t i) const { return -frm.spinButtons[i]->value(); }
 };
 
 // How the editor is left.
@@ -59,7 +59,7 @@ enum class Leave { Ok, CancelButton, Escape, CloseBox };
 
 // Runs F4 in the window on voice 1 of a file holding `block`, with `inside` acting on the
 // open editor before it is left by `leave`; returns the voice's 96 bytes afterwards.
-VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetFrm*)>& inside, QString* title = nullptr,
+VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetDialog*)>& inside, QString* title = nullptr,
                            Leave leave = Leave::Ok, std::size_t* steps = nullptr) {
   Window win;
   quorvan::test::TestFile file;
@@ -72,12 +72,12 @@ VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(
   const std::size_t length = win.w->PaneDocument(0).image.Length();
   const QString shown = WhileModal(
       [&](QWidget* modal) {
-        auto* frm = qobject_cast<VoiceSetFrm*>(modal);
+        auto* frm = qobject_cast<VoiceSetDialog*>(modal);
         if (frm == nullptr || !Activate(frm)) return;
         if (inside) inside(frm);
         switch (leave) {
-          case Leave::Ok: QTest::mouseClick(frm->OkButton, Qt::LeftButton); break;
-          case Leave::CancelButton: QTest::mouseClick(frm->CancelButton, Qt::LeftButton); break;
+          case Leave::Ok: QTest::mouseClick(frm->okButton, Qt::LeftButton); break;
+          case Leave::CancelButton: QTest::mouseClick(frm->cancelButton, Qt::LeftButton); break;
           case Leave::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
           case Leave::CloseBox: break;  // WhileModal closes it
         }
@@ -91,7 +91,7 @@ VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(
 
 }  // namespace
 
-class VoiceSetFrmTest : public QObject {
+class VoiceSetDialogTest : public QObject {
   Q_OBJECT
  private slots:
   void opensWithEveryRowInStep();
@@ -111,15 +111,15 @@ class VoiceSetFrmTest : public QObject {
   void unknownDspTypeIsKept();
 };
 
-void VoiceSetFrmTest::opensWithEveryRowInStep() {
+void VoiceSetDialogTest::opensWithEveryRowInStep() {
   Editor e;
   QCOMPARE(e.frm.windowTitle(), QStringLiteral("Voice Set - Grand Piano"));
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
     const VoiceSetRow& row = VoiceSetRows()[i];
-    QCOMPARE(e.frm.VSvalSl[i]->minimum(), row.min);
-    QCOMPARE(e.frm.VSvalSl[i]->maximum(), row.max);
-    QCOMPARE(e.frm.VSvalSl[i]->singleStep(), 1);
-    QCOMPARE(e.frm.VSvalSl[i]->pageStep(), 5);
+    QCOMPARE(e.frm.sliders[i]->minimum(), row.min);
+    QCOMPARE(e.frm.sliders[i]->maximum(), row.max);
+    QCOMPARE(e.frm.sliders[i]->singleStep(), 1);
+    QCOMPARE(e.frm.sliders[i]->pageStep(), 5);
     QCOMPARE(e.spin(i), e.slider(i));
     QCOMPARE(e.text(i), QString::number(e.slider(i)));
   }
@@ -128,16 +128,16 @@ void VoiceSetFrmTest::opensWithEveryRowInStep() {
   QCOMPARE(e.slider(kVibratoDepth), -4);      // byte 37
   QCOMPARE(e.slider(kVibratoDepth + 1), 6);   // speed, byte 36
   QCOMPARE(e.slider(kVibratoDepth + 2), 0);   // delay, byte 38
-  QCOMPARE(e.frm.DSPT->count(), 239);
-  QCOMPARE(e.frm.DSPT->currentText(), QStringLiteral("THRU"));
-  QVERIFY(!e.frm.DSPT->isEditable());
-  QVERIFY(e.frm.DSPSW[0]->isChecked());
-  QVERIFY(e.frm.MonoPoly[0]->isChecked());
-  QCOMPARE(e.frm.DSPSW[0]->text(), QStringLiteral("On"));
-  QCOMPARE(e.frm.MonoPoly[1]->text(), QStringLiteral("Poly"));
+  QCOMPARE(e.frm.dspTypeBox->count(), 239);
+  QCOMPARE(e.frm.dspTypeBox->currentText(), QStringLiteral("THRU"));
+  QVERIFY(!e.frm.dspTypeBox->isEditable());
+  QVERIFY(e.frm.dspSwitch[0]->isChecked());
+  QVERIFY(e.frm.monoPoly[0]->isChecked());
+  QCOMPARE(e.frm.dspSwitch[0]->text(), QStringLiteral("On"));
+  QCOMPARE(e.frm.monoPoly[1]->text(), QStringLiteral("Poly"));
 }
 
-void VoiceSetFrmTest::closingUntouchedWritesTheSameBytes() {
+void VoiceSetDialogTest::closingUntouchedWritesTheSameBytes() {
   VoiceSetBlock block = Block();
   for (std::size_t i = 0; i < block.size(); ++i) {
     if (i >= 16) block[i] = static_cast<Byte>(block[i] == 0 ? i * 7 % 128 : block[i]);
@@ -155,23 +155,23 @@ void VoiceSetFrmTest::closingUntouchedWritesTheSameBytes() {
 
 // Left without OK, the editor writes nothing: not the rows moved, not the close step's 0 or 1
 // for a switch byte of 5; no step to undo.
-void VoiceSetFrmTest::cancelEscapeAndTheCloseBoxWriteNothing() {
+void VoiceSetDialogTest::cancelEscapeAndTheCloseBoxWriteNothing() {
   VoiceSetBlock block = Block();
   block[vsb::kDspSwitch] = 5;
   for (const Leave leave : {Leave::CancelButton, Leave::Escape, Leave::CloseBox}) {
     std::size_t steps = 1;
     const VoiceSetBlock after = EditInWindow(
         block,
-        [](VoiceSetFrm* frm) {
-          frm->VSvalSl[kMainVolume]->setValue(20);
-          frm->MonoPoly[1]->click();
+        [](VoiceSetDialog* frm) {
+          frm->sliders[kMainVolume]->setValue(20);
+          frm->monoPoly[1]->click();
         },
         nullptr, leave, &steps);
     QVERIFY2(after == block, qPrintable(QString::number(static_cast<int>(leave))));
     QCOMPARE(steps, std::size_t{0});
   }
   std::size_t steps = 0;
-  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) { frm->VSvalSl[kMainVolume]->setValue(20); },
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetDialog* frm) { frm->sliders[kMainVolume]->setValue(20); },
                                            nullptr, Leave::Ok, &steps);
   QCOMPARE(after[vsb::kMainVolume], Byte{20});
   QCOMPARE(steps, std::size_t{1});
@@ -179,7 +179,7 @@ void VoiceSetFrmTest::cancelEscapeAndTheCloseBoxWriteNothing() {
 
 // Laid out by its fonts: every control whole inside the window, which leaves room for its
 // frame on a screen of 800 x 500 (1600 x 1000 at scale 2).
-void VoiceSetFrmTest::fitsALowScreenWithItsControlsWhole() {
+void VoiceSetDialogTest::fitsALowScreenWithItsControlsWhole() {
   Editor e;
   QCOMPARE(e.frm.size(), e.frm.sizeHint());
   QVERIFY2(e.frm.width() <= 780 && e.frm.height() <= 460, qPrintable(QStringLiteral("%1 x %2").arg(e.frm.width()).arg(e.frm.height())));
@@ -190,8 +190,8 @@ void VoiceSetFrmTest::fitsALowScreenWithItsControlsWhole() {
     QVERIFY2(e.frm.rect().contains(place), qPrintable(child->objectName()));
   }
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
-    for (const QWidget* control : {static_cast<QWidget*>(e.frm.VSvalT[i]), static_cast<QWidget*>(e.frm.VSvalSp[i]),
-                                   static_cast<QWidget*>(e.frm.VSvalSl[i])}) {
+    for (const QWidget* control : {static_cast<QWidget*>(e.frm.valueBoxes[i]), static_cast<QWidget*>(e.frm.spinButtons[i]),
+                                   static_cast<QWidget*>(e.frm.sliders[i])}) {
       const QRect place(control->mapTo(&e.frm, QPoint()), control->size());
       for (const QRect& other : taken) QVERIFY2(!place.intersects(other), qPrintable(control->objectName()));
       taken << place;
@@ -199,7 +199,7 @@ void VoiceSetFrmTest::fitsALowScreenWithItsControlsWhole() {
   }
 }
 
-void VoiceSetFrmTest::outOfRangeBytesShowClampedAndStayUnlessTouched() {
+void VoiceSetDialogTest::outOfRangeBytesShowClampedAndStayUnlessTouched() {
   VoiceSetBlock block = Block();
   block[vsb::kMainVolume] = 200;
   block[vsb::kVibratoDepth] = 130;
@@ -211,33 +211,33 @@ void VoiceSetFrmTest::outOfRangeBytesShowClampedAndStayUnlessTouched() {
     QCOMPARE(e.slider(kVibratoDepth), 63);
     QCOMPARE(e.slider(kDspDepth), 1);
   }
-  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) {
-    frm->VSvalSl[kDspDepth]->setFocus();
-    QTest::keyClick(frm->VSvalSl[kDspDepth], Qt::Key_Right);  // touches DSP Depth only
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetDialog* frm) {
+    frm->sliders[kDspDepth]->setFocus();
+    QTest::keyClick(frm->sliders[kDspDepth], Qt::Key_Right);  // touches DSP Depth only
   });
   QCOMPARE(after[vsb::kMainVolume], Byte{200});
   QCOMPARE(after[vsb::kVibratoDepth], Byte{130});
   QCOMPARE(after[vsb::kDspDepth], Byte{2});
 }
 
-void VoiceSetFrmTest::vibratoBoxTakesALoneMinus() {
+void VoiceSetDialogTest::vibratoBoxTakesALoneMinus() {
   Editor e;
   e.type(kVibratoDepth, "-");
   QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-"));
   QCOMPARE(e.slider(kVibratoDepth), -4);
-  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "0");  // "-0" is refused
+  QTest::keyClicks(e.frm.valueBoxes[kVibratoDepth], "0");  // "-0" is refused
   QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-"));
-  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "5");
+  QTest::keyClicks(e.frm.valueBoxes[kVibratoDepth], "5");
   QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-5"));
   QCOMPARE(e.slider(kVibratoDepth), -5);
   QCOMPARE(e.spin(kVibratoDepth), -5);
-  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "9");  // -59 fits, then -590 does not
-  QTest::keyClicks(e.frm.VSvalT[kVibratoDepth], "0");
+  QTest::keyClicks(e.frm.valueBoxes[kVibratoDepth], "9");  // -59 fits, then -590 does not
+  QTest::keyClicks(e.frm.valueBoxes[kVibratoDepth], "0");
   QCOMPARE(e.text(kVibratoDepth), QStringLiteral("-59"));
   QCOMPARE(CloseVoiceSet(e.state)[vsb::kVibratoDepth], Byte{5});
 }
 
-void VoiceSetFrmTest::mainVolumeBoxRefusesWhatCannotBeAValue() {
+void VoiceSetDialogTest::mainVolumeBoxRefusesWhatCannotBeAValue() {
   Editor e;
   e.type(kMainVolume, "-");
   QCOMPARE(e.text(kMainVolume), QStringLiteral("100"));  // refused: the selection stays
@@ -246,20 +246,20 @@ void VoiceSetFrmTest::mainVolumeBoxRefusesWhatCannotBeAValue() {
   QCOMPARE(e.slider(kMainVolume), 12);
   e.type(kMainVolume, "a+ ");
   QCOMPARE(e.text(kMainVolume), QStringLiteral("12"));
-  e.frm.VSvalT[kMainVolume]->selectAll();
-  QTest::keyClick(e.frm.VSvalT[kMainVolume], Qt::Key_Backspace);
-  QTest::keyClicks(e.frm.VSvalT[kMainVolume], "0000");
+  e.frm.valueBoxes[kMainVolume]->selectAll();
+  QTest::keyClick(e.frm.valueBoxes[kMainVolume], Qt::Key_Backspace);
+  QTest::keyClicks(e.frm.valueBoxes[kMainVolume], "0000");
   QCOMPARE(e.text(kMainVolume), QStringLiteral("0000"));
   QCOMPARE(e.slider(kMainVolume), 0);
 }
 
-void VoiceSetFrmTest::emptiedBoxFollowsTheRowRange() {
+void VoiceSetDialogTest::emptiedBoxFollowsTheRowRange() {
   Editor e;
-  e.frm.VSvalT[kMainVolume]->setFocus();
-  QTest::keyClick(e.frm.VSvalT[kMainVolume], Qt::Key_Delete);  // the whole text was selected
+  e.frm.valueBoxes[kMainVolume]->setFocus();
+  QTest::keyClick(e.frm.valueBoxes[kMainVolume], Qt::Key_Delete);  // the whole text was selected
   QCOMPARE(e.slider(kMainVolume), 0);
-  e.frm.VSvalT[kDspDepth]->setFocus();
-  QTest::keyClick(e.frm.VSvalT[kDspDepth], Qt::Key_Delete);
+  e.frm.valueBoxes[kDspDepth]->setFocus();
+  QTest::keyClick(e.frm.valueBoxes[kDspDepth], Qt::Key_Delete);
   QCOMPARE(e.text(kDspDepth), QString());
   QCOMPARE(e.slider(kDspDepth), 64);
 }
@@ -267,11 +267,11 @@ void VoiceSetFrmTest::emptiedBoxFollowsTheRowRange() {
 // Qt scrolls a box's text to keep the caret in sight: the text shows whole when the box
 // looks the same with the caret at either end, and it is clear of the frame when its dark
 // pixels keep away from the box's edges.
-void VoiceSetFrmTest::valueBoxesShowTheirTextWhole() {
+void VoiceSetDialogTest::valueBoxesShowTheirTextWhole() {
   Editor e;
   for (const char* text : {"0000", "127", "-64"}) {
     for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
-      QLineEdit* box = e.frm.VSvalT[i];
+      QLineEdit* box = e.frm.valueBoxes[i];
       box->clearFocus();
       box->setText(QString());
       const QImage empty = box->grab().toImage();
@@ -298,7 +298,7 @@ void VoiceSetFrmTest::valueBoxesShowTheirTextWhole() {
 }
 
 // A paste lets through what typing its characters one by one would, and moves the slider.
-void VoiceSetFrmTest::pastedTextFollowsTheTypingRules() {
+void VoiceSetDialogTest::pastedTextFollowsTheTypingRules() {
   struct Case {
     std::size_t row;
     const char* pasted;
@@ -314,7 +314,7 @@ void VoiceSetFrmTest::pastedTextFollowsTheTypingRules() {
   for (const PasteWay way : kPasteWays) {
     for (const Case& c : cases) {
       Editor e;
-      QLineEdit* box = e.frm.VSvalT[c.row];
+      QLineEdit* box = e.frm.valueBoxes[c.row];
       box->setFocus(Qt::TabFocusReason);
       QVERIFY(box->hasSelectedText());
       QVERIFY2(Paste(box, way, QString::fromLatin1(c.pasted)), Name(way));
@@ -326,11 +326,11 @@ void VoiceSetFrmTest::pastedTextFollowsTheTypingRules() {
   }
 }
 
-void VoiceSetFrmTest::dspTypeListShowsTwentyRowsAndScrolls() {
+void VoiceSetDialogTest::dspTypeListShowsTwentyRowsAndScrolls() {
   Editor e;
-  e.frm.DSPT->setFocus();
-  QTest::keyClick(e.frm.DSPT, Qt::Key_F4);  // opens the list
-  QAbstractItemView* view = e.frm.DSPT->view();
+  e.frm.dspTypeBox->setFocus();
+  QTest::keyClick(e.frm.dspTypeBox, Qt::Key_F4);  // opens the list
+  QAbstractItemView* view = e.frm.dspTypeBox->view();
   QVERIFY(view->isVisible());
   const int rows = view->viewport()->height() / view->sizeHintForRow(0);
   QVERIFY2(rows >= 18 && rows <= 20, qPrintable(QString::number(rows)));
@@ -339,12 +339,12 @@ void VoiceSetFrmTest::dspTypeListShowsTwentyRowsAndScrolls() {
   // The selected type, the last of the list, is in sight.
   QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
   QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("THRU"));
-  e.frm.DSPT->hidePopup();
+  e.frm.dspTypeBox->hidePopup();
 }
 
-void VoiceSetFrmTest::arrowKeysStepInsideTheRange() {
+void VoiceSetDialogTest::arrowKeysStepInsideTheRange() {
   Editor e;
-  QLineEdit* reverb = e.frm.VSvalT[1];  // at its maximum, 127
+  QLineEdit* reverb = e.frm.valueBoxes[1];  // at its maximum, 127
   reverb->setFocus();
   QTest::keyClick(reverb, Qt::Key_Up);
   QCOMPARE(e.slider(1), 127);
@@ -352,7 +352,7 @@ void VoiceSetFrmTest::arrowKeysStepInsideTheRange() {
   QCOMPARE(e.slider(1), 126);
   QCOMPARE(reverb->text(), QStringLiteral("126"));
   QCOMPARE(reverb->selectedText(), QStringLiteral("126"));  // after the key's release
-  QLineEdit* chorus = e.frm.VSvalT[2];  // at its minimum, 0
+  QLineEdit* chorus = e.frm.valueBoxes[2];  // at its minimum, 0
   chorus->setFocus();
   QTest::keyClick(chorus, Qt::Key_Down);
   QCOMPARE(e.slider(2), 0);
@@ -360,16 +360,16 @@ void VoiceSetFrmTest::arrowKeysStepInsideTheRange() {
   QCOMPARE(e.slider(2), 1);
 }
 
-void VoiceSetFrmTest::spinButtonAndSliderKeepTheRowInStep() {
+void VoiceSetDialogTest::spinButtonAndSliderKeepTheRowInStep() {
   Editor e;
-  QScrollBar* spin = e.frm.VSvalSp[kMainVolume];
+  QScrollBar* spin = e.frm.spinButtons[kMainVolume];
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));  // upper arrow
   QCOMPARE(e.slider(kMainVolume), 101);
   QCOMPARE(e.text(kMainVolume), QStringLiteral("101"));
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 2));
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 2));
   QCOMPARE(e.slider(kMainVolume), 99);
-  QSlider* slider = e.frm.VSvalSl[kVibratoDepth];
+  QSlider* slider = e.frm.sliders[kVibratoDepth];
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_PageUp);
   QCOMPARE(e.text(kVibratoDepth), QStringLiteral("1"));
@@ -384,16 +384,16 @@ void VoiceSetFrmTest::spinButtonAndSliderKeepTheRowInStep() {
   QCOMPARE(closed[vsb::kVibratoDepth], Byte{34});
 }
 
-void VoiceSetFrmTest::pickedDspTypeAndOptionsAreWrittenOnClose() {
+void VoiceSetDialogTest::pickedDspTypeAndOptionsAreWrittenOnClose() {
   VoiceSetBlock block = Block();
   block[vsb::kDspTypeMsb] = 0x41;
   block[vsb::kDspTypeLsb] = 0x02;
-  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetFrm* frm) {
-    frm->DSPT->setFocus();
-    QTest::keyClick(frm->DSPT, Qt::Key_End);  // THRU is the last type of the list
-    QCOMPARE(frm->DSPT->currentText(), QStringLiteral("THRU"));
-    QTest::mouseClick(frm->DSPSW[1], Qt::LeftButton);
-    QTest::mouseClick(frm->MonoPoly[1], Qt::LeftButton);
+  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetDialog* frm) {
+    frm->dspTypeBox->setFocus();
+    QTest::keyClick(frm->dspTypeBox, Qt::Key_End);  // THRU is the last type of the list
+    QCOMPARE(frm->dspTypeBox->currentText(), QStringLiteral("THRU"));
+    QTest::mouseClick(frm->dspSwitch[1], Qt::LeftButton);
+    QTest::mouseClick(frm->monoPoly[1], Qt::LeftButton);
   });
   QCOMPARE(after[vsb::kDspTypeMsb], Byte{0x40});
   QCOMPARE(after[vsb::kDspTypeLsb], Byte{0x00});
@@ -401,20 +401,20 @@ void VoiceSetFrmTest::pickedDspTypeAndOptionsAreWrittenOnClose() {
   QCOMPARE(after[vsb::kMonoPolyFlag], Byte{1});
 }
 
-void VoiceSetFrmTest::unknownDspTypeIsKept() {
+void VoiceSetDialogTest::unknownDspTypeIsKept() {
   VoiceSetBlock block = Block();
   block[vsb::kDspTypeMsb] = 0xEE;
   block[vsb::kDspTypeLsb] = 0x77;
   QVERIFY(!DspIndexByCode(0xEE, 0x77));
   {
     Editor e(block);
-    QCOMPARE(e.frm.DSPT->currentIndex(), -1);
-    QCOMPARE(e.frm.DSPT->currentText(), QString());
+    QCOMPARE(e.frm.dspTypeBox->currentIndex(), -1);
+    QCOMPARE(e.frm.dspTypeBox->currentText(), QString());
   }
   const VoiceSetBlock after = EditInWindow(block, {});
   QCOMPARE(after[vsb::kDspTypeMsb], Byte{0xEE});
   QCOMPARE(after[vsb::kDspTypeLsb], Byte{0x77});
 }
 
-QTEST_MAIN(VoiceSetFrmTest)
-#include "VoiceSetFrmTest.moc"
+QTEST_MAIN(VoiceSetDialogTest)
+#include "VoiceSetDialogTest.moc"

@@ -1,4 +1,4 @@
-#include "VoiceSetFrm.h"
+#include "VoiceSetDialog.h"
 
 #include <algorithm>
 
@@ -113,7 +113,7 @@ void VoiceSetValueEdit::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) selectAll();
 }
 
-VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent), state_(state) {
+VoiceSetDialog::VoiceSetDialog(VoiceSetState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle(Q(VoiceSetTitle(state.opened)));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -126,18 +126,18 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
   for (int r = 0; row < rows.size() && rows[row].group == VoiceSetGroup::Top; ++row, ++r) BuildRow(row, this, top, r);
   const int dspRow = top->rowCount();
   auto* dspLabel = new QLabel(tr("DSP Type"), this);
-  DSPT = new QComboBox(this);
-  DSPT->setObjectName(QStringLiteral("DSPT"));
-  DSPT->setEditable(false);
+  dspTypeBox = new QComboBox(this);
+  dspTypeBox->setObjectName(QStringLiteral("dspTypeBox"));
+  dspTypeBox->setEditable(false);
   // A list of 20 rows with a scroll bar, not a popup the height of the screen.
-  DSPT->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-  DSPT->setMaxVisibleItems(20);
-  for (const DspType& type : DspTypes()) DSPT->addItem(Q(type.name));
-  DSPT->setAccessibleName(dspLabel->text());
-  dspLabel->setBuddy(DSPT);
+  dspTypeBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  dspTypeBox->setMaxVisibleItems(20);
+  for (const DspType& type : DspTypes()) dspTypeBox->addItem(Q(type.name));
+  dspTypeBox->setAccessibleName(dspLabel->text());
+  dspLabel->setBuddy(dspTypeBox);
   top->addWidget(dspLabel, dspRow, 0);
-  top->addWidget(DSPT, dspRow, 1, 1, 3);
-  DSPSW = OptionPair(this, top, dspRow + 1, tr("DSP SW"), tr("On"), tr("Off"));
+  top->addWidget(dspTypeBox, dspRow, 1, 1, 3);
+  dspSwitch = OptionPair(this, top, dspRow + 1, tr("DSP SW"), tr("On"), tr("Off"));
   left->addLayout(top);
 
   auto* right = new QVBoxLayout;
@@ -156,70 +156,70 @@ VoiceSetFrm::VoiceSetFrm(VoiceSetState& state, QWidget* parent) : QDialog(parent
     frame.column->addWidget(box);
   }
   auto* options = RowGrid();
-  MonoPoly = OptionPair(this, options, 0, tr("Mono / Poly"), tr("Mono"), tr("Poly"));
+  monoPoly = OptionPair(this, options, 0, tr("Mono / Poly"), tr("Mono"), tr("Poly"));
   left->addLayout(options);
   left->addStretch();
   right->addStretch();
 
-  Buttons = new QDialogButtonBox(this);
-  OkButton = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-  OkButton->setObjectName(QStringLiteral("OkButton"));
-  CancelButton = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons = new QDialogButtonBox(this);
+  okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
-  layout->addWidget(Buttons);
+  layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the size its fonts and scale need
 
   // Opening: sliders at the shown values, the slider step once per row, options and type.
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
-    VSvalSl[i]->setValue(state.value[i]);
+    sliders[i]->setValue(state.value[i]);
     SliderStep(i, state.value[i]);
   }
-  DSPSW[state.dspOn ? 0 : 1]->setChecked(true);
-  MonoPoly[state.poly ? 1 : 0]->setChecked(true);
-  DSPT->setCurrentIndex(state.dspType ? static_cast<int>(*state.dspType) : -1);
+  dspSwitch[state.dspOn ? 0 : 1]->setChecked(true);
+  monoPoly[state.poly ? 1 : 0]->setChecked(true);
+  dspTypeBox->setCurrentIndex(state.dspType ? static_cast<int>(*state.dspType) : -1);
   opening_ = false;
 
   // The picks only matter when the window closes; the state carries them until then.
-  connect(DSPT, &QComboBox::currentIndexChanged, this, [this](int index) {
+  connect(dspTypeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     state_.dspType = index < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(index));
   });
-  connect(DSPSW[0], &QRadioButton::toggled, this, [this](bool on) { state_.dspOn = on; });
-  connect(MonoPoly[1], &QRadioButton::toggled, this, [this](bool poly) { state_.poly = poly; });
+  connect(dspSwitch[0], &QRadioButton::toggled, this, [this](bool on) { state_.dspOn = on; });
+  connect(monoPoly[1], &QRadioButton::toggled, this, [this](bool poly) { state_.poly = poly; });
 }
 
-void VoiceSetFrm::done(int result) {
+void VoiceSetDialog::done(int result) {
   state_.cancelled = result != QDialog::Accepted;
   QDialog::done(result);
 }
 
-void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, int at) {
+void VoiceSetDialog::BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, int at) {
   const VoiceSetRow& rowInfo = VoiceSetRows()[row];
-  auto* label = new QLabel(Q(rowInfo.label), parent);
+  auto* label = new QLabel(tr(std::string(rowInfo.label).c_str()), parent);
 
   auto* text = new VoiceSetValueEdit(state_, row, parent);
-  text->setObjectName(QStringLiteral("VSvalT_%1").arg(row));
+  text->setObjectName(QStringLiteral("valueBox_%1").arg(row));
   text->setFixedSize(std::max(25, text->WidthFor(QString::fromLatin1(kWidestValue))), kRowHeight);
   text->setAccessibleName(label->text());
   label->setBuddy(text);
   // The spin button: a small vertical scroll bar over the negated range, so that its upper
   // arrow (which lowers a scroll bar's value) raises the row's value.
   auto* spin = new QScrollBar(Qt::Vertical, parent);
-  spin->setObjectName(QStringLiteral("VSvalSp_%1").arg(row));
+  spin->setObjectName(QStringLiteral("spinButton_%1").arg(row));
   spin->setRange(-rowInfo.max, -rowInfo.min);
   spin->setSingleStep(1);
   spin->setPageStep(1);
   spin->setFixedSize(kSpinWidth, kRowHeight);
   spin->setAccessibleName(label->text());
   auto* slider = new QSlider(Qt::Horizontal, parent);
-  slider->setObjectName(QStringLiteral("VSvalSl_%1").arg(row));
+  slider->setObjectName(QStringLiteral("slider_%1").arg(row));
   slider->setRange(rowInfo.min, rowInfo.max);
   slider->setSingleStep(1);
   slider->setPageStep(5);
@@ -231,28 +231,28 @@ void VoiceSetFrm::BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, 
   grid->addWidget(text, at, 1);
   grid->addWidget(spin, at, 2);
   grid->addWidget(slider, at, 3);
-  VSvalT[row] = text;
-  VSvalSp[row] = spin;
-  VSvalSl[row] = slider;
+  valueBoxes[row] = text;
+  spinButtons[row] = spin;
+  sliders[row] = slider;
 
   connect(slider, &QSlider::valueChanged, this, [this, row](int value) {
     if (!opening_) SetRowValue(state_, row, value);
     SliderStep(row, value);
   });
-  connect(spin, &QScrollBar::valueChanged, this, [this, row](int negated) { VSvalSl[row]->setValue(-negated); });
+  connect(spin, &QScrollBar::valueChanged, this, [this, row](int negated) { sliders[row]->setValue(-negated); });
   // A value typed into the box moves slider and spin button; the box keeps what was typed.
   connect(text, &QLineEdit::textEdited, this, [this, row](const QString& typed) {
     if (!TextChanged(state_, row, typed.toStdString())) return;
     typing_ = true;
-    VSvalSl[row]->setValue(state_.value[row]);
+    sliders[row]->setValue(state_.value[row]);
     typing_ = false;
   });
-  connect(text, &VoiceSetValueEdit::Stepped, this, [this, row] { VSvalSl[row]->setValue(state_.value[row]); });
+  connect(text, &VoiceSetValueEdit::Stepped, this, [this, row] { sliders[row]->setValue(state_.value[row]); });
 }
 
-void VoiceSetFrm::SliderStep(std::size_t row, int value) {
-  VSvalSp[row]->setValue(-value);
-  if (!typing_) VSvalT[row]->setText(QString::fromStdString(SliderText(value)));
+void VoiceSetDialog::SliderStep(std::size_t row, int value) {
+  spinButtons[row]->setValue(-value);
+  if (!typing_) valueBoxes[row]->setText(QString::fromStdString(SliderText(value)));
 }
 
 }  // namespace quorvan::ui

@@ -1,4 +1,4 @@
-#include "HelpFrm.h"
+#include "HelpWindow.h"
 
 #include "UserSettings.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 const QString kPlaceKey = QStringLiteral("window/help");
 
-const char* const kHelp = QT_TRANSLATE_NOOP("quorvan::ui::HelpFrm", R"(<h3>Quorvan</h3>
+const char* const kHelp = QT_TRANSLATE_NOOP("quorvan::ui::HelpWindow", R"(<h3>Quorvan</h3>
 <p>Quorvan puts two voice files (.yep) of the PSR-S650 and PSR-A2000 keyboards side by side,
 one in each pane, so that you can copy voices from one to the other, delete, rename and
 reorder them, and change their sound and their codes.</p>
@@ -170,28 +170,28 @@ THIRD-PARTY-NOTICES.txt beside it on Windows.</p>
 
 }  // namespace
 
-HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Help"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  HelpText = new QTextBrowser(this);
-  HelpText->setObjectName(QStringLiteral("HelpText"));
-  HelpText->setAccessibleName(tr("Help text"));
-  HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  HelpText->setHtml(tr(kHelp));
+  helpText = new QTextBrowser(this);
+  helpText->setObjectName(QStringLiteral("helpText"));
+  helpText->setAccessibleName(tr("Help text"));
+  helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  helpText->setHtml(tr(kHelp));
   // Room for lines of some 40 characters and a few of them: the rest scrolls.
-  const QFontMetrics metrics = HelpText->fontMetrics();
-  HelpText->setMinimumSize(metrics.averageCharWidth() * 40, metrics.lineSpacing() * 6);
-  OKBut = new QPushButton(tr("OK"), this);
-  OKBut->setObjectName(QStringLiteral("OKBut"));
-  VersionLbl = new QLabel(tr("Quorvan %1").arg(QStringLiteral(QUORVAN_VERSION)), this);
-  VersionLbl->setObjectName(QStringLiteral("VersionLbl"));
-  VersionLbl->setAlignment(Qt::AlignCenter);
-  connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
-  OKBut->setDefault(true);
+  const QFontMetrics metrics = helpText->fontMetrics();
+  helpText->setMinimumSize(metrics.averageCharWidth() * 40, metrics.lineSpacing() * 6);
+  okButton = new QPushButton(tr("OK"), this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  versionLabel = new QLabel(tr("Quorvan %1").arg(QStringLiteral(QUORVAN_VERSION)), this);
+  versionLabel->setObjectName(QStringLiteral("versionLabel"));
+  versionLabel->setAlignment(Qt::AlignCenter);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  okButton->setDefault(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(HelpText, 1);
-  layout->addWidget(OKBut, 0, Qt::AlignHCenter);
-  layout->addWidget(VersionLbl);
+  layout->addWidget(helpText, 1);
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
+  layout->addWidget(versionLabel);
   // The first size: 520 x 500, or less on a screen that has not the room (a frame and a title
   // bar beside it).
   QSize first(520, 500);
@@ -202,7 +202,7 @@ HelpFrm::HelpFrm(QWidget* parent) : QDialog(parent) {
   RestorePlace(*this, kPlaceKey);
 }
 
-void HelpFrm::done(int result) {
+void HelpWindow::done(int result) {
   SavePlace(*this, kPlaceKey);
   QDialog::done(result);
 }

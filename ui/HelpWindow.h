@@ -8,14 +8,14 @@ class QTextBrowser;
 
 namespace quorvan::ui {
 
-class HelpFrm final : public QDialog {
+class HelpWindow final : public QDialog {
   Q_OBJECT
  public:
-  explicit HelpFrm(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextBrowser* HelpText;
-  QPushButton* OKBut;
-  QLabel* VersionLbl;  // "Quorvan" and the version that --version prints
+  QTextBrowser* helpText;
+  QPushButton* okButton;
+  QLabel* versionLabel;  // "Quorvan" and the version that --version prints
 
   // Keeps the window's size and place in the user's settings as it closes.
   void done(int result) override;

@@ -1,4 +1,4 @@
-#include "VoiceCodesFrm.h"
+#include "VoiceCodesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -62,11 +62,11 @@ void CodeBoxEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-VoiceCodesFrm::VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent) : QDialog(parent) {
+VoiceCodesDialog::VoiceCodesDialog(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("MSB LSB PC"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const QString captions[3] = {tr("Bank MSB"), tr("Bank LSB"), tr("Program Change No.")};
-  const char* names[3] = {"MSBtxt", "LSBtxt", "PCtxt"};
+  const char* names[3] = {"msbBox", "lsbBox", "pcBox"};
   const CodeBox boxes[3] = {CodeBox::Msb, CodeBox::Lsb, CodeBox::Pc};
   const std::string* values[3] = {&texts.msb, &texts.lsb, &texts.pc};
   std::array<CodeBoxEdit*, 3> edits{};
@@ -85,50 +85,50 @@ VoiceCodesFrm::VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* 
     grid->addWidget(edits[i], 1, i, Qt::AlignHCenter);
     grid->setColumnStretch(i, 1);
   }
-  MSBtxt = edits[0];
-  LSBtxt = edits[1];
-  PCtxt = edits[2];
-  Buttons = new QDialogButtonBox(this);
-  OKbut = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-  OKbut->setObjectName(QStringLiteral("OKbut"));
-  STRNbut = Buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-  STRNbut->setObjectName(QStringLiteral("STRNbut"));
+  msbBox = edits[0];
+  lsbBox = edits[1];
+  pcBox = edits[2];
+  buttons = new QDialogButtonBox(this);
+  okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
   // No default button: one would be drawn as such all the time, and the focus could not be
   // told from it. Enter on a button presses it (keyPressEvent); Enter in a box accepts.
-  for (QPushButton* b : {STRNbut, OKbut}) {
+  for (QPushButton* b : {cancelButton, okButton}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addSpacing(layout->spacing());
-  layout->addWidget(Buttons);
+  layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the size its fonts and scale need
   // Tab goes as the controls stand: the boxes from the left, then the buttons, which the button
   // box orders as it shows them.
-  setTabOrder(MSBtxt, LSBtxt);
-  setTabOrder(LSBtxt, PCtxt);
+  setTabOrder(msbBox, lsbBox);
+  setTabOrder(lsbBox, pcBox);
   // A box whose range test failed took the focus back before the click: the click is void.
-  const auto boxHasFocus = [this] { return MSBtxt->hasFocus() || LSBtxt->hasFocus() || PCtxt->hasFocus(); };
+  const auto boxHasFocus = [this] { return msbBox->hasFocus() || lsbBox->hasFocus() || pcBox->hasFocus(); };
   const auto ok = [this] {
     cancelled_ = false;
     accept();
   };
-  connect(OKbut, &QPushButton::clicked, this, [ok, boxHasFocus] {
+  connect(okButton, &QPushButton::clicked, this, [ok, boxHasFocus] {
     if (!boxHasFocus()) ok();
   });
-  connect(STRNbut, &QPushButton::clicked, this, [this, boxHasFocus] {
+  connect(cancelButton, &QPushButton::clicked, this, [this, boxHasFocus] {
     if (!boxHasFocus()) reject();
   });
   for (CodeBoxEdit* edit : edits) connect(edit, &CodeBoxEdit::Entered, this, ok);
-  MSBtxt->setFocus(Qt::OtherFocusReason);
+  msbBox->setFocus(Qt::OtherFocusReason);
 }
 
-CodeTexts VoiceCodesFrm::Texts() const {
-  return {MSBtxt->text().toStdString(), LSBtxt->text().toStdString(), PCtxt->text().toStdString()};
+CodeTexts VoiceCodesDialog::Texts() const {
+  return {msbBox->text().toStdString(), lsbBox->text().toStdString(), pcBox->text().toStdString()};
 }
 
-void VoiceCodesFrm::keyPressEvent(QKeyEvent* event) {
+void VoiceCodesDialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr) {
     button->click();
@@ -137,13 +137,13 @@ void VoiceCodesFrm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void VoiceCodesFrm::showEvent(QShowEvent* event) {
+void VoiceCodesDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  OKbut->setDefault(false);
+  okButton->setDefault(false);
 }
 
-void VoiceCodesFrm::done(int result) {
-  for (CodeBoxEdit* edit : {MSBtxt, LSBtxt, PCtxt}) edit->closing = true;
+void VoiceCodesDialog::done(int result) {
+  for (CodeBoxEdit* edit : {msbBox, lsbBox, pcBox}) edit->closing = true;
   QDialog::done(result);
 }
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "TabOrder.h"
-#include "VoiceCodesFrm.h"
+#include "VoiceCodesDialog.h"
 #include "WindowFixture.h"
 #include "editors/VoiceSetBlock.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 struct Dialog {
   ScriptedDialogs dialogs;
-  VoiceCodesFrm frm;
+  VoiceCodesDialog frm;
   explicit Dialog(const CodeTexts& texts = {"063", "000", "001"}) : frm(texts, dialogs) {
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm)) qFatal("dialog not exposed");
@@ -34,7 +34,7 @@ std::array<Byte, 3> VoiceCodes(const Document& doc, std::size_t n) {
 
 }  // namespace
 
-class VoiceCodesFrmTest : public QObject {
+class VoiceCodesDialogTest : public QObject {
   Q_OBJECT
  private slots:
   void opensWithTheTextsAndTheFocusInMsb();
@@ -49,44 +49,44 @@ class VoiceCodesFrmTest : public QObject {
   void brokenFileIsRefusedWithoutReopening();
 };
 
-void VoiceCodesFrmTest::opensWithTheTextsAndTheFocusInMsb() {
+void VoiceCodesDialogTest::opensWithTheTextsAndTheFocusInMsb() {
   Dialog d({"063", "001", "128"});
   QCOMPARE(d.frm.windowTitle(), QStringLiteral("MSB LSB PC"));
-  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("063"));
-  QCOMPARE(d.frm.LSBtxt->text(), QStringLiteral("001"));
-  QCOMPARE(d.frm.PCtxt->text(), QStringLiteral("128"));
-  QVERIFY(d.frm.MSBtxt->hasFocus());
-  QCOMPARE(d.frm.MSBtxt->selectedText(), QStringLiteral("063"));
+  QCOMPARE(d.frm.msbBox->text(), QStringLiteral("063"));
+  QCOMPARE(d.frm.lsbBox->text(), QStringLiteral("001"));
+  QCOMPARE(d.frm.pcBox->text(), QStringLiteral("128"));
+  QVERIFY(d.frm.msbBox->hasFocus());
+  QCOMPARE(d.frm.msbBox->selectedText(), QStringLiteral("063"));
   QStringList labels;
   for (const QLabel* l : d.frm.findChildren<QLabel*>()) labels << l->text();
   QCOMPARE(labels, QStringList({"Bank MSB", "Bank LSB", "Program Change No."}));
-  for (QLineEdit* box : {static_cast<QLineEdit*>(d.frm.MSBtxt), static_cast<QLineEdit*>(d.frm.LSBtxt),
-                         static_cast<QLineEdit*>(d.frm.PCtxt)}) {
+  for (QLineEdit* box : {static_cast<QLineEdit*>(d.frm.msbBox), static_cast<QLineEdit*>(d.frm.lsbBox),
+                         static_cast<QLineEdit*>(d.frm.pcBox)}) {
     QCOMPARE(box->maxLength(), 3);
     QCOMPARE(box->alignment(), Qt::AlignCenter);
   }
   // The buttons as the platform's style orders them: OK first on Windows and KDE, last on macOS
   // and GNOME.
-  QCOMPARE(d.frm.STRNbut->text(), QStringLiteral("Cancel"));
-  QCOMPARE(d.frm.OKbut->text(), QStringLiteral("OK"));
+  QCOMPARE(d.frm.cancelButton->text(), QStringLiteral("Cancel"));
+  QCOMPARE(d.frm.okButton->text(), QStringLiteral("OK"));
   const int layout = d.frm.style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, &d.frm);
   const bool okFirst = layout == QDialogButtonBox::WinLayout || layout == QDialogButtonBox::KdeLayout;
-  QCOMPARE(d.frm.OKbut->mapTo(&d.frm, QPoint()).x() < d.frm.STRNbut->mapTo(&d.frm, QPoint()).x(), okFirst);
+  QCOMPARE(d.frm.okButton->mapTo(&d.frm, QPoint()).x() < d.frm.cancelButton->mapTo(&d.frm, QPoint()).x(), okFirst);
   // Every control whole inside the dialog, which is as large as its layout needs.
   QCOMPARE(d.frm.size(), d.frm.sizeHint());
   for (const QWidget* child : d.frm.findChildren<QWidget*>()) {
     if (child->isVisible()) QVERIFY2(d.frm.rect().contains(QRect(child->mapTo(&d.frm, QPoint()), child->size())), qPrintable(child->objectName()));
   }
   // Tab: MSB, LSB, PC, then the buttons from the left.
-  const QList<QWidget*> chain = TabChain(d.frm.MSBtxt);
-  QList<QWidget*> expected{d.frm.MSBtxt, d.frm.LSBtxt, d.frm.PCtxt};
-  expected << (okFirst ? QList<QWidget*>{d.frm.OKbut, d.frm.STRNbut} : QList<QWidget*>{d.frm.STRNbut, d.frm.OKbut});
+  const QList<QWidget*> chain = TabChain(d.frm.msbBox);
+  QList<QWidget*> expected{d.frm.msbBox, d.frm.lsbBox, d.frm.pcBox};
+  expected << (okFirst ? QList<QWidget*>{d.frm.okButton, d.frm.cancelButton} : QList<QWidget*>{d.frm.cancelButton, d.frm.okButton});
   QCOMPARE(chain, expected);
   QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
 }
 
 // Enter in any box tests its range and accepts the dialog, as OK does.
-void VoiceCodesFrmTest::enterInABoxAcceptsTheDialogInThreeDigitForm() {
+void VoiceCodesDialogTest::enterInABoxAcceptsTheDialogInThreeDigitForm() {
   struct Case {
     int box;  // 0 MSB, 1 LSB, 2 PC
     Qt::Key key;
@@ -103,7 +103,7 @@ void VoiceCodesFrmTest::enterInABoxAcceptsTheDialogInThreeDigitForm() {
   };
   for (const Case& c : cases) {
     Dialog d;
-    CodeBoxEdit* box = std::array{d.frm.MSBtxt, d.frm.LSBtxt, d.frm.PCtxt}[static_cast<std::size_t>(c.box)];
+    CodeBoxEdit* box = std::array{d.frm.msbBox, d.frm.lsbBox, d.frm.pcBox}[static_cast<std::size_t>(c.box)];
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     QTest::keyClicks(box, c.typed);
@@ -121,17 +121,17 @@ void VoiceCodesFrmTest::enterInABoxAcceptsTheDialogInThreeDigitForm() {
   }
 }
 
-void VoiceCodesFrmTest::onlyDigitsAreTyped() {
+void VoiceCodesDialogTest::onlyDigitsAreTyped() {
   Dialog d;
-  QTest::keyClicks(d.frm.MSBtxt, "1a-2 .x3");
-  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("123"));
-  QTest::keyClick(d.frm.MSBtxt, Qt::Key_Backspace);
-  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("12"));
-  QTest::keyClicks(d.frm.MSBtxt, "45");  // three characters at most
-  QCOMPARE(d.frm.MSBtxt->text(), QStringLiteral("124"));
+  QTest::keyClicks(d.frm.msbBox, "1a-2 .x3");
+  QCOMPARE(d.frm.msbBox->text(), QStringLiteral("123"));
+  QTest::keyClick(d.frm.msbBox, Qt::Key_Backspace);
+  QCOMPARE(d.frm.msbBox->text(), QStringLiteral("12"));
+  QTest::keyClicks(d.frm.msbBox, "45");  // three characters at most
+  QCOMPARE(d.frm.msbBox->text(), QStringLiteral("124"));
 }
 
-void VoiceCodesFrmTest::pastedTextKeepsItsDigits() {
+void VoiceCodesDialogTest::pastedTextKeepsItsDigits() {
   struct Case {
     const char* pasted;
     const char* text;  // right after the paste into the selected "063"
@@ -145,20 +145,20 @@ void VoiceCodesFrmTest::pastedTextKeepsItsDigits() {
   for (const PasteWay way : kPasteWays) {
     for (const Case& c : cases) {
       Dialog d;
-      QVERIFY(d.frm.MSBtxt->hasFocus());
-      QVERIFY2(Paste(d.frm.MSBtxt, way, QString::fromLatin1(c.pasted)), Name(way));
-      QVERIFY2(d.frm.MSBtxt->text() == QString::fromLatin1(c.text), qPrintable(QStringLiteral("%1, %2: %3").arg(
-                                                                       Name(way), c.pasted, d.frm.MSBtxt->text())));
-      QVERIFY2(d.frm.MSBtxt->hasFocus(), Name(way));
-      QTest::keyClick(d.frm.MSBtxt, Qt::Key_Tab);
-      QCOMPARE(d.frm.MSBtxt->text(), QString::fromLatin1(c.left));
+      QVERIFY(d.frm.msbBox->hasFocus());
+      QVERIFY2(Paste(d.frm.msbBox, way, QString::fromLatin1(c.pasted)), Name(way));
+      QVERIFY2(d.frm.msbBox->text() == QString::fromLatin1(c.text), qPrintable(QStringLiteral("%1, %2: %3").arg(
+                                                                       Name(way), c.pasted, d.frm.msbBox->text())));
+      QVERIFY2(d.frm.msbBox->hasFocus(), Name(way));
+      QTest::keyClick(d.frm.msbBox, Qt::Key_Tab);
+      QCOMPARE(d.frm.msbBox->text(), QString::fromLatin1(c.left));
       QVERIFY(d.dialogs.messages.empty());
     }
   }
 }
 
 // Enter on a button reached by Tab presses it; the focus is drawn on it.
-void VoiceCodesFrmTest::enterPressesTheFocusedButtonAndTheFocusShows() {
+void VoiceCodesDialogTest::enterPressesTheFocusedButtonAndTheFocusShows() {
   struct Case {
     Qt::Key key;
     bool cancel;  // Tab on to Cancel rather than OK
@@ -166,8 +166,8 @@ void VoiceCodesFrmTest::enterPressesTheFocusedButtonAndTheFocusShows() {
   const Case cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Return, true}, {Qt::Key_Enter, true}};
   for (const Case& c : cases) {
     Dialog d;
-    QTest::keyClicks(d.frm.MSBtxt, "5");
-    QPushButton* pressed = c.cancel ? d.frm.STRNbut : d.frm.OKbut;
+    QTest::keyClicks(d.frm.msbBox, "5");
+    QPushButton* pressed = c.cancel ? d.frm.cancelButton : d.frm.okButton;
     const QImage before = pressed->grab().toImage();
     for (int i = 0; i < 5 && !pressed->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(pressed->hasFocus());
@@ -180,7 +180,7 @@ void VoiceCodesFrmTest::enterPressesTheFocusedButtonAndTheFocusShows() {
   }
 }
 
-void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
+void VoiceCodesDialogTest::leavingABoxOutOfRangeShowsItsMessage() {
   Dialog d;
   struct Case {
     CodeBoxEdit* box;
@@ -189,10 +189,10 @@ void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
     const char* message;
   };
   const Case cases[] = {
-      {d.frm.MSBtxt, "128", "128", "MSB must be in range 0 to 127"},
-      {d.frm.LSBtxt, "200", "200", "LSB must be in range 0 to 127"},
-      {d.frm.PCtxt, "", "000", "PC must be in range 1 to 128"},
-      {d.frm.PCtxt, "129", "129", "PC must be in range 1 to 128"},
+      {d.frm.msbBox, "128", "128", "MSB must be in range 0 to 127"},
+      {d.frm.lsbBox, "200", "200", "LSB must be in range 0 to 127"},
+      {d.frm.pcBox, "", "000", "PC must be in range 1 to 128"},
+      {d.frm.pcBox, "129", "129", "PC must be in range 1 to 128"},
   };
   for (const Case& c : cases) {
     c.box->setFocus(Qt::TabFocusReason);
@@ -206,7 +206,7 @@ void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
     QCOMPARE(d.dialogs.TakeMessage(), QString::fromLatin1(c.message));
     QVERIFY(c.box->hasFocus());
     // A click on OK while the value is wrong leaves the dialog open.
-    QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+    QTest::mouseClick(d.frm.okButton, Qt::LeftButton);
     QVERIFY(d.frm.isVisible());
     QCOMPARE(d.dialogs.TakeMessage(), QString::fromLatin1(c.message));
     c.box->selectAll();
@@ -215,29 +215,29 @@ void VoiceCodesFrmTest::leavingABoxOutOfRangeShowsItsMessage() {
     QCOMPARE(c.box->text(), QStringLiteral("001"));
     QVERIFY(d.dialogs.messages.empty());
   }
-  QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+  QTest::mouseClick(d.frm.okButton, Qt::LeftButton);
   QVERIFY(!d.frm.isVisible());
   QVERIFY(!d.frm.CodesCancelled());
   QCOMPARE(d.frm.Texts(), (CodeTexts{"001", "001", "001"}));
 }
 
-void VoiceCodesFrmTest::okCancelAndCloseBox() {
+void VoiceCodesDialogTest::okCancelAndCloseBox() {
   {
     Dialog d;  // OK with boxes never entered: the texts pass unchanged
-    QTest::mouseClick(d.frm.OKbut, Qt::LeftButton);
+    QTest::mouseClick(d.frm.okButton, Qt::LeftButton);
     QVERIFY(!d.frm.CodesCancelled());
     QCOMPARE(d.frm.Texts(), (CodeTexts{"063", "000", "001"}));
   }
   {
     Dialog d;
-    QTest::keyClicks(d.frm.MSBtxt, "5");
-    QTest::mouseClick(d.frm.STRNbut, Qt::LeftButton);
+    QTest::keyClicks(d.frm.msbBox, "5");
+    QTest::mouseClick(d.frm.cancelButton, Qt::LeftButton);
     QVERIFY(!d.frm.isVisible());
     QVERIFY(d.frm.CodesCancelled());
   }
   {
     Dialog d;
-    QTest::keyClicks(d.frm.MSBtxt, "999");  // out of range, then the close box
+    QTest::keyClicks(d.frm.msbBox, "999");  // out of range, then the close box
     d.frm.close();
     QVERIFY(!d.frm.isVisible());
     QVERIFY(d.frm.CodesCancelled());
@@ -245,7 +245,7 @@ void VoiceCodesFrmTest::okCancelAndCloseBox() {
   }
 }
 
-void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
+void VoiceCodesDialogTest::alreadyUsedReopensWithTheTextsJustEntered() {
   Window win;
   win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}}), QStringLiteral("a.yep"));
   win.open(1, VoicesFile({{"C", 0, 1, 0}}), QStringLiteral("c.yep"));
@@ -255,17 +255,17 @@ void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
   int round = 0;
   // Round 1: B to 0, 0, 1 (A's codes), Enter in the box. Round 2: the dialog shows those texts; Cancel.
   std::function<void()> drive = [&] {
-    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    auto* frm = qobject_cast<VoiceCodesDialog*>(QApplication::activeModalWidget());
     if (frm == nullptr || !Activate(frm)) return;
     const CodeTexts texts = frm->Texts();
     opened.push_back(QString::fromStdString(texts.msb + texts.lsb + texts.pc));
     if (round++ == 0) {
-      frm->PCtxt->setFocus(Qt::TabFocusReason);
-      QTest::keyClicks(frm->PCtxt, "1");
+      frm->pcBox->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(frm->pcBox, "1");
       QTimer::singleShot(0, drive);
-      QTest::keyClick(frm->PCtxt, Qt::Key_Return);
+      QTest::keyClick(frm->pcBox, Qt::Key_Return);
     } else {
-      QTest::mouseClick(frm->STRNbut, Qt::LeftButton);
+      QTest::mouseClick(frm->cancelButton, Qt::LeftButton);
     }
   };
   QTimer::singleShot(0, drive);
@@ -277,21 +277,21 @@ void VoiceCodesFrmTest::alreadyUsedReopensWithTheTextsJustEntered() {
   QVERIFY(win.w->PaneDocument(0) == before);
 }
 
-void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
+void VoiceCodesDialogTest::acceptedCodesReachVoiceAndEntry() {
   Window win;
   win.open(0, VoicesFile({{"A", 0, 0, 0}, {"B", 0, 0, 1}}));
   win.open(1, VoicesFile({{"C", 0, 1, 0}}), QStringLiteral("c.yep"));
   Click(win.list(0), 1);
   // B to 0, 1, 1: free in its own file, although the other pane's voice carries it.
   QTimer::singleShot(0, [&] {
-    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    auto* frm = qobject_cast<VoiceCodesDialog*>(QApplication::activeModalWidget());
     if (frm == nullptr || !Activate(frm)) return;
-    frm->LSBtxt->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(frm->LSBtxt, "1");
-    QTest::keyClick(frm->LSBtxt, Qt::Key_Tab);
-    QTest::keyClicks(frm->PCtxt, "001");
-    frm->OKbut->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(frm->OKbut, Qt::Key_Space);
+    frm->lsbBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(frm->lsbBox, "1");
+    QTest::keyClick(frm->lsbBox, Qt::Key_Tab);
+    QTest::keyClicks(frm->pcBox, "001");
+    frm->okButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frm->okButton, Qt::Key_Space);
   });
   QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
   QVERIFY(win.dialogs.messages.empty());
@@ -303,7 +303,7 @@ void VoiceCodesFrmTest::acceptedCodesReachVoiceAndEntry() {
   QCOMPARE(doc.image.At(entry + 2), Byte{0});
 }
 
-void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
+void VoiceCodesDialogTest::brokenFileIsRefusedWithoutReopening() {
   quorvan::test::TestFile file;
   file.voices.push_back({"A", 0, 0, 0, {}});
   file.entries.push_back({0, 0, 0, {7}, 4, 0});  // plays wave 7 of a file without waves
@@ -313,13 +313,13 @@ void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
   Click(win.list(0), 0);
   int opened = 0;
   std::function<void()> drive = [&] {
-    auto* frm = qobject_cast<VoiceCodesFrm*>(QApplication::activeModalWidget());
+    auto* frm = qobject_cast<VoiceCodesDialog*>(QApplication::activeModalWidget());
     if (frm == nullptr || !Activate(frm)) return;
     ++opened;
-    frm->MSBtxt->selectAll();
-    QTest::keyClicks(frm->MSBtxt, "9");
+    frm->msbBox->selectAll();
+    QTest::keyClicks(frm->msbBox, "9");
     QTimer::singleShot(0, drive);  // closes a second opening, should one come
-    QTest::keyClick(frm->MSBtxt, Qt::Key_Return);
+    QTest::keyClick(frm->msbBox, Qt::Key_Return);
   };
   QTimer::singleShot(0, drive);
   QTest::mouseClick(win.w->voiceCodesButton, Qt::LeftButton);
@@ -332,5 +332,5 @@ void VoiceCodesFrmTest::brokenFileIsRefusedWithoutReopening() {
   QVERIFY(win.w->PaneDocument(0) == before);
 }
 
-QTEST_MAIN(VoiceCodesFrmTest)
-#include "VoiceCodesFrmTest.moc"
+QTEST_MAIN(VoiceCodesDialogTest)
+#include "VoiceCodesDialogTest.moc"

@@ -25,14 +25,14 @@ class VoiceListBox final : public QPlainTextEdit {
   QString text_;
 };
 
-class VoiceListFrm final : public QDialog {
+class VoiceListDialog final : public QDialog {
   Q_OBJECT
  public:
   // `text` has CR LF line ends.
-  explicit VoiceListFrm(const QString& text, QWidget* parent = nullptr);
+  explicit VoiceListDialog(const QString& text, QWidget* parent = nullptr);
 
-  VoiceListBox* vl;
-  QPushButton* OKBut;
+  VoiceListBox* listBox;
+  QPushButton* okButton;
 };
 
 }  // namespace quorvan::ui

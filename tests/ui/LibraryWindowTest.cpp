@@ -23,7 +23,7 @@
 #include "UserSettings.h"
 #include "app/SizeText.h"
 #include "format/Model.h"
-#include "VoiceLibraryFrm.h"
+#include "LibraryWindow.h"
 #include "TabOrder.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
@@ -54,22 +54,22 @@ quorvan::test::TestFile Other() {
   return f;
 }
 
-QString Cell(const VoiceLibraryFrm* lib, int row, LibraryColumn column) {
+QString Cell(const LibraryWindow* lib, int row, LibraryColumn column) {
   return lib->Model().index(row, static_cast<int>(column)).data().toString();
 }
 
-QStringList Column(const VoiceLibraryFrm* lib, LibraryColumn column) {
+QStringList Column(const LibraryWindow* lib, LibraryColumn column) {
   QStringList texts;
   for (int row = 0; row < lib->Model().rowCount(); ++row) texts << Cell(lib, row, column);
   return texts;
 }
 
 // Selects the rows whose names are given.
-void SelectNames(VoiceLibraryFrm* lib, const QStringList& names) {
-  lib->Table->clearSelection();
+void SelectNames(LibraryWindow* lib, const QStringList& names) {
+  lib->table->clearSelection();
   for (int row = 0; row < lib->Model().rowCount(); ++row) {
     if (names.contains(Cell(lib, row, LibraryColumn::Name))) {
-      lib->Table->selectionModel()->select(lib->Model().index(row, 0),
+      lib->table->selectionModel()->select(lib->Model().index(row, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
   }
@@ -91,15 +91,15 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 // A click on the row of `name` (the first such row), as a person clicks it.
-void ClickRow(VoiceLibraryFrm* lib, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+void ClickRow(LibraryWindow* lib, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
   const int row = Column(lib, LibraryColumn::Name).indexOf(name);
   QVERIFY2(row >= 0, qPrintable(name));
-  const QPoint at = lib->Table->visualRect(lib->Model().index(row, 0)).center();
-  QTest::mouseClick(lib->Table->viewport(), Qt::LeftButton, modifiers, at);
+  const QPoint at = lib->table->visualRect(lib->Model().index(row, 0)).center();
+  QTest::mouseClick(lib->table->viewport(), Qt::LeftButton, modifiers, at);
 }
 
-void ClickHeader(VoiceLibraryFrm* lib, LibraryColumn column) {
-  QHeaderView* header = lib->Table->horizontalHeader();
+void ClickHeader(LibraryWindow* lib, LibraryColumn column) {
+  QHeaderView* header = lib->table->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(static_cast<int>(column)) + 5, 5));
 }
@@ -113,14 +113,14 @@ QByteArray CliCopy(const QString& source, const QString& numbers, const QString&
 
 }  // namespace
 
-class VoiceLibraryTest : public QObject {
+class LibraryWindowTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir config_;
   std::unique_ptr<Window> win_;
   QString lib_;  // the scanned folder
 
-  VoiceLibraryFrm* Library() { return win_->w->Library(); }
+  LibraryWindow* Library() { return win_->w->Library(); }
   void Scan() {
     win_->w->ShowLibrary();
     QVERIFY(QTest::qWaitForWindowExposed(Library()));
@@ -168,13 +168,13 @@ class VoiceLibraryTest : public QObject {
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
 
-void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder() {
+void LibraryWindowTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder() {
   QVERIFY(QTest::qWaitForWindowExposed(win_->w.get()));
   QTest::keyClick(win_->list(0), Qt::Key_F6);  // the key of the library, in a list as the others
   QVERIFY(Library() != nullptr && Library()->isVisible());
   QCOMPARE(Library()->windowTitle(), QStringLiteral("Voice Library"));
   win_->dialogs.folderNames = {lib_};
-  QTest::mouseClick(Library()->ChooseBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->chooseButton, Qt::LeftButton);
   QTRY_VERIFY(!Library()->Scanning());
 
   QCOMPARE(Column(Library(), LibraryColumn::Name),
@@ -186,29 +186,29 @@ void VoiceLibraryTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder()
   QCOMPARE(Column(Library(), LibraryColumn::Folder), (QStringList{"", "", "", "sub", "sub"}));
   QCOMPARE(Cell(Library(), 3, LibraryColumn::Model), QStringLiteral("PSR-A2000"));
   QCOMPARE(Cell(Library(), 1, LibraryColumn::Freed), QStringLiteral("152 B"));  // what deleting Strings frees
-  QTRY_VERIFY(Library()->ScanBar->isHidden());  // once the sound pass after the scan is done too
-  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files"));
-  QVERIFY(Library()->ProblemsBtn->isVisible());
-  QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("1 file could not be read"));
+  QTRY_VERIFY(Library()->scanBar->isHidden());  // once the sound pass after the scan is done too
+  QCOMPARE(Library()->countLabel->text(), QStringLiteral("5 voices in 2 files"));
+  QVERIFY(Library()->problemsButton->isVisible());
+  QCOMPARE(Library()->problemsButton->text(), QStringLiteral("1 file could not be read"));
   QVERIFY(win_->dialogs.messages.empty());  // no message box per file
-  QTest::mouseClick(Library()->ProblemsBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->problemsButton, Qt::LeftButton);
   QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short."));
 
   // The next run shows the folder again without asking.
   Window next;
   next.w->ShowLibrary();
-  VoiceLibraryFrm* again = next.w->Library();
-  QCOMPARE(again->FolderBox->text(), lib_);
+  LibraryWindow* again = next.w->Library();
+  QCOMPARE(again->folderBox->text(), lib_);
   QTRY_VERIFY(!again->Scanning());
   QCOMPARE(again->Model().rowCount(), 5);
   QVERIFY(next.dialogs.folderStarts.empty());
 }
 
-void VoiceLibraryTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane() {
+void LibraryWindowTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePane() {
   const QString empty = WriteFixture(win_->dir, QStringLiteral("lib/sub/empty.yep"), {});
   Scan();
-  QCOMPARE(Library()->ProblemsBtn->text(), QStringLiteral("2 files could not be read"));
-  QTest::mouseClick(Library()->ProblemsBtn, Qt::LeftButton);
+  QCOMPARE(Library()->problemsButton->text(), QStringLiteral("2 files could not be read"));
+  QTest::mouseClick(Library()->problemsButton, Qt::LeftButton);
   QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
                                                        "sub/empty.yep: Bad file: The file is empty."));
   win_->w->OpenFile(0, empty);
@@ -216,7 +216,7 @@ void VoiceLibraryTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePan
                                                        "or the PSR-A2000, or it is damaged.\n\nThe file is empty."));
 }
 
-void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
+void LibraryWindowTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
   Scan();
   const std::pair<QString, QStringList> cases[] = {
       {QStringLiteral("piano"), {"Grand Piano", "Bright Piano"}},
@@ -227,28 +227,28 @@ void VoiceLibraryTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirSta
       {QString(), {"Grand Piano", "Strings", "Sitar", "Koto", "Bright Piano"}},
   };
   for (const auto& [text, names] : cases) {
-    Library()->SearchBox->clear();
-    QTest::keyClicks(Library()->SearchBox, text);
+    Library()->searchBox->clear();
+    QTest::keyClicks(Library()->searchBox, text);
     QCOMPARE(Column(Library(), LibraryColumn::Name), names);
   }
-  QTest::keyClicks(Library()->SearchBox, QStringLiteral("o"));
-  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
+  QTest::keyClicks(Library()->searchBox, QStringLiteral("o"));
+  QCOMPARE(Library()->countLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
 }
 
-void VoiceLibraryTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
+void LibraryWindowTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
   quorvan::test::TestFile named = Other();
   named.voices[0].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE", one byte a letter
   WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
   WriteFixture(win_->dir, QStringLiteral("lib/\u00DCn\u00EFcode name.yep"), quorvan::test::BuildFile(Other()));
   Scan();
-  TypeText(Library()->SearchBox, QStringLiteral("\u00FCn\u00EFcode"));
-  QCOMPARE(Library()->SearchBox->text(), QStringLiteral("\u00FCn\u00EFcode"));
+  TypeText(Library()->searchBox, QStringLiteral("\u00FCn\u00EFcode"));
+  QCOMPARE(Library()->searchBox->text(), QStringLiteral("\u00FCn\u00EFcode"));
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"\u00DCN\u00CFCODE", "Koto", "Bright Piano"}));
   QCOMPARE(Column(Library(), LibraryColumn::FileName),
            (QStringList{"Other.YEP", "\u00DCn\u00EFcode name.yep", "\u00DCn\u00EFcode name.yep"}));
 }
 
-void VoiceLibraryTest::controlCharactersOfNamesAndPathsShowAsSymbols() {
+void LibraryWindowTest::controlCharactersOfNamesAndPathsShowAsSymbols() {
   quorvan::test::TestFile named = Other();
   named.model = "PSR-A2000\x1B";
   named.voices[0].name = "x\ty\x1B\x85";
@@ -266,10 +266,10 @@ void VoiceLibraryTest::controlCharactersOfNamesAndPathsShowAsSymbols() {
 #endif
 }
 
-void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
+void LibraryWindowTest::sortByAColumnEitherWayKeepsTheSelection() {
   Scan();
   SelectNames(Library(), {"Koto"});
-  QHeaderView* header = Library()->Table->horizontalHeader();
+  QHeaderView* header = Library()->table->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(static_cast<int>(LibraryColumn::Name)) + 5, 5));
   QCOMPARE(Column(Library(), LibraryColumn::Name),
@@ -280,18 +280,18 @@ void VoiceLibraryTest::sortByAColumnEitherWayKeepsTheSelection() {
            (QStringList{"Strings", "Sitar", "Koto", "Grand Piano", "Bright Piano"}));
   // Every caption has the room its style asks for beside the sort arrow ("MSB-LSB-PC" had not).
   for (int c = 0; c < kLibraryColumns; ++c) QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
-  const QModelIndexList selected = Library()->Table->selectionModel()->selectedRows();
+  const QModelIndexList selected = Library()->table->selectionModel()->selectedRows();
   QCOMPARE(selected.size(), 1);
   QCOMPARE(selected[0].row(), 2);
-  Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::AscendingOrder);
+  Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::AscendingOrder);
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Strings", "Sitar", "Koto", "Bright Piano", "Grand Piano"}));  // 152 B each in file order, 332 B
-  Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::DescendingOrder);
+  Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::DescendingOrder);
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Grand Piano", "Strings", "Sitar", "Koto", "Bright Piano"}));
 }
 
-void VoiceLibraryTest::fileNamesSortWithTheirNumbersByValue() {
+void LibraryWindowTest::fileNamesSortWithTheirNumbersByValue() {
   WriteFixture(win_->dir, QStringLiteral("lib/f134.yep"), quorvan::test::BuildFile(Other()));
   WriteFixture(win_->dir, QStringLiteral("lib/f14.yep"), quorvan::test::BuildFile(Other()));
   Scan();
@@ -301,7 +301,7 @@ void VoiceLibraryTest::fileNamesSortWithTheirNumbersByValue() {
   QCOMPARE(names, (QStringList{"f14.yep", "f134.yep", "keys.yep", "Other.YEP"}));
 }
 
-void VoiceLibraryTest::namesSortInTheUsersLanguage() {
+void LibraryWindowTest::namesSortInTheUsersLanguage() {
   quorvan::test::TestFile named = Other();
   named.voices = {{"Flute", 4, 0, 1}, {"Fm", 4, 0, 2}, {"Fl\xF6te", 4, 0, 3}, {"Bass", 4, 0, 4},
                   {"\xC6ther", 4, 0, 5}, {"Accordion", 4, 0, 6}};  // one byte a letter
@@ -328,7 +328,7 @@ void VoiceLibraryTest::namesSortInTheUsersLanguage() {
   }
 }
 
-void VoiceLibraryTest::voicesOfNoOtherSoundSortLastEitherWay() {
+void LibraryWindowTest::voicesOfNoOtherSoundSortLastEitherWay() {
   WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));  // its sounds twice
   Scan();
   QTRY_VERIFY(!Library()->ComparingSounds());
@@ -341,28 +341,28 @@ void VoiceLibraryTest::voicesOfNoOtherSoundSortLastEitherWay() {
   }
 }
 
-void VoiceLibraryTest::showTheSameSoundClearsTheSearch() {
+void LibraryWindowTest::showTheSameSoundClearsTheSearch() {
   WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));
   Scan();
   QTRY_VERIFY(!Library()->ComparingSounds());
-  QTest::keyClicks(Library()->SearchBox, QStringLiteral("twin"));
+  QTest::keyClicks(Library()->searchBox, QStringLiteral("twin"));
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Grand Piano", "Strings", "Sitar"}));
-  QVERIFY(ContextMenuAction(Library()->Table->viewport(), QStringLiteral("Show the same sound")));  // on the first row
+  QVERIFY(ContextMenuAction(Library()->table->viewport(), QStringLiteral("Show the same sound")));  // on the first row
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Grand Piano", "Grand Piano"}));
-  QCOMPARE(Library()->SearchBox->text(), QString());
-  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("8 voices in 3 files, 2 shown"));
+  QCOMPARE(Library()->searchBox->text(), QString());
+  QCOMPARE(Library()->countLabel->text(), QStringLiteral("8 voices in 3 files, 2 shown"));
 }
 
-void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
+void LibraryWindowTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
   Scan();
   const QString blank = WriteFixture(win_->dir, QStringLiteral("blank.yep"), quorvan::test::BuildFile({}));
   const QByteArray expected =
       CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("3,1"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
   const Document before = win_->w->PaneDocument(1);
   // Shown in another order than the file's: copied in the order shown.
-  Library()->Table->sortByColumn(static_cast<int>(LibraryColumn::Name), Qt::DescendingOrder);
+  Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Name), Qt::DescendingOrder);
   SelectNames(Library(), {"Grand Piano", "Sitar"});
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   const auto& bytes = win_->w->PaneDocument(1).image.Bytes();
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), expected);
   QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Grand Piano"}));
@@ -372,7 +372,7 @@ void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep
   QCOMPARE(win_->w->PaneDocument(1), before);
 
   // A drop of the rows on the left list copies them there.
-  QMimeData* mime = Library()->Model().mimeData(Library()->Table->selectionModel()->selectedIndexes());
+  QMimeData* mime = Library()->Model().mimeData(Library()->table->selectionModel()->selectedIndexes());
   QWidget* viewport = win_->list(0)->viewport();
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &enter);
@@ -384,20 +384,20 @@ void VoiceLibraryTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
 }
 
-void VoiceLibraryTest::copyGoesInTheOrderTheRowsAreShownAcrossFiles() {
+void LibraryWindowTest::copyGoesInTheOrderTheRowsAreShownAcrossFiles() {
   Scan();
   // Sorted by Freed: Strings, Sitar, Koto (in sub/Other.YEP), Bright Piano, Grand Piano.
   ClickHeader(Library(), LibraryColumn::Freed);
   ClickRow(Library(), QStringLiteral("Grand Piano"));
   ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);
   ClickRow(Library(), QStringLiteral("Sitar"), Qt::ControlModifier);
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   QVERIFY(win_->dialogs.messages.empty());
   QCOMPARE(Rows(win_->list(1)), (QStringList{"Sitar", "Koto", "Grand Piano"}));
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
 }
 
-void VoiceLibraryTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit() {
+void LibraryWindowTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit() {
   // The left pane a PSR-S650 file 100 bytes under its limit.
   const auto file = [](std::size_t block) {
     quorvan::test::TestFile big;
@@ -411,74 +411,74 @@ void VoiceLibraryTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit()
   QVERIFY(win_->w->PaneDocument(0).image.Length() < SizeLimit(Model::S650));
   Scan();
   const LibraryFigures& figures = Library()->Figures();
-  QCOMPARE(figures.SelectionLabel->text(), QStringLiteral("No voice selected."));
+  QCOMPARE(figures.selectionLabel->text(), QStringLiteral("No voice selected."));
   ClickRow(Library(), QStringLiteral("Grand Piano"));
   ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);  // from another file
-  QCOMPARE(figures.SelectionLabel->text(), QStringLiteral("2 voices selected:"));
+  QCOMPARE(figures.selectionLabel->text(), QStringLiteral("2 voices selected:"));
   const auto red = [](const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
-  QVERIFY2(figures.PaneFigures[0]->text().endsWith(QStringLiteral(", too big to save.")), qPrintable(figures.PaneFigures[0]->text()));
-  QVERIFY(red(figures.PaneFigures[0]));
-  QVERIFY(!red(figures.PaneFigures[1]));
+  QVERIFY2(figures.paneFigures[0]->text().endsWith(QStringLiteral(", too big to save.")), qPrintable(figures.paneFigures[0]->text()));
+  QVERIFY(red(figures.paneFigures[0]));
+  QVERIFY(!red(figures.paneFigures[1]));
   // The right pane's figure is what the copy then adds, and the size it leaves.
   const std::uint64_t before = win_->w->PaneDocument(1).image.Length();
-  const QString shown = figures.PaneFigures[1]->text();
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  const QString shown = figures.paneFigures[1]->text();
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(1).image.Length();
   QVERIFY(after > before);
   QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.").arg(Q(ShortSize(after - before)), Q(ShortSize(after))));
   // Afterwards the figures count the pane as the copy left it.
-  QVERIFY(figures.PaneFigures[1]->text().startsWith(QStringLiteral("Copy adds ")));
-  QVERIFY(figures.PaneFigures[1]->text() != shown);
+  QVERIFY(figures.paneFigures[1]->text().startsWith(QStringLiteral("Copy adds ")));
+  QVERIFY(figures.paneFigures[1]->text() != shown);
   // A file gone from disk: the copy would be refused, and the figures say why.
   QVERIFY(QFile::remove(lib_ + QStringLiteral("/keys.yep")));
   ClickRow(Library(), QStringLiteral("Sitar"));
-  QCOMPARE(figures.PaneFigures[1]->text(),
+  QCOMPARE(figures.paneFigures[1]->text(),
            QStringLiteral("Copy is refused: The file keys.yep cannot be read: No such file or directory."));
 }
 
 // After rows went from the table without a click (every voice shown again, a scan), and after
 // a pane opened another file, the line under the table speaks of the rows selected now and of
 // the panes as they are.
-void VoiceLibraryTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre() {
+void LibraryWindowTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre() {
   WriteFixture(win_->dir, QStringLiteral("lib/twin.yep"), quorvan::test::BuildFile(Keyboard()));  // every sound twice
   Scan();
   QTRY_VERIFY(!Library()->ComparingSounds());
   const LibraryFigures& figures = Library()->Figures();
-  const auto selected = [this] { return Library()->Table->selectionModel()->selectedRows().size(); };
+  const auto selected = [this] { return Library()->table->selectionModel()->selectedRows().size(); };
   const auto describes = [&](qsizetype rows) {
-    const QString text = figures.SelectionLabel->text();
+    const QString text = figures.selectionLabel->text();
     return rows == 0 ? text == QStringLiteral("No voice selected.")
                      : text == (rows == 1 ? QStringLiteral("1 voice selected:") : QStringLiteral("%1 voices selected:").arg(rows));
   };
   // Only the sound of Strings, both rows selected; then every voice again.
   Library()->ShowSameSound(static_cast<int>(Column(Library(), LibraryColumn::Name).indexOf(QStringLiteral("Strings"))));
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Strings", "Strings"}));
-  Library()->Table->selectAll();
+  Library()->table->selectAll();
   QVERIFY(describes(2));
   Library()->ShowSameSound(-1);
   QCOMPARE(Library()->Model().rowCount(), 8);
   QCOMPARE(selected(), 2);
-  QVERIFY2(describes(2), qPrintable(figures.SelectionLabel->text()));
+  QVERIFY2(describes(2), qPrintable(figures.selectionLabel->text()));
   // A scan again: no row is selected any more.
-  QTest::mouseClick(Library()->RescanBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->rescanButton, Qt::LeftButton);
   QTRY_VERIFY(!Library()->Scanning() && !Library()->ComparingSounds());
   QCOMPARE(selected(), 0);
-  QVERIFY2(describes(0), qPrintable(figures.SelectionLabel->text()));
+  QVERIFY2(describes(0), qPrintable(figures.selectionLabel->text()));
   // The left pane opens another file: the figure is what the copy then adds to that file.
   ClickRow(Library(), QStringLiteral("Sitar"));
-  const QString before = figures.PaneFigures[0]->text();
+  const QString before = figures.paneFigures[0]->text();
   QVERIFY2(before.startsWith(QStringLiteral("Copy adds ")), qPrintable(before));
   win_->open(0, VoicesFile(kThree), QStringLiteral("three.yep"));
-  QTRY_VERIFY(figures.PaneFigures[0]->text() != before);
-  const QString shown = figures.PaneFigures[0]->text();
+  QTRY_VERIFY(figures.paneFigures[0]->text() != before);
+  const QString shown = figures.paneFigures[0]->text();
   const std::uint64_t length = win_->w->PaneDocument(0).image.Length();
-  QTest::mouseClick(Library()->CopyLeftBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyLeftButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(0).image.Length();
   QCOMPARE(Rows(win_->list(0)).last(), QStringLiteral("Sitar"));
   QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.").arg(Q(ShortSize(after - length)), Q(ShortSize(after))));
 }
 
-void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {
+void LibraryWindowTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {
   Scan();
   const QString keys = lib_ + QStringLiteral("/keys.yep");
   const Document before = win_->w->PaneDocument(1);
@@ -490,20 +490,20 @@ void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheC
   WriteFixture(win_->dir, QStringLiteral("lib/keys.yep"), quorvan::test::BuildFile(grown));
   const Document grownDoc = quorvan::test::BuildDocument(grown);
   SelectNames(Library(), {"Strings"});
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   QVERIFY(win_->dialogs.messages.empty());
   Document expected = before;
   QVERIFY(CopyVoice(grownDoc, 2, expected).ok());
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(Library()->Model().rowCount(), 6);
-  QCOMPARE(Library()->Table->selectionModel()->selectedRows().size(), 1);
+  QCOMPARE(Library()->table->selectionModel()->selectedRows().size(), 1);
 
   // The copied voice renamed on disk: refused, the pane unchanged, the table as the file is.
   quorvan::test::TestFile renamed = grown;
   renamed.voices[1].name = "Cellos";
   WriteFixture(win_->dir, QStringLiteral("lib/keys.yep"), quorvan::test::BuildFile(renamed));
   SelectNames(Library(), {"Strings"});
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   QCOMPARE(win_->dialogs.TakeMessage(),
            QStringLiteral("The file keys.yep changed since the library read it: voice 2 is no longer \"Strings\" "
                           "(063-001-128).\nThe library now shows the file as it is; nothing was copied."));
@@ -513,24 +513,24 @@ void VoiceLibraryTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheC
   // Gone: refused, nothing changes.
   SelectNames(Library(), {"Cellos", "Koto"});
   QVERIFY(QFile::remove(keys));
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   QCOMPARE(win_->dialogs.TakeMessage(),
            QStringLiteral("The file keys.yep cannot be read: No such file or directory.\nNothing was copied."));
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
   // Its rows are gone from the table after the message; the other file's stay.
   QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Koto", "Bright Piano"}));
-  QCOMPARE(Library()->CountLabel->text(), QStringLiteral("2 voices in 1 file"));
-  QTest::mouseClick(Library()->CopyRightBtn, Qt::LeftButton);  // Koto, still selected, can be copied
+  QCOMPARE(Library()->countLabel->text(), QStringLiteral("2 voices in 1 file"));
+  QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);  // Koto, still selected, can be copied
   QVERIFY(win_->dialogs.messages.empty());
   QCOMPARE(Rows(win_->list(1)).last(), QStringLiteral("Koto"));
 }
 
-void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits() {
+void LibraryWindowTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEdits() {
   Scan();
   const auto doubleClick = [this](int row) {
-    QWidget* viewport = Library()->Table->viewport();
-    const QPoint at = Library()->Table->visualRect(Library()->Model().index(row, 0)).center();
+    QWidget* viewport = Library()->table->viewport();
+    const QPoint at = Library()->table->visualRect(Library()->Model().index(row, 0)).center();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);  // the first click of the two
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   };
@@ -550,45 +550,45 @@ void VoiceLibraryTest::doubleClickOpensTheFileInTheActivePaneAskingOverUnsavedEd
   QCOMPARE(Rows(win_->list(0)), (QStringList{"Koto", "Bright Piano", "Sitar"}));
 }
 
-void VoiceLibraryTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
+void LibraryWindowTest::keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(win_->w.get()));
   UserSettings().setValue(QStringLiteral("library/folder"), lib_);
   QTest::keyClick(win_->list(0), Qt::Key_F6);
   QVERIFY(QTest::qWaitForWindowActive(Library()));
   QTRY_VERIFY(!Library()->Scanning());
   // Typing right after F6 searches.
-  QCOMPARE(QApplication::focusWidget(), Library()->SearchBox);
+  QCOMPARE(QApplication::focusWidget(), Library()->searchBox);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("koto"));
   QCOMPARE(Column(Library(), LibraryColumn::Name), QStringList{"Koto"});
   // Tab goes on to the table past the check box beside the search, and leaves the table for
   // the buttons.
-  QTest::keyClick(Library()->SearchBox, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Library()->OneOfEachBox);
-  QTest::keyClick(Library()->OneOfEachBox, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Library()->Table);
-  QTest::keyClick(Library()->Table, Qt::Key_Tab);
+  QTest::keyClick(Library()->searchBox, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Library()->oneOfEachBox);
+  QTest::keyClick(Library()->oneOfEachBox, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Library()->table);
+  QTest::keyClick(Library()->table, Qt::Key_Tab);
   QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
   // Enter on a row opens its file in the active pane, as a double-click does.
-  QTest::keyClick(Library()->SearchBox, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Library()->SearchBox, Qt::Key_Backspace);
+  QTest::keyClick(Library()->searchBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Library()->searchBox, Qt::Key_Backspace);
   ClickRow(Library(), QStringLiteral("Strings"));
-  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Sitar, in keys.yep
-  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Koto, in sub/Other.YEP
-  QTest::keyClick(Library()->Table, Qt::Key_Return);
+  QTest::keyClick(Library()->table, Qt::Key_Down);  // Sitar, in keys.yep
+  QTest::keyClick(Library()->table, Qt::Key_Down);  // Koto, in sub/Other.YEP
+  QTest::keyClick(Library()->table, Qt::Key_Return);
   QCOMPARE(QtForm(win_->w->PanePath(0)), lib_ + QStringLiteral("/sub/Other.YEP"));
-  QTest::keyClick(Library()->Table, Qt::Key_Down);  // Bright Piano, voice 2 there
-  QTest::keyClick(Library()->Table, Qt::Key_Return);
+  QTest::keyClick(Library()->table, Qt::Key_Down);  // Bright Piano, voice 2 there
+  QTest::keyClick(Library()->table, Qt::Key_Return);
   QCOMPARE(win_->w->View(0).SelectedRows(), std::vector<int>{1});
   // Escape closes the window.
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
-  QTest::keyClick(Library()->Table, Qt::Key_Escape);
+  QTest::keyClick(Library()->table, Qt::Key_Escape);
   QVERIFY(!Library()->isVisible());
 }
 
 // The sound pass ends while the user moves through the table with the arrow keys (seen when
 // the machine is busy): the arrow goes on from the row it was on, not from the top.
-void VoiceLibraryTest::theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection() {
+void LibraryWindowTest::theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection() {
   win_->w->ShowLibrary();
   QVERIFY(QTest::qWaitForWindowExposed(Library()));
   auto* scanner = Library()->findChild<SoundScanner*>();
@@ -598,36 +598,36 @@ void VoiceLibraryTest::theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection() {
   QTRY_VERIFY(!Library()->Scanning() && !Library()->ComparingSounds());
   QCOMPARE(passes.size(), 1);
   ClickRow(Library(), QStringLiteral("Strings"));
-  QTest::keyClick(Library()->Table, Qt::Key_Down);
-  QTest::keyClick(Library()->Table, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(Library()->table, Qt::Key_Down);
+  QTest::keyClick(Library()->table, Qt::Key_Down, Qt::ShiftModifier);
   const QStringList names = Column(Library(), LibraryColumn::Name);
-  const int current = Library()->Table->currentIndex().row();
-  const QModelIndexList selected = Library()->Table->selectionModel()->selectedRows();
+  const int current = Library()->table->currentIndex().row();
+  const QModelIndexList selected = Library()->table->selectionModel()->selectedRows();
   QCOMPARE(selected.size(), 2);
   // The same results once more, as a pass ending now would bring them.
   emit scanner->Finished(passes.front().front().value<std::vector<quorvan::SoundedFile>>());
   QCOMPARE(Column(Library(), LibraryColumn::Name), names);
-  QCOMPARE(Library()->Table->currentIndex().row(), current);
-  QCOMPARE(Library()->Table->selectionModel()->selectedRows().size(), 2);
-  QTest::keyClick(Library()->Table, Qt::Key_Down);
-  QCOMPARE(Library()->Table->currentIndex().row(), current + 1);
+  QCOMPARE(Library()->table->currentIndex().row(), current);
+  QCOMPARE(Library()->table->selectionModel()->selectedRows().size(), 2);
+  QTest::keyClick(Library()->table, Qt::Key_Down);
+  QCOMPARE(Library()->table->currentIndex().row(), current + 1);
 }
 
-void VoiceLibraryTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {
+void LibraryWindowTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {
   Scan();
   QTRY_VERIFY(!Library()->ComparingSounds());
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
-  VoiceLibraryFrm* lib = Library();
-  const QList<QWidget*> chain = TabChain(lib->FolderBox);
-  QCOMPARE(chain, (QList<QWidget*>{lib->FolderBox, lib->ChooseBtn, lib->RescanBtn, lib->SearchBox, lib->OneOfEachBox,
-                                    lib->Table, lib->ProblemsBtn, lib->CopyLeftBtn, lib->CopyRightBtn}));
+  LibraryWindow* lib = Library();
+  const QList<QWidget*> chain = TabChain(lib->folderBox);
+  QCOMPARE(chain, (QList<QWidget*>{lib->folderBox, lib->chooseButton, lib->rescanButton, lib->searchBox, lib->oneOfEachBox,
+                                    lib->table, lib->problemsButton, lib->copyLeftButton, lib->copyRightButton}));
   QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
 }
 
-void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {
+void LibraryWindowTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {
   Scan();
-  QLineEdit* box = Library()->FolderBox;
+  QLineEdit* box = Library()->folderBox;
   QVERIFY(!box->isReadOnly());
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
@@ -644,7 +644,7 @@ void VoiceLibraryTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames(
   QCOMPARE(UserSettings().value(QStringLiteral("library/folder")).toString(), lib_ + QStringLiteral("/sub"));
 }
 
-void VoiceLibraryTest::opensBesideTheMainWindowAndWhereItWasLeft() {
+void LibraryWindowTest::opensBesideTheMainWindowAndWhereItWasLeft() {
   win_.reset();
   QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
   // The main window at the left, then at the right of the screen.
@@ -664,13 +664,13 @@ void VoiceLibraryTest::opensBesideTheMainWindowAndWhereItWasLeft() {
   {
     Window window;
     window.w->ShowLibrary();
-    VoiceLibraryFrm* library = window.w->Library();
+    LibraryWindow* library = window.w->Library();
     QVERIFY(QTest::qWaitForWindowExposed(library));
     library->setGeometry(300, 500, 700, 400);
     left = library->geometry();
     library->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(library));
-    QTest::keyClick(library->SearchBox, Qt::Key_Escape);
+    QTest::keyClick(library->searchBox, Qt::Key_Escape);
     QVERIFY(!library->isVisible());
   }
   Window next;
@@ -679,28 +679,28 @@ void VoiceLibraryTest::opensBesideTheMainWindowAndWhereItWasLeft() {
   QCOMPARE(next.w->Library()->geometry(), left);
 }
 
-void VoiceLibraryTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
+void LibraryWindowTest::cancelEndsTheScanAndTheWindowShowsWhatWasReadSoFar() {
   for (int i = 0; i < 40; ++i) {
     WriteFixture(win_->dir, QStringLiteral("lib/more%1.yep").arg(i), quorvan::test::BuildFile(Keyboard()));
   }
   win_->w->ShowLibrary();
-  VoiceLibraryFrm* lib = Library();
+  LibraryWindow* lib = Library();
   bool cancelled = false;
   // Once the first file is read, the user presses Cancel.
-  connect(lib->ScanBar, &QProgressBar::valueChanged, this, [&](int done) {
+  connect(lib->scanBar, &QProgressBar::valueChanged, this, [&](int done) {
     if (!cancelled && done >= 1) {
       cancelled = true;
-      QTest::mouseClick(lib->CancelBtn, Qt::LeftButton);
+      QTest::mouseClick(lib->cancelButton, Qt::LeftButton);
     }
   });
   lib->ScanFolder(lib_);
-  QVERIFY(lib->CancelBtn->isVisible());
+  QVERIFY(lib->cancelButton->isVisible());
   QTRY_VERIFY(cancelled);
   QVERIFY(!lib->Scanning());
-  QVERIFY(lib->CancelBtn->isHidden());
-  QVERIFY(lib->ScanBar->isHidden());
+  QVERIFY(lib->cancelButton->isHidden());
+  QVERIFY(lib->scanBar->isHidden());
   QCOMPARE(lib->Model().FileCount(), 1u);
-  QVERIFY(lib->CountLabel->text().endsWith(QStringLiteral("(scan cancelled)")));
+  QVERIFY(lib->countLabel->text().endsWith(QStringLiteral("(scan cancelled)")));
   // What the stopped scan had posted before it stopped is dropped, not shown late.
   const std::size_t files = lib->Model().FileCount();
   QCoreApplication::processEvents();
@@ -727,9 +727,9 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
   QApplication app(argc, argv);
   QDir::setCurrent(started);
-  VoiceLibraryTest test;
+  LibraryWindowTest test;
   QTEST_SET_MAIN_SOURCE_PATH
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "VoiceLibraryTest.moc"
+#include "LibraryWindowTest.moc"

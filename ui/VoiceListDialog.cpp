@@ -1,4 +1,4 @@
-#include "VoiceListFrm.h"
+#include "VoiceListDialog.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -69,23 +69,23 @@ QMimeData* VoiceListBox::createMimeDataFromSelection() const {
   return data;
 }
 
-VoiceListFrm::VoiceListFrm(const QString& text, QWidget* parent) : QDialog(parent) {
+VoiceListDialog::VoiceListDialog(const QString& text, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Voice List"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  vl = new VoiceListBox(text, this);
-  vl->setObjectName(QStringLiteral("vl"));
-  vl->setAccessibleName(tr("Voice list"));
+  listBox = new VoiceListBox(text, this);
+  listBox->setObjectName(QStringLiteral("listBox"));
+  listBox->setAccessibleName(tr("Voice list"));
   // A line of codes and a name, and some lines; the rest scrolls.
-  vl->setMinimumSize(vl->fontMetrics().horizontalAdvance(QStringLiteral("000-000-000  Grand Piano 12")) + 24,
-                     vl->fontMetrics().lineSpacing() * 6);
-  OKBut = new QPushButton(tr("OK"), this);
-  OKBut->setObjectName(QStringLiteral("OKBut"));
-  connect(OKBut, &QPushButton::clicked, this, &QDialog::accept);
+  listBox->setMinimumSize(listBox->fontMetrics().horizontalAdvance(QStringLiteral("000-000-000  Grand Piano 12")) + 24,
+                     listBox->fontMetrics().lineSpacing() * 6);
+  okButton = new QPushButton(tr("OK"), this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(vl, 1);
-  layout->addWidget(OKBut, 0, Qt::AlignHCenter);
+  layout->addWidget(listBox, 1);
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
   resize(QSize(304, 382).expandedTo(minimumSizeHint()));
-  vl->setFocus();
+  listBox->setFocus();
 }
 
 }  // namespace quorvan::ui

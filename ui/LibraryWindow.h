@@ -33,20 +33,20 @@ class ShortenedLabel;
 class SoundScanner;
 class Quorvan;
 
-class VoiceLibraryFrm final : public QWidget {
+class LibraryWindow final : public QWidget {
   Q_OBJECT
  public:
   // A window of `window`, which it copies into; `dialogs` outlives it. The folder of the last
   // run comes from the user's settings and is scanned when the window is first shown.
-  VoiceLibraryFrm(Quorvan& window, Dialogs& dialogs);
-  ~VoiceLibraryFrm() override;
+  LibraryWindow(Quorvan& window, Dialogs& dialogs);
+  ~LibraryWindow() override;
 
-  QLineEdit *FolderBox, *SearchBox;
-  QPushButton *ChooseBtn, *RescanBtn, *CancelBtn, *ProblemsBtn, *CopyLeftBtn, *CopyRightBtn;
-  QCheckBox* OneOfEachBox;  // "One of each sound"
-  QTableView* Table;
-  QProgressBar* ScanBar;
-  ShortenedLabel* CountLabel;
+  QLineEdit *folderBox, *searchBox;
+  QPushButton *chooseButton, *rescanButton, *cancelButton, *problemsButton, *copyLeftButton, *copyRightButton;
+  QCheckBox* oneOfEachBox;  // "One of each sound"
+  QTableView* table;
+  QProgressBar* scanBar;
+  ShortenedLabel* countLabel;
 
   const LibraryModel& Model() const { return *model_; }
   // What copying the selected rows would add to each pane.

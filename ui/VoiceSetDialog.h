@@ -47,20 +47,20 @@ class VoiceSetValueEdit final : public QLineEdit {
   std::size_t row_;
 };
 
-class VoiceSetFrm final : public QDialog {
+class VoiceSetDialog final : public QDialog {
   Q_OBJECT
  public:
   // `state` is the editor state of one voice; it follows the controls while the window is open.
-  VoiceSetFrm(VoiceSetState& state, QWidget* parent = nullptr);
+  VoiceSetDialog(VoiceSetState& state, QWidget* parent = nullptr);
 
-  std::array<VoiceSetValueEdit*, kVoiceSetRowCount> VSvalT{};
-  std::array<QScrollBar*, kVoiceSetRowCount> VSvalSp{};
-  std::array<QSlider*, kVoiceSetRowCount> VSvalSl{};
-  QComboBox* DSPT;
-  std::array<QRadioButton*, 2> DSPSW{};     // "On", "Off"
-  std::array<QRadioButton*, 2> MonoPoly{};  // "Mono", "Poly"
-  QDialogButtonBox* Buttons;
-  QPushButton *OkButton, *CancelButton;
+  std::array<VoiceSetValueEdit*, kVoiceSetRowCount> valueBoxes{};
+  std::array<QScrollBar*, kVoiceSetRowCount> spinButtons{};
+  std::array<QSlider*, kVoiceSetRowCount> sliders{};
+  QComboBox* dspTypeBox;
+  std::array<QRadioButton*, 2> dspSwitch{};     // "On", "Off"
+  std::array<QRadioButton*, 2> monoPoly{};  // "Mono", "Poly"
+  QDialogButtonBox* buttons;
+  QPushButton *okButton, *cancelButton;
 
   void done(int result) override;
 

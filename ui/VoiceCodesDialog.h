@@ -41,18 +41,18 @@ class CodeBoxEdit final : public QLineEdit {
   Dialogs& dialogs_;
 };
 
-class VoiceCodesFrm final : public QDialog {
+class VoiceCodesDialog final : public QDialog {
   Q_OBJECT
  public:
-  VoiceCodesFrm(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+  VoiceCodesDialog(const CodeTexts& texts, Dialogs& dialogs, QWidget* parent = nullptr);
 
   // The texts of the boxes as they stand, and whether the dialog was left without OK.
   CodeTexts Texts() const;
   bool CodesCancelled() const { return cancelled_; }
 
-  CodeBoxEdit *MSBtxt, *LSBtxt, *PCtxt;
-  QDialogButtonBox* Buttons;  // OK and Cancel, in the order of the platform's style
-  QPushButton *STRNbut, *OKbut;
+  CodeBoxEdit *msbBox, *lsbBox, *pcBox;
+  QDialogButtonBox* buttons;  // OK and Cancel, in the order of the platform's style
+  QPushButton *cancelButton, *okButton;
 
   void done(int result) override;
 
