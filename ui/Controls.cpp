@@ -1,6 +1,9 @@
 #include "Controls.h"
 
+#include <algorithm>
+
 #include <QPushButton>
+#include <QStyle>
 
 #include "text/EscapedText.h"
 
@@ -49,6 +52,11 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setAccessibleName(caption);
+  // As wide as the style makes it where there is room, and down to its caption where there is
+  // not (below the width some styles give every button), so that the window fits small screens.
+  const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+  button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  button->setMinimumWidth(std::min(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(caption) + margin));
   return button;
 }
 

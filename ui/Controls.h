@@ -12,7 +12,7 @@ class QWidget;
 namespace quorvan::ui {
 
 // A control named `name` on `parent`, placed by the parent's layout. A button's accessible
-// name is its caption.
+// name is its caption; it shrinks, where room is short, down to the width of its caption.
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption);
 
 // Paths and messages are UTF-8; voice names are one byte per character (Latin-1).

@@ -94,10 +94,12 @@ void Quorvan::BuildControls() {
 
 void Quorvan::BuildLayout() {
   auto* grid = new QGridLayout(centralWidget());
+  grid->setContentsMargins(6, 6, 6, 2);  // the status bar below has a margin of its own
   int columnWidth = 0;
   for (int p = 0; p < 2; ++p) {
     PaneView& view = *view_[p];
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
     buttons->addWidget(view.openButton);
     buttons->addWidget(view.saveButton);
     buttons->addStretch();
@@ -125,10 +127,12 @@ void Quorvan::BuildLayout() {
   }
   grid->setRowStretch(3, 1);
   auto* commands = new QHBoxLayout;
-  commands->setSpacing(4);  // the narrowest row: seven buttons between the gauges
+  commands->setSpacing(4);  // seven buttons between the gauges
   commands->addWidget(view_[0]->sizeGauge);
   commands->addStretch();
-  for (QPushButton* button : {HLPBtn, renameButton, voiceListButton, voiceSetButton, copyButton, voiceCodesButton, deleteButton}) commands->addWidget(button);
+  for (QPushButton* button : {HLPBtn, renameButton, voiceListButton, voiceSetButton, copyButton, voiceCodesButton, deleteButton}) {
+    commands->addWidget(button);
+  }
   commands->addStretch();
   commands->addWidget(view_[1]->sizeGauge);
   grid->addLayout(commands, 4, 0, 1, 2);

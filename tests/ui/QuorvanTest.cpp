@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTest>
@@ -269,7 +270,9 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
     const QRect lists[] = {At(win, "voiceList_0"), At(win, "voiceList_1")};
     QRect buttons[std::size(kCommandButtons)];
     for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) buttons[i] = At(win, kCommandButtons[i]);
-    const QSize extra(20, 90);  // within the offscreen screen of 800 x 600
+    // Within the offscreen screen (800 x 600), placed at `at`, with room for a frame.
+    const int room = win.w->screen()->availableSize().width() - at.x() - 16 - smallest.width();
+    const QSize extra(std::clamp(room, 0, 20), 90);
     grown = smallest + extra;
     win.w->resize(grown);
     win.w->move(at);
@@ -279,9 +282,16 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
       QVERIFY(std::abs(list.width() - lists[p].width() - extra.width() / 2) <= 1);
       QCOMPARE(list.height(), lists[p].height() + extra.height());
     }
+    // The buttons keep their height and follow the lists down; narrow or not, each shows its
+    // whole caption and is never wider than the style makes it.
     for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) {
+      const auto* button = win.w->findChild<QPushButton*>(QString::fromLatin1(kCommandButtons[i]));
       const QRect now = At(win, kCommandButtons[i]);
-      QVERIFY2(now.size() == buttons[i].size() && now.top() == buttons[i].top() + extra.height(), kCommandButtons[i]);
+      QVERIFY2(now.height() == buttons[i].height() && now.top() == buttons[i].top() + extra.height(), kCommandButtons[i]);
+      for (const int width : {buttons[i].width(), now.width()}) {
+        QVERIFY2(width > button->fontMetrics().horizontalAdvance(button->text()) && width <= button->sizeHint().width(),
+                 kCommandButtons[i]);
+      }
     }
     const QString fault = ArrangementFault(win);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -297,6 +307,21 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
   const QString fault = ArrangementFault(again);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
+
+namespace {
+
+// The widths of the smallest window's rows, to tell which one sets it.
+QString Widths(const Window& win) {
+  win.w->resize(win.w->minimumSize());
+  QCoreApplication::processEvents();
+  const auto width = [&](const char* first, const char* last) { return At(win, last).right() - At(win, first).left(); };
+  return QStringLiteral("lists %1, buttons and gauges %2, left top row %3")
+      .arg(width("voiceList_0", "voiceList_1"))
+      .arg(width("sizeGauge_0", "sizeGauge_1"))
+      .arg(width("openButton_0", "libraryButton"));
+}
+
+}  // namespace
 
 // The smallest window, with room for a window manager's frame and title bar, fits a
 // 1024 x 768 screen and, at twice the scale (QT_SCALE_FACTOR=2, a run of its own), a
@@ -317,9 +342,9 @@ void QuorvanTest::smallestWindowFitsTheScreens() {
     if (!qFuzzyCompare(s.scale, scale)) continue;  // the scale of another run
     const QSize room = (QSizeF(s.pixels) / s.scale).toSize();
     QVERIFY2(smallest.width() + frame.width() <= room.width() && smallest.height() + frame.height() <= room.height(),
-             qPrintable(QStringLiteral("%1 x %2 at %3: smallest %4 x %5")
+             qPrintable(QStringLiteral("%1 x %2 at %3: smallest %4 x %5 (%6)")
                             .arg(s.pixels.width()).arg(s.pixels.height()).arg(s.scale)
-                            .arg(smallest.width()).arg(smallest.height())));
+                            .arg(smallest.width()).arg(smallest.height()).arg(Widths(win))));
     ++checked;
   }
   QVERIFY2(checked > 0, "no screen of this scale");
