@@ -1,5 +1,7 @@
 #include "OpenFile.h"
 
+#include <new>
+
 #include "files/ReadYepFile.h"
 #include "system/Utf8Path.h"
 
@@ -20,7 +22,12 @@ std::string OpenDialogFolder(const std::string& lastPath) {
 Status LoadPaneFile(Pane& pane) {
   pane.FileName = PathFileName(pane.PanePath);
   FileOrigin origin;
-  const Status read = ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc, &origin);
+  Status read = Status::Ok();
+  try {
+    read = ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc, &origin);
+  } catch (const std::bad_alloc&) {  // the document is as it was
+    read = Status::Fail(NotEnoughMemoryToOpen(Utf8Path(pane.PanePath), pane.FileName));
+  }
   if (read.ok()) pane.onDisk = std::move(origin);
   return read;
 }

@@ -23,7 +23,8 @@ std::string OpenDialogFolder(const std::string& lastPath);
 // Reads PanePath into the pane and parses it; the file name box shows the path's last part
 // either way. A file that cannot be read or parsed is refused: the message is "Bad file" on
 // its first line (or that the file cannot be read) and what is wrong on the second, and the
-// pane keeps the document it had. A file read becomes the pane's onDisk.
+// pane keeps the document it had; so does a read that runs short of memory
+// (NotEnoughMemoryToOpen). A file read becomes the pane's onDisk.
 Status LoadPaneFile(Pane& pane);
 
 }  // namespace quorvan

@@ -140,6 +140,13 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
 
 }  // namespace
 
+std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name) {
+  std::error_code ec;
+  const std::uint64_t size = std::filesystem::file_size(file, ec);
+  const std::uint64_t needs = ec ? 0 : size + GrowthRoom(static_cast<std::size_t>(size));
+  return "Not enough memory to open " + name + " (needs about " + std::to_string((needs + (1 << 20) - 1) >> 20) + " MB).";
+}
+
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin) {
   ImageBytes bytes;
   return ReadInto(file, waveData, bytes, doc, origin);

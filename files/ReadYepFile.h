@@ -17,6 +17,7 @@
 // mapped (a small one, Windows, a file system without mappings), as WaveData::Skip.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "system/FileIdentity.h"
 #include "format/Document.h"
@@ -40,6 +41,11 @@ inline constexpr std::uint64_t kLongestReadable = SizeLimit(Model::A2000) + 16 *
 // that does not begin with EVHD before anything is stored); `doc` is then left as it was.
 // `origin`, when given, becomes the file read, as it was then.
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin = nullptr);
+
+// "Not enough memory to open NAME (needs about N MB).": what a read of `file` (shown as
+// `name`) that ran short of memory says; N is what a read of its length takes, in MB of
+// 2^20 bytes, rounded up.
+std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name);
 
 // The same, for reading one file after another into one document: the file goes into the
 // storage of `doc`'s image, which is reused as it is (no allocation or zero fill while it has

@@ -45,16 +45,21 @@ namespace {
 const QString kFolderKey = QStringLiteral("library/folder");
 const QString kGeometryKey = QStringLiteral("library/geometry");
 
-// A path as the open dialog gives one: the scan names files on Windows in the long form
+// A scanned file's path as a pane holds it (PanePath). On POSIX its bytes, which need not be
+// UTF-8. On Windows as the open dialog gives one: the scan names files in the long form
 // ("\\?\C:\...", "\\?\UNC\server\..."), which a pane would show and save to as it stands.
-QString PathText(const std::filesystem::path& path) {
-  QString text = QString::fromStdU16String(path.u16string());
+std::string PanePathOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+  QString text = QString::fromStdWString(path.wstring());
   if (text.startsWith(QStringLiteral("\\\\?\\UNC\\"))) {
     text.replace(0, 8, QStringLiteral("\\\\"));
   } else if (text.startsWith(QStringLiteral("\\\\?\\"))) {
     text.remove(0, 4);
   }
-  return QDir::fromNativeSeparators(text);
+  return S(QDir::fromNativeSeparators(text));
+#else
+  return path.native();
+#endif
 }
 
 }  // namespace
@@ -534,12 +539,12 @@ void LibraryWindow::CopySelected(int p) {
 void LibraryWindow::OpenRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= model_->Shown().size()) return;
   const VoiceRef ref = model_->Shown()[static_cast<std::size_t>(row)];
-  const QString path = PathText(model_->File(ref).path);
+  const std::string path = PanePathOf(model_->File(ref).path);
   const std::size_t number = model_->Voice(ref).number;
   const int p = window_.ActivePane();
   window_.OpenFile(p, path);
   // Not when the open was declined or refused and the pane shows another file.
-  if (QDir::fromNativeSeparators(Q(window_.PanePath(p))) != path) return;
+  if (window_.PanePath(p) != path) return;
   // Selected, and the row the list comes back to when it gets the focus.
   const int voice = static_cast<int>(number) - 1;
   if (number >= 1 && number <= window_.PaneDocument(p).index.VoicePos.size()) window_.View(p).RestoreRows({{voice}, voice});

@@ -1,6 +1,7 @@
 #include "Quorvan.h"
 
 #include <filesystem>
+#include <new>
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "app/SaveFile.h"
 #include "app/SizeText.h"
 #include "format/Model.h"
+#include "system/Utf8Path.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
 #include "text/EscapedText.h"
@@ -162,7 +164,17 @@ void Quorvan::WirePane(int p) {
 void Quorvan::Run(const std::function<void()>& command) {
   if (busy_) return;
   busy_ = true;
-  command();
+  // Nothing thrown leaves an event handler: an edit that ran short of memory was rolled back
+  // (Edit), an open leaves the pane as it was.
+  try {
+    command();
+  } catch (const std::bad_alloc&) {
+    QApplication::restoreOverrideCursor();
+    dialogs_.Message(this, tr("Not enough memory for that; both panes are as they were."), MessageIcon::Error);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    dialogs_.Message(this, tr("That failed: %1").arg(Q(e.what())), MessageIcon::Error);
+  }
   busy_ = false;
 }
 
@@ -174,7 +186,14 @@ void Quorvan::Edit(int p, RowSelection before, const std::function<void()>& edit
   const int rowsBefore = view_[p]->voiceList->count();
   history_.Begin(pane_[p].doc);
   sizes_->Stale();
-  edit();
+  try {
+    edit();
+  } catch (const std::bad_alloc&) {
+    history_.Abort(pane_[p].doc);  // the pane as it was before the edit
+    view_[p]->Show();
+    sizes_->Changed(p);
+    throw;
+  }
   RowSelection after = view_[p]->Selection();
   const int rowsAfter = view_[p]->voiceList->count();
   if (rowsAfter > rowsBefore) {  // voices copied in: the new rows are what the step changed
@@ -466,18 +485,25 @@ void Quorvan::Change(int p) {
   }, SizesView::Figures::Same);
 }
 
-void Quorvan::OpenFile(int p, const QString& path) {
+void Quorvan::OpenFile(int p, const QString& path) { OpenFile(p, S(path)); }
+
+void Quorvan::OpenFile(int p, const std::string& path) {
   Run([this, p, path] {
-    // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular file).
-    if (const QFileInfo info(path); info.exists() && !info.isDir()) {
+    // Anything there but a folder is for the read to take or refuse (a FIFO: not a regular
+    // file). The path's bytes go to the system as they are; U+FFFD stands only in what is shown.
+    std::error_code ec;
+    const std::filesystem::path file = Utf8Path(path);
+    if (const auto type = std::filesystem::status(file, ec).type();
+        !ec && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory) {
       if (!MayDiscard(p)) return;
       const std::string previous = pane_[p].PanePath;
-      pane_[p].PanePath = S(path);
-      lastPath_ = S(QFileInfo(path).absoluteFilePath());  // the open dialog starts beside it
+      pane_[p].PanePath = path;
+      const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+      lastPath_ = ec ? path : Utf8Text(absolute);  // the open dialog starts beside it
       LoadPaneFile(p, previous);
     } else {
-      ForgetRecentFile(path);
-      dialogs_.Message(this, tr("The file %1 does not exist.").arg(path), MessageIcon::Error);
+      ForgetRecentFile(Q(path));
+      dialogs_.Message(this, tr("The file %1 does not exist.").arg(PathText(path)), MessageIcon::Error);
     }
   });
 }

@@ -59,6 +59,9 @@ class Quorvan final : public QMainWindow {
 
   // Opens `path` into pane p as the open button does once a file is chosen.
   void OpenFile(int p, const QString& path);
+  // The same for a path as a pane holds it (PanePath): its bytes on POSIX, whatever they are,
+  // UTF-8 on Windows.
+  void OpenFile(int p, const std::string& path);
 
   // The view of pane p (0 left, 1 right) with its controls, and the command buttons.
   PaneView& View(int p) const { return *view_[p]; }

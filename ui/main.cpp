@@ -1,6 +1,9 @@
 // The editor: quorvan [LEFT.yep [RIGHT.yep]]
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -73,8 +76,15 @@ int main(int argc, char** argv) {
   quorvan::ui::UseSettingsOf(folders);
   quorvan::ui::Quorvan window(dialogs, folders);
   window.show();
-  QStringList files = QApplication::arguments().mid(1);
-  files.removeOne(QStringLiteral("--"));
-  for (int p = 0; p < 2 && p < files.size(); ++p) window.OpenFile(p, files[p]);
+  // The files named, past the options Qt took: on POSIX the bytes as they were given (a name
+  // need not be UTF-8), on Windows from the wide command line.
+  std::vector<std::string> files;
+#ifdef _WIN32
+  for (const QString& file : QApplication::arguments().mid(1)) files.push_back(file.toStdString());
+#else
+  files.assign(argv + 1, argv + argc);
+#endif
+  if (const auto dashes = std::find(files.begin(), files.end(), "--"); dashes != files.end()) files.erase(dashes);
+  for (std::size_t p = 0; p < 2 && p < files.size(); ++p) window.OpenFile(static_cast<int>(p), files[p]);
   return app.exec();
 }

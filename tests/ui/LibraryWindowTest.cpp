@@ -164,6 +164,7 @@ class LibraryWindowTest : public QObject {
   void opensBesideTheMainWindowAndWhereItWasLeft();
   void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
   void theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection();
+  void aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnderItsBytes();
   void tabGoesRowByRowFromTheTopEachRowFromTheLeft();
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
@@ -611,6 +612,37 @@ void LibraryWindowTest::theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection() 
   QCOMPARE(Library()->table->selectionModel()->selectedRows().size(), 2);
   QTest::keyClick(Library()->table, Qt::Key_Down);
   QCOMPARE(Library()->table->currentIndex().row(), current + 1);
+}
+
+// A file name of Latin-1 bytes (no UTF-8): a row of it opens on Enter, a path of it opens as
+// the command line gives it, both show U+FFFD in its place, and a save writes that very file.
+void LibraryWindowTest::aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnderItsBytes() {
+#ifdef _WIN32
+  QSKIP("file names on Windows are UTF-16");
+#else
+  const std::string path = lib_.toStdString() + "/caf\xE9.yep";
+  const std::vector<Byte> bytes = quorvan::test::BuildFile(quorvan::test::TestFile{.voices = {{"Cafe Voice"}}, .entries = {{}}});
+  quorvan::test::WriteBytes(std::filesystem::path(path), bytes);
+  Scan();
+  ClickRow(Library(), QStringLiteral("Cafe Voice"));
+  QTest::keyClick(Library()->table, Qt::Key_Return);
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(win_->w->PanePath(0), path);
+  QCOMPARE(Rows(win_->list(0)), QStringList{"Cafe Voice"});
+  QCOMPARE(win_->w->View(0).fileNameBox->text(), QStringLiteral("caf\uFFFD.yep"));
+
+  win_->w->OpenFile(1, path);
+  QVERIFY(win_->dialogs.messages.empty());
+  QCOMPARE(win_->w->PanePath(1), path);
+  QCOMPARE(Rows(win_->list(1)), QStringList{"Cafe Voice"});
+  QCOMPARE(win_->w->ActivePane(), 0);
+  win_->w->Actions().save->trigger();  // back to the file of pane 0
+  QVERIFY(win_->SavedNote());
+  QCOMPARE(quorvan::test::ReadBytes(std::filesystem::path(path)), bytes);
+  const auto entries = std::filesystem::directory_iterator(std::filesystem::path(lib_.toStdString()));
+  QCOMPARE(std::distance(begin(entries), end(entries)), 3);  // keys.yep, sub and that file: no other
+  std::filesystem::remove(std::filesystem::path(path));     // which QTemporaryDir cannot name
+#endif
 }
 
 void LibraryWindowTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {

@@ -11,7 +11,11 @@
 #include <QTest>
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #endif
 
 #include "ElidedLabel.h"
@@ -49,6 +53,7 @@ class QuorvanTest : public QObject {
   void saveWritesTheImageAndReopens();
   void saveOverAFileChangedOnDiskAsksFirst();
   void openRefusesWhatIsNoRegularFile();
+  void anOpenShortOfMemoryKeepsBothPanesAndSaysWhatItNeeds();
   void afterASaveThePaneIsTheSavedFile();
   void changeAfterACancelledOpenConverts();
   void changeTogglesTheModelAndTheLimit();
@@ -777,6 +782,42 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
   }
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
+#endif
+}
+
+// Memory runs short while a file is read (the address space limited to a little more than
+// the window holds): the open says what it needed, both panes keep their files and edits.
+void QuorvanTest::anOpenShortOfMemoryKeepsBothPanesAndSaysWhatItNeeds() {
+#ifdef Q_OS_WIN
+  QSKIP("no address space limit");
+#else
+  Window win;
+  win.open(0, VoicesFile(kThree), QStringLiteral("left.yep"));
+  win.open(1, VoicesFile({{"Right", 0, 0, 5}}), QStringLiteral("right.yep"));
+  Click(win.list(0), 0);
+  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);  // an unsaved edit
+  QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three"}));
+  const Document left = win.w->PaneDocument(0), right = win.w->PaneDocument(1);
+  const QString big = win.dir.filePath(QStringLiteral("big.yep"));
+  WriteFixture(win.dir, QStringLiteral("big.yep"), {'E', 'V', 'H', 'D'});
+  QVERIFY(QFile::resize(big, 61 << 20));  // a hole but for the first bytes
+
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t pages = 0;
+  statm >> pages;
+  rlimit before{};
+  QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+  const rlimit limit{pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) + (32 << 20), before.rlim_max};
+  QCOMPARE(::setrlimit(RLIMIT_AS, &limit), 0);
+  win.dialogs.yesNo = {true};  // lose the unsaved edits: yes
+  win.w->OpenFile(0, big);
+  ::setrlimit(RLIMIT_AS, &before);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Not enough memory to open big.yep (needs about 69 MB)."));
+  QCOMPARE(win.w->PaneDocument(0), left);
+  QCOMPARE(win.w->PaneDocument(1), right);
+  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("left.yep"));
+  QVERIFY(win.w->History().Unsaved(0));
+  QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three"}));
 #endif
 }
 
