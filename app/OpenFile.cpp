@@ -26,7 +26,7 @@ Status LoadPaneFile(Pane& pane) {
   try {
     read = ReadYepFile(Utf8Path(pane.PanePath), WaveData::Read, pane.doc, &origin);
   } catch (const std::bad_alloc&) {  // the document is as it was
-    read = Status::Fail(NotEnoughMemoryToOpen(Utf8Path(pane.PanePath), pane.FileName));
+    read = Status::Fail(StatusCode::NoMemory, NotEnoughMemoryToOpen(Utf8Path(pane.PanePath), pane.FileName));
   }
   if (read.ok()) pane.onDisk = std::move(origin);
   return read;

@@ -11,6 +11,7 @@ enum class StatusCode {
   Refused,      // the operation does not apply: bad input, a file it cannot handle, a limit
   Cancelled,    // the user stopped it part way; nothing changed
   AlreadyUsed,  // the voice codes asked for are another voice's
+  NoMemory,     // there was not enough memory for it; the text says how much it needs
 };
 
 class [[nodiscard]] Status {

@@ -531,6 +531,7 @@ void Quorvan::StartUp(const StartupFolders& folders) {
 // The file named, what is wrong in plain words, and below it the reader's own detail.
 QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
   const QString message = Q(status.message());
+  if (status.code() == StatusCode::NoMemory) return message;  // names the file and what it needs
   const QString first = message.section(QLatin1Char('\n'), 0, 0);
   const QString detail = message.section(QLatin1Char('\n'), 1);
   QString plain = first;

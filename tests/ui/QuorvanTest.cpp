@@ -795,7 +795,7 @@ void QuorvanTest::anOpenShortOfMemoryKeepsBothPanesAndSaysWhatItNeeds() {
   win.open(0, VoicesFile(kThree), QStringLiteral("left.yep"));
   win.open(1, VoicesFile({{"Right", 0, 0, 5}}), QStringLiteral("right.yep"));
   Click(win.list(0), 0);
-  QTest::mouseClick(win.w->DelBtn, Qt::LeftButton);  // an unsaved edit
+  QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);  // an unsaved edit
   QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three"}));
   const Document left = win.w->PaneDocument(0), right = win.w->PaneDocument(1);
   const QString big = win.dir.filePath(QStringLiteral("big.yep"));
@@ -815,7 +815,7 @@ void QuorvanTest::anOpenShortOfMemoryKeepsBothPanesAndSaysWhatItNeeds() {
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("Not enough memory to open big.yep (needs about 69 MB)."));
   QCOMPARE(win.w->PaneDocument(0), left);
   QCOMPARE(win.w->PaneDocument(1), right);
-  QCOMPARE(win.w->View(0).filename->text(), QStringLiteral("left.yep"));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("left.yep"));
   QVERIFY(win.w->History().Unsaved(0));
   QCOMPARE(Rows(win.list(0)), QStringList({"Two", "Three"}));
 #endif
