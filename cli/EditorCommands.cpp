@@ -60,7 +60,7 @@ int Set(const Invocation& call) {
     if (r.fault == SettingFault::OutOfRange) return Refuse(EscapedPath(r.message));
   }
   Pane pane;
-  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
+  if (!LoadSound(call.operands[0], pane)) return kRefused;
   const Status edited = EditVoiceSet(pane.doc, n, [&](VoiceSetState& state) {
     for (const std::string& setting : settings) (void)ApplySetting(state, setting);
   });

@@ -92,7 +92,19 @@ struct FileLines {
   std::string text, hex;
 };
 
-void PrintProblem(const ScanProblem& problem) { std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n'; }
+// The files and folders find could not read, each named on stderr as it is met: find lists
+// the rest, then exits 1 when there were any (as find(1) does).
+class Unreadable {
+ public:
+  void operator()(const ScanProblem& problem) {
+    std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n';
+    ++count_;
+  }
+  int Exit() const { return count_ == 0 ? kOk : kRefused; }
+
+ private:
+  std::size_t count_ = 0;
+};
 
 // find --same's lines, gathered over the whole pass, since a voice's sixth field says whether
 // any voice listed after it has its sound. The field names the first voice listed with the
@@ -141,7 +153,7 @@ class SameSoundLines {
   };
   // Per sound: the first voice listed with it and how many are.
   struct Group {
-    std::string first;  // FILE#N as the field shows it
+    std::string first;  // FILE#N as the field shows it (in JSON with "same_file_hex" where needed)
     std::size_t listed = 0;
   };
 
@@ -151,6 +163,8 @@ class SameSoundLines {
     if (group.listed++ == 0) {
       const std::string self = (json_ ? file.relative : write.text) + '#' + std::to_string(voice.number);
       group.first = json_ ? JsonString(self) : self;
+      // The name as "file" lists it and its bytes as "file_hex" does, so that it resolves.
+      if (json_ && !write.hex.empty()) group.first += ",\"same_file_hex\":\"" + Hex(file.relative) + '"';
     }
   }
 
@@ -179,16 +193,17 @@ class SameSoundLines {
 int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   const FolderWalk found = WalkFolder(Utf8Path(folder), {});
   if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
-  for (const ScanProblem& problem : found.problems) PrintProblem(problem);
+  Unreadable unreadable;
+  for (const ScanProblem& problem : found.problems) unreadable(problem);
   SameSoundLines lines(search, json);
   SoundEvents events;
   events.sounded = [&](SoundedFile&& sounded) {
-    if (!sounded.reason.empty()) return PrintProblem({sounded.file.relative, sounded.reason, false});
+    if (!sounded.reason.empty()) return unreadable({sounded.file.relative, sounded.reason, false});
     lines.Add(sounded.file);
   };
   GroupSounds(found.files, events, {}, 0, true);  // the run ends with the pass: files mapped
   lines.Print(std::cout);
-  return kOk;
+  return unreadable.Exit();
 }
 
 // find --tag: the voices whose sound has every tag, from the fingerprints the store keeps of
@@ -208,6 +223,7 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
   library->Filter([&](const SoundMarks& marks) {
     return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) { return marks.Has(tag); });
   });
+  Unreadable unreadable;
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
     const bool pathMatches = search.PathMatches(file);
@@ -219,7 +235,7 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
     FilePrints read;
     if (!prints) {
       read = ReadFilePrints(file.path);
-      if (!read.reason.empty()) return PrintProblem({file.relative, read.reason, false});
+      if (!read.reason.empty()) return unreadable({file.relative, read.reason, false});
       store->KeepPrints(file.path, {read.stamp, read.prints});
       prints = &read.prints;
     }
@@ -243,14 +259,14 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
     }
     std::cout << lines;
   };
-  events.unreadable = PrintProblem;
+  events.unreadable = [&unreadable](const ScanProblem& problem) { unreadable(problem); };
   const ScanResult result = ScanFolder(Utf8Path(call.operands[0]), events);
   if (!result.folderError.empty()) return Refuse(EscapedPath(call.operands[0]) + ": " + result.folderError);
   try {
     store->Flush();
   } catch (const StoreError&) {  // a store that takes no edits lists as well
   }
-  return kOk;
+  return unreadable.Exit();
 }
 
 int Find(const Invocation& call) {
@@ -263,6 +279,7 @@ int Find(const Invocation& call) {
     return FindTagged(call, wanted, search, json);
   }
   if (call.Flag("same")) return FindSame(folder, search, json);
+  Unreadable unreadable;
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
     const FileLines write(file, json);
@@ -275,10 +292,10 @@ int Find(const Invocation& call) {
     }
     std::cout << lines;
   };
-  events.unreadable = PrintProblem;
+  events.unreadable = [&unreadable](const ScanProblem& problem) { unreadable(problem); };
   const ScanResult result = ScanFolder(Utf8Path(folder), events);
   if (!result.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + result.folderError);
-  return kOk;
+  return unreadable.Exit();
 }
 
 // N<TAB>NAME, a line for each of `voices`.
@@ -358,7 +375,8 @@ const Command kCommands[] = {
      "the voices of every YEP file under FOLDER, or those whose name or file contains TEXT (letters of any script"
      " without case) or whose codes begin with it;"
      " --same: a sixth field, FILE#N of the first voice listed that sounds the same, or - when no other listed voice"
-     " does; --tag TAG (repeatable): only the voices whose sound has every TAG; --json: one JSON object a line",
+     " does; --tag TAG (repeatable): only the voices whose sound has every TAG; --json: one JSON object a line."
+     " A file or folder that cannot be read is named on stderr; the rest is listed, and the exit status is 1",
      1, 2, false, kFindOptions, kFindFlags, Find, kFindRepeatable},
     {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
      1, false, {}, {}, Repeats},

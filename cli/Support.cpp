@@ -43,6 +43,15 @@ bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   return refusal.empty();
 }
 
+bool LoadSound(const std::string& file, Pane& pane) {
+  if (!Load(file, pane, WaveData::Skip)) return false;
+  if (const std::string refusal = StructureRefusal(pane.doc.image, pane.doc.index); !refusal.empty()) {
+    Refuse(refusal);
+    return false;
+  }
+  return true;
+}
+
 std::string LoadedWhole(const std::string& file, Pane& pane) {
   if (std::string refusal = Loaded(file, pane, WaveData::Map); !refusal.empty()) return refusal;
   if (!pane.doc.image.Unread().empty()) {

@@ -24,6 +24,10 @@ bool LoadWhole(const std::string& file, Pane& pane);
 // once, each for a pane of its own.
 std::string LoadedWhole(const std::string& file, Pane& pane);
 
+// Load, then the structure check that every command that writes makes: a file that fails it
+// is refused with check's first problem, as delete, copy and convert refuse it.
+bool LoadSound(const std::string& file, Pane& pane);
+
 // A whole number from the command line; UsageError when the text is not a decimal number.
 // A number too large for any file stays too large.
 std::size_t Number(const std::string& text, std::string_view what);

@@ -113,7 +113,7 @@ int Rename(const Invocation& call) {
   const std::size_t n = VoiceNumber(call.operands[1], "N");
   const std::string name = TypedVoiceName(call.operands[2]);
   Pane pane;
-  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
+  if (!LoadSound(call.operands[0], pane)) return kRefused;
   bool changed = false;
   const Status renamed = RenameVoice(pane.doc, n, name, changed);
   return Finish(renamed, pane, *call.out);
@@ -123,7 +123,7 @@ int Move(const Invocation& call) {
   const std::size_t from = VoiceNumber(call.operands[1], "FROM");
   const std::size_t to = VoiceNumber(call.operands[2], "TO");
   Pane pane;
-  if (!Load(call.operands[0], pane, WaveData::Skip)) return kRefused;
+  if (!LoadSound(call.operands[0], pane)) return kRefused;
   const Status moved = MoveVoice(pane.doc, from, to);
   return Finish(moved, pane, *call.out);
 }

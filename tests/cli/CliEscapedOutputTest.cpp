@@ -67,12 +67,12 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   const std::string forged1 = forgedFileEscaped + "\t1\t000-112-001\t" + kForgedNameEscaped + "\t" + Freed(1) + "\n";
   const std::string forged2 = forgedFileEscaped + "\t2\t000-112-002\tCaf\xE9\t" + Freed(2) + "\n";
   Result r = RunCli({"find", Utf8Text(tree)});
-  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.exit, refused.empty() ? 0 : 1);
   EXPECT_EQ(r.out, forged1 + forged2 + plain1 + plain2);
   EXPECT_EQ(r.err, refused);
 
   r = RunCli({"find", Utf8Text(tree), "caf", "--json"});
-  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.exit, refused.empty() ? 0 : 1);
   const auto json = [](const std::string& file, const std::string& n, const std::string& codes, const std::string& name) {
     return "{\"file\":" + file + ",\"number\":" + n + ",\"codes\":\"" + codes + "\",\"name\":" + name +
            ",\"freed\":" + Freed(std::stoul(n)) + "}\n";
@@ -83,6 +83,16 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   r = RunCli({"find", Utf8Text(tree), "--json", "x"});
   const std::string forgedJson = "\"x\\t1\\n\\u001b[2J\\\\\\u009b\"";
   EXPECT_EQ(r.out, json(forgedFileJson, "1", "000-112-001", forgedJson) + json("\"plain.yep\"", "1", "000-112-001", forgedJson));
+
+  // The two files hold the same voices: the later line's "same" names the forged file as its
+  // "file" and "file_hex" do, so that it resolves to that line.
+  r = RunCli({"find", Utf8Text(tree), "caf", "--json", "--same"});
+  std::string same = forgedFileJson;
+  same.replace(same.find(".yep\","), 6, ".yep#2\",");
+  same.replace(same.find("\"file_hex\""), 10, "\"same_file_hex\"");
+  const auto withSame = [](std::string line, const std::string& field) { return line.insert(line.size() - 2, ",\"same\":" + field); };
+  EXPECT_EQ(r.out, withSame(json(forgedFileJson, "2", "000-112-002", "\"Caf\\u00e9\""), same) +
+                       withSame(json("\"plain.yep\"", "2", "000-112-002", "\"Caf\\u00e9\""), same));
 }
 
 // The model name is a field of the file too, shown as it stands.

@@ -238,7 +238,7 @@ TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
     EXPECT_EQ(ReadText(dir / "err"), big + ": The file cannot be read.\nThere is not enough memory for it.\n");
     r = RunCli({"find", (dir / "tree").string()}, limited);
     EXPECT_FALSE(r.signalled);
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 1);  // the rest listed, the file it could not read named
     EXPECT_EQ(ReadText(dir / "out"), expected);
     EXPECT_EQ(ReadText(dir / "err"), "big.yep: cannot be read: there is not enough memory for it.\n");
   }
@@ -333,7 +333,7 @@ TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
   ASSERT_TRUE(deep.made());
   const Streams streams{(dir / "out").string(), (dir / "err").string()};
   const Outcome r = RunCli({"find", tree.string()}, streams);
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 1);  // one file could not be read
   std::vector<std::string> files;  // the first field of each line
   std::istringstream lines(ReadText(dir / "out"));
   for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
@@ -422,7 +422,7 @@ TEST(CliRobustness, HugeAndForeignFilesAreRefusedWithoutReadingThem) {
   const Outcome r = RunCli({"find", dir.path().string()}, Streams{listed});
   ASSERT_FALSE(r.timedOut);
   EXPECT_FALSE(r.signalled);
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 1);  // two files refused
   const std::vector<Byte> out = test::ReadBytes(listed);
   const std::string text(out.begin(), out.end());
   EXPECT_TRUE(text.starts_with("good.yep\t1\t")) << text;

@@ -212,6 +212,30 @@ TEST_F(Cli, ASaveThatCannotKeepTheOwnerSaysWhomTheFileBelongsToNow) {
 }
 #endif
 
+// Every command that writes refuses a file that fails the structure check, with check's first
+// problem, and writes nothing.
+TEST_F(Cli, WritingCommandsRefuseAFileThatFailsTheCheck) {
+  test::TestFile f = test::ThreeVoices();
+  f.entries[1].waves = {7};  // no wave 7
+  const std::string file = Fixture("bad.yep", test::BuildFile(f));
+  const Result check = Run({"check", file});
+  ASSERT_EQ(check.exit, 1);
+  const Result deleted = Run({"delete", file, "3", "-o", Path("out.yep")});
+  ASSERT_EQ(deleted.exit, 1);
+  ASSERT_NE(deleted.err.find(check.out.substr(0, check.out.find('\n'))), std::string::npos) << deleted.err;
+  const std::vector<std::string> commands[] = {
+      {"rename", file, "1", "Other", "-o", Path("out.yep")},
+      {"move", file, "1", "3", "-o", Path("out.yep")},
+      {"set", file, "1", "MainVolume=100", "-o", Path("out.yep")},
+  };
+  for (const auto& args : commands) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.exit, 1) << args[0];
+    EXPECT_EQ(r.err, deleted.err) << args[0];
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.yep")) << args[0];
+  }
+}
+
 TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
   const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   Result r = Run({"codes", file, "2", "1", "2", "3", "-o", Path("c.yep")});
@@ -446,7 +470,7 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   for (const auto& [args, out] : cases) {
     SCOPED_TRACE(args.back());
     const Result r = Run(args);
-    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.exit, 1);  // the rest listed, bad.yep named
     EXPECT_EQ(r.out, out);
     EXPECT_EQ(r.err, bad);
   }
@@ -688,13 +712,23 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
     const Result plain = Run(find);
     find.push_back("--same");
     const Result same = Run(find);
-    EXPECT_EQ(same.exit, 0);
+    EXPECT_EQ(same.exit, 1);
     EXPECT_EQ(same.err, "b/bad.yep: Bad file: The file does not begin with EVHD.\n");
     EXPECT_EQ(SixthFields(same.out, plain.out), c.groups);
   }
+  // Every file read: exit 0.
+  std::filesystem::rename(tree / "b" / "bad.yep", dir / "bad.yep");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"find", Path("tree")},
+                                              std::vector<std::string>{"find", Path("tree"), "--same"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.exit, 0) << args.back();
+    EXPECT_EQ(r.err, "") << args.back();
+    EXPECT_NE(r.out, "") << args.back();
+  }
+  std::filesystem::rename(dir / "bad.yep", tree / "b" / "bad.yep");
   EXPECT_EQ(Run({"find", Path("tree"), "--same=yes"}).exit, 2);
   const Result json = Run({"find", Path("tree"), "o", "--same", "--json"});  // Sitar copy, Koto, Lone, Koto
-  EXPECT_EQ(json.exit, 0);
+  EXPECT_EQ(json.exit, 1);
   std::vector<std::string> same;
   for (std::size_t at = 0; (at = json.out.find(",\"same\":", at)) != std::string::npos; ++at) {
     same.push_back(json.out.substr(at + 8, json.out.find('}', at) - at - 8));
