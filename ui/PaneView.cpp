@@ -54,9 +54,11 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   sizeGauge->setAlignment(Qt::AlignCenter);
   sizeGauge->setAutoFillBackground(true);
   sizeGauge->setAccessibleName(tr("File size"));
-  // Wide enough for the largest figure (under 100 MB), so that the gauge keeps its width as the
-  // file grows.
-  sizeGauge->setMinimumWidth(sizeGauge->fontMetrics().horizontalAdvance(QStringLiteral("00.00 MB")) + 8);
+  // Wide enough for the largest figure (under 100 MB), of one size whatever it shows: a new
+  // figure then lays out nothing again.
+  sizeGauge->setText(QStringLiteral("00.00 MB"));
+  sizeGauge->setFixedSize(sizeGauge->fontMetrics().horizontalAdvance(sizeGauge->text()) + 8,
+                          sizeGauge->sizeHint().height());
 
   connect(voiceList, &PaneList::FocusGained, this, &PaneView::FocusGained);
   connect(voiceList, &PaneList::FocusLost, this, [this] { Remember(SelectedRows(), SelectedIndex()); });
@@ -128,17 +130,34 @@ void PaneView::ShowRows() {
   ShowCodes(0, has - 1);  // an undone codes edit changes no name
 }
 
+namespace {
+
+QString CodesText(const Document& doc, std::size_t n) {
+  const CodeTexts codes = VoiceCodeTexts(doc, n);
+  return Q(codes.msb + "-" + codes.lsb + "-" + codes.pc);
+}
+
+}  // namespace
+
 // Told to the view as one change of those rows, as the row sizes are.
+// Only the rows whose codes differ are set, and told to the view as one change of the span
+// between them, as the row sizes are.
 void PaneView::ShowCodes(int first, int last) {
-  if (first > last) return;
   QAbstractItemModel* model = voiceList->model();
   const bool wasBlocked = model->blockSignals(true);
+  int changedFirst = last + 1, changedLast = first - 1;
   for (int row = first; row <= last; ++row) {
-    const CodeTexts codes = VoiceCodeTexts(pane_.doc, static_cast<std::size_t>(row) + 1);
-    voiceList->item(row)->setData(kCodesRole, Q(codes.msb + "-" + codes.lsb + "-" + codes.pc));
+    const QString codes = CodesText(pane_.doc, static_cast<std::size_t>(row) + 1);
+    QListWidgetItem* item = voiceList->item(row);
+    if (item->data(kCodesRole).toString() == codes) continue;
+    item->setData(kCodesRole, codes);
+    changedFirst = std::min(changedFirst, row);
+    changedLast = row;
   }
   model->blockSignals(wasBlocked);
-  emit model->dataChanged(model->index(first, 0), model->index(last, 0), {kCodesRole});
+  if (changedFirst <= changedLast) {
+    emit model->dataChanged(model->index(changedFirst, 0), model->index(changedLast, 0), {kCodesRole});
+  }
 }
 
 void PaneView::ShowName(int row) {
