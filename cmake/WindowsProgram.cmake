@@ -69,3 +69,4 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/THIRD-PARTY-NOTICES.txt DE
 install(DIRECTORY ${QUORVAN_WINDOWS_QT}/licenses/ DESTINATION licenses/qt6-base)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-mingw-w64)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/windows/WindowsTexts.cmake)

@@ -12,7 +12,7 @@ RequestExecutionLevel admin
 !include FileFunc.nsh
 
 !define APP "Quorvan"
-!define PUBLISHER "Seed 4042e10a maintainers"
+!define PUBLISHER "Quorvan developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvan"
 !define PROG_ID "Quorvan.yep"
 
@@ -31,9 +31,18 @@ VIAddVersionKey "LegalCopyright" "2026 ${PUBLISHER}; GPL-3.0-or-later"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The GPL asks for no agreement to use the program: the page shows it to read, with Next.
 !define MUI_LICENSEPAGE_TEXT_TOP "Quorvan is free software under the GNU General Public License, version 3 or later."
-!define MUI_FINISHPAGE_RUN "$INSTDIR\quorvan.exe"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept this licence to use Quorvan: it grants you the right to copy, change and share the program on its terms. Click Next to continue."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+; The setup runs elevated, and a program it started would too (and Windows then keeps files
+; dropped from Explorer away from it): Explorer starts it instead, as the signed-in user.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Quorvan"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunAsUser
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "The terms under which Quorvan ${VERSION} is free software."
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -46,15 +55,58 @@ Function .onInit
   SetRegView 64
 FunctionEnd
 
+Function RunAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\quorvan.exe"'
+FunctionEnd
+
+; The shortcut $0 to quorvan.exe, started in the user's documents folder (whoever starts it:
+; Explorer expands the variable), through the shell's IShellLinkW and IPersistFile, since
+; CreateShortcut would take the folder last written to as the working folder.
+Function DocumentsShortcut
+  System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, \
+                g '{000214F9-0000-0000-C000-000000000046}', *p .r1) i .r2"
+  IntCmp $2 0 0 failed failed
+  System::Call "$1->20(w '$INSTDIR\quorvan.exe')"          ; SetPath
+  System::Call "$1->9(w '%USERPROFILE%\Documents')"        ; SetWorkingDirectory
+  System::Call "$1->7(w 'Edit YEP voice files')"            ; SetDescription
+  System::Call "$1->17(w '$INSTDIR\quorvan.exe', i 0)"     ; SetIconLocation
+  System::Call "$1->0(g '{0000010b-0000-0000-C000-000000000046}', *p .r3) i .r2"  ; IPersistFile
+  IntCmp $2 0 0 release release
+  System::Call "$3->6(w r0, i 1) i .r2"                     ; Save
+  System::Call "$3->2()"
+  release:
+  System::Call "$1->2()"
+  IntCmp $2 0 done
+  failed:
+  ; Without the shell's objects, a plain shortcut, started in the documents folder of the setup's user.
+  SetShellVarContext current
+  SetOutPath "$DOCUMENTS"
+  SetShellVarContext all
+  CreateShortcut "$0" "$INSTDIR\quorvan.exe"
+  done:
+FunctionEnd
+
 Function un.onInit
   SetRegView 64
 FunctionEnd
 
 Section "Quorvan"
   SetShellVarContext all
+  ; An installed version (older, or this one again) is removed first by its own uninstaller,
+  ; so that no file of it that this version no longer has stays behind.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCmp $0 "" fresh
+  IfFileExists "$0\uninstall.exe" 0 fresh
+    ExecWait '"$0\uninstall.exe" /S _?=$0'
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+  fresh:
   !include "${LISTS}\files.nsh"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\quorvan.exe"
+  ; One Start menu entry, no folder: the program is one window; the uninstaller is in Apps & features.
+  StrCpy $0 "$SMPROGRAMS\${APP}.lnk"
+  Call DocumentsShortcut
 
   ; .yep files: Quorvan in "Open with" with its icon, and their program where none is set.
   WriteRegStr HKLM "Software\Classes\${PROG_ID}" "" "YEP voice file"
