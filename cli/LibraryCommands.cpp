@@ -70,7 +70,7 @@ std::string Hex(std::string_view bytes) {
 
 // How find writes the lines of one file: its name written once, then a line per voice.
 struct FileLines {
-  FileLines(const LibraryFile& file, bool json) : json(json) {
+  FileLines(const LibraryFile& file, bool asJson) : json(asJson) {
     if (json) {
       text = JsonString(file.relative);
       if (!IsWellFormedUtf8(file.relative)) hex = ",\"file_hex\":\"" + Hex(file.relative) + '"';

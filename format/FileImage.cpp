@@ -173,27 +173,27 @@ void FileImage::CutMany(std::span<const Cut> cuts) {
   Byte* const base = bytes_.data();
   std::vector<UnreadPart> moved;
   std::size_t next = 0;  // the first unread part not yet passed
-  // Moves n kept bytes from offset `from` down to offset `to`; unread bytes are not touched,
+  // Moves n kept bytes from offset `source` down to offset `to`; unread bytes are not touched,
   // their part moves instead.
-  const auto keep = [&](std::size_t from, std::size_t to, std::size_t n) {
+  const auto keep = [&](std::size_t source, std::size_t to, std::size_t n) {
     while (n != 0) {
-      while (next < unread_.size() && unread_[next].at - 1 + unread_[next].length <= from) ++next;
+      while (next < unread_.size() && unread_[next].at - 1 + unread_[next].length <= source) ++next;
       std::size_t loaded = n;
       if (next < unread_.size()) {
         const UnreadPart& u = unread_[next];
         const std::size_t start = u.at - 1;
-        if (start <= from) {
-          const std::size_t take = std::min(n, start + u.length - from);
-          moved.push_back({to + 1, take, u.offset + (from - start)});
-          from += take;
+        if (start <= source) {
+          const std::size_t take = std::min(n, start + u.length - source);
+          moved.push_back({to + 1, take, u.offset + (source - start)});
+          source += take;
           to += take;
           n -= take;
           continue;
         }
-        loaded = std::min(n, start - from);
+        loaded = std::min(n, start - source);
       }
-      if (to != from) std::memmove(base + to, base + from, loaded);
-      from += loaded;
+      if (to != source) std::memmove(base + to, base + source, loaded);
+      source += loaded;
       to += loaded;
       n -= loaded;
     }

@@ -14,7 +14,8 @@ constexpr std::uint64_t kKeys[8] = {0x9E3779B97F4A7C15, 0xC2B2AE3D27D4EB4F, 0x16
                                     0xA0761D6478BD642F, 0xE7037ED1A0B428DB, 0x8EBC6AF09C88C6E3, 0x589965CC75374CC3};
 
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
-  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  __extension__ using Wide = unsigned __int128;  // GCC's and Clang's 128-bit integer
+  const Wide product = static_cast<Wide>(a) * b;
   return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 

@@ -57,8 +57,8 @@ CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   const std::size_t size = target.index.VwdtSize;
   t.reuse = [&image, data, size, &list](std::span<const std::span<const Byte>> wanted) -> FindBlock {
     StretchReader waveData(image, data, size);
-    auto reuse = std::make_shared<const BlockReuse>(waveData, list, wanted);
-    return [reuse](std::span<const Byte> block) { return reuse->Find(block); };
+    auto found = std::make_shared<const BlockReuse>(waveData, list, wanted);
+    return [found](std::span<const Byte> block) { return found->Find(block); };
   };
   return t;
 }

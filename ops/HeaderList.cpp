@@ -19,8 +19,8 @@ void ReadHeaderRecord(const FileImage& image, const WaveSection& s, std::uint32_
   r.offset = image.Read32(s.HeaderSlot(h));
   const Pos header = s.pos + static_cast<Pos>(r.offset);
   r.blockCount = image.At(header + kHeaderBlockCount);
-  r.address[0] = ReadBlockAddress(image, header, 0);
-  if (r.blockCount == 2) r.address[1] = ReadBlockAddress(image, header, 1);
+  r.address[0] = static_cast<std::uint32_t>(ReadBlockAddress(image, header, 0));
+  if (r.blockCount == 2) r.address[1] = static_cast<std::uint32_t>(ReadBlockAddress(image, header, 1));
 }
 
 // Sorts keys by their high half, which is below 2^bits (at most 32), leaving the order of
@@ -122,7 +122,7 @@ std::vector<HeaderRecord> HeaderRecords(const FileImage& image, const FileIndex&
   for (HeaderRecord& r : records) {
     for (Byte b = 0; b < r.blockCount; ++b) {
       const auto at = std::lower_bound(starts.begin(), starts.end(), r.address[b]);
-      r.length[b] = ends[static_cast<std::size_t>(at - starts.begin())] - r.address[b];
+      r.length[b] = static_cast<std::uint32_t>(ends[static_cast<std::size_t>(at - starts.begin())] - r.address[b]);
     }
   }
   return records;

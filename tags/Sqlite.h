@@ -14,8 +14,8 @@ struct sqlite3_stmt;
 namespace quorvan {
 
 struct SqliteError : std::runtime_error {
-  SqliteError(int code, const std::string& message, int systemError = 0)
-      : std::runtime_error(message), code(code), systemError(systemError) {}
+  SqliteError(int resultCode, const std::string& message, int errorNumber = 0)
+      : std::runtime_error(message), code(resultCode), systemError(errorNumber) {}
   int code;         // SQLite's primary result code (SQLITE_FULL, SQLITE_READONLY, ...)
   int systemError;  // the errno of a failed system call behind it, or 0
   // Whether the file is no database or a damaged one.

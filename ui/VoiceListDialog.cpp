@@ -64,9 +64,9 @@ void VoiceListBox::keyPressEvent(QKeyEvent* event) {
 // What the box's own copying (Ctrl+Insert, the context menu, a drag, the X11 selection) puts
 // on the clipboard.
 QMimeData* VoiceListBox::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(SelectedText());
-  return data;
+  auto* mime = new QMimeData;
+  mime->setText(SelectedText());
+  return mime;
 }
 
 VoiceListDialog::VoiceListDialog(const QString& text, QWidget* parent) : QDialog(parent) {

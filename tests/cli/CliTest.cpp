@@ -770,11 +770,11 @@ TEST_F(Cli, MissingListsTheVoicesWhoseSoundTheTargetLacksAndTheirCopyFillsTheGap
       {a, blank, "1\tSitar\n2\tSitar copy\n3\tKoto\n"},  // never Lone, which has no sound to miss
       {c, blank, "1\tKoto\n2\tSitar\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.src + " " + c.target);
-    const Result r = Run({"missing", c.src, c.target});
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.src + " " + row.target);
+    const Result r = Run({"missing", row.src, row.target});
     EXPECT_EQ(r.exit, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.out, row.out);
   }
   // What missing lists, copied into the target as the help says, leaves nothing missing.
   const std::string koto = Fixture("koto.yep", test::BytesOf(CopiedInto(base, 3, "PSR-S650").image));

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BeyondTheBasicPlane", {"\xF0\x9D\x84", "\x9E"}, u"\U0001D11E"},
         Case{"StrayBytes", {"a\xFF" "b\xC3(\xED\xA0\x80\n"}, u"a\uFFFDb\uFFFD(\uFFFD\uFFFD\uFFFD\r\n"},
         Case{"CarriageReturnKept", {"a\r\nb"}, u"a\r\r\nb"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.what); });
 
 // A console that takes nothing more fails the stream, so that the command reports it.
 TEST(ConsoleBuffer, AFailedWriteFailsTheStream) {

@@ -199,12 +199,12 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
     Document whole;
     const Status a = ReadYepFile(dir / "f.yep", WaveData::Read, whole);
     for (const WaveData other : {WaveData::Skip, WaveData::Map}) {
-      Document doc;
-      const Status b = ReadYepFile(dir / "f.yep", other, doc);
+      Document read;
+      const Status b = ReadYepFile(dir / "f.yep", other, read);
       EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
       EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
       if (a.ok()) {
-        EXPECT_EQ(doc.index, whole.index) << c.name;
+        EXPECT_EQ(read.index, whole.index) << c.name;
       }
     }
   }
