@@ -63,8 +63,11 @@ std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const
     }
   };
   {
+    // Helpers only for voices that meet a candidate: against a file of other shapes, none.
+    std::size_t meeting = 0;
+    for (std::size_t n = 1; n <= a.VoiceCount(); ++n) meeting += a.Print(n) && voicesOf.count(*a.Print(n)) != 0;
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const std::size_t helpers = std::min<std::size_t>({a.VoiceCount() / (4 * kClaim), cores - 1, kMostHelpers});
+    const std::size_t helpers = std::min<std::size_t>({meeting / (4 * kClaim), cores - 1, kMostHelpers});
     std::vector<std::jthread> threads;
     try {
       while (threads.size() < helpers) threads.emplace_back(compare);
