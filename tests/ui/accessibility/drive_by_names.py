@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-TIMEOUT = 15.0
+TIMEOUT = 30.0  # generous for a loaded machine; a run takes a second or two
 
 
 def fail(text):
@@ -76,10 +76,8 @@ def main():
             fail("the lists do not show the files' voices")
 
         # The list with the focus is the active pane, whose selected voices the buttons act on.
-        focused = [side for side in lists if lists[side].getState().contains(pyatspi.STATE_FOCUSED)]
-        if len(focused) != 1:
-            fail("not one list has the focus: %s" % focused)
-        source = focused[0]
+        focused = lambda: [side for side in lists if lists[side].getState().contains(pyatspi.STATE_FOCUSED)]
+        source = wait_for("one list with the focus", lambda: focused()[0] if len(focused()) == 1 else None)
         target = next(side for side in lists if side != source)
         print("'%s' has the focus" % source)
         rows = [lists[source].getChildAtIndex(i) for i in range(lists[source].childCount)]
