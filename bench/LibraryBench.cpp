@@ -8,7 +8,7 @@
 // - The search over the 200,000 voices, one call per keystroke as a user types, also with
 //   "One of each sound" on.
 // - The scan that shows every voice's tags and note (LibraryMarks: the store's marks and the
-//   fingerprints it keeps of each file, opened and read on a thread beside the folder's walk)
+//   fingerprints it keeps of each file, read on threads beside the folder's walk)
 //   beside the plain scan,
 //   in the same iterations: voices 1 to 100 of every file are tagged (20,000 voices), and the
 //   store holds 20,000 tagged sounds.
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -193,12 +194,16 @@ void BM_LibraryScanWithTags(benchmark::State& state) {
     });
     std::optional<LibraryMarks> library;  // the last scan's, let go of before the timing as a window replaces it
     timing.Operation([&] {
-      // The store is read on a thread of its own while the folder is walked; the first file
-      // listed waits for it.
+      // The store is read beside the folder's walk, its marks and its kept fingerprints on a
+      // thread each; the first file listed waits for them.
       auto loading = std::async(std::launch::async, [&] {
+        auto prints = std::async(std::launch::async, [&] {
+          std::vector<std::string> notices;
+          return SoundStore(file, notices).AllKeptPrints();
+        });
         std::vector<std::string> notices;
-        SoundStore store(file, notices);
-        return LibraryMarks(store);
+        MarksOfSounds marks = SoundStore(file, notices).AllMarks();
+        return LibraryMarks(std::move(marks), prints.get());
       });
       shown = 0;
       ScanEvents events;
