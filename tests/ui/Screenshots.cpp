@@ -9,15 +9,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
 
 #include "HelpWindow.h"
+#include "LibraryWindow.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "QtDialogs.h"
+#include "RenameDialog.h"
 #include "Quorvan.h"
 #include "ScriptedDialogs.h"
 #include "VoiceCodesDialog.h"
@@ -146,14 +151,45 @@ int main(int argc, char** argv) {
   Shoot(codes, out + QStringLiteral("/quorvan-voicecodes.png"));
   codes.activateWindow();
   Settle();
-  codes.pcBox->setFocus(Qt::MouseFocusReason);
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {  // Enter moves the focus to OK
-    QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(codes.pcBox, &enter);
-  }
+  codes.okButton->setFocus(Qt::TabFocusReason);  // as Tab leaves it: the focus drawn on OK
   Settle();
   ShootScreen(codes, out + QStringLiteral("/quorvan-voicecodes-ok-screen.png"));
   codes.hide();
+  // The rename box refusing a character that a voice name cannot hold.
+  RenameDialog rename(QStringLiteral("Enter new voice name:"), kAppTitle, QStringLiteral("Grand Piano"), &window);
+  rename.show();
+  rename.nameBox->setText(QStringLiteral("Piano \u20AC 2"));
+  rename.activateWindow();
+  Settle();
+  ShootScreen(rename, out + QStringLiteral("/quorvan-rename-refused-screen.png"));
+  rename.hide();
+  // The library after a copy that would be refused at length: a file renamed on disk since the
+  // scan, every row selected.
+  {
+    QDir(out).mkpath(QStringLiteral("library"));
+    const QString folder = out + QStringLiteral("/library");
+    const QString file = folder + QStringLiteral("/a voice collection with a rather long file name.yep");
+    namespace qt = quorvan::test;
+    const auto voices = [](const char* second) {
+      qt::TestFile f;
+      f.voices = {{"Grand Piano", 63, 0, 0, {}}, {second, 63, 1, 127, {}}};
+      f.entries = {{63, 0, 0, {}}, {63, 1, 127, {}}};
+      return qt::BuildFile(f);
+    };
+    WriteYep(file, voices("Strings"));
+    window.ShowLibrary();
+    LibraryWindow* library = window.Library();
+    library->ScanFolder(folder);
+    while (library->Scanning() || library->ComparingSounds()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    WriteYep(file, voices("Cellos of another name"));
+    library->activateWindow();
+    library->table->setFocus();
+    library->table->selectAll();
+    Settle();
+    ShootScreen(*library, out + QStringLiteral("/quorvan-library-refusal-screen.png"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/quorvan-library-refusal-whole-screen.png"));
+    library->hide();
+  }
   // The message boxes as the window shows them, framed by the window manager.
   QtDialogs boxes;
   const struct {
