@@ -51,12 +51,29 @@ add_custom_target(quorvan_windows_dlls
   VERBATIM)
 add_dependencies(quorvan quorvan_windows_dlls)
 
+# Qt's own translations of its dialogs and buttons, Debian's files, in translations/ beside
+# the program (the Windows Qt is built without them).
+set(qt_translations)
+foreach(language ${QUORVAN_LANGUAGES})
+  set(qm /usr/share/qt6/translations/qtbase_${language}.qm)
+  if(NOT EXISTS ${qm})
+    message(FATAL_ERROR "${qm} is missing (Debian's qt6-translations-l10n)")
+  endif()
+  list(APPEND qt_translations ${qm})
+endforeach()
+add_custom_target(quorvan_windows_qt_translations
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/translations
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_translations} ${bin}/translations
+  VERBATIM)
+add_dependencies(quorvan quorvan_windows_qt_translations)
+
 # The installation that the setup program holds: the two programs, what the window program
 # loads, the licence and the notices of what ships with it.
 install(TARGETS quorvan quorvan-cli RUNTIME DESTINATION .)
 install(FILES ${qt_dlls} ${QUORVAN_MINGW_RUNTIME} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES ${qt_translations} DESTINATION translations)
 # A stripped install strips the DLLs too (the MinGW runtime DLLs come with their symbols).
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")

@@ -11,6 +11,7 @@
 
 #include "QtDialogs.h"
 #include "Quorvan.h"
+#include "Translations.h"
 #include "UserSettings.h"
 #include "app/Startup.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(QUORVAN_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quorvan"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(QUORVAN_WINDOW_ICON)));
+  quorvan::ui::InstallTranslations();
 
   quorvan::ui::QtDialogs dialogs;
   // Qt's own conversion of the folder: UTF-16 as it is on Windows, UTF-8 elsewhere.
