@@ -2,7 +2,7 @@
 # lrelease (the build machine's, in a cross build too) and built into `target` as the
 # resources :/translations/quorvan_LL.qm. Qt's own translations are not built in: Debian's
 # package reads them from the system, the Windows program from translations/ beside it.
-set(QUORVAN_LANGUAGES de fr es pt_BR ru tr ar)
+set(QUORVAN_LANGUAGES de fr es pt_BR ru tr ar CACHE INTERNAL "The languages the window is translated into")
 find_program(QUORVAN_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin REQUIRED)
 find_program(QUORVAN_LUPDATE NAMES lupdate lupdate-qt6 HINTS /usr/lib/qt6/bin)
 

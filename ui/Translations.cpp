@@ -67,6 +67,7 @@ void InstallTranslations() {
 
 QMenu* LanguageMenu(QWidget* parent, const std::function<void()>& restartNeeded) {
   auto* menu = new QMenu(QApplication::translate("LanguageMenu", "&Language"), parent);
+  menu->setObjectName(QStringLiteral("languageMenu"));
   auto* group = new QActionGroup(menu);
   const QString chosen = ChosenLanguage();
   QList<Language> choices = Languages();

@@ -25,7 +25,8 @@ void KeepLanguage(const QString& code);
 
 // Loads the translations of the chosen language (or the system's) into the application, Qt's
 // own with them, and makes that language the default locale, so that numbers are written as it
-// writes them. Call once, after the QApplication is made and before any window.
+// writes them. Call once, after the QApplication is made and the settings chosen (UseSettingsOf),
+// before any window.
 void InstallTranslations();
 
 // The View > Language menu: the system's language, English and every translation, the chosen

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "Controls.h"
@@ -12,8 +13,16 @@
 #include "PaneView.h"
 #include "Quorvan.h"
 #include "RecentFiles.h"
+#include "Translations.h"
 
 namespace quorvan::ui {
+
+namespace {
+
+// How long the status bar says that a new language needs a new start.
+constexpr int kLanguageMessageMs = 10000;
+
+}  // namespace
 
 void Quorvan::BuildActions() {
   // A command that runs under the busy guard; its shortcut works anywhere in the window.
@@ -126,6 +135,11 @@ void Quorvan::BuildMenus() {
   fill(tr("&Edit"), "editMenu",
        {a.undo, a.redo, nullptr, a.selectAll, a.selectRepeats, a.selectMissing, nullptr, a.deleteVoices});
   fill(tr("&Voice"), "voiceMenu", {a.copy, a.rename, a.voiceCodes, a.voiceSet, nullptr, a.voiceList});
+  QMenu* view = menuBar()->addMenu(tr("V&iew"));
+  view->setObjectName(QStringLiteral("viewMenu"));
+  view->addMenu(LanguageMenu(view, [this] {
+    statusBar()->showMessage(tr("The new language shows when Quorvan starts again."), kLanguageMessageMs);
+  }));
   fill(tr("&Library"), "libraryMenu", {a.library});
   fill(tr("&Help"), "helpMenu", {a.help, nullptr, a.about});
 }

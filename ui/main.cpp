@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(QUORVAN_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quorvan"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(QUORVAN_WINDOW_ICON)));
-  quorvan::ui::InstallTranslations();
 
   quorvan::ui::QtDialogs dialogs;
   // Qt's own conversion of the folder: UTF-16 as it is on Windows, UTF-8 elsewhere.
   const quorvan::StartupFolders folders =
       quorvan::UserStartupFolders(QFileInfo(QApplication::applicationDirPath()).filesystemFilePath());
   quorvan::ui::UseSettingsOf(folders);
+  quorvan::ui::InstallTranslations();
   quorvan::ui::Quorvan window(dialogs, folders);
   window.show();
   // The files named, past the options Qt took: on POSIX the bytes as they were given (a name
