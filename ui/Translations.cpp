@@ -16,6 +16,10 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
 
+// Qt mirrors every window when the translation of this says "RTL": for translators, "RTL" in a
+// language written from right to left, "LTR" in the others.
+[[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // Qt's own translations: the system's on Linux, the files shipped beside the program on
 // Windows.
 QString QtTranslationsFolder() {

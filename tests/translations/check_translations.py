@@ -14,8 +14,23 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-PLACEHOLDER = re.compile(r"%L?\d+|%n")
+# Qt's placeholders, and a progress bar's %v, %m and %p.
+PLACEHOLDER = re.compile(r"%L?\d+|%[nvmp]")
 SOURCE_FOLDERS = ("ui", "editors")
+
+
+def text_of(element):
+    """The text of a source or translation element, with the characters that XML cannot hold
+    (written as <byte value="xd"/>) put back."""
+    if element is None:
+        return None
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
 
 
 def messages(ts_path):
@@ -24,7 +39,7 @@ def messages(ts_path):
     for context in ElementTree.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            key = (name, message.findtext("source"), message.findtext("comment") or "")
+            key = (name, text_of(message.find("source")), message.findtext("comment") or "")
             found[key] = message
     return found
 
@@ -34,7 +49,7 @@ def translations_of(message):
     if translation is None:
         return []
     forms = translation.findall("numerusform")
-    return [form.text or "" for form in forms] if forms else [translation.text or ""]
+    return [text_of(form) for form in forms] if forms else [text_of(translation)]
 
 
 def faults_of(ts_path, sources):
