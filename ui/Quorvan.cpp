@@ -45,6 +45,8 @@ namespace {
 const QString kPlaceKey = QStringLiteral("window/main");
 // How long "YEP file is saved" stays in the status bar.
 constexpr int kSavedMessageMs = 4000;
+// What a window manager's borders take of a screen's width.
+constexpr int kFrameWidth = 16;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void Quorvan::BuildControls() {
     view_[p] = new PaneView(central, p, pane_[p]);
     WirePane(p);
   }
-  HLPBtn = Button(central, QStringLiteral("HLPBtn"), tr("Help [F1]"));
+  helpButton = Button(central, QStringLiteral("helpButton"), tr("Help [F1]"));
   renameButton = Button(central, QStringLiteral("renameButton"), tr("Rename [F2]"));
   voiceListButton = Button(central, QStringLiteral("voiceListButton"), tr("Voice List [F3]"));
   voiceSetButton = Button(central, QStringLiteral("voiceSetButton"), tr("Voice Set [F4]"));
@@ -128,15 +130,30 @@ void Quorvan::BuildLayout() {
     grid->setColumnStretch(p, 1);
   }
   grid->setRowStretch(3, 1);
-  auto* commands = new QHBoxLayout;
-  commands->setSpacing(4);  // seven buttons between the gauges
-  commands->addWidget(view_[0]->sizeGauge);
-  commands->addStretch();
-  for (QPushButton* button : {HLPBtn, renameButton, voiceListButton, voiceSetButton, copyButton, voiceCodesButton, deleteButton}) {
-    commands->addWidget(button);
+  // The command buttons in one row between the gauges; in two when their captions (in a
+  // language of longer words) would make the row wider than the screen.
+  QPushButton* const order[] = {helpButton, renameButton, voiceListButton, voiceSetButton,
+                                copyButton, voiceCodesButton, deleteButton};
+  constexpr int kSpacing = 4;
+  int rowWidth = grid->contentsMargins().left() + grid->contentsMargins().right() +
+                 view_[0]->sizeGauge->minimumSizeHint().width() + view_[1]->sizeGauge->minimumSizeHint().width();
+  for (const QPushButton* button : order) {
+    rowWidth += kSpacing + button->minimumSizeHint().expandedTo(button->minimumSize()).width();
   }
-  commands->addStretch();
-  commands->addWidget(view_[1]->sizeGauge);
+  const QScreen* shown = screen();
+  const int room = shown != nullptr ? shown->availableGeometry().width() - kFrameWidth : rowWidth;
+  const int rows = rowWidth + kSpacing > room ? 2 : 1;
+  const int perRow = (static_cast<int>(std::size(order)) + rows - 1) / rows;
+  auto* commands = new QGridLayout;
+  commands->setHorizontalSpacing(kSpacing);
+  commands->setVerticalSpacing(kSpacing);
+  commands->addWidget(view_[0]->sizeGauge, 0, 0, rows, 1, Qt::AlignVCenter);
+  commands->setColumnStretch(1, 1);
+  for (int i = 0; i < static_cast<int>(std::size(order)); ++i) {
+    commands->addWidget(order[i], i / perRow, 2 + i % perRow);
+  }
+  commands->setColumnStretch(2 + perRow, 1);
+  commands->addWidget(view_[1]->sizeGauge, 0, 3 + perRow, rows, 1, Qt::AlignVCenter);
   grid->addLayout(commands, 4, 0, 1, 2);
 }
 

@@ -69,7 +69,7 @@ class Quorvan final : public QMainWindow {
   SizesView& Sizes() const { return *sizes_; }
   // The marks of the voices whose sound the other pane holds.
   SoundMarks& Marks() const { return *marks_; }
-  QPushButton *HLPBtn, *renameButton, *voiceListButton, *voiceSetButton, *copyButton, *voiceCodesButton, *deleteButton, *libraryButton;
+  QPushButton *helpButton, *renameButton, *voiceListButton, *voiceSetButton, *copyButton, *voiceCodesButton, *deleteButton, *libraryButton;
   const WindowActions& Actions() const { return actions_; }
 
   // Window state, readable by tests.

@@ -87,7 +87,7 @@ void Quorvan::BuildActions() {
   addAction(a.library);
   connect(a.library, &QAction::triggered, this, &Quorvan::ShowLibrary);
 
-  ButtonFor(HLPBtn, a.help);
+  ButtonFor(helpButton, a.help);
   ButtonFor(renameButton, a.rename);
   ButtonFor(voiceListButton, a.voiceList);
   ButtonFor(voiceSetButton, a.voiceSet);

@@ -157,7 +157,7 @@ QRect At(const Window& win, const char* name) {
   return QRect(control->mapTo(win.w->centralWidget(), QPoint(0, 0)), control->size());
 }
 
-const char* const kCommandButtons[] = {"HLPBtn", "renameButton", "voiceListButton", "voiceSetButton", "copyButton", "voiceCodesButton", "deleteButton"};
+const char* const kCommandButtons[] = {"helpButton", "renameButton", "voiceListButton", "voiceSetButton", "copyButton", "voiceCodesButton", "deleteButton"};
 
 // The arrangement at any size: the two panes side by side, as wide as each other, each with
 // its buttons and boxes above its list; the gauges under the lists' outer corners and the
@@ -223,7 +223,7 @@ void QuorvanTest::controlsKeepTheirArrangement() {
       {"openButton_0", "Open YEP file"}, {"openButton_1", "Open YEP file"}, {"saveButton_0", "Save YEP file"},
       {"saveButton_1", "Save YEP file"}, {"fileLabel_0", "File name:"},    {"fileLabel_1", "File name:"},
       {"modelLabel_0", "Keyboard type:"}, {"modelLabel_1", "Keyboard type:"}, {"changeButton_0", "Change"},
-      {"changeButton_1", "Change"},      {"HLPBtn", "Help [F1]"},      {"renameButton", "Rename [F2]"},
+      {"changeButton_1", "Change"},      {"helpButton", "Help [F1]"},      {"renameButton", "Rename [F2]"},
       {"voiceListButton", "Voice List [F3]"}, {"voiceSetButton", "Voice Set [F4]"},  {"copyButton", "Copy [F5]"},
       {"voiceCodesButton", "MSB LSB PC"}, {"deleteButton", "Delete [Del]"}, {"libraryButton", "Library [F6]"},
   };

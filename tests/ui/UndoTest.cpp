@@ -212,7 +212,7 @@ void UndoTest::undoWorksFromAButtonAndStopsAtTheFirstStep() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);  // "Two" goes, "Three" is selected
   QTest::keyRelease(win.list(0), Qt::Key_F5);      // "Three" to the right
   const Shown edited = Look(win);
-  win.w->HLPBtn->setFocus();
+  win.w->helpButton->setFocus();
   UndoKey(win);
   QCOMPARE(Rows(win.list(1)), QStringList({"Solo"}));
   win.w->View(1).saveButton->setFocus();  // a control other than a list leaves the keys to the window

@@ -63,6 +63,7 @@ void WindowActionsTest::menusListEveryCommandWithItsShortcut() {
                  "Export Selected Voices...", "Export Voice List...", "-", "Quit"}},
       {"&Edit", {"Undo", "Redo", "-", "Select All", "Select Repeats", "Select Missing", "-", "Delete"}},
       {"&Voice", {"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "-", "Voice List"}},
+      {"V&iew", {"&Language"}},
       {"&Library", {"Voice Library"}},
       {"&Help", {"Help", "-", "About Quorvan"}},
   };
@@ -158,7 +159,7 @@ void WindowActionsTest::buttonsRunTheirActionAndShowTheShortcut() {
     const char* key;
   };
   const Case cases[] = {
-      {win.w->HLPBtn, "Help", "F1"},           {win.w->renameButton, "Rename", "F2"},
+      {win.w->helpButton, "Help", "F1"},           {win.w->renameButton, "Rename", "F2"},
       {win.w->voiceListButton, "Voice List", "F3"},      {win.w->voiceSetButton, "Voice Set", "F4"},
       {win.w->copyButton, "Copy to Other Pane", "F5"}, {win.w->libraryButton, "Voice Library", "F6"},
       {win.w->deleteButton, "Delete", "Del"},        {win.w->voiceCodesButton, "Voice Codes", nullptr},
