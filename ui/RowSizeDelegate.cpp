@@ -1,9 +1,14 @@
 #include "RowSizeDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
+
+#include <cstdlib>
 
 namespace quorvan::ui {
 
@@ -14,6 +19,50 @@ QString RowTip(const QModelIndex& index) {
   return own.isEmpty() ? same : own + QStringLiteral("\n") + same;
 }
 
+QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
+  const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
+  constexpr QStyle::State kStates = QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled;
+  const TextColourKey key{row.state & kStates, row.palette.cacheKey(), style, row.rect.height()};
+  for (const auto& [known, colour] : textColours_) {
+    if (known == key) return colour;
+  }
+  // A short row of the same state with text only, drawn by the style into an image of its own.
+  QStyleOptionViewItem probe = row;
+  probe.rect = QRect(0, 0, 8 * row.fontMetrics.height(), row.rect.height());
+  probe.text = QStringLiteral("\u2588\u2588MW");
+  probe.features = QStyleOptionViewItem::HasDisplay;
+  probe.icon = QIcon();
+  probe.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  probe.state &= ~QStyle::State_HasFocus;  // no focus frame among the pixels
+  QImage image(probe.rect.size(), QImage::Format_ARGB32);
+  image.fill(row.palette.color(QPalette::Base));
+  {
+    QPainter probePainter(&image);
+    style->drawControl(QStyle::CE_ItemViewItem, &probe, &probePainter, row.widget);
+  }
+  // The background is what the style drew at the far end, past the text; the text's colour
+  // the pixel that differs from it most.
+  const QColor background = image.pixelColor(image.width() - 3, image.height() / 2);
+  const auto distance = [&](const QColor& c) {
+    return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+           std::abs(c.blue() - background.blue());
+  };
+  QColor text = row.palette.color(QPalette::Text);
+  int farthest = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width() / 2; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (distance(c) > farthest) {
+        farthest = distance(c);
+        text = c;
+      }
+    }
+  }
+  if (textColours_.size() >= 16) textColours_.clear();
+  textColours_.push_back({key, text});
+  return text;
+}
+
 void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
   const QString size = index.data(kSizeRole).toString();
@@ -21,7 +70,13 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const bool marked = !index.data(kSameSoundRole).toString().isEmpty();
   if (size.isEmpty() && codes.isEmpty() && !marked) return;
   const bool selected = option.state & QStyle::State_Selected;
-  QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+  // The colour the style gives the row's own text in its state (a style may draw a selected
+  // row's text in another colour than the palette's highlighted text, as the Windows style
+  // does on its light selection), quieter.
+  QStyleOptionViewItem row = option;
+  initStyleOption(&row, index);
+  const QColor full = TextColour(row);
+  QColor colour = full;
   colour.setAlphaF(selected ? 0.75 : 0.5);
   painter->save();
   painter->setPen(colour);
@@ -33,7 +88,7 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   if (marked) {
     // In front of the codes' column, in the text's full colour.
     const int codesColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12;
-    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(full);
     painter->drawText(text.adjusted(0, 0, -sizeColumn - codesColumn, 0), Qt::AlignRight | Qt::AlignVCenter,
                       QStringLiteral("="));
   }

@@ -4,7 +4,12 @@
 // text under kCodesRole), in a quieter colour: two voices named alike can be told apart. In
 // front of the codes, "=" when the other pane holds the voice's sound (kSameSoundRole: the
 // line that the row's tooltip adds).
+#include <QColor>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <utility>
+#include <vector>
 
 namespace quorvan::ui {
 
@@ -22,6 +27,21 @@ class RowSizeDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override;
+
+  // The colour in which the style draws the text of `row` (an option of this delegate's
+  // rows) in its state: the style's own drawing of a few letters, read back. Kept per state,
+  // palette and style.
+  QColor TextColour(const QStyleOptionViewItem& row) const;
+
+ private:
+  struct TextColourKey {
+    QStyle::State state;
+    qint64 palette;
+    const QStyle* style;
+    int height;
+    bool operator==(const TextColourKey&) const = default;
+  };
+  mutable std::vector<std::pair<TextColourKey, QColor>> textColours_;
 };
 
 }  // namespace quorvan::ui
