@@ -27,8 +27,8 @@ std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   Status loaded = Status::Ok();
   try {
     loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
-  } catch (const std::bad_alloc&) {
-    loaded = Status::Fail("The file cannot be read.\nThere is not enough memory for it.");
+  } catch (const std::bad_alloc&) {  // named with what it needs
+    return NotEnoughMemoryToOpen(Utf8Path(file), EscapedPath(file));
   }
   if (!loaded.ok()) return EscapedPath(file) + ": " + loaded.message();
   pane.onDisk = std::move(origin);

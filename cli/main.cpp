@@ -30,7 +30,8 @@ void PrintHelp(std::ostream& out, const std::vector<Command>& commands) {
       << "  File names and voice names, in every output line and message, are written so that none\n"
       << "  can end a line, split a field or send the terminal a control sequence: a tab as \\t, a\n"
       << "  newline as \\n, a backslash as \\\\, any other control character (C0, DEL, C1) and each\n"
-      << "  byte of a file name that is not UTF-8 as \\xHH. Voice names are Latin-1, a byte a letter;\n"
+      << "  byte of a file name that is not UTF-8 or turns the text's direction (U+202A-U+202E,\n"
+      << "  U+2066-U+2069) as \\xHH. Voice names are Latin-1, a byte a letter;\n"
       << "  file names are UTF-8. (On Windows, where no file name holds a backslash or a control\n"
       << "  character, the backslashes between folders stay as they are.)\n"
       << "  Output to a file or a pipe is these bytes, each line ending in LF alone. On Windows, a\n"
@@ -142,8 +143,8 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
       if (!repeatable && call.Option(name)) throw UsageError("--" + name + " given twice");
       if (eq != std::string::npos) {
         call.options.emplace_back(name, a.substr(eq + 1));
-      } else if (i + 1 < args.size()) {
-        call.options.emplace_back(name, args[++i]);
+      } else if (i + 1 < args.size() && args[i + 1] != "-o" && !args[i + 1].starts_with("--")) {
+        call.options.emplace_back(name, args[++i]);  // not -o or another option, which would be taken for it
       } else {
         throw UsageError("--" + name + " needs a value");
       }

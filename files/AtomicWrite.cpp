@@ -25,7 +25,7 @@ Status Refusal(Step step, const std::error_code& ec, bool existed) {
   // A rename or write refused later is no write protection (on Windows: a target another
   // program holds open).
   if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
-  std::string reason = ec.message();
+  std::string reason = ec == std::errc::not_a_directory ? "Not a folder" : ec.message();
   if (step == Step::Create) {
     reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
                  ? "Its folder does not exist"
@@ -47,7 +47,11 @@ bool IsTheFileOf(const std::filesystem::path& file, const FileIdentity* now, con
 Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, const FileOrigin* readFrom,
                        std::string* notice, const std::function<std::error_code()>& write) {
   SaveTarget found;
-  if (target.filename().empty()) return Refusal(Step::Inspect, std::make_error_code(std::errc::is_a_directory), false);
+  if (target.filename().empty()) {  // a folder's name ("out/"); one that names a file is no folder ("reg.yep/")
+    std::error_code ec;
+    const bool file = std::filesystem::is_regular_file(target.parent_path(), ec);
+    return Refusal(Step::Inspect, std::make_error_code(file ? std::errc::not_a_directory : std::errc::is_a_directory), false);
+  }
   if (const std::error_code e = steps.Inspect(target, found)) return Refusal(Step::Inspect, e, found.exists);
   const FileIdentity* expected =
       readFrom && IsTheFileOf(found.file, found.exists ? &found.identity : nullptr, *readFrom) ? &readFrom->identity

@@ -30,6 +30,12 @@ void AppendAscii(std::string& out, char c) {
   }
 }
 
+// The last two bytes of U+202A..U+202E (E2 80 AA..AE) or U+2066..U+2069 (E2 81 A6..A9).
+bool BidiControl(char second, char third) {
+  const auto b = static_cast<unsigned char>(second), c = static_cast<unsigned char>(third);
+  return (b == 0x80 && c >= 0xAA && c <= 0xAE) || (b == 0x81 && c >= 0xA6 && c <= 0xA9);
+}
+
 }  // namespace
 
 bool HasControlCharacter(std::string_view latin1) {
@@ -88,15 +94,15 @@ std::string EscapedPath(std::string_view utf8) {
     const std::size_t length = Utf8SequenceAt(utf8, i);
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+    const bool bidi = length == 3 && lead == 0xE2 && BidiControl(utf8[i + 1], utf8[i + 2]);
     if (length == 1 && utf8[i] == '\\' && !FileNamesHoldBackslashes()) {
       out.push_back('\\');  // a folder separator, never part of a name
     } else if (length == 1) {
       AppendAscii(out, utf8[i]);
     } else if (length == 0) {
       AppendHex(out, lead);
-    } else if (c1) {
-      AppendHex(out, lead);
-      AppendHex(out, static_cast<unsigned char>(utf8[i + 1]));
+    } else if (c1 || bidi) {
+      for (std::size_t k = 0; k < length; ++k) AppendHex(out, static_cast<unsigned char>(utf8[i + k]));
     } else {
       out.append(utf8, i, length);
     }

@@ -26,8 +26,9 @@ std::string VisibleNameUtf8(std::string_view latin1);
 
 // A file name or path in UTF-8, escaped; still UTF-8. Each byte that is not part of a
 // well-formed UTF-8 character is written "\xHH", as is each byte of a C1 control character
-// (U+0080..U+009F). Where a backslash separates folders and no name can hold one (Windows),
-// it stays as it is.
+// (U+0080..U+009F) and of a bidirectional embedding, override or isolate (U+202A..U+202E,
+// U+2066..U+2069), which would turn the text around it. Where a backslash separates folders
+// and no name can hold one (Windows), it stays as it is.
 std::string EscapedPath(std::string_view utf8);
 
 }  // namespace quorvan

@@ -235,7 +235,7 @@ TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
     const Streams limited{(dir / "out").string(), (dir / "err").string(), kib};
     Outcome r = RunCli({"info", big}, limited);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(ReadText(dir / "err"), big + ": The file cannot be read.\nThere is not enough memory for it.\n");
+    EXPECT_EQ(ReadText(dir / "err"), "Not enough memory to open " + big + " (needs about 45 MB).\n");  // 40 MiB and 1/8
     r = RunCli({"find", (dir / "tree").string()}, limited);
     EXPECT_FALSE(r.signalled);
     EXPECT_EQ(r.code, 1);  // the rest listed, the file it could not read named

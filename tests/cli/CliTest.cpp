@@ -236,6 +236,16 @@ TEST_F(Cli, WritingCommandsRefuseAFileThatFailsTheCheck) {
   }
 }
 
+// OUT named as a folder ("reg.yep/") where a file of that name is: no folder, and nothing written.
+TEST_F(Cli, AnOutThatEndsAsAFolderButNamesAFileIsNotAFolder) {
+  const std::string file = Fixture("reg.yep", test::BuildFile(test::ThreeVoices()));
+  const Result r = Run({"new", "-o", file + "/"});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.err, EscapedPath(file + "/") + ": The file could not be saved: Not a folder.\nNo file was written.\n");
+  EXPECT_EQ(test::ReadBytes(dir / "reg.yep"), test::BuildFile(test::ThreeVoices()));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"reg.yep"});
+}
+
 TEST_F(Cli, CodesSetsTheVoiceAndItsEntry) {
   const std::string file = Fixture("v.yep", test::BuildFile(test::ThreeVoices()));
   Result r = Run({"codes", file, "2", "1", "2", "3", "-o", Path("c.yep")});
@@ -352,6 +362,13 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
     EXPECT_EQ(r.exit, 2) << line;
     EXPECT_FALSE(r.err.empty()) << line;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"v.yep"}) << line;
+  }
+  // An option that needs a value says so when -o or another option follows it.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"new", "--model", "-o", Path("out.yep")},
+                                              std::vector<std::string>{"new", "--model", "--model=PSR-S650", "-o", Path("out.yep")}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.err.starts_with("quorvan-cli new: --model needs a value\n")) << r.err;
   }
 }
 

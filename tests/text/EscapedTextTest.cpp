@@ -41,6 +41,9 @@ TEST(EscapedText, PathsKeepUtf8AndEscapeControlsAndBrokenBytes) {
       {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
       {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},           // above U+10FFFF
       {"\x80\xBF", "\\x80\\xBF"},                             // stray continuation bytes
+      {"a\xE2\x80\xAEpdf.yep", "a\\xE2\\x80\\xAEpdf.yep"},         // right-to-left override
+      {"\xE2\x80\xAAx\xE2\x81\xA6y\xE2\x81\xA9", "\\xE2\\x80\\xAAx\\xE2\\x81\\xA6y\\xE2\\x81\\xA9"},  // embedding, isolates
+      {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA"},  // their neighbours stay
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(EscapedPath(in), out) << in;
   // A backslash of a name is escaped; one that only separates folders is not.
