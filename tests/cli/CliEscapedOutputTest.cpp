@@ -88,8 +88,8 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   // "file" and "file_hex" do, so that it resolves to that line.
   r = RunCli({"find", Utf8Text(tree), "caf", "--json", "--same"});
   std::string same = forgedFileJson;
-  same.replace(same.find(".yep\","), 6, ".yep#2\",");
-  same.replace(same.find("\"file_hex\""), 10, "\"same_file_hex\"");
+  same.insert(same.find(".yep\"") + 4, "#2");
+  if (const std::size_t hex = same.find("\"file_hex\""); hex != std::string::npos) same.replace(hex, 10, "\"same_file_hex\"");
   const auto withSame = [](std::string line, const std::string& field) { return line.insert(line.size() - 2, ",\"same\":" + field); };
   EXPECT_EQ(r.out, withSame(json(forgedFileJson, "2", "000-112-002", "\"Caf\\u00e9\""), same) +
                        withSame(json("\"plain.yep\"", "2", "000-112-002", "\"Caf\\u00e9\""), same));
