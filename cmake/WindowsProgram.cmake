@@ -67,9 +67,9 @@ add_custom_target(quorvan_windows_qt_translations
   VERBATIM)
 add_dependencies(quorvan quorvan_windows_qt_translations)
 
-# The installation that the setup program holds: the two programs, what the window program
-# loads, the licence and the notices of what ships with it.
-install(TARGETS quorvan quorvan-cli RUNTIME DESTINATION .)
+# The installation that the setup program holds: beside the two programs (cli/ and ui/ install
+# them at its top), what the window program loads, the licence and the notices of what ships
+# with it.
 install(FILES ${qt_dlls} ${QUORVAN_MINGW_RUNTIME} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
