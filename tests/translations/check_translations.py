@@ -52,13 +52,17 @@ def translations_of(message):
     return [text_of(form) for form in forms] if forms else [text_of(translation)]
 
 
+def shortened(text):
+    return text if len(text) <= 80 else text[:77] + "..."
+
+
 def faults_of(ts_path, sources):
     faults = []
     found = messages(ts_path)
     for key in sources.keys() - found.keys():
-        faults.append(f"{ts_path.name}: not translated: {key[0]}: {key[1]!r}")
+        faults.append(f"{ts_path.name}: not translated: {key[0]}: {shortened(key[1])!r}")
     for key, message in found.items():
-        where = f"{ts_path.name}: {key[0]}: {key[1]!r}"
+        where = f"{ts_path.name}: {key[0]}: {shortened(key[1])!r}"
         if key not in sources:
             faults.append(f"{where}: no longer in the sources")
             continue

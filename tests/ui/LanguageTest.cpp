@@ -1,12 +1,14 @@
 // The window's language: View > Language lists the languages in their own names and keeps the
-// choice; the next start shows the chosen language, its numbers, and for Arabic a mirrored
-// window.
+// choice; the next start shows the chosen language, its Help page and numbers, and for Arabic a
+// mirrored window.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTest>
 
+#include "HelpWindow.h"
 #include "Translations.h"
 #include "WindowFixture.h"
 
@@ -44,6 +46,8 @@ void LanguageTest::theMenuListsTheLanguagesInTheirOwnNamesAndKeepsTheChoice() {
                               QStringLiteral("Русский"), QStringLiteral("Türkçe"), QStringLiteral("العربية")}) {
     QVERIFY2(ActionNamed(menu, name) != nullptr, qPrintable(name));
   }
+  const HelpWindow help(win.w.get());
+  QVERIFY(help.helpText->toPlainText().contains(QStringLiteral("The two panes")));
   QAction* system = menu->actions().front();
   QVERIFY(system->isChecked());
   QAction* german = ActionNamed(menu, QStringLiteral("Deutsch"));
@@ -60,6 +64,9 @@ void LanguageTest::theChosenLanguageTranslatesTheWindowAndWritesItsNumbers() {
   InstallTranslations();
   Window win;
   QCOMPARE(MenuNamed(*win.w, "fileMenu")->title(), QStringLiteral("&Datei"));
+  // Help in the same language.
+  const HelpWindow help(win.w.get());
+  QVERIFY(help.helpText->toPlainText().contains(QStringLiteral("Die beiden Bereiche")));
   QCOMPARE(QLocale().toString(65.31, 'f', 2), QStringLiteral("65,31"));
   QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
   KeepLanguage({});
