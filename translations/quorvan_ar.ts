@@ -45,14 +45,47 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>لم يُحدَّد أي صوت.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>صوت واحد محدد:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>لا أصوات محددة (%n):</numerusform>
+            <numerusform>صوت واحد محدد (%n):</numerusform>
+            <numerusform>صوتان محددان (%n):</numerusform>
+            <numerusform>%n أصوات محددة:</numerusform>
+            <numerusform>%n صوتًا محددًا:</numerusform>
+            <numerusform>%n صوت محدد:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>صوت آخر واحد مطابق</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>أصوات أخرى مطابقة: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>لا أصوات أخرى مطابقة (%Ln)</numerusform>
+            <numerusform>صوت آخر مطابق (%Ln)</numerusform>
+            <numerusform>صوتان آخران مطابقان (%Ln)</numerusform>
+            <numerusform>%Ln أصوات أخرى مطابقة</numerusform>
+            <numerusform>%Ln صوتًا آخر مطابقًا</numerusform>
+            <numerusform>%Ln صوت آخر مطابق</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +218,72 @@
         <source>1 voice</source>
         <translation>صوت واحد</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>الأصوات: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>لا أصوات (%Ln)</numerusform>
+            <numerusform>صوت واحد (%Ln)</numerusform>
+            <numerusform>صوتان (%Ln)</numerusform>
+            <numerusform>%Ln أصوات</numerusform>
+            <numerusform>%Ln صوتًا</numerusform>
+            <numerusform>%Ln صوت</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 في ملف واحد</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1 في ملفات عددها %L2</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 في %Ln ملفات</numerusform>
+            <numerusform>%1 في ملف واحد (%Ln)</numerusform>
+            <numerusform>%1 في ملفين (%Ln)</numerusform>
+            <numerusform>%1 في %Ln ملفات</numerusform>
+            <numerusform>%1 في %Ln ملفًا</numerusform>
+            <numerusform>%1 في %Ln ملف</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1، المعروض %L2</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1، المعروض %Ln</numerusform>
+            <numerusform>%1، المعروض %Ln</numerusform>
+            <numerusform>%1، المعروض %Ln</numerusform>
+            <numerusform>%1، المعروض %Ln</numerusform>
+            <numerusform>%1، المعروض %Ln</numerusform>
+            <numerusform>%1، المعروض %Ln</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>ملف واحد</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>الملفات: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>لا ملفات (%Ln)</numerusform>
+            <numerusform>ملف واحد (%Ln)</numerusform>
+            <numerusform>ملفان (%Ln)</numerusform>
+            <numerusform>%Ln ملفات</numerusform>
+            <numerusform>%Ln ملفًا</numerusform>
+            <numerusform>%Ln ملف</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>مجلد واحد</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>المجلدات: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>لا مجلدات (%Ln)</numerusform>
+            <numerusform>مجلد واحد (%Ln)</numerusform>
+            <numerusform>مجلدان (%Ln)</numerusform>
+            <numerusform>%Ln مجلدات</numerusform>
+            <numerusform>%Ln مجلدًا</numerusform>
+            <numerusform>%Ln مجلد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -700,17 +768,31 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>1 of %1 characters left</source>
         <translation>بقي حرف واحد من %1</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>بقي %1 من %2 حرفًا</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>بقي %n من %1 حرفًا</numerusform>
+            <numerusform>بقي حرف واحد (%n) من %1</numerusform>
+            <numerusform>بقي حرفان (%n) من %1</numerusform>
+            <numerusform>بقيت %n أحرف من %1</numerusform>
+            <numerusform>بقي %n حرفًا من %1</numerusform>
+            <numerusform>بقي %n حرف من %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>حرف واحد زائد</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>أحرف زائدة: %1</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n أحرف زائدة</numerusform>
+            <numerusform>حرف واحد زائد (%n)</numerusform>
+            <numerusform>حرفان زائدان (%n)</numerusform>
+            <numerusform>%n أحرف زائدة</numerusform>
+            <numerusform>%n حرفًا زائدًا</numerusform>
+            <numerusform>%n حرف زائد</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

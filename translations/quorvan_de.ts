@@ -45,14 +45,39 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Keine Voice ausgewählt.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>1 Voice ausgewählt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>%n Voice ausgewählt:</numerusform>
+            <numerusform>%n Voices ausgewählt:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>1 andere Voice klingt gleich</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>%L1 andere Voices klingen gleich</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>%Ln andere Voice klingt gleich</numerusform>
+            <numerusform>%Ln andere Voices klingen gleich</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +210,52 @@
         <source>1 voice</source>
         <translation>1 Voice</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>%L1 Voices</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln Voice</numerusform>
+            <numerusform>%Ln Voices</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 in 1 Datei</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1 in %L2 Dateien</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 in %Ln Datei</numerusform>
+            <numerusform>%1 in %Ln Dateien</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, %L2 angezeigt</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, %Ln angezeigt</numerusform>
+            <numerusform>%1, %Ln angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>%L1 Dateien</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>1 Ordner</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>%L1 Ordner</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln Ordner</numerusform>
+            <numerusform>%Ln Ordner</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -696,17 +736,23 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
         <source>1 of %1 characters left</source>
         <translation>Noch 1 von %1 Zeichen frei</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>Noch %1 von %2 Zeichen frei</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>Noch %n von %1 Zeichen frei</numerusform>
+            <numerusform>Noch %n von %1 Zeichen frei</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>1 Zeichen zu viel</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>%1 Zeichen zu viel</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n Zeichen zu viel</numerusform>
+            <numerusform>%n Zeichen zu viel</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

@@ -45,14 +45,39 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Ninguna voz seleccionada.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>1 voz seleccionada:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>%n voz seleccionada:</numerusform>
+            <numerusform>%n voces seleccionadas:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>1 voz más suena igual</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>%L1 voces más suenan igual</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>%Ln voz más suena igual</numerusform>
+            <numerusform>%Ln voces más suenan igual</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +210,52 @@
         <source>1 voice</source>
         <translation>1 voz</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>%L1 voces</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln voz</numerusform>
+            <numerusform>%Ln voces</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 en 1 archivo</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1 en %L2 archivos</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 en %Ln archivo</numerusform>
+            <numerusform>%1 en %Ln archivos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, %L2 mostradas</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, %Ln mostrada</numerusform>
+            <numerusform>%1, %Ln mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>%L1 archivos</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>1 carpeta</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>%L1 carpetas</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln carpeta</numerusform>
+            <numerusform>%Ln carpetas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -696,17 +736,23 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
         <source>1 of %1 characters left</source>
         <translation>Queda 1 de %1 caracteres</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>Quedan %1 de %2 caracteres</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>Queda %n de %1 caracteres</numerusform>
+            <numerusform>Quedan %n de %1 caracteres</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>1 carácter de más</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>%1 caracteres de más</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n carácter de más</numerusform>
+            <numerusform>%n caracteres de más</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

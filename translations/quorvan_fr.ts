@@ -45,14 +45,39 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Aucune sonorité sélectionnée.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>1 sonorité sélectionnée :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>%n sonorité sélectionnée :</numerusform>
+            <numerusform>%n sonorités sélectionnées :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>1 autre sonorité a le même son</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>%L1 autres sonorités ont le même son</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>%Ln autre sonorité a le même son</numerusform>
+            <numerusform>%Ln autres sonorités ont le même son</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +210,52 @@
         <source>1 voice</source>
         <translation>1 sonorité</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>%L1 sonorités</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln sonorité</numerusform>
+            <numerusform>%Ln sonorités</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 dans 1 fichier</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1 dans %L2 fichiers</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 dans %Ln fichier</numerusform>
+            <numerusform>%1 dans %Ln fichiers</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, %L2 affichées</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, %Ln affichée</numerusform>
+            <numerusform>%1, %Ln affichées</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>%L1 fichiers</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>1 dossier</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>%L1 dossiers</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -696,17 +736,23 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
         <source>1 of %1 characters left</source>
         <translation>1 caractère restant sur %1</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>%1 caractères restants sur %2</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>%n caractère restant sur %1</numerusform>
+            <numerusform>%n caractères restants sur %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>1 caractère de trop</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>%1 caractères de trop</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n caractère de trop</numerusform>
+            <numerusform>%n caractères de trop</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

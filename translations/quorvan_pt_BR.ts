@@ -45,14 +45,39 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Nenhuma voz selecionada.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>1 voz selecionada:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>%n voz selecionada:</numerusform>
+            <numerusform>%n vozes selecionadas:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>Mais 1 voz soa igual</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>Mais %L1 vozes soam igual</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>Mais %Ln voz soa igual</numerusform>
+            <numerusform>Mais %Ln vozes soam igual</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +210,52 @@
         <source>1 voice</source>
         <translation>1 voz</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>%L1 vozes</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln voz</numerusform>
+            <numerusform>%Ln vozes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 em 1 arquivo</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1 em %L2 arquivos</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 em %Ln arquivo</numerusform>
+            <numerusform>%1 em %Ln arquivos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, %L2 mostradas</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, %Ln mostrada</numerusform>
+            <numerusform>%1, %Ln mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>%L1 arquivos</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln arquivo</numerusform>
+            <numerusform>%Ln arquivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>1 pasta</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>%L1 pastas</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln pasta</numerusform>
+            <numerusform>%Ln pastas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -696,17 +736,23 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
         <source>1 of %1 characters left</source>
         <translation>Resta 1 de %1 caracteres</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>Restam %1 de %2 caracteres</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>Resta %n de %1 caracteres</numerusform>
+            <numerusform>Restam %n de %1 caracteres</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>1 caractere a mais</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>%1 caracteres a mais</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n caractere a mais</numerusform>
+            <numerusform>%n caracteres a mais</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

@@ -45,14 +45,41 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Тембры не выбраны.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>Выбран 1 тембр:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>Выбран %n тембр:</numerusform>
+            <numerusform>Выбрано %n тембра:</numerusform>
+            <numerusform>Выбрано %n тембров:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>Ещё 1 тембр звучит так же</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>Так же звучат другие тембры: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>Так же звучит ещё %Ln тембр</numerusform>
+            <numerusform>Так же звучат ещё %Ln тембра</numerusform>
+            <numerusform>Так же звучат ещё %Ln тембров</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +212,57 @@
         <source>1 voice</source>
         <translation>Тембров: 1</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>Тембров: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln тембр</numerusform>
+            <numerusform>%Ln тембра</numerusform>
+            <numerusform>%Ln тембров</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>%1 в 1 файле</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%1, файлов: %L2</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%1 в %Ln файле</numerusform>
+            <numerusform>%1 в %Ln файлах</numerusform>
+            <numerusform>%1 в %Ln файлах</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, показано %L2</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, показан %Ln</numerusform>
+            <numerusform>%1, показано %Ln</numerusform>
+            <numerusform>%1, показано %Ln</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>Файлов: 1</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>Файлов: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+            <numerusform>%Ln файлов</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>Папок: 1</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>Папок: %L1</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln папка</numerusform>
+            <numerusform>%Ln папки</numerusform>
+            <numerusform>%Ln папок</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -697,17 +744,25 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>1 of %1 characters left</source>
         <translation>Осталось символов: 1 из %1</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>Осталось символов: %1 из %2</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>Остался %n символ из %1</numerusform>
+            <numerusform>Осталось %n символа из %1</numerusform>
+            <numerusform>Осталось %n символов из %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>Лишних символов: 1</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>Лишних символов: %1</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n лишний символ</numerusform>
+            <numerusform>%n лишних символа</numerusform>
+            <numerusform>%n лишних символов</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

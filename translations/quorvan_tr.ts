@@ -45,14 +45,37 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::LibraryFigures</name>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Seçili ses yok.</translation>
+    </message>
+    <message>
+        <source>1 voice selected:</source>
+        <translation>1 ses seçili:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n voices selected:</source>
+        <translation>
+            <numerusform>%n ses seçili:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::LibraryModel</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bayt</translation>
+    </message>
     <message>
         <source>1 other voice sounds the same</source>
         <translation>1 ses daha aynı tınıda</translation>
     </message>
-    <message>
-        <source>%L1 other voices sound the same</source>
-        <translation>%L1 ses daha aynı tınıda</translation>
+    <message numerus="yes">
+        <source>%Ln other voices sound the same</source>
+        <translation>
+            <numerusform>%Ln ses daha aynı tınıda</numerusform>
+        </translation>
     </message>
     <message>
         <source>Voice name</source>
@@ -185,37 +208,47 @@
         <source>1 voice</source>
         <translation>1 ses</translation>
     </message>
-    <message>
-        <source>%L1 voices</source>
-        <translation>%L1 ses</translation>
+    <message numerus="yes">
+        <source>%Ln voices</source>
+        <translation>
+            <numerusform>%Ln ses</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 file</source>
         <translation>1 dosyada %1</translation>
     </message>
-    <message>
-        <source>%1 in %L2 files</source>
-        <translation>%L2 dosyada %1</translation>
+    <message numerus="yes">
+        <source>%1 in %Ln files</source>
+        <translation>
+            <numerusform>%Ln dosyada %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1, %L2 shown</source>
-        <translation>%1, %L2 gösteriliyor</translation>
+    <message numerus="yes">
+        <source>%1, %Ln shown</source>
+        <translation>
+            <numerusform>%1, %Ln gösteriliyor</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 file</source>
         <translation>1 dosya</translation>
     </message>
-    <message>
-        <source>%L1 files</source>
-        <translation>%L1 dosya</translation>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln dosya</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 folder</source>
         <translation>1 klasör</translation>
     </message>
-    <message>
-        <source>%L1 folders</source>
-        <translation>%L1 klasör</translation>
+    <message numerus="yes">
+        <source>%Ln folders</source>
+        <translation>
+            <numerusform>%Ln klasör</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -695,17 +728,21 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
         <source>1 of %1 characters left</source>
         <translation>%1 karakterden 1 tane kaldı</translation>
     </message>
-    <message>
-        <source>%1 of %2 characters left</source>
-        <translation>%2 karakterden %1 tane kaldı</translation>
+    <message numerus="yes">
+        <source>%n of %1 characters left</source>
+        <translation>
+            <numerusform>%1 karakterden %n tane kaldı</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 character too many</source>
         <translation>1 karakter fazla</translation>
     </message>
-    <message>
-        <source>%1 characters too many</source>
-        <translation>%1 karakter fazla</translation>
+    <message numerus="yes">
+        <source>%n characters too many</source>
+        <translation>
+            <numerusform>%n karakter fazla</numerusform>
+        </translation>
     </message>
     <message>
         <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>

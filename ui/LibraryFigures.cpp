@@ -13,8 +13,6 @@
 namespace quorvan::ui {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("quorvan::ui::LibraryFigures", text); }
-
 void ShowLine(ShortenedLabel* label, const StatusLine& line) {
   label->setText(Q(line.text));
   QPalette palette = label->parentWidget()->palette();
@@ -39,9 +37,16 @@ void LibraryFigures::ShowRefusal(const std::string& text) {
 
 void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
   const CopyChoice choice = ChooseVoices(files, refs);
-  selectionLabel->setText(refs.empty()       ? Tr("No voice selected.")
-                          : refs.size() == 1 ? Tr("1 voice selected:")
-                                             : Tr("%L1 voices selected:").arg(refs.size()));
+  const int count = static_cast<int>(refs.size());
+  QString selected;
+  if (count == 0) {
+    selected = QCoreApplication::translate("quorvan::ui::LibraryFigures", "No voice selected.");
+  } else if (count == 1) {
+    selected = QCoreApplication::translate("quorvan::ui::LibraryFigures", "1 voice selected:");
+  } else {
+    selected = QCoreApplication::translate("quorvan::ui::LibraryFigures", "%n voices selected:", "", count);
+  }
+  selectionLabel->setText(selected);
   std::map<std::string, ReadFile> kept;  // the files of this selection
   std::uint64_t bytes = 0;
   for (const std::uint32_t f : choice.files) bytes += files[f].stamp.size;

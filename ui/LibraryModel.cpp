@@ -28,10 +28,10 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role == Qt::ToolTipRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
-    return Q(GroupedBytes(voice.freed) + " bytes");
+    return tr("%1 bytes").arg(Q(GroupedBytes(voice.freed)));
   }
   if (role == Qt::ToolTipRole && column == LibraryColumn::SameSound && voice.others > 0) {
-    return voice.others == 1 ? tr("1 other voice sounds the same") : tr("%L1 other voices sound the same").arg(voice.others);
+    return voice.others == 1 ? tr("1 other voice sounds the same") : tr("%Ln other voices sound the same", nullptr, static_cast<int>(voice.others));
   }
   if (role != Qt::DisplayRole) return {};
   switch (static_cast<LibraryColumn>(index.column())) {

@@ -431,18 +431,18 @@ void LibraryWindow::Flush() {
 
 void LibraryWindow::ShowCounts() {
   const std::size_t voices = model_->VoiceCount(), listed = model_->FileCount();
-  const QString voiceCount = voices == 1 ? tr("1 voice") : tr("%L1 voices").arg(voices);
-  QString text = listed == 1 ? tr("%1 in 1 file").arg(voiceCount) : tr("%1 in %L2 files").arg(voiceCount).arg(listed);
+  const QString voiceCount = voices == 1 ? tr("1 voice") : tr("%Ln voices", nullptr, static_cast<int>(voices));
+  QString text = listed == 1 ? tr("%1 in 1 file").arg(voiceCount) : tr("%1 in %Ln files", nullptr, static_cast<int>(listed)).arg(voiceCount);
   if (!model_->Shown().empty() || !searchBox->text().isEmpty()) {
-    if (model_->Shown().size() != model_->VoiceCount()) text = tr("%1, %L2 shown").arg(text).arg(model_->Shown().size());
+    if (model_->Shown().size() != model_->VoiceCount()) text = tr("%1, %Ln shown", nullptr, static_cast<int>(model_->Shown().size())).arg(text);
   }
   countLabel->setText(text);
   std::size_t files = 0;
   for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
   const std::size_t folders = problems_.size() - files;
   QStringList parts;
-  const QString fileCount = files == 1 ? tr("1 file") : tr("%L1 files").arg(files);
-  const QString folderCount = folders == 1 ? tr("1 folder") : tr("%L1 folders").arg(folders);
+  const QString fileCount = files == 1 ? tr("1 file") : tr("%Ln files", nullptr, static_cast<int>(files));
+  const QString folderCount = folders == 1 ? tr("1 folder") : tr("%Ln folders", nullptr, static_cast<int>(folders));
   const QString unread = files > 0 && folders > 0 ? tr("%1 and %2").arg(fileCount, folderCount) : files > 0 ? fileCount : folderCount;
   problemsButton->setText(tr("%1 could not be read").arg(unread));
   problemsButton->setAccessibleName(problemsButton->text());

@@ -70,9 +70,9 @@ void RenameDialog::Check() {
   const qsizetype length = Trimmed(text).size();
   const qsizetype left = kNameWidth - length;
   countLabel->setText(left == 1    ? tr("1 of %1 characters left").arg(kNameWidth)
-                      : left >= 0  ? tr("%1 of %2 characters left").arg(left).arg(kNameWidth)
+                      : left >= 0  ? tr("%n of %1 characters left", nullptr, static_cast<int>(left)).arg(kNameWidth)
                       : left == -1 ? tr("1 character too many")
-                                   : tr("%1 characters too many").arg(-left));
+                                   : tr("%n characters too many", nullptr, static_cast<int>(-left)));
   QString refusal;
   const std::optional<qsizetype> at = UnnamableAt(text);
   if (at) {
