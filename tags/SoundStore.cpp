@@ -216,35 +216,37 @@ void RequireTags(std::span<const std::string> tags) {
 }  // namespace
 
 void SoundStore::AddTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> tags) {
-  RequireWritable();
-  RequireTags(tags);
-  try {
-    WriteTransaction t(*db_);
-    WriteKeptPrints();
-    Statement name(*db_, "INSERT OR IGNORE INTO tag_name(folded, shown) VALUES(?1, ?2)");
-    Statement link(*db_, "INSERT OR IGNORE INTO sound_tag(sound, folded) VALUES(?1, ?2)");
-    for (const std::string& tag : tags) {
-      const std::string folded = FoldedTag(tag);
-      name.Bind(1, folded).Bind(2, tag).Run();
-      for (const SoundFingerprint& sound : sounds) link.Bind(1, KeyOf(sound)).Bind(2, folded).Run();
-    }
-    t.Commit();
-  } catch (const SqliteError& e) {
-    Refuse(e, kNotChanged);
-  }
+  EditTags(sounds, tags, {});
 }
 
 void SoundStore::RemoveTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> tags) {
+  EditTags(sounds, {}, tags);
+}
+
+void SoundStore::EditTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> add,
+                          std::span<const std::string> remove) {
   RequireWritable();
+  RequireTags(add);
   try {
     WriteTransaction t(*db_);
     WriteKeptPrints();
-    Statement unlink(*db_, "DELETE FROM sound_tag WHERE sound = ?1 AND folded = ?2");
-    Statement unused(*db_, "DELETE FROM tag_name WHERE folded = ?1 AND NOT EXISTS (SELECT 1 FROM sound_tag WHERE folded = ?1)");
-    for (const std::string& tag : tags) {
-      const std::string folded = FoldedTag(tag);
-      for (const SoundFingerprint& sound : sounds) unlink.Bind(1, KeyOf(sound)).Bind(2, folded).Run();
-      unused.Bind(1, folded).Run();  // a tag no sound has any more is shown anew as next typed
+    if (!add.empty()) {
+      Statement name(*db_, "INSERT OR IGNORE INTO tag_name(folded, shown) VALUES(?1, ?2)");
+      Statement link(*db_, "INSERT OR IGNORE INTO sound_tag(sound, folded) VALUES(?1, ?2)");
+      for (const std::string& tag : add) {
+        const std::string folded = FoldedTag(tag);
+        name.Bind(1, folded).Bind(2, tag).Run();
+        for (const SoundFingerprint& sound : sounds) link.Bind(1, KeyOf(sound)).Bind(2, folded).Run();
+      }
+    }
+    if (!remove.empty()) {
+      Statement unlink(*db_, "DELETE FROM sound_tag WHERE sound = ?1 AND folded = ?2");
+      Statement unused(*db_, "DELETE FROM tag_name WHERE folded = ?1 AND NOT EXISTS (SELECT 1 FROM sound_tag WHERE folded = ?1)");
+      for (const std::string& tag : remove) {
+        const std::string folded = FoldedTag(tag);
+        for (const SoundFingerprint& sound : sounds) unlink.Bind(1, KeyOf(sound)).Bind(2, folded).Run();
+        unused.Bind(1, folded).Run();  // a tag no sound has any more is shown anew as next typed
+      }
     }
     t.Commit();
   } catch (const SqliteError& e) {

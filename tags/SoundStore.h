@@ -77,6 +77,9 @@ class SoundStore {
   // transaction.
   void AddTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> tags);
   void RemoveTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> tags);
+  // Both in one transaction: `add` given to each sound, then `remove` taken off it.
+  void EditTags(std::span<const SoundFingerprint> sounds, std::span<const std::string> add,
+                std::span<const std::string> remove);
   // The note of a sound; an empty note removes it.
   void SetNote(const SoundFingerprint& sound, std::string_view note);
   // Adds the marks of `sounds` (tags united; a note only where the sound has none). One

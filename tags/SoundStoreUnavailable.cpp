@@ -18,6 +18,9 @@ SoundStore::SoundStore(const std::filesystem::path&, std::vector<std::string>&, 
 SoundStore::~SoundStore() = default;
 void SoundStore::AddTags(std::span<const SoundFingerprint>, std::span<const std::string>) { Unavailable(); }
 void SoundStore::RemoveTags(std::span<const SoundFingerprint>, std::span<const std::string>) { Unavailable(); }
+void SoundStore::EditTags(std::span<const SoundFingerprint>, std::span<const std::string>, std::span<const std::string>) {
+  Unavailable();
+}
 void SoundStore::SetNote(const SoundFingerprint&, std::string_view) { Unavailable(); }
 void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>>&) { Unavailable(); }
 void SoundStore::KeepPrints(const std::filesystem::path&, KeptPrints) { Unavailable(); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -42,6 +43,9 @@ class Dialogs {
   virtual std::optional<QString> SaveName(QWidget* parent, const QString& proposed) = 0;
   // The folder dialog, starting in `startFolder`: the chosen folder, or nothing when cancelled.
   virtual std::optional<QString> FolderName(QWidget* parent, const QString& startFolder) = 0;
+  // The Tags editor: the tags typed (comma separated), proposing `current`, completing the
+  // tags of `inUse`; nothing when cancelled.
+  virtual std::optional<QString> Tags(QWidget* parent, const QString& current, const QStringList& inUse) = 0;
 };
 
 }  // namespace quorvan::ui

@@ -13,8 +13,14 @@
 #include "library/LibraryFile.h"
 #include "library/SortVoices.h"
 #include "library/SoundGroups.h"
+#include "tags/LibraryMarks.h"
 
 namespace quorvan::ui {
+
+// The columns of the sounds' marks, behind those of the voices: a star for a favourite, and
+// the tags.
+inline constexpr int kStarColumn = kLibraryColumns;
+inline constexpr int kTagsColumn = kLibraryColumns + 1;
 
 inline const QString kLibraryMime = QStringLiteral("application/x-quorvan-library-voices");
 
@@ -47,6 +53,11 @@ class LibraryModel final : public QAbstractTableModel {
   // Only the voices with the sound of `ref` (none: every voice again); ref must have one.
   void ShowSameSound(std::optional<VoiceRef> ref);
   bool ShowingSameSound() const { return sameAs_.has_value(); }
+  // The marks the rows show, from the store (`marks` outlives the model, or the next call);
+  // a voice without kept fingerprints shows those of another voice of its sound.
+  void SetMarks(const LibraryMarks* marks);
+  // The marks of a voice, or null.
+  const SoundMarks* MarksOf(const VoiceRef& ref) const;
 
   // The rows shown, and the rows of voices (-1 for one that is not shown), in one pass.
   const std::vector<VoiceRef>& Shown() const { return shown_; }
@@ -62,6 +73,9 @@ class LibraryModel final : public QAbstractTableModel {
   // The rows of `rows` that the table shows.
   std::vector<VoiceRef> Filter(std::span<const VoiceRef> rows) const;
   void Refilter();
+  // The marks of every voice looked up again.
+  void Remark();
+  std::vector<const SoundMarks*> MarksOfFile(const LibraryFile& file) const;
 
   std::vector<LibraryFile> files_;
   std::vector<VoiceRef> ordered_;  // every voice, in the table's order
@@ -72,6 +86,8 @@ class LibraryModel final : public QAbstractTableModel {
   bool oneOfEach_ = false;
   std::optional<std::uint32_t> sameAs_;  // the sound shown alone
   bool soundsKnown_ = false;
+  const LibraryMarks* marks_ = nullptr;
+  std::vector<std::vector<const SoundMarks*>> voiceMarks_;  // [file][voice], as files_
   LibraryCollation collation_;  // the texts' order, for files_
 };
 

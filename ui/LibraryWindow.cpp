@@ -1,6 +1,7 @@
 #include "LibraryWindow.h"
 
 #include <map>
+#include <unordered_set>
 
 #include <QCheckBox>
 #include <QCompleter>
@@ -31,6 +32,7 @@
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
+#include "LibraryTags.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
@@ -67,7 +69,7 @@ std::string PanePathOf(const std::filesystem::path& path) {
 LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
       figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
-      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
+      sounds_(new SoundScanner(this)), tags_(std::make_unique<LibraryTags>()), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("LibraryWindow"));
   setWindowTitle(tr("Voice Library"));
   resize(944, 540);  // every column at its width
@@ -109,6 +111,11 @@ LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
   // "Same sound" stands beside "Freed"; the folder stays last, taking the room left.
   table->horizontalHeader()->moveSection(static_cast<int>(LibraryColumn::SameSound),
                                          static_cast<int>(LibraryColumn::FileName));
+  table->setColumnWidth(kStarColumn, std::max(28, table->horizontalHeader()->sectionSizeHint(kStarColumn)));
+  table->setColumnWidth(kTagsColumn, std::max(140, table->horizontalHeader()->sectionSizeHint(kTagsColumn)));
+  // The star first, the tags beside the name.
+  table->horizontalHeader()->moveSection(kStarColumn, 0);
+  table->horizontalHeader()->moveSection(kTagsColumn, 2);
   table->setContextMenuPolicy(Qt::CustomContextMenu);
 
   scanBar = new QProgressBar(this);
@@ -333,6 +340,7 @@ void LibraryWindow::ScanFolder(const QString& folder) {
   pending_.clear();
   problems_.clear();
   model_->Clear();
+  LoadMarks();
   scanBar->setRange(0, 0);  // busy until the walk is done
   scanBar->setValue(0);
   scanBar->resetFormat();
@@ -414,7 +422,96 @@ void LibraryWindow::TableMenu(const QPoint& at) {
   if (model_->ShowingSameSound()) {
     connect(menu.addAction(tr("Show every voice")), &QAction::triggered, this, [this] { ShowSameSound(-1); });
   }
+  menu.addSeparator();
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  const bool favourites = !selected.empty() && std::all_of(selected.begin(), selected.end(), [this](const VoiceRef& r) {
+    const quorvan::SoundMarks* marks = model_->MarksOf(r);
+    return marks && marks->Has(kFavouriteTag);
+  });
+  QAction* favourite = menu.addAction(favourites ? tr("Remove from Favourites") : tr("Add to Favourites"));
+  favourite->setEnabled(!selected.empty());
+  connect(favourite, &QAction::triggered, this, &LibraryWindow::ToggleFavourite);
+  QAction* tags = menu.addAction(tr("Tags..."));
+  tags->setEnabled(!selected.empty());
+  connect(tags, &QAction::triggered, this, &LibraryWindow::EditTags);
   menu.exec(table->viewport()->mapToGlobal(at));
+}
+
+void LibraryWindow::LoadMarks() {
+  tags_->Load();
+  const std::vector<std::string> notices = tags_->TakeNotices();
+  model_->SetMarks(&tags_->Marks());
+  if (!notices.empty()) {
+    QStringList lines;
+    for (const std::string& notice : notices) lines << Q(notice);
+    dialogs_.Message(this, lines.join(QLatin1Char('\n')), MessageIcon::Warning);
+  }
+}
+
+void LibraryWindow::ChangeTags(const std::vector<std::string>& add, const std::vector<std::string>& remove) {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  const std::optional<VoiceRef> current = CurrentRef();
+  if (selected.empty()) return;
+  // The files of the other voices of these sounds keep their fingerprints too.
+  std::vector<std::uint32_t> also;
+  if (model_->SoundsKnown()) {
+    std::unordered_set<std::uint32_t> sounds;
+    for (const VoiceRef& r : selected) {
+      if (model_->Voice(r).sound != kNoSound) sounds.insert(model_->Voice(r).sound);
+    }
+    const std::vector<LibraryFile>& files = model_->Files();
+    for (std::uint32_t f = 0; f < files.size(); ++f) {
+      for (const LibraryVoice& v : files[f].voices) {
+        if (v.sound == kNoSound || !sounds.contains(v.sound)) continue;
+        also.push_back(f);
+        break;
+      }
+    }
+  }
+  const std::string refusal = tags_->Edit(model_->Files(), selected, also, add, remove);
+  model_->SetMarks(&tags_->Marks());
+  Select(selected, current);
+  ShowCounts();
+  if (!refusal.empty()) dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
+}
+
+void LibraryWindow::ToggleFavourite() {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  const bool all = !selected.empty() && std::all_of(selected.begin(), selected.end(), [this](const VoiceRef& r) {
+    const quorvan::SoundMarks* marks = model_->MarksOf(r);
+    return marks && marks->Has(kFavouriteTag);
+  });
+  const std::vector<std::string> favourite{std::string(kFavouriteTag)};
+  ChangeTags(all ? std::vector<std::string>{} : favourite, all ? favourite : std::vector<std::string>{});
+}
+
+void LibraryWindow::EditTags() {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  if (selected.empty()) return;
+  const std::optional<VoiceRef> current = CurrentRef();
+  const quorvan::SoundMarks* marks = model_->MarksOf(current ? *current : selected.front());
+  const std::vector<std::string> before = marks ? marks->tags : std::vector<std::string>{};
+  QStringList shown, inUse;
+  for (const std::string& tag : before) shown << Q(tag);
+  for (const std::string& tag : tags_->TagsInUse()) inUse << Q(tag);
+  const std::optional<QString> typed = dialogs_.Tags(this, shown.join(QStringLiteral(", ")), inUse);
+  if (!typed) return;
+  std::vector<std::string> add;
+  for (const QString& part : typed->split(QLatin1Char(','))) {
+    const std::string tag = S(part.trimmed());
+    if (tag.empty()) continue;
+    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) {
+      dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
+      return;
+    }
+    add.push_back(tag);
+  }
+  std::vector<std::string> remove;
+  for (const std::string& tag : before) {
+    const std::string folded = FoldedTag(tag);
+    if (std::none_of(add.begin(), add.end(), [&](const std::string& t) { return FoldedTag(t) == folded; })) remove.push_back(tag);
+  }
+  ChangeTags(add, remove);
 }
 
 void LibraryWindow::Flush() {
@@ -481,7 +578,7 @@ void LibraryWindow::Select(const std::vector<VoiceRef>& refs, std::optional<Voic
   std::erase(rows, -1);
   std::sort(rows.begin(), rows.end());
   QItemSelection selection;
-  const int last = kLibraryColumns - 1;
+  const int last = model_->columnCount() - 1;
   for (std::size_t i = 0; i < rows.size();) {
     std::size_t j = i;
     while (j + 1 < rows.size() && rows[j + 1] <= rows[j] + 1) ++j;

@@ -29,6 +29,7 @@ namespace quorvan::ui {
 class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
+class LibraryTags;
 class ShortenedLabel;
 class SoundScanner;
 class Quorvan;
@@ -70,6 +71,10 @@ class LibraryWindow final : public QWidget {
   // Only the voices that sound as the voice of `row` does ("Show the same sound"), or every
   // voice again for -1.
   void ShowSameSound(int row);
+  // The selected rows' sounds made favourites, or no longer (when all of them are).
+  void ToggleFavourite();
+  // The Tags editor for the selected rows' sounds, proposing the current row's tags.
+  void EditTags();
 
  protected:
   // The first show places the window and scans the folder of the last run.
@@ -87,6 +92,10 @@ class LibraryWindow final : public QWidget {
   void Finished(bool cancelled, const QString& folderError);
   void SoundsFound(const std::vector<SoundedFile>& sounded);
   void TableMenu(const QPoint& at);
+  // Reads the store's marks for the table (a store that cannot be had leaves them empty).
+  void LoadMarks();
+  // Gives `add` to the selected rows' sounds and takes `remove` off them; a refusal shown.
+  void ChangeTags(const std::vector<std::string>& add, const std::vector<std::string>& remove);
   // Hands the files read so far to the table, keeping the selection.
   void Flush();
   void ShowCounts();
@@ -107,6 +116,7 @@ class LibraryWindow final : public QWidget {
   std::unique_ptr<LibraryFigures> figures_;
   LibraryScanner* scanner_;
   SoundScanner* sounds_;
+  std::unique_ptr<LibraryTags> tags_;
   QTimer* flushTimer_;
   QTimer* figuresTimer_;  // the figures shown again once the main window's command is done
   std::vector<LibraryFile> pending_;  // read, not in the table yet

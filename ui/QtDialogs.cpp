@@ -1,4 +1,5 @@
 #include "QtDialogs.h"
+#include "TagsDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -149,6 +150,12 @@ std::optional<QString> QtDialogs::FolderName(QWidget* parent, const QString& sta
   const QString name = QFileDialog::getExistingDirectory(parent, QString(), startFolder);
   if (name.isEmpty()) return std::nullopt;
   return name;
+}
+
+std::optional<QString> QtDialogs::Tags(QWidget* parent, const QString& current, const QStringList& inUse) {
+  TagsDialog dialog(parent, current, inUse);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.tagsBox->text();
 }
 
 }  // namespace quorvan::ui

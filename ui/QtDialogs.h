@@ -14,6 +14,7 @@ class QtDialogs final : public Dialogs {
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;
   std::optional<QString> SaveName(QWidget* parent, const QString& proposed) override;
   std::optional<QString> FolderName(QWidget* parent, const QString& startFolder) override;
+  std::optional<QString> Tags(QWidget* parent, const QString& current, const QStringList& inUse) override;
 };
 
 }  // namespace quorvan::ui

@@ -48,6 +48,16 @@ class ScriptedDialogs final : public Dialogs {
     return Chosen(Next(folderNames, QString()));
   }
 
+  std::optional<QString> Tags(QWidget*, const QString& current, const QStringList& inUse) override {
+    tagsProposed.push_back(current);
+    tagsInUse.push_back(inUse);
+    if (tagAnswers.empty()) return std::nullopt;
+    const bool answered = tagAnswers.front().has_value();
+    const QString text = tagAnswers.front().value_or(QString());
+    tagAnswers.pop_front();
+    return answered ? std::optional<QString>(text) : std::nullopt;
+  }
+
   // The one message shown since the last call, or an empty text when there was none or more.
   QString TakeMessage() {
     const QString text = messages.size() == 1 ? messages.front().text : QString();
@@ -66,6 +76,7 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<QString> openNames;  // an empty name: the dialog was cancelled
   std::deque<QString> saveNames;
   std::deque<QString> folderNames;
+  std::deque<std::optional<QString>> tagAnswers;  // nothing: cancelled
   // Record.
   std::vector<ShownMessage> messages;
   std::vector<ShownMessage> questions;
@@ -74,6 +85,8 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<QString> openFolders;
   std::vector<QString> savesProposed;
   std::vector<QString> folderStarts;
+  std::vector<QString> tagsProposed;
+  std::vector<QStringList> tagsInUse;
 
  private:
   static std::optional<QString> Chosen(const QString& name) {

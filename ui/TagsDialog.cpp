@@ -1,0 +1,52 @@
+#include "TagsDialog.h"
+
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QAbstractItemView>
+#include <QVBoxLayout>
+
+namespace quorvan::ui {
+
+TagsDialog::TagsDialog(QWidget* parent, const QString& current, const QStringList& inUse) : QDialog(parent) {
+  setWindowTitle(tr("Tags"));
+  auto* label = new QLabel(tr("&Tags, separated by commas:"), this);
+  tagsBox = new QLineEdit(current, this);
+  tagsBox->setObjectName(QStringLiteral("tagsBox"));
+  tagsBox->setMinimumWidth(320);
+  label->setBuddy(tagsBox);
+  completer = new QCompleter(new QStringListModel(inUse, this), this);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setWidget(tagsBox);
+  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(tagsBox);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(tagsBox, &QLineEdit::textEdited, this, &TagsDialog::Complete);
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &TagsDialog::Take);
+}
+
+void TagsDialog::Complete() {
+  const QString text = tagsBox->text();
+  const QString part = text.mid(text.lastIndexOf(QLatin1Char(',')) + 1).trimmed();
+  if (part.isEmpty()) {
+    completer->popup()->hide();
+    return;
+  }
+  completer->setCompletionPrefix(part);
+  completer->complete();
+}
+
+void TagsDialog::Take(const QString& tag) {
+  const QString text = tagsBox->text();
+  const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+  tagsBox->setText(comma < 0 ? tag : text.left(comma + 1) + QLatin1Char(' ') + tag);
+}
+
+}  // namespace quorvan::ui
