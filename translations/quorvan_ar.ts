@@ -69,6 +69,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>مفضل</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>الوسوم</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
@@ -118,6 +126,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>الوسوم...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>لم تتغير الوسوم: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>مكتبة الأصوات</translation>
@@ -893,6 +917,17 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>ال&amp;وسوم، مفصولة بفواصل:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>الوسوم</translation>
     </message>
 </context>
 </TS>

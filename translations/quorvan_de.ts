@@ -65,6 +65,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
@@ -110,6 +118,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Tags...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Die Tags wurden nicht geändert: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Voice-Bibliothek</translation>
@@ -853,6 +877,17 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Tags, durch Kommas getrennt:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
     </message>
@@ -110,6 +118,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiquetas...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>No se cambiaron las etiquetas: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Biblioteca de voces</translation>
@@ -853,6 +877,17 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiquetas, separadas por comas:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 </TS>

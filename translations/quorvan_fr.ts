@@ -65,6 +65,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
     </message>
@@ -110,6 +118,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Étiquettes...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Les étiquettes n'ont pas été modifiées : %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Bibliothèque de sonorités</translation>
@@ -853,6 +877,17 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>É&amp;tiquettes, séparées par des virgules :</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
     </message>
@@ -110,6 +118,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiquetas...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>As etiquetas não foram alteradas: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Biblioteca de vozes</translation>
@@ -853,6 +877,17 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiquetas, separadas por vírgulas:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 </TS>

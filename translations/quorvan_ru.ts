@@ -66,6 +66,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 байт</translation>
     </message>
@@ -112,6 +120,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Метки...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Метки не изменены: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Библиотека тембров</translation>
@@ -863,6 +887,17 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Метки через запятую:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
     </message>
 </context>
 </TS>

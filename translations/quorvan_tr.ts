@@ -64,6 +64,14 @@
 <context>
     <name>quorvan::ui::LibraryModel</name>
     <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
         <source>%1 bytes</source>
         <translation>%1 bayt</translation>
     </message>
@@ -108,6 +116,22 @@
 </context>
 <context>
     <name>quorvan::ui::LibraryWindow</name>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Favorilere ekle</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Favorilerden çıkar</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiketler...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Etiketler değiştirilmedi: %1</translation>
+    </message>
     <message>
         <source>Voice Library</source>
         <translation>Ses Kitaplığı</translation>
@@ -843,6 +867,17 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiketler, virgülle ayrılmış:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
     </message>
 </context>
 </TS>
