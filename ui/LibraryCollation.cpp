@@ -15,7 +15,12 @@ QLocale Language() {
 
 }  // namespace
 
-LibraryCollation::LibraryCollation() : collator_(Language()) { collator_.setNumericMode(true); }
+LibraryCollation::LibraryCollation() : collator_(Language()) {
+  collator_.setNumericMode(true);
+  // A collation that cannot order numbers by value (Wine's, for one) would put "f134" before
+  // "f14": the texts keep the order of the numbers by value and ASCII letters then.
+  numeric_ = collator_.sortKey(QStringLiteral("f14")).compare(collator_.sortKey(QStringLiteral("f134"))) < 0;
+}
 
 void LibraryCollation::Forget() {
   names_.clear();
@@ -25,6 +30,7 @@ void LibraryCollation::Forget() {
 }
 
 TextOrder LibraryCollation::For(const std::vector<LibraryFile>& files, LibraryColumn column) {
+  if (!numeric_) return {};
   const auto keyed = [&](std::vector<QCollatorSortKey>& keys, const auto& text) {
     for (std::size_t f = keys.size(); f < files.size(); ++f) keys.push_back(collator_.sortKey(text(files[f])));
     return [&keys](const VoiceRef& a, const VoiceRef& b) { return keys[a.file].compare(keys[b.file]); };

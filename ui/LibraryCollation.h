@@ -16,7 +16,8 @@ class LibraryCollation {
  public:
   LibraryCollation();
 
-  // The order of `column` over the rows of `files` (none for codes, sizes and counts). The
+  // The order of `column` over the rows of `files` (none for codes, sizes and counts, and none
+  // where the platform's collation cannot order numbers by value). The
   // files since the last Forget must be those of before, with more behind them.
   TextOrder For(const std::vector<LibraryFile>& files, LibraryColumn column);
   // The files changed or went: every key is made again when next needed.
@@ -24,6 +25,7 @@ class LibraryCollation {
 
  private:
   QCollator collator_;
+  bool numeric_;  // the collation orders numbers by value
   std::vector<std::vector<QCollatorSortKey>> names_;  // per file, per voice
   std::vector<QCollatorSortKey> models_, fileNames_, folders_;
 };

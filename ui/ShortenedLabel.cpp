@@ -9,7 +9,15 @@ namespace quorvan::ui {
 
 ShortenedLabel::ShortenedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-QSize ShortenedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+// One line of the font, whatever the text (a glyph from another font may be taller or lower).
+int ShortenedLabel::LineHeight() const {
+  const QMargins margins = contentsMargins();
+  return fontMetrics().height() + 2 * margin() + margins.top() + margins.bottom();
+}
+
+QSize ShortenedLabel::minimumSizeHint() const { return {0, LineHeight()}; }
+
+QSize ShortenedLabel::sizeHint() const { return {QLabel::sizeHint().width(), LineHeight()}; }
 
 bool ShortenedLabel::Shortened() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 

@@ -13,11 +13,13 @@ class ShortenedLabel final : public QLabel {
   explicit ShortenedLabel(QWidget* parent = nullptr);
 
   QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
   // Whether the text is shown shortened.
   bool Shortened() const;
 
  protected:
   bool event(QEvent* event) override;  // the tooltip
+  int LineHeight() const;
   void paintEvent(QPaintEvent* event) override;
 };
 
