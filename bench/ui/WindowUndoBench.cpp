@@ -40,6 +40,7 @@ class BenchDialogs final : public ui::Dialogs {
   std::optional<QString> OpenName(QWidget*, const QString&) override { return std::nullopt; }
   std::optional<QString> SaveName(QWidget*, const QString&) override { return std::nullopt; }
   std::optional<QString> FolderName(QWidget*, const QString&) override { return std::nullopt; }
+  std::optional<QString> Tags(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
 };
 
 // The 64 MiB file with room for 100 more voices, and a voice of 20 waves of 5 headers to copy.
