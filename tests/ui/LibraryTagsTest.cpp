@@ -2,6 +2,9 @@
 // read from the store with the scan, the search over tags and notes, the context menu's
 // Favourites and Tags... entries writing the store for the selected rows and showing at once
 // on every voice of the same sound, and a store that cannot be opened.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
@@ -10,6 +13,7 @@
 #include "LibraryModel.h"
 #include "LibraryTags.h"
 #include "LibraryWindow.h"
+#include "TagsDialog.h"
 #include "UserSettings.h"
 #include "WindowFixture.h"
 #include "support/ThreeVoices.h"
@@ -88,6 +92,7 @@ class LibraryTagsTest : public QObject {
   void searchMatchesTagsAndNotesAndTagOnlyTags_data();
   void searchMatchesTagsAndNotesAndTagOnlyTags();
   void aStoreThatCannotBeOpenedLeavesTheColumnsEmptyAndTheMenuSaysWhy();
+  void theEditorCompletesTheTagTypedAfterTheLastComma();
 };
 
 // The same file twice: each of its voices has a twin of the same sound in the other file.
@@ -194,6 +199,22 @@ void LibraryTagsTest::aStoreThatCannotBeOpenedLeavesTheColumnsEmptyAndTheMenuSay
     win_->dialogs.messages.clear();
   }
   QCOMPARE(Column(Library(), kStarColumn), QStringList(3, QString()));
+}
+
+// The tags before the comma stay; the part typed after it is completed without case.
+void LibraryTagsTest::theEditorCompletesTheTagTypedAfterTheLastComma() {
+  TagsDialog dialog(nullptr, QStringLiteral("favourite"), {"favourite", "Live set", "oriental"});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  dialog.tagsBox->setFocus();
+  dialog.tagsBox->end(false);
+  QTest::keyClicks(dialog.tagsBox, QStringLiteral(", LI"));
+  QTRY_VERIFY(dialog.completer->popup()->isVisible());
+  QCOMPARE(dialog.completer->completionCount(), 1);
+  QTest::keyClick(dialog.completer->popup(), Qt::Key_Down);
+  QTest::keyClick(dialog.completer->popup(), Qt::Key_Return);
+  QCOMPARE(dialog.tagsBox->text(), QStringLiteral("favourite, Live set"));
+  QVERIFY(dialog.buttons->button(QDialogButtonBox::Ok) && dialog.buttons->button(QDialogButtonBox::Cancel));
 }
 
 QTEST_MAIN(LibraryTagsTest)
