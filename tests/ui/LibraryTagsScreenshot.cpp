@@ -1,12 +1,13 @@
 // A picture of the library showing the sounds' marks, for looking at:
-// ui_library_tags_screenshot OUT.png. Run it under a display server (Xvfb): the voices of two
+// ui_library_tags_screenshot OUT.png [EDITOR.png]. Run it under a display server (Xvfb): the voices of two
 // copies of one file and of another, some of their sounds tagged (one a favourite) and one
 // with a note, whose tooltip is shown over its row; the screen is taken with ImageMagick's
-// import.
+// import. EDITOR.png: then the Tags editor over it, completing the tag being typed.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTableView>
@@ -18,6 +19,7 @@
 #include "LibraryTags.h"
 #include "LibraryWindow.h"
 #include "Quorvan.h"
+#include "TagsDialog.h"
 #include "ScriptedDialogs.h"
 #include "UserSettings.h"
 #include "support/ThreeVoices.h"
@@ -91,5 +93,18 @@ int main(int argc, char** argv) {
   const QPoint at = library->table->viewport()->mapToGlobal(library->table->visualRect(cell).center());
   QToolTip::showText(at, cell.data(Qt::ToolTipRole).toString(), library->table->viewport());
   QTest::qWait(500);
-  return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
+  const auto shoot = [](const QString& file) {
+    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+  };
+  if (const int failed = shoot(out)) return failed;
+  const QString editor = QApplication::arguments().value(2);
+  if (editor.isEmpty()) return 0;
+  QToolTip::hideText();
+  TagsDialog dialog(library, QStringLiteral("favourite, live set, warm"), {"favourite", "live set", "oriental", "warm"});
+  dialog.show();
+  dialog.tagsBox->setFocus();
+  dialog.tagsBox->end(false);
+  QTest::keyClicks(dialog.tagsBox, QStringLiteral(", or"));
+  QTest::qWait(500);
+  return shoot(editor);
 }
