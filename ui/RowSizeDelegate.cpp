@@ -33,6 +33,7 @@ QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
   probe.features = QStyleOptionViewItem::HasDisplay;
   probe.icon = QIcon();
   probe.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  probe.direction = Qt::LeftToRight;  // the text at the start of the image in a mirrored window too
   probe.state &= ~QStyle::State_HasFocus;  // no focus frame among the pixels
   QImage image(probe.rect.size(), QImage::Format_ARGB32);
   image.fill(row.palette.color(QPalette::Base));
@@ -80,17 +81,20 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   colour.setAlphaF(selected ? 0.75 : 0.5);
   painter->save();
   painter->setPen(colour);
+  painter->setLayoutDirection(Qt::LeftToRight);  // "148 B" and "063-000-001" read left to right everywhere
+  // Laid out from the row's end: its right in a left-to-right window, its left in a mirrored one.
   const QRect text = option.rect.adjusted(0, 0, -6, 0);
-  painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, size);
+  const Qt::Alignment end = QStyle::visualAlignment(option.direction, Qt::AlignRight | Qt::AlignVCenter);
+  const auto before = [&](int cut) { return QStyle::visualRect(option.direction, option.rect, text.adjusted(0, 0, -cut, 0)); };
+  painter->drawText(before(0), end, size);
   // The codes in a column of their own, as wide as the widest size figure.
   const int sizeColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000.0 KB")) + 12;
-  painter->drawText(text.adjusted(0, 0, -sizeColumn, 0), Qt::AlignRight | Qt::AlignVCenter, codes);
+  painter->drawText(before(sizeColumn), end, codes);
   if (marked) {
     // In front of the codes' column, in the text's full colour.
     const int codesColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12;
     painter->setPen(full);
-    painter->drawText(text.adjusted(0, 0, -sizeColumn - codesColumn, 0), Qt::AlignRight | Qt::AlignVCenter,
-                      QStringLiteral("="));
+    painter->drawText(before(sizeColumn + codesColumn), end, QStringLiteral("="));
   }
   painter->restore();
 }

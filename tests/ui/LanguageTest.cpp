@@ -2,6 +2,8 @@
 // choice; the next start shows the chosen language, its Help page and numbers, and for Arabic a
 // mirrored window.
 #include <QAction>
+#include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -82,6 +84,22 @@ void LanguageTest::arabicMirrorsTheWindow() {
   const QPoint left = win.list(0)->mapTo(win.w.get(), QPoint(0, 0));
   const QPoint right = win.list(1)->mapTo(win.w.get(), QPoint(0, 0));
   QVERIFY(left.x() > right.x());
+  // A row's codes and size stand at its end, which is on the left: the name on the right.
+  win.open(0, VoicesFile(kThree));
+  QListWidget* list = win.list(0);
+  // Whether the row not selected shows anything between the `from` and `to` thirds of its width.
+  const auto inked = [list](int from, int to) {
+    const QImage image = list->viewport()->grab(list->visualItemRect(list->item(1))).toImage();
+    const QRgb background = list->palette().color(QPalette::Base).rgb();
+    for (int x = image.width() * from / 3; x < image.width() * to / 3; ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) return true;
+      }
+    }
+    return false;
+  };
+  QTRY_VERIFY(inked(0, 1));  // the figures come once the row sizes are worked out
+  QVERIFY(inked(2, 3));
   KeepLanguage({});
 }
 
