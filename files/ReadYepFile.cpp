@@ -81,17 +81,17 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 // beginning as one does (the parse's refusal of its first bytes otherwise).
 Status CheckBeforeReading(const DiskFile& source) {
   if (source.Size() > kLongestReadable) {
-    return Status::Fail("The file cannot be read.\nToo large for a YEP file: " + std::to_string(source.Size()) + " bytes.");
+    return Status::Fail(std::string(kCannotBeRead) + "\nToo large for a YEP file: " + std::to_string(source.Size()) + " bytes.");
   }
   std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
-  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail("The file cannot be read.\n" + e.message() + ".");
+  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(std::string(kCannotBeRead) + "\n" + e.message() + ".");
   if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
   return Status::Fail(ParseFile(FileImage(first)).error);
 }
 
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
                 FileOrigin* origin) {
-  const auto cannot = [](const std::error_code& e) { return Status::Fail("The file cannot be read.\n" + e.message() + "."); };
+  const auto cannot = [](const std::error_code& e) { return Status::Fail(std::string(kCannotBeRead) + "\n" + e.message() + "."); };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
   const ImageStorageKind kind = waveData == WaveData::Map ? ImageStorageKind::Pages : ImageStorageKind::Calloc;

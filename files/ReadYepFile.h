@@ -33,6 +33,9 @@ enum class WaveData { Read, Skip, Map };
 // longer is refused by its length before a byte of it is read or stored.
 inline constexpr std::uint64_t kLongestReadable = SizeLimit(Model::A2000) + 16 * 1024 * 1024;
 
+// The first line of every refusal of a file that cannot be read.
+inline constexpr const char* kCannotBeRead = "The file cannot be read.";
+
 // Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
 // cannot be read." and the reason on a second line (a FIFO, a device or a socket: "Not a
 // regular file.", at once; a file longer than kLongestReadable: "Too large for a YEP file: N

@@ -30,7 +30,9 @@
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/SizeText.h"
+#include "files/ReadYepFile.h"
 #include "format/Model.h"
+#include "format/ParseFile.h"
 #include "system/Utf8Path.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
@@ -552,9 +554,10 @@ QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
   const QString first = message.section(QLatin1Char('\n'), 0, 0);
   const QString detail = message.section(QLatin1Char('\n'), 1);
   QString plain = first;
-  if (first == QStringLiteral("Bad file")) {
+  // The reader's refusals by their first line, which it keeps the same for the CLI's scripts.
+  if (first == QLatin1String(kBadFile)) {
     plain = tr("it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged");
-  } else if (first == QStringLiteral("The file cannot be read.")) {
+  } else if (first == QLatin1String(kCannotBeRead)) {
     plain = tr("it cannot be read");
   }
   const QString text = tr("%1 cannot be opened: %2.").arg(name, plain);
