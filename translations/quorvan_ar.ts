@@ -366,6 +366,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd" />
+هل تريد حفظها؟</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>ملفات الأصوات YEP (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>كل الملفات (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -472,12 +497,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>التغييرات في «%1» غير محفوظة.<byte value="xd" />
 هل تريد تجاهلها؟</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd" />
-هل تريد حفظها؟</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

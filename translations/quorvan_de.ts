@@ -338,6 +338,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd" />
+Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>YEP-Voice-Dateien (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -440,12 +465,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd" />
 Möchten Sie sie verwerfen?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd" />
-Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

@@ -338,6 +338,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>Los cambios en «%1» no se han guardado.<byte value="xd" />
+¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>Archivos de voces YEP (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -440,12 +465,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>Los cambios en «%1» no se han guardado.<byte value="xd" />
 ¿Desea descartarlos?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>Los cambios en «%1» no se han guardado.<byte value="xd" />
-¿Desea guardarlos?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

@@ -338,6 +338,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd" />
+Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>Fichiers de sonorités YEP (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -440,12 +465,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd" />
 Voulez-vous les abandonner ?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd" />
-Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

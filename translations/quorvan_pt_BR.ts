@@ -338,6 +338,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvar as alterações em “%1”?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>As alterações em “%1” não foram salvas.<byte value="xd" />
+Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>Arquivos de vozes YEP (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -440,12 +465,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>As alterações em “%1” não foram salvas.<byte value="xd" />
 Deseja descartá-las?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>As alterações em “%1” não foram salvas.<byte value="xd" />
-Deseja salvá-las?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

@@ -345,6 +345,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>Изменения в «%1» не сохранены.<byte value="xd" />
+Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>Файлы тембров YEP (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -448,12 +473,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>Изменения в «%1» не сохранены.<byte value="xd" />
 Отказаться от них?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>Изменения в «%1» не сохранены.<byte value="xd" />
-Сохранить их?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

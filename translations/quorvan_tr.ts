@@ -331,6 +331,31 @@
     </message>
 </context>
 <context>
+    <name>quorvan::ui::QtDialogs</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>“%1” içindeki değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.<byte value="xd" />
+Do you want to save them?</source>
+        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd" />
+Kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>YEP voice files (*.yep)</source>
+        <translation>YEP ses dosyaları (*.yep)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tüm dosyalar (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quorvan::ui::Quorvan</name>
     <message>
         <source>A file with this name already exists.<byte value="xd" />
@@ -432,12 +457,6 @@ Do you want to overwrite it?</source>
 Do you want to discard them?</source>
         <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd" />
 Bunlardan vazgeçmek istiyor musunuz?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
-Do you want to save them?</source>
-        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd" />
-Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Nothing to rename.</source>

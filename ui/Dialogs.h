@@ -30,8 +30,10 @@ class Dialogs {
   // A Yes/No question; true for Yes. Enter gives `enter`; Escape and closing the box give No.
   virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                         Answer enter) = 0;
-  // Save, Discard or Cancel, with a warning icon: Enter saves; Escape and closing the box cancel.
-  virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& text, const QString& title) = 0;
+  // Whether the unsaved changes to `name` (a file, or which pane's blank file) are saved:
+  // Save, Discard or Cancel, asked with a warning icon in the platform's words. Enter saves;
+  // Escape and closing the box cancel.
+  virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& name, const QString& title) = 0;
   // The box for a voice's new name, proposing `proposed`; Cancel gives an empty answer. It
   // lets OK through only for a name that a voice can hold whole.
   virtual QString VoiceName(QWidget* parent, const QString& prompt, const QString& title,

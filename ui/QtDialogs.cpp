@@ -2,6 +2,7 @@
 #include "TagsDialog.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -84,26 +85,6 @@ QString ExistingFolder(const QString& path) {
   return folder;
 }
 
-// Qt's own file dialog (the same on every desktop), in `folder` with `name` in its name box.
-// Its icons and type names come from the file names alone, so listing a folder never reads
-// a file. It neither adds an extension, requires the file to exist, nor asks about
-// overwriting.
-std::optional<QString> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder,
-                                  const QString& name) {
-  FileNameIcons icons;  // outlives the dialog
-  QFileDialog dialog(parent, QString(), ExistingFolder(folder), kYepFilter);
-  dialog.setIconProvider(&icons);  // before the event loop lets the folder's entries in
-  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
-                    QFileDialog::DontUseCustomDirectoryIcons);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.selectFile(name);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QString chosen = dialog.selectedFiles().value(0);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
-}
-
 }  // namespace
 
 void QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
@@ -119,9 +100,14 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& ti
   return Show(box) == QMessageBox::Yes;
 }
 
-SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& text, const QString& title) {
+// Windows programs ask in one line, and answer with Save, Don't Save and Cancel.
+SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& name, const QString& title) {
+  const QString text = ways_ == DialogWays::Windows
+                           ? tr("Save changes to %1?").arg(name)
+                           : tr("The changes to %1 are not saved.\r\nDo you want to save them?").arg(name);
   QMessageBox box(QMessageBox::Warning, title, Lines(text), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   parent);
+  if (ways_ == DialogWays::Windows) box.button(QMessageBox::Discard)->setText(tr("Don't Save"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (Show(box)) {
@@ -137,15 +123,42 @@ QString QtDialogs::VoiceName(QWidget* parent, const QString& prompt, const QStri
   return dialog.exec() == QDialog::Accepted ? dialog.nameBox->text() : QString();
 }
 
+// The file dialog, in `folder` with `name` in its name box. Qt's own (the same on every
+// desktop) takes its icons and type names from the file names alone, so listing a folder never
+// reads a file; it neither adds an extension, requires the file to exist, nor asks about
+// overwriting. Explorer's, on Windows, names the types as Explorer does and adds the
+// extension of the chosen type to a name without one; its open dialog takes only a file that
+// exists. Neither asks about overwriting: the window does.
+std::optional<QString> QtDialogs::ChooseFile(QWidget* parent, bool save, const QString& folder,
+                                             const QString& name) const {
+  const bool windows = ways_ == DialogWays::Windows;
+  FileNameIcons icons;  // outlives the dialog
+  QFileDialog dialog(parent, QString(), ExistingFolder(folder));
+  dialog.setNameFilters(windows ? QStringList{tr("YEP voice files (*.yep)"), tr("All files (*.*)")}
+                                : QStringList{kYepFilter});
+  dialog.setIconProvider(&icons);  // before the event loop lets the folder's entries in
+  QFileDialog::Options options = QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseCustomDirectoryIcons;
+  if (!windows) options |= QFileDialog::DontUseNativeDialog;
+  dialog.setOptions(options);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(windows && !save ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().value(0);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 std::optional<QString> QtDialogs::OpenName(QWidget* parent, const QString& startFolder) {
-  return ChooseFile(parent, QFileDialog::AcceptOpen, startFolder, QString());
+  return ChooseFile(parent, false, startFolder, QString());
 }
 
 std::optional<QString> QtDialogs::SaveName(QWidget* parent, const QString& proposed) {
   const QFileInfo name(proposed);
-  return ChooseFile(parent, QFileDialog::AcceptSave, name.path(), name.fileName());
+  return ChooseFile(parent, true, name.path(), name.fileName());
 }
 
+// The platform's own folder dialog where it has one (Explorer's on Windows).
 std::optional<QString> QtDialogs::FolderName(QWidget* parent, const QString& startFolder) {
   const QString name = QFileDialog::getExistingDirectory(parent, QString(), startFolder);
   if (name.isEmpty()) return std::nullopt;

@@ -288,8 +288,7 @@ bool Quorvan::MayDiscard(int p) {
 bool Quorvan::SaveOrDiscard() {
   for (int p = 0; p < 2; ++p) {
     if (!history_.Unsaved(p)) continue;
-    const QString text = tr("The changes to %1 are not saved.\r\nDo you want to save them?").arg(PaneName(p));
-    switch (dialogs_.AskSaveChanges(this, text, kAppTitle)) {
+    switch (dialogs_.AskSaveChanges(this, PaneName(p), kAppTitle)) {
       case SaveChoice::Save: {
         bool saved = false;
         Run([&] { saved = SaveInPlace(p); });

@@ -850,7 +850,7 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   QVERIFY(!win.w->close());
   QCOMPARE(win.dialogs.saveQuestions.back().text,
-           QStringLiteral("The changes to R_cp6.yep (left) are not saved.\r\nDo you want to save them?"));
+           QStringLiteral("R_cp6.yep (left)"));
   QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 

@@ -27,8 +27,8 @@ class ScriptedDialogs final : public Dialogs {
     questions.push_back({text, icon, title, enter});
     return Next(yesNo, false);
   }
-  SaveChoice AskSaveChanges(QWidget*, const QString& text, const QString& title) override {
-    saveQuestions.push_back({text, MessageIcon::Warning, title});
+  SaveChoice AskSaveChanges(QWidget*, const QString& name, const QString& title) override {
+    saveQuestions.push_back({name, MessageIcon::Warning, title});
     return Next(saveChoices, SaveChoice::Cancel);
   }
   QString VoiceName(QWidget*, const QString& prompt, const QString& title, const QString& proposed) override {

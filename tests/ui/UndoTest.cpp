@@ -334,7 +334,7 @@ void UndoTest::closingWithUnsavedEditsAsks() {
   QVERIFY(win.w->isVisible());
   QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{1});
   const ShownMessage& q = win.dialogs.saveQuestions[0];
-  QCOMPARE(q.text, QStringLiteral("The changes to a.yep (left) are not saved.\r\nDo you want to save them?"));
+  QCOMPARE(q.text, QStringLiteral("a.yep (left)"));
   QCOMPARE(q.title, QStringLiteral("Quorvan"));
   QCOMPARE(q.icon, MessageIcon::Warning);
   // Discard the left, cancel at the right: still open, nothing written.
@@ -343,7 +343,7 @@ void UndoTest::closingWithUnsavedEditsAsks() {
   QVERIFY(!win.w->close());
   QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{3});
   QCOMPARE(win.dialogs.saveQuestions[2].text,
-           QStringLiteral("The changes to b.yep (right) are not saved.\r\nDo you want to save them?"));
+           QStringLiteral("b.yep (right)"));
   QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("a.yep"))), left);
   UndoKey(win);  // the delete is taken back: only the right pane is edited
   win.dialogs.saveChoices = {SaveChoice::Save};
