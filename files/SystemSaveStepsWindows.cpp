@@ -13,27 +13,12 @@
 #include "system/LongPath.h"
 #include "system/SignalCleanup.h"
 #include "system/SystemFiles.h"
+#include "system/WindowsError.h"
 
 namespace quorvan {
 namespace {
 
-// The failures a save meets, as the conditions (and texts) they are on POSIX systems; any
-// other keeps its Windows code and text.
-std::error_code LastError() {
-  const DWORD e = ::GetLastError();
-  switch (e) {
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::permission_denied);
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
-    case ERROR_NOT_SAME_DEVICE: return std::make_error_code(std::errc::cross_device_link);
-    default: return {static_cast<int>(e), std::system_category()};
-  }
-}
+std::error_code LastError() { return LastWindowsError(); }
 
 // A fresh name beside `file`: ".quorvan-XXXXXXXXXXXX.tmp", short whatever the target's name.
 std::filesystem::path RandomName(const std::filesystem::path& file) {

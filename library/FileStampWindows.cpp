@@ -4,16 +4,13 @@
 #include <windows.h>
 
 #include "FileStamp.h"
+#include "system/WindowsError.h"
 
 namespace quorvan {
 
 std::error_code StampOf(const std::filesystem::path& file, FileStamp& stamp) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) {
-    // As the standard library reports it: "No such file or directory", not the system's text.
-    const std::error_condition reason = std::system_category().default_error_condition(static_cast<int>(::GetLastError()));
-    return std::error_code(reason.value(), reason.category());
-  }
+  if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return LastWindowsError();
   const auto join = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
   stamp = {join(data.nFileSizeHigh, data.nFileSizeLow),
            static_cast<std::int64_t>(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};

@@ -8,6 +8,7 @@
 
 #include "FolderWalk.h"
 #include "ScanFolder.h"
+#include "system/WindowsError.h"
 
 namespace quorvan {
 namespace {
@@ -33,7 +34,7 @@ std::string Relative(const fs::path& root, const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-std::string Reason(DWORD error) { return "cannot be read: " + std::system_category().message(static_cast<int>(error)); }
+std::string Reason(DWORD error) { return "cannot be read: " + WindowsError(error).message(); }
 
 // Whether the link `path` leads to a file (not a folder, not nowhere).
 bool LeadsToFile(const fs::path& path) {

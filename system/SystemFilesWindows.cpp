@@ -9,20 +9,12 @@
 #include "FileErrors.h"
 #include "LongPath.h"
 #include "SystemFiles.h"
+#include "WindowsError.h"
 
 namespace quorvan {
 namespace {
 
-std::error_code LastError() {
-  const DWORD e = ::GetLastError();
-  switch (e) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION: return std::make_error_code(std::errc::permission_denied);
-    default: return {static_cast<int>(e), std::system_category()};
-  }
-}
+std::error_code LastError() { return LastWindowsError(); }
 
 FileIdentity IdentityOfInformation(const BY_HANDLE_FILE_INFORMATION& info) {
   return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,

@@ -6,6 +6,7 @@
 #include "library/ListFile.h"
 #include "ops/CopyVoice.h"
 #include "tests/support/FileBuilder.h"
+#include "tests/support/NoSuchFileText.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {
@@ -24,7 +25,7 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
     const char* name;
     std::function<void(const std::filesystem::path&)> change;  // what happens to the file after the scan
     std::size_t voices;                                        // then listed (0: refused by the read)
-    const char* refusal;                                       // empty: the copy may go on
+    std::string refusal;                                       // empty: the copy may go on
   };
   const Case cases[] = {
       {"unchanged", [](const auto&) {}, 2, ""},
@@ -46,7 +47,7 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
        }, 1, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
              "The library now shows the file as it is; nothing was copied."},
       {"removed", [](const auto& file) { std::filesystem::remove(file); }, 0,
-       "The file in/s.yep cannot be read: No such file or directory.\nNothing was copied."},
+       "The file in/s.yep cannot be read: " + test::NoSuchFileText() + ".\nNothing was copied."},
       {"broken", [](const auto& file) { test::WriteText(file, "EVHD"); }, 0,
        "The file in/s.yep is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
   };

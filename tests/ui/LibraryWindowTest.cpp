@@ -27,6 +27,7 @@
 #include "TabOrder.h"
 #include "WindowFixture.h"
 #include "ops/CopyVoice.h"
+#include "support/NoSuchFileText.h"
 #include "support/TempDir.h"
 #include "support/ThreeVoices.h"
 
@@ -434,7 +435,7 @@ void LibraryWindowTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit(
   QVERIFY(QFile::remove(lib_ + QStringLiteral("/keys.yep")));
   ClickRow(Library(), QStringLiteral("Sitar"));
   QCOMPARE(figures.paneFigures[1]->text(),
-           QStringLiteral("Copy is refused: The file keys.yep cannot be read: No such file or directory."));
+           QStringLiteral("Copy is refused: The file keys.yep cannot be read: %1.").arg(Q(quorvan::test::NoSuchFileText())));
 }
 
 // After rows went from the table without a click (every voice shown again, a scan), and after
@@ -516,7 +517,7 @@ void LibraryWindowTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesThe
   QVERIFY(QFile::remove(keys));
   QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   QCOMPARE(win_->dialogs.TakeMessage(),
-           QStringLiteral("The file keys.yep cannot be read: No such file or directory.\nNothing was copied."));
+           QStringLiteral("The file keys.yep cannot be read: %1.\nNothing was copied.").arg(Q(quorvan::test::NoSuchFileText())));
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
   // Its rows are gone from the table after the message; the other file's stay.
