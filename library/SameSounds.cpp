@@ -93,27 +93,33 @@ bool SeveralEntriesShare(const SoundFile& a, const SoundFile& b, const VoicesByP
   return false;
 }
 
-// The shapes or fingerprints of both files, those of `b` made on a thread beside.
-struct BothFiles {
-  BothFiles(const Document& a, const Document& b, SoundPrints prints) {
-    std::exception_ptr failure;
-    {
-      std::optional<std::jthread> beside;
-      try {
+// The shapes or fingerprints of those of both files not made yet, those of `b` on a thread
+// beside.
+void MakeBoth(const Document& a, const Document& b, SoundPrints prints, std::optional<SoundFile>& x,
+              std::optional<SoundFile>& y, const std::atomic<bool>* stop = nullptr) {
+  std::exception_ptr failure;
+  {
+    std::optional<std::jthread> beside;
+    try {
+      if (!y) {
         beside.emplace([&] {
           try {
-            y.emplace(b, prints);
+            y.emplace(b, prints, stop);
           } catch (...) {
             failure = std::current_exception();
           }
         });
-      } catch (const std::system_error&) {
       }
-      x.emplace(a, prints);
-      if (!beside) y.emplace(b, prints);
+    } catch (const std::system_error&) {
     }
-    if (failure) std::rethrow_exception(failure);
+    if (!x) x.emplace(a, prints, stop);
+    if (!beside && !y) y.emplace(b, prints, stop);
   }
+  if (failure) std::rethrow_exception(failure);
+}
+
+struct BothFiles {
+  BothFiles(const Document& a, const Document& b, SoundPrints prints) { MakeBoth(a, b, prints, x, y); }
   std::optional<SoundFile> x, y;
 };
 
@@ -127,7 +133,8 @@ std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
   return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop) {
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop,
+                                    FullSoundFiles* full) {
   const BothFiles shapes(a, b, SoundPrints::Shapes);
   const VoicesByPrint shapesOfA = ByPrint(*shapes.x), shapesOfB = ByPrint(*shapes.y);
   if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB) && !SeveralEntriesShare(*shapes.y, *shapes.x, shapesOfA)) {
@@ -135,9 +142,12 @@ SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const 
     return {std::move(ofA), FirstSame(*shapes.y, *shapes.x, shapesOfA, stop)};
   }
   if (stop && *stop) return {};
-  const BothFiles full(a, b, SoundPrints::Full);
-  std::vector<std::size_t> ofA = FirstSame(*full.x, *full.y, ByPrint(*full.y), stop);
-  return {std::move(ofA), FirstSame(*full.y, *full.x, ByPrint(*full.x), stop)};
+  FullSoundFiles made;
+  FullSoundFiles& both = full ? *full : made;
+  MakeBoth(a, b, SoundPrints::Full, both.a, both.b, stop);
+  if (stop && *stop) return {};
+  std::vector<std::size_t> ofA = FirstSame(*both.a, *both.b, ByPrint(*both.b), stop);
+  return {std::move(ofA), FirstSame(*both.b, *both.a, ByPrint(*both.a), stop)};
 }
 
 std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) { return MissingVoices(a, SameSoundsIn(a, b)); }

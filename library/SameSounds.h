@@ -3,8 +3,10 @@
 // of the two panes, Select Missing and `quorvan-cli missing`.
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "SoundFile.h"
 #include "format/Document.h"
 
 namespace quorvan {
@@ -24,9 +26,16 @@ struct SameSoundsBothWays {
   std::vector<std::size_t> ofA;  // per voice of a, the first voice of b with its sound
   std::vector<std::size_t> ofB;  // per voice of b, the first voice of a with its sound
 };
+// The full fingerprints of both files (SoundPrints::Full), for a caller that needs them too.
+struct FullSoundFiles {
+  std::optional<SoundFile> a, b;
+};
 // Only reads, so it may run on another thread while the documents stay unchanged; when `stop`
-// turns true it gives up soon (the result then means nothing).
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop = nullptr);
+// turns true it gives up soon (the result then means nothing). `full`, when given, gets the
+// full fingerprints of both files where the comparison made them (voices of one shape on
+// several entries of a file); files it holds already are used.
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop = nullptr,
+                                    FullSoundFiles* full = nullptr);
 
 // The voices of `a` (numbers from 1, rising) whose sound no voice of `b` has: copied into
 // `b`, they make it hold every sound of `a`. A voice without a parameter entry has no sound

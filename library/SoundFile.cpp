@@ -46,7 +46,7 @@ void Append(std::vector<Byte>& out, const SoundFingerprint& print) {
 
 }  // namespace
 
-SoundFile::SoundFile(const Document& doc, SoundPrints prints)
+SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<bool>* stop)
     : doc_(doc),
       list_(BuildHeaderList(doc.image, doc.index)),
       fromA2000_(NamedModel(doc) == Model::A2000),
@@ -58,7 +58,7 @@ SoundFile::SoundFile(const Document& doc, SoundPrints prints)
   prints_.resize(doc.index.VoiceCount());
   std::vector<std::optional<SoundFingerprint>> entryPrints(doc.index.VprmEntryCount());
   std::vector<Byte> bytes;
-  for (std::size_t n = 1; n <= prints_.size(); ++n) {
+  for (std::size_t n = 1; n <= prints_.size() && !(stop && *stop); ++n) {
     const std::size_t i = entryOfVoice_[n - 1];
     if (i == 0) continue;
     if (FingerprintsForcedEqual()) {

@@ -12,6 +12,7 @@
 // A file's shapes instead leave the wave data out: each block counts by its length only, so
 // that they read the tables alone. Voices that sound the same have equal shapes; voices of
 // equal shapes differ at most in the bytes of their blocks.
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -29,12 +30,16 @@ enum class SoundPrints { Full, Shapes };
 class SoundFile {
  public:
   // `doc` passed the structure check, holds every byte (its wave data too) and outlives this.
-  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full);
+  // When `stop` turns true the fingerprints still to make are left out (the file then means
+  // nothing).
+  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full, const std::atomic<bool>* stop = nullptr);
 
   const Document& Doc() const { return doc_; }
   std::size_t VoiceCount() const { return prints_.size(); }
   // Voice n's fingerprint (n from 1); none for a voice without an entry.
   const std::optional<SoundFingerprint>& Print(std::size_t n) const { return prints_[n - 1]; }
+  // Every voice's, [n - 1].
+  const std::vector<std::optional<SoundFingerprint>>& Prints() const { return prints_; }
   // The parameter entry of voice n (n from 1), 0 for none.
   std::size_t EntryOf(std::size_t n) const { return entryOfVoice_[n - 1]; }
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>ال&amp;لغة</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>لغة النظام</translation>
     </message>
 </context>
@@ -372,13 +373,13 @@
         <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd" />
+        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd"/>
 هل تريد حفظها؟</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>عدم الحفظ</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ Do you want to save them?</source>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>يوجد ملف بهذا الاسم من قبل.</translation>
     </message>
@@ -493,9 +494,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd" />
+        <translation>التغييرات في «%1» غير محفوظة.<byte value="xd"/>
 هل تريد تجاهلها؟</translation>
     </message>
     <message>
@@ -605,7 +606,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>تصدير الأصوات المحددة...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>حفظ الأصوات المحددة، بترتيب القائمة، ملفًا جديدًا بطراز اللوحة</translation>
     </message>
     <message>
@@ -613,7 +614,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>تصدير قائمة الأصوات...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>كتابة أصوات اللوحة النشطة بصيغة CSV لجدول بيانات، أو صفحة HTML للطباعة</translation>
     </message>
     <message>
@@ -709,7 +710,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>قائمة الأصوات</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>عرض أصوات اللوحة النشطة نصًا</translation>
     </message>
     <message>
@@ -792,6 +793,26 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
 
 الترخيص: رخصة جنو العمومية العامة (GNU General Public License)، الإصدار 3 أو (حسب اختيارك) أي إصدار لاحق. يأتي البرنامج دون أي ضمان.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>الوسوم...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>لم تتغير الوسوم: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>لم تتغير الوسوم: لا يملك أي صوت محدد صوتًا يمكن وسمه (إدخال معلمات).</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -838,7 +859,7 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>لا يمكن أن يكون «%1» (U+%2) في اسم صوت: الاسم لا يضم إلا حروف Latin-1 (حروفًا مثل é وö وß، وأرقامًا، وعلامات مثل &amp; و!).</translation>
     </message>
 </context>
@@ -847,6 +868,21 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>في الملف الآخر هذا الصوت نفسه هو الصوت %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>الوسوم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>ال&amp;وسوم، مفصولة بفواصل:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>الوسوم</translation>
     </message>
 </context>
 <context>
@@ -936,17 +972,6 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>ال&amp;وسوم، مفصولة بفواصل:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>الوسوم</translation>
     </message>
 </context>
 </TS>

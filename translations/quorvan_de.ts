@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Sprache des Systems</translation>
     </message>
 </context>
@@ -344,13 +345,13 @@
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd" />
+        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd"/>
 Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Nicht speichern</translation>
     </message>
     <message>
@@ -365,7 +366,7 @@ Möchten Sie sie speichern?</translation>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Eine Datei mit diesem Namen gibt es schon.</translation>
     </message>
@@ -461,9 +462,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd" />
+        <translation>Die Änderungen an %1 sind nicht gespeichert.<byte value="xd"/>
 Möchten Sie sie verwerfen?</translation>
     </message>
     <message>
@@ -573,7 +574,7 @@ Sie hat %1; das %2 nimmt höchstens %3: löschen Sie Voices, die %4 frei machen.
         <translation>Ausgewählte Voices exportieren...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>Die ausgewählten Voices in Listenreihenfolge als neue Datei des Modells dieses Bereichs speichern</translation>
     </message>
     <message>
@@ -581,7 +582,7 @@ Sie hat %1; das %2 nimmt höchstens %3: löschen Sie Voices, die %4 frei machen.
         <translation>Voice-Liste exportieren...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Die Voices des aktiven Bereichs als CSV für eine Tabellenkalkulation oder als HTML-Seite zum Drucken schreiben</translation>
     </message>
     <message>
@@ -677,7 +678,7 @@ Sie hat %1; das %2 nimmt höchstens %3: löschen Sie Voices, die %4 frei machen.
         <translation>Voice-Liste</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Die Voices des aktiven Bereichs als Text zeigen</translation>
     </message>
     <message>
@@ -760,6 +761,26 @@ Ein Editor für YEP-Voice-Dateien der Keyboards PSR-S650 und PSR-A2000.
 
 Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere Version. Das Programm wird ohne jede Gewährleistung geliefert.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Tags...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Die Tags wurden nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>Die Tags wurden nicht geändert: Keine der ausgewählten Voices hat einen Klang zum Markieren (einen Parametereintrag).</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -798,7 +819,7 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>„%1“ (U+%2) kann nicht in einem Voice-Namen stehen: ein Name enthält nur Zeichen von Latin-1 (Buchstaben wie é, ö und ß, Ziffern und Zeichen wie &amp; und !).</translation>
     </message>
 </context>
@@ -807,6 +828,21 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>Die andere Datei hat diesen Klang als Voice %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Tags: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Tags, durch Kommas getrennt:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
     </message>
 </context>
 <context>
@@ -896,17 +932,6 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>&amp;Tags, durch Kommas getrennt:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Tags</translation>
     </message>
 </context>
 </TS>

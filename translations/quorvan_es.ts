@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Idioma del sistema</translation>
     </message>
 </context>
@@ -344,13 +345,13 @@
         <translation>¿Guardar los cambios en «%1»?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>Los cambios en «%1» no se han guardado.<byte value="xd" />
+        <translation>Los cambios en «%1» no se han guardado.<byte value="xd"/>
 ¿Desea guardarlos?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>No guardar</translation>
     </message>
     <message>
@@ -365,7 +366,7 @@ Do you want to save them?</source>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Ya existe un archivo con este nombre.</translation>
     </message>
@@ -461,9 +462,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>Los cambios en «%1» no se han guardado.<byte value="xd" />
+        <translation>Los cambios en «%1» no se han guardado.<byte value="xd"/>
 ¿Desea descartarlos?</translation>
     </message>
     <message>
@@ -573,7 +574,7 @@ Ocupa %1; el %2 admite como máximo %3: elimine voces que liberen %4.</translati
         <translation>Exportar las voces seleccionadas...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>Guardar las voces seleccionadas, en el orden de la lista, como un archivo nuevo del modelo del panel</translation>
     </message>
     <message>
@@ -581,7 +582,7 @@ Ocupa %1; el %2 admite como máximo %3: elimine voces que liberen %4.</translati
         <translation>Exportar la lista de voces...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Escribir las voces del panel activo como CSV para una hoja de cálculo, o como página HTML para imprimir</translation>
     </message>
     <message>
@@ -677,7 +678,7 @@ Ocupa %1; el %2 admite como máximo %3: elimine voces que liberen %4.</translati
         <translation>Lista de voces</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Mostrar las voces del panel activo como texto</translation>
     </message>
     <message>
@@ -760,6 +761,26 @@ Un editor de archivos de voces YEP para los teclados PSR-S650 y PSR-A2000.
 
 Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier versión posterior. El programa se ofrece sin ninguna garantía.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiquetas...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>No se cambiaron las etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>No se cambiaron las etiquetas: ninguna voz seleccionada tiene un sonido que marcar (una entrada de parámetros).</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -798,7 +819,7 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>«%1» (U+%2) no puede estar en un nombre de voz: un nombre solo admite caracteres Latin-1 (letras como é, ö y ß, dígitos y signos como &amp; y !).</translation>
     </message>
 </context>
@@ -807,6 +828,21 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>El otro archivo tiene este sonido como voz %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Etiquetas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiquetas, separadas por comas:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -896,17 +932,6 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>&amp;Etiquetas, separadas por comas:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Langue du système</translation>
     </message>
 </context>
@@ -33,7 +34,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation>Texte d'aide</translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
     <message>
         <source>OK</source>
@@ -132,7 +133,7 @@
     </message>
     <message>
         <source>The tags were not changed: %1</source>
-        <translation>Les étiquettes n'ont pas été modifiées : %1</translation>
+        <translation>Les étiquettes n&apos;ont pas été modifiées : %1</translation>
     </message>
     <message>
         <source>Voice Library</source>
@@ -176,7 +177,7 @@
     </message>
     <message>
         <source>Hide the voices that sound like a voice listed before them</source>
-        <translation>Masquer les sonorités qui ont le son d'une sonorité listée avant elles</translation>
+        <translation>Masquer les sonorités qui ont le son d&apos;une sonorité listée avant elles</translation>
     </message>
     <message>
         <source>Library voices</source>
@@ -344,13 +345,13 @@
         <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd" />
+        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd"/>
 Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
     <message>
@@ -365,7 +366,7 @@ Voulez-vous les enregistrer ?</translation>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Un fichier de ce nom existe déjà.</translation>
     </message>
@@ -461,9 +462,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd" />
+        <translation>Les modifications de « %1 » ne sont pas enregistrées.<byte value="xd"/>
 Voulez-vous les abandonner ?</translation>
     </message>
     <message>
@@ -492,11 +493,11 @@ Voulez-vous les abandonner ?</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation>Le fichier %1 n'existe pas.</translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged</source>
-        <translation>ce n'est pas un fichier YEP du PSR-S650 ou du PSR-A2000, ou il est endommagé</translation>
+        <translation>ce n&apos;est pas un fichier YEP du PSR-S650 ou du PSR-A2000, ou il est endommagé</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -526,15 +527,15 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>This file has no voices.</source>
-        <translation>Ce fichier n'a aucune sonorité.</translation>
+        <translation>Ce fichier n&apos;a aucune sonorité.</translation>
     </message>
     <message>
         <source>The other file has every sound of this file.</source>
-        <translation>L'autre fichier a chaque son de ce fichier.</translation>
+        <translation>L&apos;autre fichier a chaque son de ce fichier.</translation>
     </message>
     <message>
         <source>No voice of this file sounds like an earlier one.</source>
-        <translation>Aucune sonorité de ce fichier n'a le son d'une sonorité précédente.</translation>
+        <translation>Aucune sonorité de ce fichier n&apos;a le son d&apos;une sonorité précédente.</translation>
     </message>
     <message>
         <source>Open Left...</source>
@@ -573,15 +574,15 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
         <translation>Exporter les sonorités sélectionnées...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
-        <translation>Enregistrer les sonorités sélectionnées, dans l'ordre de la liste, comme nouveau fichier du modèle du volet</translation>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
+        <translation>Enregistrer les sonorités sélectionnées, dans l&apos;ordre de la liste, comme nouveau fichier du modèle du volet</translation>
     </message>
     <message>
         <source>Export Voice List...</source>
         <translation>Exporter la liste des sonorités...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Écrire les sonorités du volet actif en CSV pour un tableur, ou en page HTML à imprimer</translation>
     </message>
     <message>
@@ -598,7 +599,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Undo the last edit of either pane</source>
-        <translation>Annuler la dernière modification de l'un des volets</translation>
+        <translation>Annuler la dernière modification de l&apos;un des volets</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -622,7 +623,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Select the voices that sound like an earlier voice of the file</source>
-        <translation>Sélectionner les sonorités qui ont le son d'une sonorité précédente du fichier</translation>
+        <translation>Sélectionner les sonorités qui ont le son d&apos;une sonorité précédente du fichier</translation>
     </message>
     <message>
         <source>Select Missing</source>
@@ -630,7 +631,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Select the voices whose sound the other pane lacks</source>
-        <translation>Sélectionner les sonorités dont le son manque à l'autre volet</translation>
+        <translation>Sélectionner les sonorités dont le son manque à l&apos;autre volet</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -642,11 +643,11 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Copy to Other Pane</source>
-        <translation>Copier dans l'autre volet</translation>
+        <translation>Copier dans l&apos;autre volet</translation>
     </message>
     <message>
         <source>Copy the selected voices into the other pane</source>
-        <translation>Copier les sonorités sélectionnées dans l'autre volet</translation>
+        <translation>Copier les sonorités sélectionnées dans l&apos;autre volet</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -677,7 +678,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
         <translation>Liste des sonorités</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Afficher les sonorités du volet actif en texte</translation>
     </message>
     <message>
@@ -686,7 +687,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Show how the editor works</source>
-        <translation>Expliquer le fonctionnement de l'éditeur</translation>
+        <translation>Expliquer le fonctionnement de l&apos;éditeur</translation>
     </message>
     <message>
         <source>About Quorvan</source>
@@ -702,7 +703,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Find voices in every YEP file of a folder</source>
-        <translation>Trouver des sonorités dans chaque fichier YEP d'un dossier</translation>
+        <translation>Trouver des sonorités dans chaque fichier YEP d&apos;un dossier</translation>
     </message>
     <message>
         <source>Save this pane under a name you choose (%1 for the active pane)</source>
@@ -710,7 +711,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>Convert the file to the other keyboard type</source>
-        <translation>Convertir le fichier vers l'autre type de clavier</translation>
+        <translation>Convertir le fichier vers l&apos;autre type de clavier</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -730,7 +731,7 @@ Il fait %1 ; le %2 accepte au plus %3 : supprimez des sonorités qui libèrent %
     </message>
     <message>
         <source>The new language shows when Quorvan starts again.</source>
-        <translation>La nouvelle langue s'affichera au prochain démarrage de Quorvan.</translation>
+        <translation>La nouvelle langue s&apos;affichera au prochain démarrage de Quorvan.</translation>
     </message>
     <message>
         <source>&amp;Library</source>
@@ -759,6 +760,26 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
 Un éditeur de fichiers de sonorités YEP pour les claviers PSR-S650 et PSR-A2000.
 
 Licence : la GNU General Public License, version 3 ou (à votre choix) toute version ultérieure. Le programme est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Étiquettes...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Les étiquettes n&apos;ont pas été modifiées : %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>Les étiquettes n&apos;ont pas été modifiées : aucune sonorité sélectionnée n&apos;a de son à marquer (une entrée de paramètres).</translation>
     </message>
 </context>
 <context>
@@ -798,7 +819,7 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>« %1 » (U+%2) ne peut pas figurer dans un nom de sonorité : un nom ne contient que des caractères Latin-1 (lettres comme é, ö et ß, chiffres et signes comme &amp; et !).</translation>
     </message>
 </context>
@@ -806,7 +827,22 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
     <name>quorvan::ui::SoundMarks</name>
     <message>
         <source>The other file has this sound as voice %1 %2</source>
-        <translation>L'autre fichier a ce son comme sonorité %1 %2</translation>
+        <translation>L&apos;autre fichier a ce son comme sonorité %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Étiquettes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>É&amp;tiquettes, séparées par des virgules :</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
     </message>
 </context>
 <context>
@@ -896,17 +932,6 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>É&amp;tiquettes, séparées par des virgules :</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Étiquettes</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Idioma do sistema</translation>
     </message>
 </context>
@@ -344,13 +345,13 @@
         <translation>Salvar as alterações em “%1”?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>As alterações em “%1” não foram salvas.<byte value="xd" />
+        <translation>As alterações em “%1” não foram salvas.<byte value="xd"/>
 Deseja salvá-las?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Não salvar</translation>
     </message>
     <message>
@@ -365,7 +366,7 @@ Deseja salvá-las?</translation>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Já existe um arquivo com este nome.</translation>
     </message>
@@ -461,9 +462,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>As alterações em “%1” não foram salvas.<byte value="xd" />
+        <translation>As alterações em “%1” não foram salvas.<byte value="xd"/>
 Deseja descartá-las?</translation>
     </message>
     <message>
@@ -573,7 +574,7 @@ Ele tem %1; o %2 aceita no máximo %3: exclua vozes que liberem %4.</translation
         <translation>Exportar as vozes selecionadas...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>Salvar as vozes selecionadas, na ordem da lista, como um novo arquivo do modelo do painel</translation>
     </message>
     <message>
@@ -581,7 +582,7 @@ Ele tem %1; o %2 aceita no máximo %3: exclua vozes que liberem %4.</translation
         <translation>Exportar a lista de vozes...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Gravar as vozes do painel ativo como CSV para uma planilha, ou como página HTML para imprimir</translation>
     </message>
     <message>
@@ -677,7 +678,7 @@ Ele tem %1; o %2 aceita no máximo %3: exclua vozes que liberem %4.</translation
         <translation>Lista de vozes</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Mostrar as vozes do painel ativo como texto</translation>
     </message>
     <message>
@@ -760,6 +761,26 @@ Um editor de arquivos de vozes YEP para os teclados PSR-S650 e PSR-A2000.
 
 Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer versão posterior. O programa vem sem nenhuma garantia.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiquetas...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>As etiquetas não foram alteradas: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>As etiquetas não foram alteradas: nenhuma voz selecionada tem um som para marcar (uma entrada de parâmetros).</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -798,7 +819,7 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>“%1” (U+%2) não pode fazer parte de um nome de voz: um nome só contém caracteres Latin-1 (letras como é, ö e ß, dígitos e sinais como &amp; e !).</translation>
     </message>
 </context>
@@ -807,6 +828,21 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>O outro arquivo tem este som como a voz %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Etiquetas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiquetas, separadas por vírgulas:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -896,17 +932,6 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>&amp;Etiquetas, separadas por vírgulas:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Язык</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Язык системы</translation>
     </message>
 </context>
@@ -351,13 +352,13 @@
         <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>Изменения в «%1» не сохранены.<byte value="xd" />
+        <translation>Изменения в «%1» не сохранены.<byte value="xd"/>
 Сохранить их?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
@@ -372,7 +373,7 @@ Do you want to save them?</source>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Файл с таким именем уже есть.</translation>
     </message>
@@ -469,9 +470,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>Изменения в «%1» не сохранены.<byte value="xd" />
+        <translation>Изменения в «%1» не сохранены.<byte value="xd"/>
 Отказаться от них?</translation>
     </message>
     <message>
@@ -581,7 +582,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>Экспорт выбранных тембров...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>Сохранить выбранные тембры в порядке списка как новый файл модели этой панели</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>Экспорт списка тембров...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Записать тембры активной панели в CSV для электронной таблицы или в страницу HTML для печати</translation>
     </message>
     <message>
@@ -685,7 +686,7 @@ It is %1; the %2 takes at most %3: delete voices that free %4.</source>
         <translation>Список тембров</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Показать тембры активной панели текстом</translation>
     </message>
     <message>
@@ -768,6 +769,26 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
 
 Лицензия: GNU General Public License версии 3 или (по вашему выбору) любой более поздней версии. Программа поставляется без каких-либо гарантий.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Метки...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Метки не изменены: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>Метки не изменены: ни у одного выбранного тембра нет звучания, которое можно отметить (записи параметров).</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -808,7 +829,7 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>«%1» (U+%2) не может входить в имя тембра: имя состоит только из символов Latin-1 (буквы вроде é, ö и ß, цифры и знаки вроде &amp; и !).</translation>
     </message>
 </context>
@@ -817,6 +838,21 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>В другом файле это звучание есть как тембр %1 %2</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Метки: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Метки через запятую:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
     </message>
 </context>
 <context>
@@ -906,17 +942,6 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>&amp;Метки через запятую:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Метки</translation>
     </message>
 </context>
 </TS>

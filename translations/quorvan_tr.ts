@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
     <name>LanguageMenu</name>
@@ -7,7 +8,7 @@
         <translation>&amp;Dil</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Sistemin dili</translation>
     </message>
 </context>
@@ -138,7 +139,7 @@
     </message>
     <message>
         <source>A folder: type its path and press Enter, or choose it</source>
-        <translation>Bir klasör: yolunu yazıp Enter'a basın ya da seçin</translation>
+        <translation>Bir klasör: yolunu yazıp Enter&apos;a basın ya da seçin</translation>
     </message>
     <message>
         <source>Folder...</source>
@@ -337,13 +338,13 @@
         <translation>“%1” içindeki değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to save them?</source>
-        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd" />
+        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd"/>
 Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Kaydetme</translation>
     </message>
     <message>
@@ -358,7 +359,7 @@ Kaydetmek istiyor musunuz?</translation>
 <context>
     <name>quorvan::ui::Quorvan</name>
     <message>
-        <source>A file with this name already exists.<byte value="xd" />
+        <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>Bu adda bir dosya zaten var.</translation>
     </message>
@@ -453,9 +454,9 @@ Do you want to overwrite it?</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>The changes to %1 are not saved.<byte value="xd" />
+        <source>The changes to %1 are not saved.<byte value="xd"/>
 Do you want to discard them?</source>
-        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd" />
+        <translation>“%1” içindeki değişiklikler kaydedilmedi.<byte value="xd"/>
 Bunlardan vazgeçmek istiyor musunuz?</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@ Boyutu %1; %2 en fazla %3 alır: %4 boşaltacak sesleri silin.</translation>
         <translation>Seçili Sesleri Dışa Aktar...</translation>
     </message>
     <message>
-        <source>Save the selected voices, in list order, as a new file of the pane's model</source>
+        <source>Save the selected voices, in list order, as a new file of the pane&apos;s model</source>
         <translation>Seçili sesleri liste sırasıyla, bölmenin modelinde yeni bir dosya olarak kaydet</translation>
     </message>
     <message>
@@ -573,7 +574,7 @@ Boyutu %1; %2 en fazla %3 alır: %4 boşaltacak sesleri silin.</translation>
         <translation>Ses Listesini Dışa Aktar...</translation>
     </message>
     <message>
-        <source>Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print</source>
+        <source>Write the active pane&apos;s voices as CSV for a spreadsheet, or as an HTML page to print</source>
         <translation>Etkin bölmenin seslerini bir hesap tablosu için CSV ya da yazdırmak için HTML sayfası olarak yaz</translation>
     </message>
     <message>
@@ -669,7 +670,7 @@ Boyutu %1; %2 en fazla %3 alır: %4 boşaltacak sesleri silin.</translation>
         <translation>Ses Listesi</translation>
     </message>
     <message>
-        <source>Show the active pane's voices as text</source>
+        <source>Show the active pane&apos;s voices as text</source>
         <translation>Etkin bölmenin seslerini metin olarak göster</translation>
     </message>
     <message>
@@ -752,6 +753,26 @@ PSR-S650 ve PSR-A2000 klavyelerinin YEP ses dosyaları için bir düzenleyici.
 
 Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki herhangi bir sürüm. Program hiçbir garanti olmadan gelir.</translation>
     </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Favorilerden çıkar</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Favorilere ekle</translation>
+    </message>
+    <message>
+        <source>Tags...</source>
+        <translation>Etiketler...</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: %1</source>
+        <translation>Etiketler değiştirilmedi: %1</translation>
+    </message>
+    <message>
+        <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
+        <translation>Etiketler değiştirilmedi: seçili seslerin hiçbirinde işaretlenecek bir tını (parametre girdisi) yok.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -788,7 +809,7 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
         </translation>
     </message>
     <message>
-        <source>"%1" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
+        <source>&quot;%1&quot; (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only (letters such as é, ö and ß, digits, and signs such as &amp; and !).</source>
         <translation>“%1” (U+%2) bir ses adında bulunamaz: bir ad yalnızca Latin-1 karakterleri içerir (é, ö ve ß gibi harfler, rakamlar ve &amp; ile ! gibi işaretler).</translation>
     </message>
 </context>
@@ -797,6 +818,21 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
     <message>
         <source>The other file has this sound as voice %1 %2</source>
         <translation>Öbür dosyada bu tını %1 %2 sesi olarak var</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Etiketler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvan::ui::TagsDialog</name>
+    <message>
+        <source>&amp;Tags, separated by commas:</source>
+        <translation>&amp;Etiketler, virgülle ayrılmış:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
     </message>
 </context>
 <context>
@@ -886,17 +922,6 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>quorvan::ui::TagsDialog</name>
-    <message>
-        <source>&amp;Tags, separated by commas:</source>
-        <translation>&amp;Etiketler, virgülle ayrılmış:</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiketler</translation>
     </message>
 </context>
 </TS>

@@ -32,12 +32,13 @@
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
-#include "LibraryTags.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
 #include "ShortenedLabel.h"
 #include "SoundScanner.h"
+#include "SoundTags.h"
+#include "TagsDialog.h"
 #include "UserSettings.h"
 #include "library/CopySource.h"
 
@@ -69,7 +70,7 @@ std::string PanePathOf(const std::filesystem::path& path) {
 LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
     : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
       figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
-      sounds_(new SoundScanner(this)), tags_(std::make_unique<LibraryTags>()), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
+      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("LibraryWindow"));
   setWindowTitle(tr("Voice Library"));
   resize(944, 540);  // every column at its width
@@ -227,6 +228,9 @@ LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
     ShowCounts();
   });
   connect(table, &QWidget::customContextMenuRequested, this, &LibraryWindow::TableMenu);
+  // Marks given here, in the main window or read again by a scan show at once.
+  model_->SetMarks(&window_.Tags().Marks());
+  connect(&window_.Tags(), &SoundTags::Changed, this, &LibraryWindow::ShowMarks);
   for (int p = 0; p < 2; ++p) {
     QAbstractItemView* list = window_.View(p).voiceList;
     list->viewport()->installEventFilter(this);
@@ -438,9 +442,8 @@ void LibraryWindow::TableMenu(const QPoint& at) {
 }
 
 void LibraryWindow::LoadMarks() {
-  tags_->Load();
-  const std::vector<std::string> notices = tags_->TakeNotices();
-  model_->SetMarks(&tags_->Marks());
+  window_.Tags().Load();
+  const std::vector<std::string> notices = window_.Tags().TakeNotices();
   if (!notices.empty()) {
     QStringList lines;
     for (const std::string& notice : notices) lines << Q(notice);
@@ -448,30 +451,55 @@ void LibraryWindow::LoadMarks() {
   }
 }
 
-void LibraryWindow::ChangeTags(const std::vector<std::string>& add, const std::vector<std::string>& remove) {
+void LibraryWindow::ShowMarks() {
   const std::vector<VoiceRef> selected = SelectedRefs();
   const std::optional<VoiceRef> current = CurrentRef();
-  if (selected.empty()) return;
-  // The files of the other voices of these sounds keep their fingerprints too.
-  std::vector<std::uint32_t> also;
-  if (model_->SoundsKnown()) {
-    std::unordered_set<std::uint32_t> sounds;
-    for (const VoiceRef& r : selected) {
-      if (model_->Voice(r).sound != kNoSound) sounds.insert(model_->Voice(r).sound);
-    }
-    const std::vector<LibraryFile>& files = model_->Files();
-    for (std::uint32_t f = 0; f < files.size(); ++f) {
-      for (const LibraryVoice& v : files[f].voices) {
-        if (v.sound == kNoSound || !sounds.contains(v.sound)) continue;
-        also.push_back(f);
-        break;
-      }
-    }
-  }
-  const std::string refusal = tags_->Edit(model_->Files(), selected, also, add, remove);
-  model_->SetMarks(&tags_->Marks());
+  model_->SetMarks(&window_.Tags().Marks());
   Select(selected, current);
   ShowCounts();
+}
+
+std::vector<std::uint32_t> LibraryWindow::FilesSharingSounds(std::span<const VoiceRef> refs) const {
+  std::vector<std::uint32_t> files;
+  if (!model_->SoundsKnown()) return files;
+  std::unordered_set<std::uint32_t> sounds;
+  for (const VoiceRef& r : refs) {
+    if (model_->Voice(r).sound != kNoSound) sounds.insert(model_->Voice(r).sound);
+  }
+  const std::vector<LibraryFile>& listed = model_->Files();
+  for (std::uint32_t f = 0; f < listed.size(); ++f) {
+    if (std::any_of(listed[f].voices.begin(), listed[f].voices.end(),
+                    [&](const LibraryVoice& v) { return v.sound != kNoSound && sounds.contains(v.sound); })) {
+      files.push_back(f);
+    }
+  }
+  return files;
+}
+
+std::vector<std::filesystem::path> LibraryWindow::FilesOfSameSounds(const std::filesystem::path& file,
+                                                                    std::span<const std::size_t> numbers) const {
+  const std::vector<LibraryFile>& listed = model_->Files();
+  const std::string key = KeptPathKey(file);
+  std::vector<VoiceRef> refs;
+  for (std::uint32_t f = 0; f < listed.size() && refs.empty(); ++f) {
+    if (KeptPathKey(listed[f].path) != key) continue;
+    for (std::uint32_t v = 0; v < listed[f].voices.size(); ++v) {
+      if (std::find(numbers.begin(), numbers.end(), listed[f].voices[v].number) != numbers.end()) refs.push_back({f, v});
+    }
+  }
+  std::vector<std::filesystem::path> paths;
+  for (const std::uint32_t f : FilesSharingSounds(refs)) {
+    if (KeptPathKey(listed[f].path) != key) paths.push_back(listed[f].path);
+  }
+  return paths;
+}
+
+void LibraryWindow::ChangeTags(const std::vector<std::string>& add, const std::vector<std::string>& remove) {
+  const std::vector<VoiceRef> selected = SelectedRefs();
+  if (selected.empty()) return;
+  // The files of the other voices of these sounds keep their fingerprints too.
+  const std::string refusal =
+      window_.Tags().Edit(model_->Files(), selected, FilesSharingSounds(selected), add, remove);
   if (!refusal.empty()) dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
 }
 
@@ -493,25 +521,15 @@ void LibraryWindow::EditTags() {
   const std::vector<std::string> before = marks ? marks->tags : std::vector<std::string>{};
   QStringList shown, inUse;
   for (const std::string& tag : before) shown << Q(tag);
-  for (const std::string& tag : tags_->TagsInUse()) inUse << Q(tag);
+  for (const std::string& tag : window_.Tags().TagsInUse()) inUse << Q(tag);
   const std::optional<QString> typed = dialogs_.Tags(this, shown.join(QStringLiteral(", ")), inUse);
   if (!typed) return;
-  std::vector<std::string> add;
-  for (const QString& part : typed->split(QLatin1Char(','))) {
-    const std::string tag = S(part.trimmed());
-    if (tag.empty()) continue;
-    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) {
-      dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
-      return;
-    }
-    add.push_back(tag);
+  const TypedTags tags = ReadTypedTags(*typed, before);
+  if (!tags.refusal.empty()) {
+    dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(tags.refusal)), MessageIcon::Warning);
+    return;
   }
-  std::vector<std::string> remove;
-  for (const std::string& tag : before) {
-    const std::string folded = FoldedTag(tag);
-    if (std::none_of(add.begin(), add.end(), [&](const std::string& t) { return FoldedTag(t) == folded; })) remove.push_back(tag);
-  }
-  ChangeTags(add, remove);
+  ChangeTags(tags.add, tags.remove);
 }
 
 void LibraryWindow::Flush() {

@@ -3,8 +3,11 @@
 // sortable, copied from there into either pane of the main window. Modeless; the scan runs
 // off the window's thread and the table fills as files are read. After the scan the sound
 // pass reads the files whole once more and fills the "Same sound" column.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QWidget>
@@ -29,7 +32,6 @@ namespace quorvan::ui {
 class LibraryFigures;
 class LibraryModel;
 class LibraryScanner;
-class LibraryTags;
 class ShortenedLabel;
 class SoundScanner;
 class Quorvan;
@@ -75,6 +77,11 @@ class LibraryWindow final : public QWidget {
   void ToggleFavourite();
   // The Tags editor for the selected rows' sounds, proposing the current row's tags.
   void EditTags();
+  // The other files listed with a voice whose sound one of the voices `numbers` of `file` has
+  // (none before the sound pass, or for a file not listed): they keep their fingerprints with
+  // an edit of those voices' tags, so that their rows show it at the next scan too.
+  std::vector<std::filesystem::path> FilesOfSameSounds(const std::filesystem::path& file,
+                                                       std::span<const std::size_t> numbers) const;
 
  protected:
   // The first show places the window and scans the folder of the last run.
@@ -92,8 +99,12 @@ class LibraryWindow final : public QWidget {
   void Finished(bool cancelled, const QString& folderError);
   void SoundsFound(const std::vector<SoundedFile>& sounded);
   void TableMenu(const QPoint& at);
-  // Reads the store's marks for the table (a store that cannot be had leaves them empty).
+  // Reads the store's marks again (a store that cannot be had leaves them empty).
   void LoadMarks();
+  // The store's marks as they are now, the selection kept.
+  void ShowMarks();
+  // The files listed with a voice of one of the sounds of `refs` (none before the sound pass).
+  std::vector<std::uint32_t> FilesSharingSounds(std::span<const VoiceRef> refs) const;
   // Gives `add` to the selected rows' sounds and takes `remove` off them; a refusal shown.
   void ChangeTags(const std::vector<std::string>& add, const std::vector<std::string>& remove);
   // Hands the files read so far to the table, keeping the selection.
@@ -116,7 +127,6 @@ class LibraryWindow final : public QWidget {
   std::unique_ptr<LibraryFigures> figures_;
   LibraryScanner* scanner_;
   SoundScanner* sounds_;
-  std::unique_ptr<LibraryTags> tags_;
   QTimer* flushTimer_;
   QTimer* figuresTimer_;  // the figures shown again once the main window's command is done
   std::vector<LibraryFile> pending_;  // read, not in the table yet

@@ -21,6 +21,7 @@
 #include "PaneView.h"
 #include "RecentFiles.h"
 #include "SizesView.h"
+#include "SoundTags.h"
 #include "StepProgress.h"
 #include "UserSettings.h"
 #include "VoiceCodesDialog.h"
@@ -89,7 +90,8 @@ void Quorvan::BuildControls() {
   deleteButton = Button(central, QStringLiteral("deleteButton"), tr("Delete [Del]"));
   libraryButton = Button(central, QStringLiteral("libraryButton"), tr("Library [F6]"));
   sizes_ = new SizesView(this, pane_, view_, history_);
-  marks_ = new SoundMarks(this, pane_, view_);
+  tags_ = new SoundTags(this);
+  marks_ = new SoundMarks(this, pane_, view_, *tags_);
   connect(sizes_, &SizesView::DocumentsStale, marks_, &SoundMarks::Stale);
   connect(sizes_, &SizesView::DocumentChanged, marks_, &SoundMarks::Changed);
   // The status line is cut to the window's width, never widens it.
@@ -542,6 +544,11 @@ void Quorvan::StartUp(const StartupFolders& folders) {
     pane_[p] = std::move(state.panes[p]);
     view_[p]->Show();
   }
+  // The store's marks before the panes' marks are worked out, which then fingerprint the voices.
+  tags_->LoadIfKept();
+  QStringList notices;
+  for (const std::string& notice : tags_->TakeNotices()) notices << Q(notice);
+  if (!notices.isEmpty()) statusBar()->showMessage(notices.join(QLatin1Char(' ')));
   for (int p = 0; p < 2; ++p) sizes_->Changed(p);
   ShowTitle();
 }

@@ -30,6 +30,7 @@ namespace quorvan::ui {
 
 class PaneView;
 class LibraryWindow;
+class SoundTags;
 
 inline constexpr QKeyCombination kSelectRepeatsKey = Qt::CTRL | Qt::Key_R;
 inline constexpr QKeyCombination kSelectMissingKey = Qt::CTRL | Qt::Key_M;
@@ -67,8 +68,10 @@ class Quorvan final : public QMainWindow {
   PaneView& View(int p) const { return *view_[p]; }
   // The row sizes and the status line.
   SizesView& Sizes() const { return *sizes_; }
-  // The marks of the voices whose sound the other pane holds.
+  // The marks of the voices whose sound the other pane holds, and those of the sounds' store.
   SoundMarks& Marks() const { return *marks_; }
+  // The sounds' store of both windows.
+  SoundTags& Tags() const { return *tags_; }
   QPushButton *helpButton, *renameButton, *voiceListButton, *voiceSetButton, *copyButton, *voiceCodesButton, *deleteButton, *libraryButton;
   const WindowActions& Actions() const { return actions_; }
 
@@ -95,6 +98,12 @@ class Quorvan final : public QMainWindow {
   // Selects the voices of the active pane whose sound no voice of the other pane has (Ctrl+M,
   // the Edit menu or the list's context menu): a Copy then gives the other file every sound.
   void SelectMissing();
+  // The list's context menu's "Add to Favourites" (or "Remove from Favourites" when every
+  // selected voice is one) and "Tags..." (the current voice's tags to edit): for the sounds
+  // of the active pane's selected voices, shown at once on every voice of the same sounds in
+  // both panes and the library.
+  void ToggleFavourite();
+  void EditTags();
   // Export Selected Voices...: the selected voices of the active pane, in list order, as a
   // new file of its model ("NAME-selection.yep" proposed). True when written.
   bool ExportSelection();
@@ -171,6 +180,14 @@ class Quorvan final : public QMainWindow {
   void ListFocusGained(int p, bool byMouse);
   // The context menu of list p at `at` (in its viewport).
   void ListMenu(int p, const QPoint& at);
+  // The Favourites and Tags... entries of the context menu of list p.
+  void AddTagEntries(QMenu& menu, int p);
+  // Gives `add` to the sounds of pane p's selected voices and takes `remove` off them; a
+  // refusal shown.
+  void ChangeTags(int p, const std::vector<std::string>& add, const std::vector<std::string>& remove);
+  // The fingerprints of pane p's voices, made now when the thread has not made them; null
+  // after showing why they cannot be.
+  const VoiceFingerprints* PanePrints(int p);
   // The voices dragged in list p dropped onto its row `row`: they move there as one block.
   void MoveOnDrop(int p, int row);
   // The voices dragged out of list p dropped at `global`: onto the other list, they are copied.
@@ -204,6 +221,7 @@ class Quorvan final : public QMainWindow {
   LibraryWindow* library_ = nullptr;
   SizesView* sizes_ = nullptr;
   SoundMarks* marks_ = nullptr;
+  SoundTags* tags_ = nullptr;
   EditHistory history_;
   WindowActions actions_{};
   std::string lastPath_;

@@ -13,10 +13,12 @@
 namespace quorvan::ui {
 
 QString RowTip(const QModelIndex& index) {
-  const QString own = index.data(Qt::ToolTipRole).toString();
-  const QString same = index.data(kSameSoundRole).toString();
-  if (same.isEmpty()) return own;
-  return own.isEmpty() ? same : own + QStringLiteral("\n") + same;
+  QStringList lines;
+  for (const int role : {static_cast<int>(Qt::ToolTipRole), kSameSoundRole, kMarksRole}) {
+    const QString line = index.data(role).toString();
+    if (!line.isEmpty()) lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
@@ -69,7 +71,8 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const QString size = index.data(kSizeRole).toString();
   const QString codes = index.data(kCodesRole).toString();
   const bool marked = !index.data(kSameSoundRole).toString().isEmpty();
-  if (size.isEmpty() && codes.isEmpty() && !marked) return;
+  const bool favourite = index.data(kFavouriteRole).toBool();
+  if (size.isEmpty() && codes.isEmpty() && !marked && !favourite) return;
   const bool selected = option.state & QStyle::State_Selected;
   // The colour the style gives the row's own text in its state (a style may draw a selected
   // row's text in another colour than the palette's highlighted text, as the Windows style
@@ -90,18 +93,21 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   // The codes in a column of their own, as wide as the widest size figure.
   const int sizeColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000.0 KB")) + 12;
   painter->drawText(before(sizeColumn), end, codes);
-  if (marked) {
-    // In front of the codes' column, in the text's full colour.
-    const int codesColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12;
-    painter->setPen(full);
-    painter->drawText(before(sizeColumn + codesColumn), end, QStringLiteral("="));
+  // The marks in front of the codes' column, in the text's full colour: "=", then the star.
+  const int codesColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12;
+  painter->setPen(full);
+  if (marked) painter->drawText(before(sizeColumn + codesColumn), end, QStringLiteral("="));
+  if (favourite) {
+    const int markColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("=")) + 8;
+    painter->drawText(before(sizeColumn + codesColumn + markColumn), end, QStringLiteral("\u2605"));
   }
   painter->restore();
 }
 
 bool RowSizeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) {
-  if (event->type() != QEvent::ToolTip || index.data(kSameSoundRole).toString().isEmpty()) {
+  if (event->type() != QEvent::ToolTip ||
+      (index.data(kSameSoundRole).toString().isEmpty() && index.data(kMarksRole).toString().isEmpty())) {
     return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
   QToolTip::showText(event->globalPos(), RowTip(index), view);

@@ -3,7 +3,8 @@
 // the row (the text under kSizeRole) and in front of it the voice's codes, MSB-LSB-PC (the
 // text under kCodesRole), in a quieter colour: two voices named alike can be told apart. In
 // front of the codes, "=" when the other pane holds the voice's sound (kSameSoundRole: the
-// line that the row's tooltip adds).
+// line that the row's tooltip adds), and in front of that a star for a favourite sound
+// (kFavouriteRole; its tags and note under kMarksRole, in the tooltip too).
 #include <QColor>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -16,8 +17,10 @@ namespace quorvan::ui {
 inline constexpr int kSizeRole = Qt::UserRole + 1;
 inline constexpr int kCodesRole = Qt::UserRole + 2;
 inline constexpr int kSameSoundRole = Qt::UserRole + 3;
+inline constexpr int kFavouriteRole = Qt::UserRole + 4;
+inline constexpr int kMarksRole = Qt::UserRole + 5;
 
-// The row's tooltip: its own, then the line of its sound mark.
+// The row's tooltip: its own, then the line of its sound mark, then its sound's tags and note.
 QString RowTip(const QModelIndex& index);
 
 class RowSizeDelegate final : public QStyledItemDelegate {

@@ -9,6 +9,11 @@
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "Controls.h"
+#include "tags/SoundMarks.h"
+
 namespace quorvan::ui {
 
 TagsDialog::TagsDialog(QWidget* parent, const QString& current, const QStringList& inUse) : QDialog(parent) {
@@ -47,6 +52,23 @@ void TagsDialog::Take(const QString& tag) {
   const QString text = tagsBox->text();
   const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
   tagsBox->setText(comma < 0 ? tag : text.left(comma + 1) + QLatin1Char(' ') + tag);
+}
+
+TypedTags ReadTypedTags(const QString& typed, const std::vector<std::string>& before) {
+  TypedTags tags;
+  for (const QString& part : typed.split(QLatin1Char(','))) {
+    const std::string tag = S(part.trimmed());
+    if (tag.empty()) continue;
+    if (tags.refusal = TagRefusal(tag); !tags.refusal.empty()) return tags;
+    tags.add.push_back(tag);
+  }
+  for (const std::string& tag : before) {
+    const std::string folded = FoldedTag(tag);
+    if (std::none_of(tags.add.begin(), tags.add.end(), [&](const std::string& t) { return FoldedTag(t) == folded; })) {
+      tags.remove.push_back(tag);
+    }
+  }
+  return tags;
 }
 
 }  // namespace quorvan::ui

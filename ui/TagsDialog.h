@@ -1,6 +1,9 @@
 #pragma once
-// The Tags editor of the library's rows: one line of tags separated by commas, the part being
-// typed completed from the tags in use.
+// The Tags editor of the library's rows and the main window's voices: one line of tags
+// separated by commas, the part being typed completed from the tags in use.
+#include <string>
+#include <vector>
+
 #include <QDialog>
 #include <QStringList>
 
@@ -24,5 +27,14 @@ class TagsDialog final : public QDialog {
   void Complete();
   void Take(const QString& tag);
 };
+
+// What the editor's text asks of the sounds that had the tags `before`: the tags typed (blanks
+// around each and empty parts left out) to give, those of `before` not among them (alike
+// under case folding) to take off; or, in `refusal`, why a tag typed cannot be one.
+struct TypedTags {
+  std::vector<std::string> add, remove;
+  std::string refusal;
+};
+TypedTags ReadTypedTags(const QString& typed, const std::vector<std::string>& before);
 
 }  // namespace quorvan::ui

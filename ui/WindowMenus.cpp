@@ -171,6 +171,8 @@ void Quorvan::ListMenu(int p, const QPoint& at) {
       menu.addAction(action);
     }
   }
+  menu.addSeparator();
+  AddTagEntries(menu, p);
   menu.exec(view_[p]->voiceList->viewport()->mapToGlobal(at));
 }
 

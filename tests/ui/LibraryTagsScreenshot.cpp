@@ -16,7 +16,7 @@
 #include <QToolTip>
 
 #include "LibraryModel.h"
-#include "LibraryTags.h"
+#include "SoundTags.h"
 #include "LibraryWindow.h"
 #include "Quorvan.h"
 #include "TagsDialog.h"

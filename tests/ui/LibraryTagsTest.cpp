@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "LibraryModel.h"
-#include "LibraryTags.h"
+#include "SoundTags.h"
 #include "LibraryWindow.h"
 #include "TagsDialog.h"
 #include "UserSettings.h"

@@ -201,7 +201,8 @@ void WindowActionsTest::contextMenuHoldsEveryCommandOnVoices() {
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, win.list(1)->viewport()->mapToGlobal(at));
   QApplication::sendEvent(win.list(1)->viewport(), &event);
   QCOMPARE(captions, QStringList({"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "Delete", "-",
-                                  "Select All", "Select Repeats", "Select Missing", "-", "Voice List"}));
+                                  "Select All", "Select Repeats", "Select Missing", "-", "Voice List", "-",
+                                  "Add to Favourites", "Tags..."}));
   QCOMPARE(win.w->ActivePane(), 1);
   // An entry runs on the menu's list.
   QApplication::setActiveWindow(win.w.get());

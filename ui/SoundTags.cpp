@@ -1,0 +1,108 @@
+#include "SoundTags.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "UserSettings.h"
+#include "system/Utf8Path.h"
+#include "tags/FilePrints.h"
+
+namespace quorvan::ui {
+
+SoundTags::SoundTags(QObject* parent)
+    : QObject(parent), marks_(std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{})) {}
+
+SoundTags::~SoundTags() = default;
+
+std::filesystem::path SoundTags::StoreFile() const {
+  const QString named = UserSettings().value(QString::fromLatin1(kSoundStoreKey)).toString();
+  return named.isEmpty() ? DefaultStoreFile() : Utf8Path(named.toStdString());
+}
+
+bool SoundTags::Load() {
+  try {
+    if (!store_) {
+      const std::filesystem::path file = StoreFile();
+      if (file.empty()) throw StoreError("No folder for the tags' store is known (the user's profile is not).");
+      store_ = std::make_unique<SoundStore>(file, notices_);
+    }
+    marks_ = std::make_unique<LibraryMarks>(*store_);
+    problem_.clear();
+  } catch (const std::exception& e) {  // StoreError, or a file system's refusal
+    store_.reset();
+    marks_ = std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{});
+    problem_ = e.what();
+  }
+  emit Changed();
+  return problem_.empty();
+}
+
+void SoundTags::LoadIfKept() {
+  std::error_code ec;
+  const std::filesystem::path file = StoreFile();
+  if (!file.empty() && std::filesystem::exists(file, ec)) Load();
+}
+
+std::vector<std::string> SoundTags::TakeNotices() { return std::exchange(notices_, {}); }
+
+std::vector<std::string> SoundTags::TagsInUse() {
+  try {
+    return store_ ? store_->TagsInUse() : std::vector<std::string>{};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void SoundTags::Reread() {
+  marks_ = std::make_unique<LibraryMarks>(*store_);
+  emit Changed();
+}
+
+std::string SoundTags::Edit(std::span<const SoundFingerprint> sounds,
+                            std::vector<std::pair<std::filesystem::path, KeptPrints>> kept,
+                            std::span<const std::filesystem::path> read, std::span<const std::string> add,
+                            std::span<const std::string> remove) {
+  if (!store_ && !Load()) return problem_;
+  try {
+    for (const std::filesystem::path& file : read) {
+      FilePrints prints = ReadFilePrints(file);
+      if (prints.reason.empty()) kept.emplace_back(file, KeptPrints{prints.stamp, std::move(prints.prints)});
+    }
+    for (auto& [file, prints] : kept) store_->KeepPrints(file, std::move(prints));
+    store_->EditTags(sounds, add, remove);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  Reread();
+  return {};
+}
+
+std::string SoundTags::Edit(const std::vector<LibraryFile>& files, std::span<const VoiceRef> voices,
+                            std::span<const std::uint32_t> also, std::span<const std::string> add,
+                            std::span<const std::string> remove) {
+  if (!store_ && !Load()) return problem_;
+  std::vector<std::uint32_t> read(also.begin(), also.end());
+  for (const VoiceRef& v : voices) read.push_back(v.file);
+  std::sort(read.begin(), read.end());
+  read.erase(std::unique(read.begin(), read.end()), read.end());
+  std::vector<SoundFingerprint> sounds;
+  std::vector<std::pair<std::filesystem::path, KeptPrints>> kept;
+  try {
+    for (const std::uint32_t f : read) {
+      FilePrints prints = ReadFilePrints(files[f].path);
+      if (!prints.reason.empty()) return files[f].relative + ": " + prints.reason;
+      for (const VoiceRef& v : voices) {
+        if (v.file != f) continue;
+        const std::size_t n = files[f].voices[v.voice].number;
+        if (n >= 1 && n <= prints.prints.size() && prints.prints[n - 1]) sounds.push_back(*prints.prints[n - 1]);
+      }
+      kept.emplace_back(files[f].path, KeptPrints{prints.stamp, std::move(prints.prints)});
+    }
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return Edit(sounds, std::move(kept), {}, add, remove);
+}
+
+}  // namespace quorvan::ui
