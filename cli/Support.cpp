@@ -96,6 +96,13 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
   std::string notice;
   if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom, &notice);
       !written.ok()) {
+    // The wave data left in the file read comes from a file that changed meanwhile: that file
+    // is named, not the output, which stays as it was.
+    if (const BackingFile* read = pane.doc.image.Backing()) {
+      if (const std::error_code e = read->Unchanged()) {
+        return Refuse(EscapedPath(pane.PanePath) + ": " + kCannotBeRead + "\n" + e.message() + ".");
+      }
+    }
     return Refuse(EscapedPath(out) + ": " + written.message());
   }
   if (!notice.empty()) std::cerr << EscapedPath(out) << ": " << notice << '\n';

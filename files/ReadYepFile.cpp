@@ -10,6 +10,8 @@
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "system/PageStorage.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 #include "format/ParseFile.h"
 
 namespace quorvan {
@@ -94,7 +96,8 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   const auto cannot = [](const std::error_code& e) { return Status::Fail(std::string(kCannotBeRead) + "\n" + e.message() + "."); };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
-  const ImageStorageKind kind = waveData == WaveData::Map ? ImageStorageKind::Pages : ImageStorageKind::Calloc;
+  const bool map = waveData == WaveData::Map || waveData == WaveData::MapForPass;
+  const ImageStorageKind kind = map ? ImageStorageKind::Pages : ImageStorageKind::Calloc;
   if (bytes.get_allocator().kind != kind) bytes = ImageBytes(ImageAllocator<Byte>(kind));
   bytes.clear();
   std::error_code error;
@@ -106,7 +109,8 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   bytes.resize(size);                      // writes nothing: fresh storage stays untouched
   std::vector<UnreadPart> unread;
   const bool pages = bytes.get_allocator().FromPages(bytes.capacity());  // which a mapping may take
-  if (waveData == WaveData::Map && pages && MapFileOver(source->Stream(), size, bytes.data())) {
+  const CutShort cutShort = waveData == WaveData::MapForPass ? CutShort::ReadsZeros : CutShort::EndsRun;
+  if (map && pages && MapFileOver(source->Stream(), size, bytes.data(), EscapedPath(Utf8Text(file)), cutShort)) {
     // every byte is in place
   } else if (waveData == WaveData::Read) {
     error = source->ReadAt(0, bytes);

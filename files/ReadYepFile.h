@@ -14,7 +14,8 @@
 // A command that only reads and ends soon reads the file with WaveData::Map: every byte is
 // there, but the pages of a large file are those the system keeps of it (MapFileOver), so
 // that no byte is copied and only the pages looked at cost anything. Where a file cannot be
-// mapped (a small one, Windows, a file system without mappings), as WaveData::Skip.
+// mapped (a small one, Windows, a file system without mappings), as WaveData::Skip. A file
+// cut short under its mapping is named in the refusal that ends the run.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,7 +27,15 @@
 
 namespace quorvan {
 
-enum class WaveData { Read, Skip, Map };
+enum class WaveData {
+  Read,
+  Skip,
+  Map,  // a file cut short under the mapping ends the run with its refusal (CutShort::EndsRun)
+  // As Map, for a pass over many files that tells a file changed while it was looked at by its
+  // length and write time afterwards, and leaves it out: the pages of a file cut short under
+  // the mapping read as zeros past its new end (CutShort::ReadsZeros).
+  MapForPass,
+};
 
 // The longest file read: the largest file a model can hold, 64 MiB, and a margin of 16 MiB,
 // so that a file somewhat over the limit can still be opened and made smaller. Anything

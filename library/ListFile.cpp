@@ -54,12 +54,12 @@ std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
 }
 
 std::string ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list) {
-  const WaveData waveData = map ? WaveData::Map : WaveData::Skip;
+  const WaveData waveData = map ? WaveData::MapForPass : WaveData::Skip;
   return Read(file, [waveData](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, waveData, d); }, scratch, &list);
 }
 
 std::string MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
-  std::string reason = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Map, d); }, scratch);
+  std::string reason = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::MapForPass, d); }, scratch);
   if (!reason.empty() || scratch.image.Unread().empty()) return reason;
   return ReadWholeVoiceFileReusing(file, scratch);  // not mapped: its wave data was left in the file
 }

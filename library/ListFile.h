@@ -25,14 +25,14 @@ std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch);
 
 // ListFile for a pass that goes on with the file: with `map` its wave data is mapped where the
-// system lets map the file (WaveData::Map: for a run that ends soon, since a file cut short
-// under the mapping ends the process with a refusal) and otherwise left in the file; `list`
-// becomes the file's header list when it is listed.
+// system lets map the file (WaveData::MapForPass: for a run that ends soon; a file cut short
+// under the mapping reads as zeros past its new end, so the pass checks the file's stamp once
+// it is done with it) and otherwise left in the file; `list` becomes the file's header list
+// when it is listed.
 std::string ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list);
 
 // The same, but a file the system lets map takes the place of `scratch`'s storage instead of
-// being copied into it (WaveData::Map: for a run that ends soon, since a file cut short under
-// the mapping ends the process with a refusal); any other file is read whole.
+// being copied into it (WaveData::MapForPass, as above); any other file is read whole.
 std::string MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch);
 
 }  // namespace quorvan

@@ -18,6 +18,7 @@
 #include "files/DiskFile.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
+#include "system/SystemFiles.h"
 
 namespace quorvan {
 namespace {
@@ -278,6 +279,9 @@ class SoundWork {
   SoundWork(const std::vector<LibraryFile>& files, HeldFiles& kept, Classes& classes, bool mapFiles)
       : files_(files), kept_(kept), classes_(classes), mapFiles_(mapFiles) {}
 
+  // "cannot be read: File changed while it was read."
+  static inline const std::string kChangedWhileRead = "cannot be read: " + BackingFileChanged().message() + ".";
+
   SoundedFile operator()(std::size_t i) {
     // One no other thread holds any more is read over (the fence orders its readers' last
     // reads before that).
@@ -292,15 +296,19 @@ class SoundWork {
     try {
       const std::string reason = ListFileForPass(result.file, held->doc, mapFiles_, store_.list);
       if (!reason.empty()) {
-        result.reason = reason;
+        result.reason = ChangedWhileMapped(result.file) ? kChangedWhileRead : reason;
         return result;
       }
       kept_.Begin(i, held, result.file.stamp);
       KeptUnlessNoFirst ending{kept_, i};
       ending.first = NumberSounds(held->doc, i, result.file.voices, classes_, fetch, store_);
-      // Its wave data was read piece by piece: the file must not have changed meanwhile.
+      // Its wave data was read piece by piece, or its pages are those of the file: the file
+      // must not have changed meanwhile.
       if (const BackingFile* backing = held->doc.image.Backing()) {
         if (const std::error_code error = backing->Unchanged()) throw std::system_error(error);
+      } else if (mapFiles_ && MappedFileChanged(held->doc.image.Bytes().data())) {
+        ending.first = false;
+        throw std::system_error(BackingFileChanged());
       }
     } catch (const std::system_error& e) {
       result.file.voices.clear();
@@ -313,6 +321,13 @@ class SoundWork {
   }
 
  private:
+  // Whether `file`, refused when mapped, is no longer as it was found: its refusal may come
+  // from the zeros that the pages of a file cut short under its mapping read as.
+  bool ChangedWhileMapped(const LibraryFile& file) const {
+    FileStamp now;
+    return mapFiles_ && !StampOf(file.path, now) && now != file.stamp;
+  }
+
   const std::vector<LibraryFile>& files_;
   HeldFiles& kept_;
   Classes& classes_;

@@ -12,56 +12,111 @@
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "FileErrors.h"
 
 namespace quorvan {
 namespace {
 
-// Where files are mapped. A bus error touching one of them means another program cut the
-// file short under the mapping: the run ends as a read of a changed file is refused. A place
-// stays registered once its storage is given back (nothing but a mapping faults there).
+// Where files are mapped, each with what it was mapped from: a copy of the file's handle, its
+// length and write time then, and what a page past the end of a file cut short under it does.
+// A bus error touching one of them means another program cut the file short under the
+// mapping (or the disk failed). A place stays registered once its storage is given back
+// (nothing but a mapping faults there); mapped over again, it takes the new file's.
+struct MappedPlace {
+  std::atomic<std::uintptr_t> from{0}, to{0};
+  std::atomic<int> handle{-1};
+  std::atomic<std::int64_t> length{0}, written{0};
+  std::atomic<bool> readsZeros{false};
+  std::atomic<const char*> name{nullptr};
+  std::atomic<std::size_t> nameLength{0};
+};
 constexpr std::size_t kMappedPlaces = 64;
-std::atomic<std::uintptr_t> mappedFrom[kMappedPlaces];
-std::atomic<std::uintptr_t> mappedTo[kMappedPlaces];
-std::atomic<std::size_t> mappedPlaces{0};
+MappedPlace places[kMappedPlaces];
+std::string placeNames[kMappedPlaces];  // what `name` points into, set while holding `placing`
+std::atomic<std::size_t> placeCount{0};
+std::size_t pageSize = 4096;
+
+std::int64_t WrittenAt(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec; }
+
+void WriteError(const char* text, std::size_t length) {
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, length);
+}
+
+// Ends the run with the refusal of the file mapped at `place`.
+[[noreturn]] void EndRun(const MappedPlace& place, bool changed) {
+  static const char kChanged[] = ": The file cannot be read.\nFile changed while it was read.\n";
+  static const char kFailed[] = ": The file cannot be read.\nInput/output error.\n";
+  WriteError(place.name.load(), place.nameLength.load());
+  if (changed) {
+    WriteError(kChanged, sizeof kChanged - 1);
+  } else {
+    WriteError(kFailed, sizeof kFailed - 1);
+  }
+  ::_exit(1);
+}
+
+// Whether the file mapped at `place` has another length or write time than it had then.
+bool PlaceChanged(const MappedPlace& place) {
+  struct stat st;
+  return ::fstat(place.handle.load(), &st) != 0 || st.st_size != place.length.load() ||
+         WrittenAt(st) != place.written.load();
+}
 
 void OnBusError(int signal, siginfo_t* info, void*) {
   const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
-  const std::size_t places = mappedPlaces.load();
-  for (std::size_t i = 0; i < places; ++i) {
-    if (at >= mappedFrom[i].load() && at < mappedTo[i].load()) {
-      static const char kRefusal[] = "The file cannot be read.\nFile changed while it was read.\n";
-      [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kRefusal, sizeof kRefusal - 1);
-      ::_exit(1);
+  const std::size_t count = placeCount.load();
+  for (std::size_t i = 0; i < count; ++i) {
+    const MappedPlace& place = places[i];
+    if (at < place.from.load() || at >= place.to.load()) continue;
+    const bool changed = PlaceChanged(place);
+    if (changed && place.readsZeros.load()) {
+      void* page = reinterpret_cast<void*>(at & ~(std::uintptr_t{pageSize} - 1));
+      if (::mmap(page, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0) == page) return;
     }
+    EndRun(place, changed);
   }
   ::signal(signal, SIG_DFL);  // any other bus error is what it would have been: the access faults again
 }
 
-// Registers [storage, storage + size) before it is mapped; false when it cannot be watched.
-bool Watch(void* storage, std::size_t size) {
+// Registers [storage, storage + size) for the file open as `handle` before it is mapped;
+// false when it cannot be watched.
+bool Watch(void* storage, std::size_t size, int handle, std::string_view name, CutShort cutShort) {
   static const bool handled = [] {
+    if (const long page = ::sysconf(_SC_PAGESIZE); page > 0) pageSize = static_cast<std::size_t>(page);
     struct sigaction action {};
     action.sa_sigaction = OnBusError;
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     return ::sigaction(SIGBUS, &action, nullptr) == 0;
   }();
-  if (!handled) return false;
+  struct stat st;
+  if (!handled || ::fstat(handle, &st) != 0) return false;
   const auto from = reinterpret_cast<std::uintptr_t>(storage);
   static std::mutex placing;
   const std::lock_guard lock(placing);
-  const std::size_t places = mappedPlaces.load();
-  for (std::size_t i = 0; i < places; ++i) {  // storage mapped over again keeps its place
-    if (mappedFrom[i].load() != from) continue;
-    if (mappedTo[i].load() < from + size) mappedTo[i].store(from + size);
-    return true;
+  const std::size_t count = placeCount.load();
+  std::size_t i = 0;
+  while (i < count && places[i].from.load() != from) ++i;  // storage mapped over again keeps its place
+  if (i == kMappedPlaces) return false;
+  const int copy = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return false;
+  MappedPlace& place = places[i];
+  if (const int old = place.handle.exchange(copy); old >= 0) ::close(old);
+  place.length.store(st.st_size);
+  place.written.store(WrittenAt(st));
+  place.readsZeros.store(cutShort == CutShort::ReadsZeros);
+  placeNames[i].assign(name);
+  place.name.store(placeNames[i].c_str());
+  place.nameLength.store(placeNames[i].size());
+  if (i == count) {
+    place.from.store(from);
+    place.to.store(from + size);
+    placeCount.store(count + 1);
+  } else if (place.to.load() < from + size) {
+    place.to.store(from + size);
   }
-  if (places == kMappedPlaces) return false;
-  mappedFrom[places].store(from);
-  mappedTo[places].store(from + size);
-  mappedPlaces.store(places + 1);
   return true;
 }
 
@@ -69,8 +124,7 @@ std::error_code Errno() { return {errno, std::generic_category()}; }
 
 FileIdentity IdentityOfStat(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+          static_cast<std::uint64_t>(st.st_size), WrittenAt(st)};
 }
 
 }  // namespace
@@ -111,11 +165,20 @@ std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& iden
 
 int SeekTo(std::FILE* stream, std::uint64_t offset) { return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET); }
 
-bool MapFileOver(std::FILE* stream, std::size_t size, void* storage) {
-  if (stream == nullptr || size == 0 || !Watch(storage, size)) return false;
+bool MapFileOver(std::FILE* stream, std::size_t size, void* storage, std::string_view name, CutShort cutShort) {
+  if (stream == nullptr || size == 0 || !Watch(storage, size, ::fileno(stream), name, cutShort)) return false;
   if (::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, ::fileno(stream), 0) == storage) return true;
   // A failed fixed mapping may have taken the pages away: fresh zero ones go back.
   ::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);
+  return false;
+}
+
+bool MappedFileChanged(const void* storage) {
+  const auto from = reinterpret_cast<std::uintptr_t>(storage);
+  const std::size_t count = placeCount.load();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (places[i].from.load() == from) return PlaceChanged(places[i]);
+  }
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "FileIdentity.h"
@@ -23,15 +24,34 @@ std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& iden
 // std::fseek to `offset` from the start, with 64-bit offsets; 0 on success.
 int SeekTo(std::FILE* stream, std::uint64_t offset);
 
+// What a touch of a page of a mapping (MapFileOver) past the end of a file that another
+// program cut short under it does.
+enum class CutShort {
+  // The run ends with the refusal of a changed file, naming it: "NAME: The file cannot be
+  // read.\nFile changed while it was read." on stderr, exit status 1.
+  EndsRun,
+  // The page reads as zeros from then on, and the run goes on: for a reader that tells a
+  // changed file afterwards by its length and write time, and leaves it out.
+  ReadsZeros,
+};
+
 // Puts the first `size` bytes of the file open in `stream` in place of the first bytes of
 // `storage` (page storage: PageStorage), shared with the system's cache of the file until a
 // byte of a page is written, which then gets a copy of its own; true when done, and the
 // storage is as it was when not. Only for a command-line run that ends soon: another program
-// cutting the file short ends the process at the next touch of a page past the new end, with
-// the refusal of a changed file ("The file cannot be read.\nFile changed while it was read."
-// on stderr, exit status 1); one writing into the file changes the pages not touched yet
-// (a DiskFile opened before tells it afterwards). Always false on Windows.
-bool MapFileOver(std::FILE* stream, std::size_t size, void* storage);
+// cutting the file short is met as `cutShort` says; one writing into the file changes the
+// pages not touched yet (a DiskFile opened before tells it afterwards). A page that cannot be
+// read for any other reason (a failing disk) ends the run with "NAME: The file cannot be
+// read.\nInput/output error.". `name` is the file as those refusals name it. Always false on
+// Windows.
+bool MapFileOver(std::FILE* stream, std::size_t size, void* storage, std::string_view name, CutShort cutShort);
+
+// Whether the file last mapped over `storage` (MapFileOver) has another length or write time
+// now than when it was mapped: its pages may show what was written into it meanwhile, or
+// read as zeros where it was cut short. The file is the one mapped, whatever its name names
+// now: a file put in its place by a rename leaves the mapped one as it was. False for storage
+// no file was mapped over, and always on Windows.
+bool MappedFileChanged(const void* storage);
 
 // False on Windows, which cannot replace a file that is open: a file read piece by piece is
 // opened for each read there, since a save over the input replaces exactly that file.

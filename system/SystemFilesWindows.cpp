@@ -85,7 +85,9 @@ int SeekTo(std::FILE* stream, std::uint64_t offset) {
 }
 
 // A view of a file cannot be put in place of memory already taken: the file is read instead.
-bool MapFileOver(std::FILE*, std::size_t, void*) { return false; }
+bool MapFileOver(std::FILE*, std::size_t, void*, std::string_view, CutShort) { return false; }
+
+bool MappedFileChanged(const void*) { return false; }
 
 const bool kDiskFileStaysOpen = false;
 

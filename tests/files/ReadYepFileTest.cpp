@@ -130,7 +130,7 @@ TEST(ReadYepFile, MappedItHoldsEveryByte) {
 
 #ifndef _WIN32
 // A mapped file that another program cuts short meanwhile: the run ends with the refusal of
-// a changed file instead of a bus error.
+// a changed file, naming it, instead of a bus error.
 TEST(ReadYepFile, AMappedFileCutShortMeanwhileIsRefused) {
   test::TempDir dir;
   test::WriteBytes(dir / "f.yep", ThreeVoices());
@@ -142,7 +142,7 @@ TEST(ReadYepFile, AMappedFileCutShortMeanwhileIsRefused) {
         for (const Byte b : mapped.image.Bytes()) sum += b;  // the touch of a page past the end faults
         std::exit(static_cast<int>(sum % 2) + 10);
       },
-      ::testing::ExitedWithCode(1), "The file cannot be read.\nFile changed while it was read.");
+      ::testing::ExitedWithCode(1), "f\\.yep: The file cannot be read.\nFile changed while it was read.");
 }
 
 // A pass maps file after file over one document's storage: every one is mapped, however

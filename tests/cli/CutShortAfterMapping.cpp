@@ -1,0 +1,79 @@
+// Preloaded (LD_PRELOAD) into the program under test: another program cutting a file short
+// while it is read, at a moment the test chooses. The file named by QUORVAN_CUT_SHORT is cut to
+// QUORVAN_CUT_TO bytes once it has been mapped and its identity then looked at by its name
+// (the reader's check that it did not change before it was mapped), so that the next touch of
+// a page past the new end is the first one; or, with QUORVAN_CUT_ON_SAVING_TO, when a save
+// first looks at that path (lstat), after the file was read. Once per run.
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum State { kWaiting, kMapped, kCut };
+std::atomic<int> state{kWaiting};
+std::atomic<dev_t> mappedDevice{0};
+std::atomic<ino_t> mappedInode{0};
+
+template <class Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+using StatFunction = int (*)(const char*, struct stat*);
+
+// Whether `st` is the file to cut.
+bool IsTarget(const struct stat& st) {
+  const char* target = std::getenv("QUORVAN_CUT_SHORT");
+  static const StatFunction realStat = Next<StatFunction>("stat");
+  struct stat wanted;
+  return target != nullptr && realStat(target, &wanted) == 0 && wanted.st_dev == st.st_dev && wanted.st_ino == st.st_ino;
+}
+
+// Cuts the file, once; `from` is the state the cut follows.
+void CutOnce(int from) {
+  if (!state.compare_exchange_strong(from, kCut)) return;
+  const char* to = std::getenv("QUORVAN_CUT_TO");
+  [[maybe_unused]] const int cut = ::truncate(std::getenv("QUORVAN_CUT_SHORT"), to ? std::atoll(to) : 0);
+}
+
+// After a look at `st` by name: cuts the file when it is the one mapped.
+void AfterLook(int result, const struct stat* st) {
+  if (result != 0 || state.load() != kMapped) return;
+  if (st->st_dev != mappedDevice.load() || st->st_ino != mappedInode.load()) return;
+  CutOnce(kMapped);
+}
+
+}  // namespace
+
+extern "C" void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset) {
+  using Function = void* (*)(void*, size_t, int, int, int, off_t);
+  static const Function real = Next<Function>("mmap");
+  void* mapped = real(address, length, protection, flags, fd, offset);
+  struct stat st;
+  if (mapped != MAP_FAILED && fd >= 0 && state.load() == kWaiting && !std::getenv("QUORVAN_CUT_ON_SAVING_TO") && ::fstat(fd, &st) == 0 && IsTarget(st)) {
+    mappedDevice.store(st.st_dev);
+    mappedInode.store(st.st_ino);
+    state.store(kMapped);
+  }
+  return mapped;
+}
+
+extern "C" int stat(const char* path, struct stat* st) {
+  static const StatFunction real = Next<StatFunction>("stat");
+  const int result = real(path, st);
+  AfterLook(result, st);
+  return result;
+}
+
+extern "C" int lstat(const char* path, struct stat* st) {
+  static const StatFunction real = Next<StatFunction>("lstat");
+  const char* saving = std::getenv("QUORVAN_CUT_ON_SAVING_TO");
+  if (saving != nullptr && std::strcmp(path, saving) == 0) CutOnce(kWaiting);
+  return real(path, st);
+}
