@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -127,11 +128,57 @@ FileIdentity IdentityOfStat(const struct stat& st) {
           static_cast<std::uint64_t>(st.st_size), WrittenAt(st)};
 }
 
+// Calls `call(folder, name)` for `path`: with AT_FDCWD and the whole path while the system takes
+// it whole, and for a longer one (ENAMETOOLONG) with the handle of its folder and its last
+// name. That folder is reached from the start of the path a run of names at a time, each run
+// opened relative to the folder before it (openat) and shorter than PATH_MAX, so that a file
+// of any depth can be opened. A result below 0 leaves errno set.
+template <class Call>
+int AtFolderOf(const std::string& path, Call call) {
+  const int whole = call(AT_FDCWD, path.c_str());
+  if (whole >= 0 || errno != ENAMETOOLONG) return whole;
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || path.size() - slash > PATH_MAX) return whole;  // a name too long by itself
+#ifdef O_PATH
+  constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;  // a folder one may search but not list
+#else
+  constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+  int folder = path[0] == '/' ? ::open("/", kFolderFlags) : AT_FDCWD;
+  for (std::size_t at = 0; folder != -1 && at < slash;) {
+    std::size_t end = slash;
+    if (end - at >= PATH_MAX) end = path.rfind('/', at + PATH_MAX - 1);
+    if (end <= at) {  // a run of slashes, or a folder's name too long by itself
+      if (end == at) {
+        ++at;
+        continue;
+      }
+      ::close(folder);
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    const int next = ::openat(folder, path.substr(at, end - at).c_str(), kFolderFlags);
+    const int error = errno;
+    if (folder != AT_FDCWD) ::close(folder);
+    folder = next;
+    errno = error;
+    at = end + 1;
+  }
+  if (folder == -1) return -1;
+  const int result = call(folder, path.c_str() + slash + 1);
+  const int error = errno;
+  if (folder != AT_FDCWD) ::close(folder);
+  errno = error;
+  return result;
+}
+
 }  // namespace
 
 std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& identity, std::error_code& error) {
   // O_NONBLOCK: opening a FIFO without a writer returns at once instead of waiting for one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = AtFolderOf(path.native(), [](int folder, const char* name) {
+    return ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  });
   if (fd < 0) {
     error = Errno();
     return nullptr;
@@ -158,7 +205,9 @@ std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& ident
 
 std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& identity) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return Errno();
+  if (AtFolderOf(path.native(), [&st](int folder, const char* name) { return ::fstatat(folder, name, &st, 0); }) != 0) {
+    return Errno();
+  }
   identity = IdentityOfStat(st);
   return {};
 }

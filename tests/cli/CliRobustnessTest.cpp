@@ -322,25 +322,37 @@ std::string Chain(std::size_t depth) {
 }
 
 // Folders far deeper than a path can name (2100 levels: 4200 bytes): the walk reaches
-// every one of them. A file near the top is listed; a file too deep to be opened by its path
-// is named on stderr with the reason, never left out in silence.
-TEST(CliRobustness, FindReachesFoldersDeeperThanAnyPath) {
+// every one of them, and each file is read however deep it lies (relative to a folder's
+// handle), alone and beside the others for the same sounds.
+TEST(CliRobustness, FindReadsFilesDeeperThanAnyPath) {
   test::TempDir dir;
   const std::filesystem::path tree = dir / "tree";
   std::filesystem::create_directory(tree);
   const std::vector<Byte> good = test::BuildFile(GoodFile());
   const DeepTree deep(tree, 2100, {{3, good}, {1000, good}, {2100, good}});
   ASSERT_TRUE(deep.made());
-  const Streams streams{(dir / "out").string(), (dir / "err").string()};
-  const Outcome r = RunCli({"find", tree.string()}, streams);
-  EXPECT_EQ(r.code, 1);  // one file could not be read
-  std::vector<std::string> files;  // the first field of each line
-  std::istringstream lines(ReadText(dir / "out"));
-  for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
-  const std::string deeper = Chain(1000) + "v.yep", near = Chain(3) + "v.yep";
-  EXPECT_EQ(files, (std::vector<std::string>{deeper, deeper, deeper, near, near, near}));
-  const std::string tooLong = ": cannot be read: " + std::string(std::strerror(ENAMETOOLONG)) + ".\n";
-  EXPECT_EQ(ReadText(dir / "err"), Chain(2100) + "v.yep" + tooLong);
+  const std::string deepest = Chain(2100) + "v.yep", deeper = Chain(1000) + "v.yep", near = Chain(3) + "v.yep";
+  for (const bool same : {false, true}) {
+    SCOPED_TRACE(same ? "--same" : "plain");
+    const Streams streams{(dir / "out").string(), (dir / "err").string()};
+    std::vector<std::string> args{"find", tree.string()};
+    if (same) args.push_back("--same");
+    const Outcome r = RunCli(args, streams);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(ReadText(dir / "err"), "");
+    std::vector<std::string> files, groups;  // the first field of each line, and with --same its sixth
+    std::istringstream lines(ReadText(dir / "out"));
+    for (std::string line; std::getline(lines, line);) {
+      files.push_back(line.substr(0, line.find('\t')));
+      groups.push_back(line.substr(line.rfind('\t') + 1));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{deepest, deepest, deepest, deeper, deeper, deeper, near, near, near}));
+    if (same) {
+      const std::string first = deepest + "#1";
+      EXPECT_EQ(groups[3], first) << "the same voice in a file 1000 folders deep";
+      EXPECT_EQ(groups[6], first) << "and 3 deep";
+    }
+  }
 }
 
 // Names that lead to no file one can read whole or replace: every command answers at once,

@@ -5,6 +5,7 @@
 // a page past the new end is the first one; or, with QUORVAN_CUT_ON_SAVING_TO, when a save
 // first looks at that path (lstat), after the file was read. Once per run.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,10 +65,11 @@ extern "C" void* mmap(void* address, size_t length, int protection, int flags, i
   return mapped;
 }
 
-extern "C" int stat(const char* path, struct stat* st) {
-  static const StatFunction real = Next<StatFunction>("stat");
-  const int result = real(path, st);
-  AfterLook(result, st);
+extern "C" int fstatat(int folder, const char* path, struct stat* st, int flags) {
+  using Function = int (*)(int, const char*, struct stat*, int);
+  static const Function real = Next<Function>("fstatat");
+  const int result = real(folder, path, st, flags);
+  if (!(flags & AT_EMPTY_PATH)) AfterLook(result, st);
   return result;
 }
 
