@@ -144,11 +144,14 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
 
 }  // namespace
 
+std::string MegabytesToOpen(const std::filesystem::path& file) {
+  FileIdentity identity;
+  const std::uint64_t needs = IdentityOf(file, identity) ? 0 : identity.size + GrowthRoom(static_cast<std::size_t>(identity.size));
+  return std::to_string((needs + (1 << 20) - 1) >> 20) + " MB";
+}
+
 std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name) {
-  std::error_code ec;
-  const std::uint64_t size = std::filesystem::file_size(file, ec);
-  const std::uint64_t needs = ec ? 0 : size + GrowthRoom(static_cast<std::size_t>(size));
-  return "Not enough memory to open " + name + " (needs about " + std::to_string((needs + (1 << 20) - 1) >> 20) + " MB).";
+  return "Not enough memory to open " + name + " (needs about " + MegabytesToOpen(file) + ").";
 }
 
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin) {

@@ -45,6 +45,10 @@ std::string Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list
 
 }  // namespace
 
+std::string NotEnoughMemoryToList(const LibraryFile& file) {
+  return "cannot be read: there is not enough memory for it (needs about " + MegabytesToOpen(file.path) + ").";
+}
+
 std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
 }

@@ -18,6 +18,10 @@ std::string ListFile(LibraryFile& file);
 // one document, so that no file costs an allocation or a zero fill of its length.
 std::string ListFile(LibraryFile& file, Document& scratch);
 
+// "cannot be read: there is not enough memory for it (needs about N MB).": the reason of a
+// file whose reading or listing ran short of memory, with what a read of it takes.
+std::string NotEnoughMemoryToList(const LibraryFile& file);
+
 // The same, reading every byte of the file into `doc`, for a copy from it.
 std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc);
 

@@ -51,7 +51,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       try {
         reason = ListFile(file, scratch);
       } catch (const std::bad_alloc&) {  // the scan goes on with the next file
-        reason = "cannot be read: there is not enough memory for it.";
+        reason = NotEnoughMemoryToList(file);
         scratch = Document{};
       } catch (const std::exception& e) {
         reason = std::string("cannot be read: ") + e.what();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -284,9 +285,9 @@ class SoundWork {
 
   SoundedFile operator()(std::size_t i) {
     // One no other thread holds any more is read over (the fence orders its readers' last
-    // reads before that).
+    // reads before that); none after a file ran short of memory.
     std::shared_ptr<Held>& held = store_.held;
-    if (held.use_count() > 1) held = std::make_shared<Held>();
+    if (!held || held.use_count() > 1) held = std::make_shared<Held>();
     std::atomic_thread_fence(std::memory_order_acquire);
     SoundedFile result;
     result.file.path = files_[i].path;
@@ -310,6 +311,10 @@ class SoundWork {
         ending.first = false;
         throw std::system_error(BackingFileChanged());
       }
+    } catch (const std::bad_alloc&) {  // the pass goes on with the next file, in fresh storage
+      result.file.voices.clear();
+      result.reason = NotEnoughMemoryToList(result.file);
+      held.reset();
     } catch (const std::system_error& e) {
       result.file.voices.clear();
       result.reason = "cannot be read: " + e.code().message() + ".";

@@ -218,7 +218,8 @@ constexpr bool kAddressSanitizer = false;
 
 // Under an address-space limit that a 40 MiB file does not fit in (and, at the lower limit,
 // that no reading thread's stack fits in either): a command reading that file names it and
-// exits 1; find lists the other file, names that one on stderr and exits 0.
+// exits 1; find, and find --same, list the other file, name that one on stderr with what it
+// needs, and exit 1.
 TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   test::TempDir dir;
@@ -230,6 +231,9 @@ TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
   ASSERT_EQ(RunCli({"find", (dir / "tree").string()}, unlimited).code, 0);
   const std::string expected = ReadText(dir / "expected");
   ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 3) << expected;
+  const Streams unlimitedSame{(dir / "expected-same").string()};
+  ASSERT_EQ(RunCli({"find", (dir / "tree").string(), "--same"}, unlimitedSame).code, 0);
+  const std::string expectedSame = ReadText(dir / "expected-same");
   for (const unsigned long kib : {12000ul, 30000ul}) {
     SCOPED_TRACE(kib);
     const Streams limited{(dir / "out").string(), (dir / "err").string(), kib};
@@ -240,7 +244,13 @@ TEST(CliRobustness, NotEnoughMemoryIsAMessageAndFindGoesOn) {
     EXPECT_FALSE(r.signalled);
     EXPECT_EQ(r.code, 1);  // the rest listed, the file it could not read named
     EXPECT_EQ(ReadText(dir / "out"), expected);
-    EXPECT_EQ(ReadText(dir / "err"), "big.yep: cannot be read: there is not enough memory for it.\n");
+    const std::string tooBig = "big.yep: cannot be read: there is not enough memory for it (needs about 45 MB).\n";
+    EXPECT_EQ(ReadText(dir / "err"), tooBig);
+    r = RunCli({"find", (dir / "tree").string(), "--same"}, limited);
+    EXPECT_FALSE(r.signalled);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ReadText(dir / "out"), expectedSame);
+    EXPECT_EQ(ReadText(dir / "err"), tooBig);
   }
 }
 
