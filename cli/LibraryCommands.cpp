@@ -11,6 +11,7 @@
 
 #include "Command.h"
 #include "Console.h"
+#include "KeptMemory.h"
 #include "StoreAccess.h"
 #include "Support.h"
 #include "files/DiskFile.h"
@@ -323,6 +324,7 @@ int Repeats(const Invocation& call) {
 }
 
 int Missing(const Invocation& call) {
+  KeepFreedMemory();  // the shapes of both files are built in buffers freed as the command ends
   // Both files as they are before they are mapped, so that a change meanwhile is found; both
   // read and checked side by side, the first refusal in the order of the operands told.
   std::shared_ptr<DiskFile> watched[2];

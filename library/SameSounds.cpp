@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 
+#include "InPieces.h"
 #include "SoundFile.h"
 #include "format/BankCodes.h"
 
@@ -36,46 +36,25 @@ constexpr std::size_t kMostHelpers = 7;   // threads beside the caller's
 std::vector<std::size_t> FirstSame(const SoundFile& a, const SoundFile& b, const VoicesByPrint& voicesOf,
                                    const std::atomic<bool>* stop = nullptr) {
   std::vector<std::size_t> same(a.VoiceCount(), 0);
-  std::atomic<std::size_t> next{1};
-  std::atomic<bool> failed{false};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto compare = [&] {
-    try {
-      SoundComparison comparison(a, b);
-      for (std::size_t from; !failed && !(stop && *stop) && (from = next.fetch_add(kClaim)) <= a.VoiceCount();) {
-        for (std::size_t n = from; n < from + kClaim && n <= a.VoiceCount(); ++n) {
-          if (!a.Print(n)) continue;
-          const auto candidates = voicesOf.find(*a.Print(n));
-          if (candidates == voicesOf.end()) continue;
-          for (const std::size_t m : candidates->second) {
-            if (comparison.Same(n, m)) {
-              same[n - 1] = m;
-              break;
-            }
+  // Helpers only for voices that meet a candidate: against a file of other shapes, none.
+  std::size_t meeting = 0;
+  for (std::size_t n = 1; n <= a.VoiceCount(); ++n) meeting += a.Print(n) && voicesOf.count(*a.Print(n)) != 0;
+  const auto comparing = [&] {
+    return [&, comparison = SoundComparison(a, b)](std::size_t from, std::size_t to) mutable {
+      for (std::size_t n = from + 1; n <= to; ++n) {
+        if (!a.Print(n)) continue;
+        const auto candidates = voicesOf.find(*a.Print(n));
+        if (candidates == voicesOf.end()) continue;
+        for (const std::size_t m : candidates->second) {
+          if (comparison.Same(n, m)) {
+            same[n - 1] = m;
+            break;
           }
         }
       }
-    } catch (...) {
-      const std::lock_guard hold(failureLock);
-      if (!failure) failure = std::current_exception();
-      failed = true;
-    }
+    };
   };
-  {
-    // Helpers only for voices that meet a candidate: against a file of other shapes, none.
-    std::size_t meeting = 0;
-    for (std::size_t n = 1; n <= a.VoiceCount(); ++n) meeting += a.Print(n) && voicesOf.count(*a.Print(n)) != 0;
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const std::size_t helpers = std::min<std::size_t>({meeting / (4 * kClaim), cores - 1, kMostHelpers});
-    std::vector<std::jthread> threads;
-    try {
-      while (threads.size() < helpers) threads.emplace_back(compare);
-    } catch (const std::system_error&) {  // fewer helpers: this thread compares the rest
-    }
-    compare();
-  }
-  if (failure) std::rethrow_exception(failure);
+  InPieces(a.VoiceCount(), kClaim, HelpersFor(meeting, 4 * kClaim, kMostHelpers), comparing, stop);
   return same;
 }
 
@@ -93,10 +72,19 @@ bool SeveralEntriesShare(const SoundFile& a, const SoundFile& b, const VoicesByP
   return false;
 }
 
+// The threads beside its own that one file's prints may use while the other file's are made
+// beside them.
+std::size_t HelpersPerFile() {
+  constexpr std::size_t kMostHelpersPerFile = 3;
+  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+  return std::min<std::size_t>(kMostHelpersPerFile, cores > 2 ? (cores - 2) / 2 : 0);
+}
+
 // The shapes or fingerprints of those of both files not made yet, those of `b` on a thread
-// beside.
+// beside, each file's waves on helpers of its own where the cores allow.
 void MakeBoth(const Document& a, const Document& b, SoundPrints prints, std::optional<SoundFile>& x,
               std::optional<SoundFile>& y, const std::atomic<bool>* stop = nullptr) {
+  const std::size_t helpers = HelpersPerFile();
   std::exception_ptr failure;
   {
     std::optional<std::jthread> beside;
@@ -104,7 +92,7 @@ void MakeBoth(const Document& a, const Document& b, SoundPrints prints, std::opt
       if (!y) {
         beside.emplace([&] {
           try {
-            y.emplace(b, prints, stop);
+            y.emplace(b, prints, stop, helpers);
           } catch (...) {
             failure = std::current_exception();
           }
@@ -112,8 +100,8 @@ void MakeBoth(const Document& a, const Document& b, SoundPrints prints, std::opt
       }
     } catch (const std::system_error&) {
     }
-    if (!x) x.emplace(a, prints, stop);
-    if (!beside && !y) y.emplace(b, prints, stop);
+    if (!x) x.emplace(a, prints, stop, helpers);
+    if (!beside && !y) y.emplace(b, prints, stop, helpers);
   }
   if (failure) std::rethrow_exception(failure);
 }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "CountedBytes.h"
+#include "InPieces.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
 
@@ -46,7 +47,7 @@ void Append(std::vector<Byte>& out, const SoundFingerprint& print) {
 
 }  // namespace
 
-SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<bool>* stop)
+SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<bool>* stop, std::size_t helpers)
     : doc_(doc),
       list_(BuildHeaderList(doc.image, doc.index)),
       fromA2000_(NamedModel(doc) == Model::A2000),
@@ -56,6 +57,8 @@ SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<
   wavePrints_.resize(list_.section.waveCount);
   blockPrints_.resize(list_.blocks.size());
   prints_.resize(doc.index.VoiceCount());
+  std::vector<std::optional<CountedEntryBytes>> entries(doc.index.VprmEntryCount());
+  if (helpers > 0 && !FingerprintsForcedEqual()) PrintWavesAhead(entries, helpers, stop);
   std::vector<std::optional<SoundFingerprint>> entryPrints(doc.index.VprmEntryCount());
   std::vector<Byte> bytes;
   for (std::size_t n = 1; n <= prints_.size() && !(stop && *stop); ++n) {
@@ -66,7 +69,7 @@ SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<
       continue;
     }
     if (!entryPrints[i - 1]) {  // the entry and the waves it plays, once for every voice on it
-      const CountedEntryBytes entry = CountedEntry(doc, i);
+      const CountedEntryBytes entry = entries[i - 1] ? std::move(*entries[i - 1]) : CountedEntry(doc, i);
       bytes.clear();
       AppendBE32(bytes, static_cast<std::int64_t>(entry.bytes.size()));
       Append(bytes, entry.bytes);
@@ -81,6 +84,55 @@ SoundFile::SoundFile(const Document& doc, SoundPrints prints, const std::atomic<
   }
   wavePrints_ = {};
   blockPrints_ = {};
+}
+
+void SoundFile::PrintWavesAhead(std::vector<std::optional<CountedEntryBytes>>& entries, std::size_t helpers,
+                                const std::atomic<bool>* stop) {
+  // What this finds wrong (a file the structure check let pass cannot have it) is left to the
+  // prints made in voice order, which then stop where they always have.
+  std::vector<std::uint32_t> waves;  // those the voices play, each once
+  std::vector<std::pair<std::uint32_t, unsigned>> blocks;  // a header and block of each block they play, each once
+  try {
+    std::vector<bool> listed(wavePrints_.size());
+    std::vector<bool> blockListed(shapes_ ? 0 : blockPrints_.size());
+    for (std::size_t n = 1; n <= prints_.size(); ++n) {
+      const std::size_t i = entryOfVoice_[n - 1];
+      if (i == 0 || entries[i - 1]) continue;
+      entries[i - 1] = CountedEntry(doc_, i);
+      for (const std::uint32_t w : entries[i - 1]->waves) {
+        if (w >= listed.size() || listed[w]) continue;
+        const auto [a, z] = WaveHeaders(doc_.image, list_.section, w);
+        for (std::uint32_t h = a; h <= z && !shapes_; ++h) {
+          const HeaderRecord& r = list_.headers.at(h);
+          for (unsigned b = 0; b < r.blockCount; ++b) {
+            if (!blockListed.at(r.block[b])) blocks.emplace_back(h, b);
+            blockListed[r.block[b]] = true;
+          }
+        }
+        listed[w] = true;
+        waves.push_back(w);
+      }
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  // Each print made by one thread into a place of its own: the blocks' first, which the
+  // waves' then only read.
+  constexpr std::size_t kBlocksAtATime = 512, kWavesAtATime = 128;
+  try {
+    InPieces(blocks.size(), kBlocksAtATime, std::min(helpers, blocks.size() / kBlocksAtATime), [&] {
+      return [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) BlockPrint(list_.headers[blocks[k].first], blocks[k].second);
+      };
+    }, stop);
+    if (stop && *stop) return;  // some blocks may be left for the waves to print
+    InPieces(waves.size(), kWavesAtATime, std::min(helpers, waves.size() / kWavesAtATime), [&] {
+      return [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) WavePrint(waves[k]);
+      };
+    }, stop);
+  } catch (const std::exception&) {
+  }
 }
 
 SoundFingerprint SoundFile::BlockPrint(const HeaderRecord& r, unsigned b) {

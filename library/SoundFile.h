@@ -25,14 +25,18 @@
 
 namespace quorvan {
 
+struct CountedEntryBytes;
+
 enum class SoundPrints { Full, Shapes };
 
 class SoundFile {
  public:
   // `doc` passed the structure check, holds every byte (its wave data too) and outlives this.
   // When `stop` turns true the fingerprints still to make are left out (the file then means
-  // nothing).
-  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full, const std::atomic<bool>* stop = nullptr);
+  // nothing). With `helpers`, the prints of the waves (and of their blocks) are made on up to
+  // that many threads beside this one.
+  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full, const std::atomic<bool>* stop = nullptr,
+                     std::size_t helpers = 0);
 
   const Document& Doc() const { return doc_; }
   std::size_t VoiceCount() const { return prints_.size(); }
@@ -45,6 +49,10 @@ class SoundFile {
 
  private:
   friend class SoundComparison;
+  // The entries the voices use (into `entries`) and the prints of every wave they play, made
+  // before the voices' prints that read them.
+  void PrintWavesAhead(std::vector<std::optional<CountedEntryBytes>>& entries, std::size_t helpers,
+                       const std::atomic<bool>* stop);
   SoundFingerprint WavePrint(std::uint32_t wave);
   SoundFingerprint BlockPrint(const HeaderRecord& header, unsigned b);
 

@@ -78,5 +78,45 @@ TEST(SoundFile, RepeatsAreTheVoicesWhoseSoundAnEarlierOneHasConfirmedByTheirByte
   EXPECT_FALSE(forced.Print(4).has_value());
 }
 
+// Enough waves and blocks that the helpers share them out: 60 entries of 8 waves, each of
+// two headers on blocks of their own, every fifth wave playing the block of a wave before it,
+// entries 51 to 60 playing the waves of entries 1 to 10, and a second voice on entry 8.
+test::TestFile ManyWaves(const std::string& model) {
+  test::TestFile f;
+  f.model = model;
+  const bool a2000 = model == "PSR-A2000";
+  for (std::uint16_t w = 0; w < 480; ++w) {
+    test::TestWave wave;
+    for (int k = 0; k < 2; ++k) {
+      const std::uint32_t block = w % 5 == 4 ? f.waves[w - 3].headers[k].blocks[0]
+                                             : test::AddBlock(f, 16 + 2 * (w % 3), static_cast<Byte>(w * 2 + k));
+      wave.headers.push_back({{block}, Byte(a2000 ? 8 : 11), 16u * w, 16u * w + 16, 0});
+    }
+    f.waves.push_back(std::move(wave));
+  }
+  for (std::uint16_t i = 0; i < 60; ++i) {
+    test::TestEntry entry{0, static_cast<Byte>(i / 128), static_cast<Byte>(i % 128), {}};
+    for (std::uint16_t w = 0; w < 8; ++w) entry.waves.push_back(static_cast<std::uint16_t>((i % 50) * 8 + w));
+    f.entries.push_back(entry);
+    f.voices.push_back({"Voice " + std::to_string(i), entry.msb, entry.lsb, entry.pc, {{16, 1}}});
+  }
+  f.voices.push_back(f.voices[7]);
+  return f;
+}
+
+TEST(SoundFile, PrintsMadeOnHelpersAreThoseMadeInTurn) {
+  for (const char* model : {"PSR-S650", "PSR-A2000"}) {
+    const Document doc = test::BuildDocument(ManyWaves(model));
+    for (const SoundPrints kind : {SoundPrints::Full, SoundPrints::Shapes}) {
+      SCOPED_TRACE(std::string(model) + (kind == SoundPrints::Full ? " full" : " shapes"));
+      const SoundFile inTurn(doc, kind), helped(doc, kind, nullptr, 3);
+      ASSERT_EQ(helped.VoiceCount(), inTurn.VoiceCount());
+      for (std::size_t n = 1; n <= inTurn.VoiceCount(); ++n) EXPECT_EQ(helped.Print(n), inTurn.Print(n)) << n;
+      EXPECT_EQ(inTurn.Print(61), inTurn.Print(8));  // one entry
+      EXPECT_NE(inTurn.Print(2), inTurn.Print(1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvan
