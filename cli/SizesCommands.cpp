@@ -1,9 +1,14 @@
 // What each voice costs: sizes.
+#include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "Command.h"
+#include "KeptMemory.h"
 #include "Support.h"
 #include "files/DiskFile.h"
 #include "system/Utf8Path.h"
@@ -19,23 +24,49 @@ namespace {
 // figures look at the tables, and the copy figures at the blocks of a length that both
 // files have, nothing else.
 int Sizes(const Invocation& call) {
+  KeepFreedMemory();  // the figures are worked out in buffers freed as the command ends
   // Each file as it is before it is mapped (null when it cannot be opened: the read says why).
   std::vector<std::shared_ptr<DiskFile>> watched;
   for (const std::string& operand : call.operands) {
     std::error_code error;
     watched.push_back(DiskFile::Open(Utf8Path(operand), error));
   }
-  Pane file;
-  if (!Load(call.operands[0], file, WaveData::Map)) return kRefused;
-  const FreedSizes freed(file.doc);
-  if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
-  const std::vector<std::size_t>& perVoice = freed.PerVoice();
-  std::vector<Added> added;
-  if (call.operands.size() == 2) {
-    Pane target;
-    if (!Load(call.operands[1], target, WaveData::Map)) return kRefused;
-    added = AddedSizes(freed, target.doc).PerVoice();
+  // The target is read, checked and listed on a thread beside while the file's own figures
+  // are worked out; the refusals are told in the order of the operands.
+  Pane file, target;
+  std::string targetRefusal;
+  std::optional<FreedSizes> targetSizes;
+  std::exception_ptr failure;
+  const auto readTarget = [&] {
+    try {
+      targetRefusal = Loaded(call.operands[1], target, WaveData::Map);
+      if (targetRefusal.empty()) targetSizes.emplace(target.doc);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  };
+  std::optional<FreedSizes> freed;
+  std::string refusal;
+  {
+    std::optional<std::jthread> beside;
+    if (call.operands.size() == 2) {
+      try {
+        beside.emplace(readTarget);
+      } catch (const std::system_error&) {
+      }
+    }
+    refusal = Loaded(call.operands[0], file, WaveData::Map);
+    if (refusal.empty()) {
+      freed.emplace(file.doc);
+      refusal = freed->Refusal();
+    }
+    if (call.operands.size() == 2 && !beside) readTarget();
   }
+  if (!refusal.empty()) return Refuse(refusal);
+  if (failure) std::rethrow_exception(failure);
+  if (!targetRefusal.empty()) return Refuse(targetRefusal);
+  const std::vector<std::size_t>& perVoice = freed->PerVoice();
+  const std::vector<Added> added = targetSizes ? AddedSizes(*freed, *targetSizes).PerVoice() : std::vector<Added>();
   // A mapped file shows what another program writes into it meanwhile: the figures of a file
   // that changed are refused.
   for (std::size_t i = 0; i < watched.size(); ++i) {

@@ -18,9 +18,6 @@ int Refuse(std::string_view message) {
   return kRefused;
 }
 
-namespace {
-
-// Load without printing: the refusal's text, or empty.
 std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   FileOrigin origin;
@@ -34,8 +31,6 @@ std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   pane.onDisk = std::move(origin);
   return {};
 }
-
-}  // namespace
 
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   const std::string refusal = Loaded(file, pane, waveData);
