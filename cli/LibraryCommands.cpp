@@ -16,6 +16,7 @@
 #include "Support.h"
 #include "files/DiskFile.h"
 #include "text/JsonText.h"
+#include "system/ShownPath.h"
 #include "system/Utf8Path.h"
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
@@ -98,7 +99,7 @@ struct FileLines {
 class Unreadable {
  public:
   void operator()(const ScanProblem& problem) {
-    std::cerr << EscapedPath(problem.relative) << ": " << problem.reason << '\n';
+    std::cerr << EscapedPath(ShownPath(problem.relative)) << ": " << problem.reason << '\n';
     ++count_;
   }
   int Exit() const { return count_ == 0 ? kOk : kRefused; }

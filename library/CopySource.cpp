@@ -5,6 +5,7 @@
 
 #include "ListFile.h"
 #include "history/Checkpoint.h"
+#include "system/ShownPath.h"
 
 namespace quorvan {
 
@@ -12,7 +13,7 @@ Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> v
   now = LibraryFile{listed.path, listed.relative, {}, {}, {}};
   if (const std::string reason = ReadWholeVoiceFile(now, doc); !reason.empty()) {
     const std::string what = reason.starts_with("cannot") ? reason : "is no longer a voice file: " + reason;
-    return Status::Fail("The file " + listed.relative + " " + what + (what.ends_with('.') ? "" : ".") +
+    return Status::Fail("The file " + ShownPath(listed.relative) + " " + what + (what.ends_with('.') ? "" : ".") +
                         "\nNothing was copied.");
   }
   return CheckCopySource(listed, voices, now);
@@ -23,7 +24,7 @@ Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> 
     const bool same = voice.number <= now.voices.size() && now.voices[voice.number - 1].name == voice.name &&
                       now.voices[voice.number - 1].codes == voice.codes;
     if (!same) {
-      return Status::Fail("The file " + listed.relative + " changed since the library read it: voice " +
+      return Status::Fail("The file " + ShownPath(listed.relative) + " changed since the library read it: voice " +
                           std::to_string(voice.number) + " is no longer \"" + voice.name + "\" (" + voice.codes +
                           ").\nThe library now shows the file as it is; nothing was copied.");
     }
@@ -64,7 +65,7 @@ Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<con
   for (std::size_t r = 0; r < numbers.size(); ++r) runs.push_back({&sizes[fileOfRun[r]], numbers[r]});
   std::size_t refusedRun = 0;
   Added added = AddedSizes::InTurn(runs, nullptr, &refusedRun);
-  if (!added.bytes && files.size() > 1) added.refusal = files[fileOfRun[refusedRun]]->relative + ": " + added.refusal;
+  if (!added.bytes && files.size() > 1) added.refusal = ShownPath(files[fileOfRun[refusedRun]]->relative) + ": " + added.refusal;
   return added;
 }
 
@@ -83,7 +84,7 @@ Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const Sour
     const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, voices.size()); };
     if (Status copied = CopyVoices(files[file].doc, numbers, target, told); !copied.ok()) {
       checkpoint.RollBack();
-      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(files[file].relative + ": " + copied.message());
+      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(ShownPath(files[file].relative) + ": " + copied.message());
     }
     before += numbers.size();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QPushButton>
 #include <QStyle>
 
@@ -22,7 +23,7 @@ QString PathText(const std::string& utf8) {
     if (code == 0x7F) c = QChar(static_cast<char16_t>(0x2421));
     if (code >= 0x80 && code < 0xA0) c = QChar(static_cast<char16_t>(0xFFFD));
   }
-  return text;
+  return QDir::toNativeSeparators(text);
 }
 
 bool ShowsName(const QString& shown, const std::string& bytes) {

@@ -21,7 +21,8 @@ inline std::string S(const QString& text) { return text.toStdString(); }
 // A voice name as the lists show it: a control character as a visible symbol.
 QString NameText(const std::string& bytes);
 // A file name or path (UTF-8) as the lists show it: a control character as a visible symbol,
-// as NameText shows one.
+// as NameText shows one, and the folders apart with the system's separator (a backslash on
+// Windows).
 QString PathText(const std::string& utf8);
 // Whether `shown` is NameText(bytes).
 bool ShowsName(const QString& shown, const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "PlatformWords.h"
 #include "UserSettings.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 const QString kPlaceKey = QStringLiteral("window/help");
 
 // The Help page in the window's language (help_LL.html, LL as QTranslator finds a
-// translation: "pt_BR", then "pt"), else in English.
+// translation: "pt_BR", then "pt"), else in English; in the words of this system.
 QString HelpPage() {
   QStringList names;
   for (QString language : QLocale().uiLanguages()) {
@@ -30,7 +31,7 @@ QString HelpPage() {
   names << QStringLiteral(":/help/help.html");
   for (const QString& name : names) {
     QFile page(name);
-    if (page.open(QIODevice::ReadOnly)) return QString::fromUtf8(page.readAll());
+    if (page.open(QIODevice::ReadOnly)) return PlatformWords(QString::fromUtf8(page.readAll()), kThisSystem);
   }
   return {};
 }

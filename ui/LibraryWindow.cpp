@@ -339,7 +339,7 @@ void LibraryWindow::ScanFolder(const QString& folder) {
   scanner_->Cancel();
   sounds_->Cancel();
   UserSettings().setValue(kFolderKey, folder);
-  folderBox->setText(folder);
+  folderBox->setText(QDir::toNativeSeparators(folder));
   rescanButton->setEnabled(true);
   pending_.clear();
   problems_.clear();
@@ -566,7 +566,7 @@ void LibraryWindow::ShowCounts() {
 
 void LibraryWindow::ShowProblems() {
   QStringList lines;
-  for (const ScanProblem& problem : problems_) lines << Q(problem.relative + ": " + problem.reason);
+  for (const ScanProblem& problem : problems_) lines << PathText(problem.relative) + QStringLiteral(": ") + Q(problem.reason);
   dialogs_.Message(this, lines.join(QStringLiteral("\r\n")), MessageIcon::None, windowTitle());
 }
 

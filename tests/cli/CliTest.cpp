@@ -27,6 +27,13 @@ namespace {
 
 using Result = test::ProgramResult;
 
+// The scanned tree's b/bad.yep as find's messages name it: with the system's separator.
+#ifdef _WIN32
+const std::string kShownBad = "b\\bad.yep";
+#else
+const std::string kShownBad = "b/bad.yep";
+#endif
+
 std::string ReadText(const std::filesystem::path& p) {
   const auto bytes = test::ReadBytes(p);
   return std::string(bytes.begin(), bytes.end());
@@ -475,7 +482,7 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   const std::string z3 = "z.yep\t3\t000-000-010\tPad\t" + freed(test::ThreeVoices(), 3) + "\n";
   const std::string s1 = "b/deep/S.Yep\t1\t004-000-105\tSitar\t" + freed(sitar, 1) + "\n";
   const std::string s2 = "b/deep/S.Yep\t2\t004-000-106\tPiano Sitar\t" + freed(sitar, 2) + "\n";
-  const std::string bad = "b/bad.yep: Bad file: The file does not begin with EVHD.\n";
+  const std::string bad = kShownBad + ": Bad file: The file does not begin with EVHD.\n";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"find", Path("tree")}, s1 + s2 + z1 + z2 + z3},
       {{"find", Path("tree") + "/", "PIANO"}, s2 + z1},
@@ -730,7 +737,7 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
     find.push_back("--same");
     const Result same = Run(find);
     EXPECT_EQ(same.exit, 1);
-    EXPECT_EQ(same.err, "b/bad.yep: Bad file: The file does not begin with EVHD.\n");
+    EXPECT_EQ(same.err, kShownBad + ": Bad file: The file does not begin with EVHD.\n");
     EXPECT_EQ(SixthFields(same.out, plain.out), c.groups);
   }
   // Every file read: exit 0.

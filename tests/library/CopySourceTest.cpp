@@ -20,6 +20,13 @@ test::TestFile TwoVoices() {
   return f;
 }
 
+// in/s.yep and sub/b.yep as messages show them: with the system's separator.
+#ifdef _WIN32
+const std::string kShown = "in\\s.yep", kShownSub = "sub\\b.yep";
+#else
+const std::string kShown = "in/s.yep", kShownSub = "sub/b.yep";
+#endif
+
 TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsTheVoices) {
   struct Case {
     const char* name;
@@ -38,18 +45,18 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
          test::TestFile f = TwoVoices();
          f.voices[1].name = "Tabla";
          test::WriteBytes(file, test::BuildFile(f));
-       }, 2, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+       }, 2, "The file " + kShown + " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
              "The library now shows the file as it is; nothing was copied."},
       {"the copied voice gone", [](const auto& file) {
          test::TestFile f = TwoVoices();
          f.voices.pop_back();
          test::WriteBytes(file, test::BuildFile(f));
-       }, 1, "The file in/s.yep changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+       }, 1, "The file " + kShown + " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
              "The library now shows the file as it is; nothing was copied."},
       {"removed", [](const auto& file) { std::filesystem::remove(file); }, 0,
-       "The file in/s.yep cannot be read: " + test::NoSuchFileText() + ".\nNothing was copied."},
+       "The file " + kShown + " cannot be read: " + test::NoSuchFileText() + ".\nNothing was copied."},
       {"broken", [](const auto& file) { test::WriteText(file, "EVHD"); }, 0,
-       "The file in/s.yep is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
+       "The file " + kShown + " is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,10 +113,10 @@ TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile)
   const Status alone = CopyVoices(files[1].doc, refused, single);
   ASSERT_FALSE(alone.ok());
   const Status named = CopyFromFiles(files, voices, target);
-  EXPECT_EQ(named.message(), "sub/b.yep: " + alone.message());
+  EXPECT_EQ(named.message(), kShownSub + ": " + alone.message());
   EXPECT_EQ(named.code(), StatusCode::Refused);
   EXPECT_EQ(target, blank);
-  EXPECT_EQ(AddedFromFiles(both, voices, blank).refusal, "sub/b.yep: " + alone.message());
+  EXPECT_EQ(AddedFromFiles(both, voices, blank).refusal, kShownSub + ": " + alone.message());
   const SourceVoice fromOne[] = {{0, 1}, {0, 3}};
   EXPECT_EQ(CopyFromFiles(std::span(files).subspan(1), fromOne, target).message(), alone.message());
   EXPECT_EQ(AddedFromFiles(std::span(both).subspan(1), fromOne, blank).refusal, alone.message());

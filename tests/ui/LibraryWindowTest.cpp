@@ -3,6 +3,7 @@
 // file that changed on disk since the scan, the double-click, and Cancel of a scan.
 #include <QCheckBox>
 #include <QCompleter>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,13 +195,14 @@ void LibraryWindowTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder(
   QCOMPARE(Library()->problemsButton->text(), QStringLiteral("1 file could not be read"));
   QVERIFY(win_->dialogs.messages.empty());  // no message box per file
   QTest::mouseClick(Library()->problemsButton, Qt::LeftButton);
-  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short."));
+  QCOMPARE(win_->dialogs.TakeMessage(),
+           QDir::toNativeSeparators(QStringLiteral("sub/bad.yep")) + QStringLiteral(": Bad file: The EVHD chunk header is cut short."));
 
   // The next run shows the folder again without asking.
   Window next;
   next.w->ShowLibrary();
   LibraryWindow* again = next.w->Library();
-  QCOMPARE(again->folderBox->text(), lib_);
+  QCOMPARE(again->folderBox->text(), QDir::toNativeSeparators(lib_));  // with backslashes on Windows
   QTRY_VERIFY(!again->Scanning());
   QCOMPARE(again->Model().rowCount(), 5);
   QVERIFY(next.dialogs.folderStarts.empty());
@@ -211,8 +213,9 @@ void LibraryWindowTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePa
   Scan();
   QCOMPARE(Library()->problemsButton->text(), QStringLiteral("2 files could not be read"));
   QTest::mouseClick(Library()->problemsButton, Qt::LeftButton);
-  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
-                                                       "sub/empty.yep: Bad file: The file is empty."));
+  QCOMPARE(win_->dialogs.TakeMessage(),
+           QDir::toNativeSeparators(QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
+                                                   "sub/empty.yep: Bad file: The file is empty.")));
   win_->w->OpenFile(0, empty);
   QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("empty.yep cannot be opened: it is not a YEP file of the PSR-S650 "
                                                        "or the PSR-A2000, or it is damaged.\n\nThe file is empty."));
