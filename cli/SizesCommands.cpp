@@ -1,7 +1,6 @@
 // What each voice costs: sizes.
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,8 +9,6 @@
 #include "Command.h"
 #include "KeptMemory.h"
 #include "Support.h"
-#include "files/DiskFile.h"
-#include "system/Utf8Path.h"
 #include "text/EscapedText.h"
 #include "ops/VoiceSizes.h"
 
@@ -25,12 +22,6 @@ namespace {
 // files have, nothing else.
 int Sizes(const Invocation& call) {
   KeepFreedMemory();  // the figures are worked out in buffers freed as the command ends
-  // Each file as it is before it is mapped (null when it cannot be opened: the read says why).
-  std::vector<std::shared_ptr<DiskFile>> watched;
-  for (const std::string& operand : call.operands) {
-    std::error_code error;
-    watched.push_back(DiskFile::Open(Utf8Path(operand), error));
-  }
   // The target is read, checked and listed on a thread beside while the file's own figures
   // are worked out; the refusals are told in the order of the operands.
   Pane file, target;
@@ -69,9 +60,10 @@ int Sizes(const Invocation& call) {
   const std::vector<Added> added = targetSizes ? AddedSizes(*freed, *targetSizes).PerVoice() : std::vector<Added>();
   // A mapped file shows what another program writes into it meanwhile: the figures of a file
   // that changed are refused.
-  for (std::size_t i = 0; i < watched.size(); ++i) {
-    if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
-      return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");
+  const Pane* read[] = {&file, &target};
+  for (std::size_t i = 0; i < call.operands.size(); ++i) {
+    if (const std::error_code e = ReadFileIntact(read[i]->doc)) {
+      return Refuse(EscapedPath(call.operands[i]) + ": " + kCannotBeRead + "\n" + e.message() + ".");
     }
   }
   std::string out;

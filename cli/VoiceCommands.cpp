@@ -12,9 +12,7 @@
 #include "Support.h"
 #include "TypedName.h"
 #include "app/SaveFile.h"
-#include "files/DiskFile.h"
 #include "app/Startup.h"
-#include "system/Utf8Path.h"
 #include "text/EscapedText.h"
 #include "format/Model.h"
 #include "ops/ManyVoices.h"
@@ -60,9 +58,6 @@ int Delete(const Invocation& call) {
 int CopyInto(const Invocation& call, const std::vector<std::size_t>& numbers,
              const std::function<bool(const Document& source, Pane& target)>& targetFor) {
   KeepFreedMemory();  // a copy of many voices plans into buffers it frees as it builds the result
-  // The source as it is before it is mapped (null when it cannot be opened: the read says why).
-  std::error_code openError;
-  const std::shared_ptr<DiskFile> watched = DiskFile::Open(Utf8Path(call.operands[0]), openError);
   Pane source, target;
   // The source is mapped, so that only the pages of the blocks copied or compared are read;
   // the target's wave data is looked at only where a copied block may match one of its own.
@@ -82,8 +77,8 @@ int CopyInto(const Invocation& call, const std::vector<std::size_t>& numbers,
   const Status copied = CopyVoices(source.doc, numbers, target.doc, {}, fits);
   // A mapped file shows what another program writes into it meanwhile: a copy out of a file
   // that changed is refused.
-  if (const std::error_code e = copied.ok() && mapped && watched ? watched->Unchanged() : std::error_code()) {
-    return Refuse(EscapedPath(call.operands[0]) + ": The file cannot be read.\n" + e.message() + ".");
+  if (const std::error_code e = copied.ok() && mapped ? ReadFileIntact(source.doc) : std::error_code()) {
+    return Refuse(EscapedPath(call.operands[0]) + ": " + kCannotBeRead + "\n" + e.message() + ".");
   }
   // The source's memory (most of it the pages of its mapping) goes back on a thread of its
   // own while the result is written and flushed.

@@ -53,4 +53,11 @@ std::error_code DiskFile::Unchanged() const {
   return now == identity_ ? std::error_code() : BackingFileChanged();
 }
 
+std::error_code DiskFile::Intact() const {
+  if (!stream_) return Unchanged();
+  FileIdentity now;
+  if (const std::error_code error = IdentityOfOpen(stream_.get(), now)) return error;
+  return now == identity_ ? std::error_code() : BackingFileChanged();
+}
+
 }  // namespace quorvan

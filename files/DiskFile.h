@@ -24,6 +24,10 @@ class DiskFile final : public BackingFile {
   std::error_code ReadAt(std::uint64_t offset, std::span<Byte> bytes) const override;
   // Whether `file` still names the file opened, with the length and write time it had.
   std::error_code Unchanged() const override;
+  // Whether the file opened still has the length and write time it had, whatever `file`
+  // names now (another file saved in its place by a rename leaves it as it was): its bytes
+  // read are those of one moment. Where the file does not stay open, as Unchanged.
+  std::error_code Intact() const;
   // The open stream, for the system's own ways of copying from it; null where the file may
   // not stay open (kDiskFileStaysOpen), and each read opens it.
   std::FILE* Stream() const { return stream_.get(); }

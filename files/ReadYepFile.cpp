@@ -100,26 +100,34 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   const ImageStorageKind kind = map ? ImageStorageKind::Pages : ImageStorageKind::Calloc;
   if (bytes.get_allocator().kind != kind) bytes = ImageBytes(ImageAllocator<Byte>(kind));
   bytes.clear();
-  std::error_code error;
-  std::shared_ptr<DiskFile> source = DiskFile::Open(file, error);
-  if (!source) return cannot(error);
-  if (Status checked = CheckBeforeReading(*source); !checked.ok()) return checked;
-  const std::size_t size = static_cast<std::size_t>(source->Size());
-  bytes.reserve(size + GrowthRoom(size));  // copies grow in place
-  bytes.resize(size);                      // writes nothing: fresh storage stays untouched
+  std::shared_ptr<DiskFile> source;
   std::vector<UnreadPart> unread;
-  const bool pages = bytes.get_allocator().FromPages(bytes.capacity());  // which a mapping may take
-  const CutShort cutShort = waveData == WaveData::MapForPass ? CutShort::ReadsZeros : CutShort::EndsRun;
-  if (map && pages && MapFileOver(source->Stream(), size, bytes.data(), EscapedPath(Utf8Text(file)), cutShort)) {
-    // every byte is in place
-  } else if (waveData == WaveData::Read) {
-    error = source->ReadAt(0, bytes);
-  } else {
-    FrontToBack reader(*source, bytes);
-    error = ReadAllButWaveData(reader, bytes, unread);
-  }
-  if (!error) error = source->Unchanged();
-  if (error) {
+  // Another program saving the file (a new file renamed in its place) while it is read leaves
+  // the bytes read whole, but those of the file replaced: the new one is read, once.
+  for (bool again = true;; again = false) {
+    bytes.clear();
+    unread.clear();
+    std::error_code error;
+    source = DiskFile::Open(file, error);
+    if (!source) return cannot(error);
+    if (Status checked = CheckBeforeReading(*source); !checked.ok()) return checked;
+    const std::size_t size = static_cast<std::size_t>(source->Size());
+    bytes.reserve(size + GrowthRoom(size));  // copies grow in place
+    bytes.resize(size);                      // writes nothing: fresh storage stays untouched
+    const bool pages = bytes.get_allocator().FromPages(bytes.capacity());  // which a mapping may take
+    const CutShort cutShort = waveData == WaveData::MapForPass ? CutShort::ReadsZeros : CutShort::EndsRun;
+    if (map && pages && MapFileOver(source->Stream(), size, bytes.data(), EscapedPath(Utf8Text(file)), cutShort)) {
+      // every byte is in place
+    } else if (waveData == WaveData::Read) {
+      error = source->ReadAt(0, bytes);
+    } else {
+      FrontToBack reader(*source, bytes);
+      error = ReadAllButWaveData(reader, bytes, unread);
+    }
+    if (!error) error = source->Intact();
+    if (!error && again && source->Unchanged()) continue;
+    if (!error) error = source->Unchanged();
+    if (!error) break;
     bytes.clear();
     return cannot(error);
   }
@@ -152,6 +160,11 @@ std::string MegabytesToOpen(const std::filesystem::path& file) {
 
 std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name) {
   return "Not enough memory to open " + name + " (needs about " + MegabytesToOpen(file) + ").";
+}
+
+std::error_code ReadFileIntact(const Document& doc) {
+  if (const auto* read = dynamic_cast<const DiskFile*>(doc.image.Backing())) return read->Intact();
+  return MappedFileChanged(doc.image.Bytes().data()) ? BackingFileChanged() : std::error_code();
 }
 
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin) {

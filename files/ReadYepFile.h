@@ -50,8 +50,10 @@ inline constexpr const char* kCannotBeRead = "The file cannot be read.";
 // regular file.", at once; a file longer than kLongestReadable: "Too large for a YEP file: N
 // bytes."), a file that changes or shrinks while it is read with the reason "File changed
 // while it was read.", a file that does not parse with the parse's "Bad file" message (one
-// that does not begin with EVHD before anything is stored); `doc` is then left as it was.
-// `origin`, when given, becomes the file read, as it was then.
+// that does not begin with EVHD before anything is stored); `doc` is then left as it was. A
+// file that another program saved in its place (by a rename) while it was read is read again,
+// once, and refused as changed when it is replaced again meanwhile. `origin`, when given,
+// becomes the file read, as it was then.
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin = nullptr);
 
 // "Not enough memory to open NAME (needs about N MB).": what a read of `file` (shown as
@@ -61,6 +63,12 @@ std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::
 
 // "N MB", what a read of `file` takes as above; 0 when its length cannot be known.
 std::string MegabytesToOpen(const std::filesystem::path& file);
+
+// Whether the file `doc` was read from, of which it still shows or holds bytes (mapped, or
+// its wave data left in it), is as it was read: BackingFileChanged() when that file itself has
+// another length or write time now. Another file saved in its place by a rename leaves it as
+// it was read.
+std::error_code ReadFileIntact(const Document& doc);
 
 // The same, for reading one file after another into one document: the file goes into the
 // storage of `doc`'s image, which is reused as it is (no allocation or zero fill while it has

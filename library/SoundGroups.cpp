@@ -19,7 +19,7 @@
 #include "files/DiskFile.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
-#include "system/SystemFiles.h"
+#include "files/ReadYepFile.h"
 
 namespace quorvan {
 namespace {
@@ -305,11 +305,9 @@ class SoundWork {
       ending.first = NumberSounds(held->doc, i, result.file.voices, classes_, fetch, store_);
       // Its wave data was read piece by piece, or its pages are those of the file: the file
       // must not have changed meanwhile.
-      if (const BackingFile* backing = held->doc.image.Backing()) {
-        if (const std::error_code error = backing->Unchanged()) throw std::system_error(error);
-      } else if (mapFiles_ && MappedFileChanged(held->doc.image.Bytes().data())) {
+      if (const std::error_code error = ReadFileIntact(held->doc)) {
         ending.first = false;
-        throw std::system_error(BackingFileChanged());
+        throw std::system_error(error);
       }
     } catch (const std::bad_alloc&) {  // the pass goes on with the next file, in fresh storage
       result.file.voices.clear();

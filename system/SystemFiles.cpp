@@ -212,6 +212,13 @@ std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& iden
   return {};
 }
 
+std::error_code IdentityOfOpen(std::FILE* stream, FileIdentity& identity) {
+  struct stat st;
+  if (::fstat(::fileno(stream), &st) != 0) return Errno();
+  identity = IdentityOfStat(st);
+  return {};
+}
+
 int SeekTo(std::FILE* stream, std::uint64_t offset) { return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET); }
 
 bool MapFileOver(std::FILE* stream, std::size_t size, void* storage, std::string_view name, CutShort cutShort) {

@@ -21,6 +21,9 @@ std::FILE* OpenForReading(const std::filesystem::path& path, FileIdentity& ident
 // The identity of what `path` names now, links followed.
 std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& identity);
 
+// The identity of the file open in `stream`, whatever its name names now.
+std::error_code IdentityOfOpen(std::FILE* stream, FileIdentity& identity);
+
 // std::fseek to `offset` from the start, with 64-bit offsets; 0 on success.
 int SeekTo(std::FILE* stream, std::uint64_t offset);
 

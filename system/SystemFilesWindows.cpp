@@ -80,6 +80,14 @@ std::error_code IdentityOf(const std::filesystem::path& path, FileIdentity& iden
   return {};
 }
 
+std::error_code IdentityOfOpen(std::FILE* stream, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info;
+  const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+  if (file == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file, &info)) return LastError();
+  identity = IdentityOfInformation(info);
+  return {};
+}
+
 int SeekTo(std::FILE* stream, std::uint64_t offset) {
   return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);
 }

@@ -1,7 +1,8 @@
-// quorvan-cli on a file that another program cuts short while it is mapped: the moment is the
-// test's, through a library preloaded into the CLI (QUORVAN_CUT_LIBRARY) that cuts the file
-// right after the reader's last look at it before it touches its pages. A run that lists many
-// files leaves that one out and names it; one that needs the file ends naming it.
+// quorvan-cli on a file that another program changes while it is read: the moment is the
+// test's, through a library preloaded into the CLI (QUORVAN_CHANGES_LIBRARY). Cut short while
+// it is mapped (right after the reader's last look at it before it touches its pages): a run
+// that lists many files leaves that one out and names it; one that needs the file ends naming
+// it. Replaced by another program's save while it is read: the new file is read.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,27 +29,34 @@ std::vector<Byte> LargeVoice(const std::string& name) {
   return test::BuildFile(f);
 }
 
-// Runs the CLI with `file` cut to `cutTo` bytes once it is mapped, or with `savingTo` when the
-// save to that path begins.
-test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t cutTo, const std::vector<std::string>& args,
-                               const std::string& savingTo = {}) {
-  ::setenv("QUORVAN_CUT_SHORT", Utf8Text(file).c_str(), 1);
-  if (!savingTo.empty()) ::setenv("QUORVAN_CUT_ON_SAVING_TO", savingTo.c_str(), 1);
-  ::setenv("QUORVAN_CUT_TO", std::to_string(cutTo).c_str(), 1);
-  ::setenv("LD_PRELOAD", QUORVAN_CUT_LIBRARY, 1);
+// Runs the CLI with the preloaded library, told what to change by `how` (its variables).
+test::ProgramResult RunChanging(const std::vector<std::pair<std::string, std::string>>& how,
+                                const std::vector<std::string>& args) {
+  for (const auto& [name, value] : how) ::setenv(name.c_str(), value.c_str(), 1);
+  ::setenv("LD_PRELOAD", QUORVAN_CHANGES_LIBRARY, 1);
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string asanBefore = asan ? asan : "";
   // The sanitizers' runtime then does not come first; it works all the same.
   ::setenv("ASAN_OPTIONS", (asanBefore + (asanBefore.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
   test::ProgramResult result = test::RunProgram(QUORVAN_CLI, args);
   ::unsetenv("LD_PRELOAD");
-  ::unsetenv("QUORVAN_CUT_ON_SAVING_TO");
+  for (const auto& how1 : how) ::unsetenv(how1.first.c_str());
   if (asan) {
     ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
   } else {
     ::unsetenv("ASAN_OPTIONS");
   }
   return result;
+}
+
+// Runs the CLI with `file` cut to `cutTo` bytes once it is mapped, or with `savingTo` when the
+// save to that path begins.
+test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t cutTo, const std::vector<std::string>& args,
+                               const std::string& savingTo = {}) {
+  std::vector<std::pair<std::string, std::string>> how{{"QUORVAN_CUT_SHORT", Utf8Text(file)},
+                                                       {"QUORVAN_CUT_TO", std::to_string(cutTo)}};
+  if (!savingTo.empty()) how.emplace_back("QUORVAN_CUT_ON_SAVING_TO", savingTo);
+  return RunChanging(how, args);
 }
 
 // Where a file's cut falls: before its first byte (the parse meets it), or half way through
@@ -135,6 +143,42 @@ TEST(CliChangedFile, AWriteNamesTheFileReadThatChangedBeforeItsWaveDataWasTaken)
     EXPECT_EQ(r.exit, 1);
     EXPECT_EQ(r.err, command.changed + ": The file cannot be read.\nFile changed while it was read.\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.yep"));
+  }
+}
+
+// Another program saves the file read (its new bytes renamed over it) right after the CLI
+// opened it: the old file is read whole, and then the new one, which is what the command
+// shows; once the file's contents are read, nothing is refused.
+TEST(CliChangedFile, AFileSavedOverByARenameWhileItIsReadIsReadAgain) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "tree");
+  const std::string file = Utf8Text(dir / "tree" / "f.yep");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } commands[] = {
+      {"list", {"list", file}},
+      {"sizes", {"sizes", file}},
+      {"find", {"find", Utf8Text(dir / "tree")}},
+      {"find --same", {"find", Utf8Text(dir / "tree"), "--same"}},
+      {"extract", {"extract", file, "1", "-o", Utf8Text(dir / "out.yep")}},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    test::WriteBytes(dir / "tree" / "f.yep", LargeVoice("Old"));
+    test::WriteBytes(dir / "new.yep", LargeVoice("New"));
+    std::filesystem::remove(dir / "out.yep");
+    const test::ProgramResult r =
+        RunChanging({{"QUORVAN_REPLACE", file}, {"QUORVAN_REPLACE_WITH", Utf8Text(dir / "new.yep")}}, command.args);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.yep")) << "the file was replaced";
+    if (std::filesystem::exists(dir / "out.yep")) {
+      EXPECT_NE(test::RunProgram(QUORVAN_CLI, {"list", Utf8Text(dir / "out.yep")}).out.find("New"), std::string::npos);
+    } else if (command.args[0] != "sizes") {
+      EXPECT_NE(r.out.find("New"), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("Old"), std::string::npos) << r.out;
+    }
   }
 }
 

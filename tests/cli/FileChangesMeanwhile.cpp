@@ -1,9 +1,11 @@
-// Preloaded (LD_PRELOAD) into the program under test: another program cutting a file short
-// while it is read, at a moment the test chooses. The file named by QUORVAN_CUT_SHORT is cut to
-// QUORVAN_CUT_TO bytes once it has been mapped and its identity then looked at by its name
-// (the reader's check that it did not change before it was mapped), so that the next touch of
-// a page past the new end is the first one; or, with QUORVAN_CUT_ON_SAVING_TO, when a save
-// first looks at that path (lstat), after the file was read. Once per run.
+// Preloaded (LD_PRELOAD) into the program under test: another program changing a file while
+// it is read, at a moment the test chooses, once per run. The file named by QUORVAN_CUT_SHORT
+// is cut to QUORVAN_CUT_TO bytes once it has been mapped and its identity then looked at by
+// its name (the reader's check that it did not change before it was mapped), so that the next
+// touch of a page past the new end is the first one; or, with QUORVAN_CUT_ON_SAVING_TO, when a
+// save first looks at that path (lstat), after the file was read. The file named by
+// QUORVAN_REPLACE is replaced by QUORVAN_REPLACE_WITH (a rename over it, as a program saving
+// it safely does) right after it is first opened for reading.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -11,12 +13,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-enum State { kWaiting, kMapped, kCut };
+enum State { kWaiting, kMapped, kCut };  // kCut: changed, whichever way
 std::atomic<int> state{kWaiting};
 std::atomic<dev_t> mappedDevice{0};
 std::atomic<ino_t> mappedInode{0};
@@ -36,11 +39,18 @@ bool IsTarget(const struct stat& st) {
   return target != nullptr && realStat(target, &wanted) == 0 && wanted.st_dev == st.st_dev && wanted.st_ino == st.st_ino;
 }
 
-// Cuts the file, once; `from` is the state the cut follows.
+// Changes the file, once: cuts it short, or as `change` does; `from` is the state the change
+// follows.
+template <class Change>
+void CutOnce(int from, Change change) {
+  if (state.compare_exchange_strong(from, kCut)) change();
+}
+
 void CutOnce(int from) {
-  if (!state.compare_exchange_strong(from, kCut)) return;
-  const char* to = std::getenv("QUORVAN_CUT_TO");
-  [[maybe_unused]] const int cut = ::truncate(std::getenv("QUORVAN_CUT_SHORT"), to ? std::atoll(to) : 0);
+  CutOnce(from, [] {
+    const char* to = std::getenv("QUORVAN_CUT_TO");
+    [[maybe_unused]] const int cut = ::truncate(std::getenv("QUORVAN_CUT_SHORT"), to ? std::atoll(to) : 0);
+  });
 }
 
 // After a look at `st` by name: cuts the file when it is the one mapped.
@@ -78,4 +88,20 @@ extern "C" int lstat(const char* path, struct stat* st) {
   const char* saving = std::getenv("QUORVAN_CUT_ON_SAVING_TO");
   if (saving != nullptr && std::strcmp(path, saving) == 0) CutOnce(kWaiting);
   return real(path, st);
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+  using Function = int (*)(int, const char*, int, ...);
+  static const Function real = Next<Function>("openat");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  const int fd = real(folder, path, flags, mode);
+  const char* replaced = std::getenv("QUORVAN_REPLACE");
+  const char* with = std::getenv("QUORVAN_REPLACE_WITH");
+  if (fd >= 0 && replaced && with && (flags & O_ACCMODE) == O_RDONLY && std::strcmp(path, replaced) == 0) {
+    CutOnce(kWaiting, [&] { [[maybe_unused]] const int renamed = ::rename(with, replaced); });
+  }
+  return fd;
 }
