@@ -159,6 +159,16 @@ void Quorvan::BuildLayout() {
   commands->setColumnStretch(2 + perRow, 1);
   commands->addWidget(view_[1]->sizeGauge, 0, 3 + perRow, rows, 1, Qt::AlignVCenter);
   grid->addLayout(commands, 4, 0, 1, 2);
+
+  // Tab goes as the controls stand: row by row from the top, each row in reading order (in a
+  // mirrored window the layouts put the left file's pane on the right, and this order then
+  // goes from the right).
+  QWidget* const tab[] = {view_[0]->openButton, view_[0]->saveButton,  libraryButton,        view_[1]->openButton,
+                          view_[1]->saveButton, view_[0]->changeButton, view_[1]->changeButton,
+                          view_[0]->voiceList,  view_[1]->voiceList};
+  for (std::size_t i = 0; i + 1 < std::size(tab); ++i) setTabOrder(tab[i], tab[i + 1]);
+  setTabOrder(tab[std::size(tab) - 1], order[0]);
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void Quorvan::WirePane(int p) {

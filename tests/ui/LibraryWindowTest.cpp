@@ -167,7 +167,7 @@ class LibraryWindowTest : public QObject {
   void keysReachSearchLeaveTheTableOpenARowAndCloseTheWindow();
   void theEndOfTheSoundPassKeepsTheCurrentRowAndTheSelection();
   void aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnderItsBytes();
-  void tabGoesRowByRowFromTheTopEachRowFromTheLeft();
+  void tabGoesRowByRowFromTheTopEachRowInReadingOrder();
   void folderBoxScansThePathTypedOnEnterAndCompletesFolderNames();
 };
 
@@ -649,16 +649,22 @@ void LibraryWindowTest::aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnde
 #endif
 }
 
-void LibraryWindowTest::tabGoesRowByRowFromTheTopEachRowFromTheLeft() {
+// Each row from the left, or from the right in a mirrored window.
+void LibraryWindowTest::tabGoesRowByRowFromTheTopEachRowInReadingOrder() {
   Scan();
   QTRY_VERIFY(!Library()->ComparingSounds());
   Library()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Library()));
   LibraryWindow* lib = Library();
-  const QList<QWidget*> chain = TabChain(lib->folderBox);
-  QCOMPARE(chain, (QList<QWidget*>{lib->folderBox, lib->chooseButton, lib->rescanButton, lib->searchBox, lib->oneOfEachBox,
-                                    lib->table, lib->problemsButton, lib->copyLeftButton, lib->copyRightButton}));
-  QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    lib->setLayoutDirection(direction);
+    QTest::qWait(0);  // the layouts mirrored
+    const QList<QWidget*> chain = TabChain(lib->folderBox);
+    QCOMPARE(chain, (QList<QWidget*>{lib->folderBox, lib->chooseButton, lib->rescanButton, lib->searchBox, lib->oneOfEachBox,
+                                      lib->table, lib->problemsButton, lib->copyLeftButton, lib->copyRightButton}));
+    QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
+  }
+  lib->setLayoutDirection(Qt::LeftToRight);
 }
 
 void LibraryWindowTest::folderBoxScansThePathTypedOnEnterAndCompletesFolderNames() {

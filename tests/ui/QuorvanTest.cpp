@@ -20,6 +20,7 @@
 
 #include "ElidedLabel.h"
 #include "HelpWindow.h"
+#include "TabOrder.h"
 #include "WindowFixture.h"
 #include "app/SaveFile.h"
 
@@ -60,6 +61,7 @@ class QuorvanTest : public QObject {
   void settingsChooseTheModelOfTheBlankPanes();
   void droppedFileOpensInThatPane();
   void titleNamesBothFilesAndMarksTheUnsaved();
+  void tabGoesRowByRowInReadingOrder();
 };
 
 void QuorvanTest::startsWithBothPanesBlank() {
@@ -86,6 +88,28 @@ void QuorvanTest::startsWithBothPanesBlank() {
   QVERIFY(win.w->View(0).RestoreOnFocus());
   QVERIFY(!win.w->View(1).RestoreOnFocus());
   QCOMPARE(win.w->ActivePane(), 0);
+}
+
+// Tab, pressed as a user does, from the left pane's open button: the buttons above the panes,
+// the Change buttons, the lists, the command buttons, each row in reading order, which in a
+// mirrored window (the left file's pane on the right) goes from the right.
+void QuorvanTest::tabGoesRowByRowInReadingOrder() {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    Window win;
+    win.w->setLayoutDirection(direction);
+    QTest::qWait(0);  // the layouts mirrored
+    const PaneView& left = win.w->View(0);
+    const PaneView& right = win.w->View(1);
+    const QList<QWidget*> chain = TabChain(left.openButton);
+    const QList<QWidget*> expected{left.openButton,       left.saveButton,          win.w->libraryButton,
+                                   right.openButton,      right.saveButton,         left.changeButton,
+                                   right.changeButton,    left.voiceList,           right.voiceList,
+                                   win.w->helpButton,     win.w->renameButton,      win.w->voiceListButton,
+                                   win.w->voiceSetButton, win.w->copyButton,        win.w->voiceCodesButton,
+                                   win.w->deleteButton};
+    QCOMPARE(chain, expected);
+    QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
+  }
 }
 
 void QuorvanTest::refusesEveryCommandOnAnEmptyList() {

@@ -1,6 +1,7 @@
 #pragma once
 // The way Tab goes through a window, as a user presses it, and whether it goes as the controls
-// stand: row by row from the top, each row from the left.
+// stand: row by row from the top, each row in reading order (from the left, or from the right
+// in a mirrored window).
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
@@ -21,8 +22,9 @@ inline QList<QWidget*> TabChain(QWidget* first, int limit = 40) {
   return chain;
 }
 
-// The places in `chain` where Tab goes up or back to the left within a row (empty when none),
-// in the words of the controls' object names or accessible names.
+// The places in `chain` where Tab goes up, or back against the reading within a row (to the
+// left; to the right in a mirrored window), in the words of the controls' object names or
+// accessible names; empty when none.
 inline QString AgainstReading(const QList<QWidget*>& chain) {
   const auto name = [](const QWidget* w) {
     return w->objectName().isEmpty() ? w->accessibleName() + QLatin1Char('/') + w->metaObject()->className() : w->objectName();
@@ -33,7 +35,8 @@ inline QString AgainstReading(const QList<QWidget*>& chain) {
     const QRect a(chain[i]->mapTo(window, QPoint()), chain[i]->size());
     const QRect b(chain[i + 1]->mapTo(window, QPoint()), chain[i + 1]->size());
     const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
-    if (sameRow ? b.left() < a.left() : b.top() < a.top()) wrong << name(chain[i]) + QStringLiteral(" -> ") + name(chain[i + 1]);
+    const bool back = window->isRightToLeft() ? b.right() > a.right() : b.left() < a.left();
+    if (sameRow ? back : b.top() < a.top()) wrong << name(chain[i]) + QStringLiteral(" -> ") + name(chain[i + 1]);
   }
   return wrong.join(QStringLiteral(", "));
 }
