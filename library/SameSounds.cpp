@@ -121,21 +121,29 @@ std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
   return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop,
-                                    FullSoundFiles* full) {
-  const BothFiles shapes(a, b, SoundPrints::Shapes);
-  const VoicesByPrint shapesOfA = ByPrint(*shapes.x), shapesOfB = ByPrint(*shapes.y);
-  if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB) && !SeveralEntriesShare(*shapes.y, *shapes.x, shapesOfA)) {
-    std::vector<std::size_t> ofA = FirstSame(*shapes.x, *shapes.y, shapesOfB, stop);
-    return {std::move(ofA), FirstSame(*shapes.y, *shapes.x, shapesOfA, stop)};
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop, FileSounds* ofA,
+                                    FileSounds* ofB) {
+  FileSounds madeA, madeB;
+  FileSounds& x = ofA ? *ofA : madeA;
+  FileSounds& y = ofB ? *ofB : madeB;
+  // Made and then stopped: they mean nothing, and are not kept.
+  const auto make = [&](SoundPrints prints, std::optional<SoundFile>& p, std::optional<SoundFile>& q) {
+    const bool hadP = p.has_value(), hadQ = q.has_value();
+    MakeBoth(a, b, prints, p, q, stop);
+    if (!(stop && *stop)) return true;
+    if (!hadP) p.reset();
+    if (!hadQ) q.reset();
+    return false;
+  };
+  if (!make(SoundPrints::Shapes, x.shapes, y.shapes)) return {};
+  const VoicesByPrint shapesOfA = ByPrint(*x.shapes), shapesOfB = ByPrint(*y.shapes);
+  if (!SeveralEntriesShare(*x.shapes, *y.shapes, shapesOfB) && !SeveralEntriesShare(*y.shapes, *x.shapes, shapesOfA)) {
+    std::vector<std::size_t> sameOfA = FirstSame(*x.shapes, *y.shapes, shapesOfB, stop);
+    return {std::move(sameOfA), FirstSame(*y.shapes, *x.shapes, shapesOfA, stop)};
   }
-  if (stop && *stop) return {};
-  FullSoundFiles made;
-  FullSoundFiles& both = full ? *full : made;
-  MakeBoth(a, b, SoundPrints::Full, both.a, both.b, stop);
-  if (stop && *stop) return {};
-  std::vector<std::size_t> ofA = FirstSame(*both.a, *both.b, ByPrint(*both.b), stop);
-  return {std::move(ofA), FirstSame(*both.b, *both.a, ByPrint(*both.a), stop)};
+  if (!make(SoundPrints::Full, x.full, y.full)) return {};
+  std::vector<std::size_t> sameOfA = FirstSame(*x.full, *y.full, ByPrint(*y.full), stop);
+  return {std::move(sameOfA), FirstSame(*y.full, *x.full, ByPrint(*x.full), stop)};
 }
 
 std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) { return MissingVoices(a, SameSoundsIn(a, b)); }

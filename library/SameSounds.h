@@ -26,16 +26,19 @@ struct SameSoundsBothWays {
   std::vector<std::size_t> ofA;  // per voice of a, the first voice of b with its sound
   std::vector<std::size_t> ofB;  // per voice of b, the first voice of a with its sound
 };
-// The full fingerprints of both files (SoundPrints::Full), for a caller that needs them too.
-struct FullSoundFiles {
-  std::optional<SoundFile> a, b;
+// One file's sound files as SameSoundsOfBoth reads them: its shapes, and its full
+// fingerprints where voices of one shape on several entries of a file need them (or a caller
+// makes them). Kept while the file stays as it is, they serve the next comparison with it, and
+// the file is not read again.
+struct FileSounds {
+  std::optional<SoundFile> shapes, full;
 };
 // Only reads, so it may run on another thread while the documents stay unchanged; when `stop`
-// turns true it gives up soon (the result then means nothing). `full`, when given, gets the
-// full fingerprints of both files where the comparison made them (voices of one shape on
-// several entries of a file); files it holds already are used.
+// turns true it gives up soon (the result then means nothing). `ofA` and `ofB`, when given,
+// are the sound files of `a` and `b` (of these documents as they stand): those they hold are
+// used, and those made are left in them (none that a stop left unfinished).
 SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop = nullptr,
-                                    FullSoundFiles* full = nullptr);
+                                    FileSounds* ofA = nullptr, FileSounds* ofB = nullptr);
 
 // The voices of `a` (numbers from 1, rising) whose sound no voice of `b` has: copied into
 // `b`, they make it hold every sound of `a`. A voice without a parameter entry has no sound

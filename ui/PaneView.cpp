@@ -47,7 +47,8 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   voiceList = new PaneList(parent);
   voiceList->setObjectName(Indexed("voiceList", p));
   voiceList->setAccessibleName(p == 0 ? tr("Left voices") : tr("Right voices"));
-  voiceList->setItemDelegate(new RowSizeDelegate(voiceList));
+  rows_ = new RowSizeDelegate(voiceList);
+  voiceList->setItemDelegate(rows_);
   sizeGauge = new QLabel(parent);
   sizeGauge->setObjectName(Indexed("sizeGauge", p));
   sizeGauge->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -197,6 +198,8 @@ void PaneView::ShowRowSizes(const FreedSizes& sizes) {
   model->blockSignals(wasBlocked);
   if (voiceList->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(voiceList->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});
 }
+
+void PaneView::ShowMarks(const SoundMarks& marks) { rows_->ReadMarks(&marks, p_); }
 
 void PaneView::StartLoad(const QString& name) {
   Remember({}, -1);

@@ -29,6 +29,8 @@ struct Pane;
 namespace quorvan::ui {
 
 class PaneList;
+class RowSizeDelegate;
+class SoundMarks;
 
 class PaneView final : public QObject {
   Q_OBJECT
@@ -62,6 +64,8 @@ class PaneView final : public QObject {
   // Beside each row's name, what deleting that voice frees, and in its tooltip exactly what
   // that counts; nothing for a file the delete refuses.
   void ShowRowSizes(const FreedSizes& sizes);
+  // The rows' "=" marks are those that `marks` (which outlive this) know for this pane.
+  void ShowMarks(const SoundMarks& marks);
   // Before a file is read: the list empty and focused, the name box showing `name`, no row
   // remembered.
   void StartLoad(const QString& name);
@@ -114,6 +118,7 @@ class PaneView final : public QObject {
 
   const Pane& pane_;
   const int p_;
+  RowSizeDelegate* rows_;
   std::vector<int> rememberedRows_;
   int rememberedCurrent_ = -1;
   bool restoreOnFocus_;

@@ -91,7 +91,8 @@ void Quorvan::BuildControls() {
   libraryButton = Button(central, QStringLiteral("libraryButton"), tr("Library [F6]"));
   sizes_ = new SizesView(this, pane_, view_, history_);
   tags_ = new SoundTags(this);
-  marks_ = new SoundMarks(this, pane_, view_, *tags_);
+  marks_ = new SoundMarks(this, pane_, view_, history_, *tags_);
+  for (PaneView* view : view_) view->ShowMarks(*marks_);
   connect(sizes_, &SizesView::DocumentsStale, marks_, &SoundMarks::Stale);
   connect(sizes_, &SizesView::DocumentChanged, marks_, &SoundMarks::Changed);
   // The status line is cut to the window's width, never widens it.

@@ -10,12 +10,17 @@
 
 #include <cstdlib>
 
+#include "SoundMarks.h"
+
 namespace quorvan::ui {
 
-QString RowTip(const QModelIndex& index) {
+QString RowSizeDelegate::MarkLine(const QModelIndex& index) const {
+  return marks_ != nullptr ? marks_->Line(pane_, index.row()) : QString();
+}
+
+QString RowSizeDelegate::Tip(const QModelIndex& index) const {
   QStringList lines;
-  for (const int role : {static_cast<int>(Qt::ToolTipRole), kSameSoundRole, kMarksRole}) {
-    const QString line = index.data(role).toString();
+  for (const QString& line : {index.data(Qt::ToolTipRole).toString(), MarkLine(index), index.data(kMarksRole).toString()}) {
     if (!line.isEmpty()) lines << line;
   }
   return lines.join(QLatin1Char('\n'));
@@ -70,7 +75,7 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   QStyledItemDelegate::paint(painter, option, index);
   const QString size = index.data(kSizeRole).toString();
   const QString codes = index.data(kCodesRole).toString();
-  const bool marked = !index.data(kSameSoundRole).toString().isEmpty();
+  const bool marked = marks_ != nullptr && marks_->Marked(pane_, index.row());
   const bool favourite = index.data(kFavouriteRole).toBool();
   if (size.isEmpty() && codes.isEmpty() && !marked && !favourite) return;
   const bool selected = option.state & QStyle::State_Selected;
@@ -107,10 +112,10 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 bool RowSizeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) {
   if (event->type() != QEvent::ToolTip ||
-      (index.data(kSameSoundRole).toString().isEmpty() && index.data(kMarksRole).toString().isEmpty())) {
+      (MarkLine(index).isEmpty() && index.data(kMarksRole).toString().isEmpty())) {
     return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
-  QToolTip::showText(event->globalPos(), RowTip(index), view);
+  QToolTip::showText(event->globalPos(), Tip(index), view);
   return true;
 }
 

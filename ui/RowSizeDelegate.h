@@ -2,8 +2,8 @@
 // Paints a voice row as the list would, then what deleting the voice frees right-aligned in
 // the row (the text under kSizeRole) and in front of it the voice's codes, MSB-LSB-PC (the
 // text under kCodesRole), in a quieter colour: two voices named alike can be told apart. In
-// front of the codes, "=" when the other pane holds the voice's sound (kSameSoundRole: the
-// line that the row's tooltip adds), and in front of that a star for a favourite sound
+// front of the codes, "=" when the other pane holds the voice's sound (SoundMarks: the line
+// that the row's tooltip adds), and in front of that a star for a favourite sound
 // (kFavouriteRole; its tags and note under kMarksRole, in the tooltip too).
 #include <QColor>
 #include <QStyle>
@@ -16,17 +16,22 @@ namespace quorvan::ui {
 
 inline constexpr int kSizeRole = Qt::UserRole + 1;
 inline constexpr int kCodesRole = Qt::UserRole + 2;
-inline constexpr int kSameSoundRole = Qt::UserRole + 3;
 inline constexpr int kFavouriteRole = Qt::UserRole + 4;
 inline constexpr int kMarksRole = Qt::UserRole + 5;
 
-// The row's tooltip: its own, then the line of its sound mark, then its sound's tags and note.
-QString RowTip(const QModelIndex& index);
+class SoundMarks;
 
 class RowSizeDelegate final : public QStyledItemDelegate {
   Q_OBJECT
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  // The rows are those of pane p, their "=" marks as `marks` (which outlive this) say.
+  void ReadMarks(const SoundMarks* marks, int p) {
+    marks_ = marks;
+    pane_ = p;
+  }
+  // The row's tooltip: its own, then the line of its "=" mark, then its sound's tags and note.
+  QString Tip(const QModelIndex& index) const;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override;
@@ -44,7 +49,11 @@ class RowSizeDelegate final : public QStyledItemDelegate {
     int height;
     bool operator==(const TextColourKey&) const = default;
   };
+  QString MarkLine(const QModelIndex& index) const;
+
   mutable std::vector<std::pair<TextColourKey, QColor>> textColours_;
+  const SoundMarks* marks_ = nullptr;
+  int pane_ = 0;
 };
 
 }  // namespace quorvan::ui

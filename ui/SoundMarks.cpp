@@ -9,114 +9,214 @@
 #include "app/Pane.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
+#include "history/EditHistory.h"
 
 namespace quorvan::ui {
+namespace {
+
+constexpr std::size_t kStatesKept = 2;  // per pane: the state now and the one an undo or a redo goes back to
+constexpr std::size_t kMarksKept = 4;
+
+template <class Kept, class Key>
+void KeepFirst(std::deque<Kept>& kept, const Key& key, Kept value, std::size_t most) {
+  std::erase_if(kept, [&](const Kept& k) { return k.first == key; });
+  kept.push_front(std::move(value));
+  if (kept.size() > most) kept.pop_back();
+}
+
+}  // namespace
 
 SoundMarks::SoundMarks(QObject* parent, const std::array<Pane, 2>& panes, const std::array<PaneView*, 2>& views,
-                       const SoundTags& tags)
-    : QObject(parent), panes_(panes), views_(views), tags_(tags) {
+                       const EditHistory& history, const SoundTags& tags)
+    : QObject(parent), panes_(panes), views_(views), history_(history), tags_(tags) {
+  pause_.setSingleShot(true);
+  pause_.setInterval(kMarksPauseMs);
+  connect(&pause_, &QTimer::timeout, this, &SoundMarks::Start);
   connect(&tags, &SoundTags::Changed, this, &SoundMarks::TagsChanged);
 }
 
-SoundMarks::~SoundMarks() { Stale(); }
+SoundMarks::~SoundMarks() { EndJob(); }
+
+SoundMarks::States SoundMarks::Now() const { return {history_.State(0), history_.State(1)}; }
+
+std::optional<std::shared_ptr<const SoundMarks::Marks>> SoundMarks::KeptMarks(const States& states) const {
+  for (const auto& [kept, marks] : keptMarks_) {
+    if (kept == states) return marks;
+  }
+  return std::nullopt;
+}
+
+std::optional<SoundMarks::Prints> SoundMarks::KeptPrints(int p, std::uint64_t state) const {
+  for (const auto& [kept, prints] : keptPrints_[p]) {
+    if (kept == state) return prints;
+  }
+  return std::nullopt;
+}
+
+// While the store holds marks, the fingerprints of each document not yet had nor tried.
+bool SoundMarks::PrintsWanted(int p) const {
+  return !tags_.Marks().Marks().empty() && !KeptPrints(p, history_.State(p));
+}
 
 void SoundMarks::Stale() {
-  if (worker_.joinable()) {
-    stop_->store(true);
-    worker_.join();
-  }
-  ++started_;  // what the thread posted before it ended is dropped
-  known_.reset();
+  pause_.stop();
+  EndJob();
   working_ = false;
-  for (int p = 0; p < 2; ++p) tried_[p] = tried_[p] && prints_[p] != nullptr;  // a thread stopped: its fingerprints are made again
-  printing_ = false;
   stale_ = true;
+  Show(nullptr);
 }
 
 void SoundMarks::Changed(int p) {
-  Stale();
+  EndJob();
   stale_ = false;
-  prints_[p].reset();
-  tried_[p] = false;
-  Clear();
-  Start(true);
+  // Rows whose fingerprints are not known yet keep the store's marks they show (a voice
+  // keeps its row through a delete or a move).
+  const std::optional<Prints> prints = KeptPrints(p, history_.State(p));
+  prints_[p] = prints ? *prints : nullptr;
+  if (prints_[p]) ShowTags(p);
+  const std::optional<std::shared_ptr<const Marks>> kept = KeptMarks(Now());
+  working_ = !kept;
+  Show(kept ? *kept : nullptr);
+  MaybeStart();
 }
 
-void SoundMarks::Start(bool marks) {
-  if (worker_.joinable()) worker_.join();  // it posted all it had, or was told to stop
-  std::array<bool, 2> print{};
+void SoundMarks::MaybeStart() {
+  if (stale_ || job_) return;
+  if (working_ || PrintsWanted(0) || PrintsWanted(1)) pause_.start();  // again from the start at each change
+}
+
+void SoundMarks::Start() {
+  if (stale_ || job_) return;
+  auto job = std::make_shared<Job>();
+  job->states = Now();
+  job->marks = working_;
   for (int p = 0; p < 2; ++p) {
-    print[p] = !tags_.Marks().Marks().empty() && !prints_[p] && !tried_[p];
-    tried_[p] = tried_[p] || print[p];
+    job->print[p] = PrintsWanted(p);
+    for (const std::shared_ptr<DocumentSounds>& kept : keptSounds_[p]) {
+      if (kept->state == job->states[p]) job->sounds[p] = kept;
+    }
   }
-  if (!marks && !print[0] && !print[1]) return;
-  const unsigned started = ++started_;
-  working_ = marks;
-  printing_ = print[0] || print[1];
-  stop_ = std::make_shared<std::atomic<bool>>(false);
-  worker_ = std::thread([this, stop = stop_, started, marks, print] {
-    const auto post = [this, started](auto deliver) {
-      QMetaObject::invokeMethod(this, [this, started, deliver = std::move(deliver)]() mutable {
-        if (started == started_) deliver();
-      }, Qt::QueuedConnection);
-    };
-    const Document& a = panes_[0].doc;
-    const Document& b = panes_[1].doc;
-    const std::array<bool, 2> whole = {StructureRefusal(a.image, a.index).empty(), StructureRefusal(b.image, b.index).empty()};
-    FullSoundFiles full;  // the comparison's full fingerprints, when it made them
-    if (marks) {
-      std::optional<SameSoundsBothWays> found;
-      try {
-        if (whole[0] && whole[1]) found = SameSoundsOfBoth(a, b, stop.get(), &full);
-      } catch (const std::exception&) {  // a file whose bytes are not all read, or not enough memory: no marks
-      }
-      if (stop->load()) return;
-      post([this, found = std::move(found)]() mutable {
+  if (!job->marks && !job->print[0] && !job->print[1]) return;
+  job_ = job;
+  worker_ = std::thread([this, job, &panes = panes_] {
+    Work(*job, panes);
+    if (job->stop) return;
+    QMetaObject::invokeMethod(this, [this, job] {
+      if (job != job_) return;  // ended, and kept, by a change since
+      EndJob();
+      if (job->marks) {
         working_ = false;
-        if (found) Show(std::move(*found));
-        if (!printing_) MakePrints();
-      });
-    }
-    if (!print[0] && !print[1]) return;
-    std::array<std::optional<VoiceFingerprints>, 2> made;
-    for (int p = 0; p < 2; ++p) {
-      if (!print[p] || !whole[p]) continue;
-      try {
-        std::optional<SoundFile>& file = p == 0 ? full.a : full.b;
-        if (!file) file.emplace(panes_[p].doc, SoundPrints::Full, stop.get());
-        if (stop->load()) return;
-        made[p] = file->Prints();
-      } catch (const std::exception&) {  // as for the marks: no fingerprints, no store's marks
+        Show(*KeptMarks(job->states));
       }
-    }
-    post([this, made = std::move(made)]() mutable {
-      printing_ = false;
       for (int p = 0; p < 2; ++p) {
-        if (made[p]) SetPrints(p, std::move(*made[p]));
+        if (!job->prints[p]) continue;
+        prints_[p] = *job->prints[p];
+        ShowTags(p);
       }
-    });
+      MaybeStart();  // the store's marks changed meanwhile
+    }, Qt::QueuedConnection);
   });
 }
 
-void SoundMarks::MakePrints() {
-  if (working_ || printing_ || stale_) return;
-  Start(false);
+// On the thread: the "=" marks, then the fingerprints wanted. A sound file is made whole or
+// not at all.
+void SoundMarks::Work(Job& job, const std::array<Pane, 2>& panes) {
+  for (int p = 0; p < 2; ++p) {
+    if (job.sounds[p]) continue;
+    auto made = std::make_shared<DocumentSounds>();
+    made->state = job.states[p];
+    const Document& doc = panes[p].doc;
+    made->refused = !StructureRefusal(doc.image, doc.index).empty();
+    job.sounds[p] = std::move(made);
+  }
+  DocumentSounds& a = *job.sounds[0];
+  DocumentSounds& b = *job.sounds[1];
+  if (job.marks) {
+    try {
+      if (!a.refused && !b.refused) job.found = SameSoundsOfBoth(panes[0].doc, panes[1].doc, &job.stop, &a.sounds, &b.sounds);
+    } catch (const std::exception&) {  // a file whose bytes are not all read, or not enough memory: no marks
+      job.found.reset();
+    }
+    if (job.stop) return;
+    job.marked = true;
+  }
+  for (int p = 0; p < 2; ++p) {
+    if (!job.print[p]) continue;
+    DocumentSounds& d = *job.sounds[p];
+    Prints prints;
+    try {
+      if (!d.refused && !d.sounds.full) {
+        SoundFile full(panes[p].doc, SoundPrints::Full, &job.stop);
+        if (job.stop) return;
+        d.sounds.full.emplace(std::move(full));
+      }
+      if (d.sounds.full) prints = std::make_shared<const VoiceFingerprints>(d.sounds.full->Prints());
+    } catch (const std::exception&) {  // as for the marks: no fingerprints, no store's marks
+    }
+    job.prints[p] = std::move(prints);
+  }
+}
+
+void SoundMarks::EndJob() {
+  if (!job_) return;
+  job_->stop = true;
+  if (worker_.joinable()) worker_.join();
+  const std::shared_ptr<Job> job = std::move(job_);
+  for (int p = 0; p < 2; ++p) {
+    if (job->sounds[p]) Keep(p, job->sounds[p]);
+    if (job->prints[p]) KeepFirst(keptPrints_[p], job->states[p], std::pair(job->states[p], *job->prints[p]), kStatesKept);
+  }
+  // What ran to its end holds for its states, whenever they come back.
+  if (job->marked) {
+    KeepFirst(keptMarks_, job->states, std::pair(job->states, std::make_shared<const Marks>(std::move(job->found))),
+              kMarksKept);
+  }
+}
+
+void SoundMarks::Keep(int p, const std::shared_ptr<DocumentSounds>& sounds) {
+  std::deque<std::shared_ptr<DocumentSounds>>& kept = keptSounds_[p];
+  std::erase_if(kept, [&](const auto& k) { return k->state == sounds->state; });
+  kept.push_front(sounds);
+  if (kept.size() > kStatesKept) kept.pop_back();
+}
+
+void SoundMarks::Show(std::shared_ptr<const Marks> marks) {
+  const bool had = Of(0) != nullptr;
+  shown_ = std::move(marks);
+  if (had || Of(0)) {
+    for (PaneView* view : views_) view->voiceList->viewport()->update();
+  }
+  if (Of(0)) emit Shown();
 }
 
 const std::vector<std::size_t>* SoundMarks::Of(int p) const {
-  if (!known_) return nullptr;
-  return p == 0 ? &known_->ofA : &known_->ofB;
+  if (!shown_ || !*shown_) return nullptr;
+  return p == 0 ? &(*shown_)->ofA : &(*shown_)->ofB;
+}
+
+bool SoundMarks::Marked(int p, int row) const {
+  const std::vector<std::size_t>* of = Of(p);
+  return of != nullptr && row >= 0 && static_cast<std::size_t>(row) < of->size() && (*of)[static_cast<std::size_t>(row)] != 0;
+}
+
+QString SoundMarks::Line(int p, int row) const {
+  if (!Marked(p, row)) return {};
+  const std::size_t m = (*Of(p))[static_cast<std::size_t>(row)];
+  const Document& other = panes_[1 - p].doc;
+  if (m > other.index.VoiceCount()) return {};
+  return tr("The other file has this sound as voice %1 %2").arg(m).arg(NameText(VoiceName(other.image, other.index, m)));
 }
 
 void SoundMarks::SetPrints(int p, VoiceFingerprints prints) {
   prints_[p] = std::make_shared<const VoiceFingerprints>(std::move(prints));
-  tried_[p] = true;
+  const std::uint64_t state = history_.State(p);
+  KeepFirst(keptPrints_[p], state, std::pair(state, prints_[p]), kStatesKept);
   ShowTags(p);
 }
 
 void SoundMarks::TagsChanged() {
   for (int p = 0; p < 2; ++p) ShowTags(p);
-  MakePrints();
+  MaybeStart();
 }
 
 namespace {
@@ -162,46 +262,6 @@ void SoundMarks::ShowTags(int p) {
   model->blockSignals(wasBlocked);
   if (first <= last) emit model->dataChanged(model->index(first, 0), model->index(last, 0), {kFavouriteRole, kMarksRole});
   if (prints) emit TagsShown(p);
-}
-
-// Every row's mark, told to the view as one change of all rows (as the row sizes are).
-void SoundMarks::Show(SameSoundsBothWays marks) {
-  known_ = std::move(marks);
-  for (int p = 0; p < 2; ++p) {
-    const std::vector<std::size_t>& of = *Of(p);
-    const Document& other = panes_[1 - p].doc;
-    QListWidget* list = views_[p]->voiceList;
-    QAbstractItemModel* model = list->model();
-    const bool wasBlocked = model->blockSignals(true);
-    for (int row = 0; row < list->count(); ++row) {
-      const std::size_t n = static_cast<std::size_t>(row);
-      const std::size_t m = n < of.size() ? of[n] : 0;
-      list->item(row)->setData(kSameSoundRole, m == 0 ? QString()
-                                                      : tr("The other file has this sound as voice %1 %2")
-                                                            .arg(m)
-                                                            .arg(NameText(VoiceName(other.image, other.index, m))));
-    }
-    model->blockSignals(wasBlocked);
-    if (list->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(list->count() - 1, 0), {kSameSoundRole});
-  }
-  emit Shown();
-}
-
-void SoundMarks::Clear() {
-  for (PaneView* view : views_) {
-    QListWidget* list = view->voiceList;
-    QAbstractItemModel* model = list->model();
-    const bool wasBlocked = model->blockSignals(true);
-    bool any = false;
-    for (int row = 0; row < list->count(); ++row) {
-      QListWidgetItem* item = list->item(row);
-      if (item->data(kSameSoundRole).toString().isEmpty()) continue;
-      item->setData(kSameSoundRole, QString());
-      any = true;
-    }
-    model->blockSignals(wasBlocked);
-    if (any) emit model->dataChanged(model->index(0, 0), model->index(list->count() - 1, 0), {kSameSoundRole});
-  }
 }
 
 }  // namespace quorvan::ui

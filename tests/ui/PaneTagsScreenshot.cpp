@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   right->SelectIndex(1);
   QTest::qWait(300);
   const QRect row = right->visualItemRect(right->item(1));
-  QToolTip::showText(right->viewport()->mapToGlobal(row.center()), RowTip(right->model()->index(1, 0)), right->viewport());
+  QToolTip::showText(right->viewport()->mapToGlobal(row.center()), static_cast<RowSizeDelegate*>(right->itemDelegate())->Tip(right->model()->index(1, 0)), right->viewport());
   QTest::qWait(500);
   return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
 }

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   // The tooltip of a marked row of the left list.
   PaneList* list = window.View(0).voiceList;
   const QRect row = list->visualItemRect(list->item(9));
-  QToolTip::showText(list->viewport()->mapToGlobal(row.center()), RowTip(list->model()->index(9, 0)), list);
+  QToolTip::showText(list->viewport()->mapToGlobal(row.center()), static_cast<RowSizeDelegate*>(list->itemDelegate())->Tip(list->model()->index(9, 0)), list);
   Show("marks");
   QToolTip::hideText();
   list->setFocus();

@@ -25,10 +25,15 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-QStringList Marks(QListWidget* list) {
+// The mark's line of each row of pane p, as its tooltip adds it.
+QStringList Marks(Window& win, int p) {
   QStringList marks;
-  for (int row = 0; row < list->count(); ++row) marks << list->item(row)->data(kSameSoundRole).toString();
+  for (int row = 0; row < win.list(p)->count(); ++row) marks << win.w->Marks().Line(p, row);
   return marks;
+}
+
+QString Tip(QListWidget* list, int row) {
+  return static_cast<RowSizeDelegate*>(list->itemDelegate())->Tip(list->model()->index(row, 0));
 }
 
 QString Has(int voice, const char* name) {
@@ -45,6 +50,14 @@ Document KotoAndSitar(const Document& base) {
 
 bool MarksShown(Window& win) { return win.w->Marks().Of(0) && !win.w->Marks().Working(); }
 
+// The marks shown, if any, are those of the documents as they stand.
+bool MarksOfTheDocuments(Window& win) {
+  const ui::SoundMarks& marks = win.w->Marks();
+  if (marks.Of(0) == nullptr) return marks.Of(1) == nullptr;
+  const SameSoundsBothWays now = SameSoundsOfBoth(win.w->PaneDocument(0), win.w->PaneDocument(1));
+  return marks.Of(1) != nullptr && *marks.Of(0) == now.ofA && *marks.Of(1) == now.ofB;
+}
+
 }  // namespace
 
 class SoundMarksTest : public QObject {
@@ -56,6 +69,7 @@ class SoundMarksTest : public QObject {
   void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toUtf8()); }
 
   void marksShowInBothPanesAndFollowEveryEditOfEither();
+  void aQuickRunOfEditsShowsNoMarksOfEarlierDocuments();
   void selectMissingSelectsWhatTheOtherPaneLacksForOneCopy();
   void exportSelectionWritesTheVoicesAsANewFileOfThePanesModel();
   void exportVoiceListWritesCsvOrAPageByTheNameItEndsIn();
@@ -68,31 +82,88 @@ void SoundMarksTest::marksShowInBothPanesAndFollowEveryEditOfEither() {
   win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
   win.open(1, quorvan::test::BytesOf(KotoAndSitar(base).image), QStringLiteral("b.yep"));
   QTRY_VERIFY(MarksShown(win));
-  QCOMPARE(Marks(win.list(0)), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
-  QCOMPARE(Marks(win.list(1)), (QStringList{Has(3, "Koto"), Has(1, "Sitar")}));
+  QCOMPARE(Marks(win, 0), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
+  QCOMPARE(Marks(win, 1), (QStringList{Has(3, "Koto"), Has(1, "Sitar")}));
   // The tooltip: the row's own (what deleting it frees), then the mark's line.
   const QModelIndex first = win.list(0)->model()->index(0, 0);
   const QString own = first.data(Qt::ToolTipRole).toString();
   QVERIFY(!own.isEmpty());
-  QCOMPARE(RowTip(first), own + QStringLiteral("\n") + Has(2, "Sitar"));
-  QCOMPARE(RowTip(win.list(0)->model()->index(3, 0)), win.list(0)->model()->index(3, 0).data(Qt::ToolTipRole).toString());
+  QCOMPARE(Tip(win.list(0), 0), own + QStringLiteral("\n") + Has(2, "Sitar"));
+  QCOMPARE(Tip(win.list(0), 3), win.list(0)->model()->index(3, 0).data(Qt::ToolTipRole).toString());
 
   // A rename in the left pane: the right pane's tooltip names the voice anew.
   win.list(0)->setFocus();
   win.list(0)->SelectIndex(2);
   win.dialogs.inputAnswers.push_back(QStringLiteral("Zither"));
   win.w->Rename();
-  QTRY_COMPARE(Marks(win.list(1)), (QStringList{Has(3, "Zither"), Has(1, "Sitar")}));
+  QTRY_COMPARE(Marks(win, 1), (QStringList{Has(3, "Zither"), Has(1, "Sitar")}));
   // A delete in the right pane: the left pane's Sitars lose their marks.
   win.list(1)->setFocus();
   win.list(1)->SelectIndex(1);
   QTest::keyClick(win.list(1), Qt::Key_Delete);
   QCOMPARE(Rows(win.list(1)), (QStringList{"Koto"}));
-  QTRY_COMPARE(Marks(win.list(0)), (QStringList{QString(), QString(), Has(1, "Koto"), QString()}));
-  QCOMPARE(Marks(win.list(1)), (QStringList{Has(3, "Zither")}));
+  QTRY_COMPARE(Marks(win, 0), (QStringList{QString(), QString(), Has(1, "Koto"), QString()}));
+  QCOMPARE(Marks(win, 1), (QStringList{Has(3, "Zither")}));
   // Undone: marked again.
   win.w->Undo();
-  QTRY_COMPARE(Marks(win.list(0)), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
+  QTRY_COMPARE(Marks(win, 0), (QStringList{Has(2, "Sitar"), Has(2, "Sitar"), Has(1, "Koto"), QString()}));
+}
+
+// Edits of both panes, undone and redone, one on the heels of another: between two edits the
+// marks are begun, worked out and handed back at every moment the event loop allows (the
+// pause over and the thread started, its result waiting in the queue), and an edit comes
+// before they are shown. At every moment the marks shown are those of the documents as they
+// stand, or none; at the end those of the last documents are shown.
+void SoundMarksTest::aQuickRunOfEditsShowsNoMarksOfEarlierDocuments() {
+  Window win;
+  const Document base = quorvan::test::BuildDocument(Base());
+  win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
+  win.open(1, quorvan::test::BytesOf(KotoAndSitar(base).image), QStringLiteral("b.yep"));
+  QTRY_VERIFY(MarksShown(win));
+  const auto inPane = [&win](int p, int row, const std::function<void()>& edit) {
+    return [&win, p, row, edit] {
+      win.list(p)->setFocus();
+      win.list(p)->SelectIndex(row);
+      edit();
+    };
+  };
+  const std::function<void()> edits[] = {
+      inPane(1, 1, [&] { win.w->Delete(); }),  // the right Sitar: the left Sitars lose their marks
+      [&] { win.w->Undo(); },
+      inPane(0, 2, [&] { win.w->Copy(); }),  // a second Koto on the right
+      inPane(0, 0, [&] { win.w->Delete(); }),
+      [&] { win.w->Undo(); },
+      [&] { win.w->Redo(); },
+      inPane(1, 0, [&] { win.w->Delete(); }),  // the right Koto: the left one loses its mark, the copy keeps it
+      [&] { win.w->Undo(); },
+      [&] { win.w->Undo(); },
+  };
+  // What the event loop gets before the next edit.
+  const std::function<void()> gaps[] = {
+      [] {},
+      [] { QCoreApplication::processEvents(); },
+      [] {  // the pause over: the thread starts, and its result is queued while nothing runs
+        QTest::qSleep(kMarksPauseMs + 40);
+        QCoreApplication::processEvents();
+        QTest::qSleep(40);
+      },
+      [] { QTest::qWait(kMarksPauseMs / 2); },
+  };
+  const std::size_t steps = std::size(edits);
+  for (std::size_t round = 0; round < std::size(gaps); ++round) {
+    for (std::size_t i = 0; i < steps; ++i) {
+      edits[i]();
+      QVERIFY2(MarksOfTheDocuments(win), qPrintable(QStringLiteral("round %1, edit %2").arg(round).arg(i)));
+      gaps[(round + i) % std::size(gaps)]();
+      QVERIFY2(MarksOfTheDocuments(win), qPrintable(QStringLiteral("round %1, after edit %2").arg(round).arg(i)));
+    }
+    QTRY_VERIFY(MarksShown(win));
+    QVERIFY(MarksOfTheDocuments(win));
+    QCOMPARE(Marks(win, 1), (QStringList{Has(3, "Koto"), Has(1, "Sitar"), Has(3, "Koto")}));
+    // The next round begins with the files as opened.
+    while (win.w->History().UndoSteps() > 0) win.w->Undo();
+    QCOMPARE(Rows(win.list(1)), (QStringList{"Koto", "Sitar"}));
+  }
 }
 
 void SoundMarksTest::selectMissingSelectsWhatTheOtherPaneLacksForOneCopy() {
