@@ -8,8 +8,8 @@
 // - The search over the 200,000 voices, one call per keystroke as a user types, also with
 //   "One of each sound" on.
 // - The scan that shows every voice's tags and note (LibraryMarks: the store's marks and the
-//   fingerprints it keeps of each file, read on threads beside the folder's walk)
-//   beside the plain scan,
+//   fingerprints it keeps of each file, read on threads beside the folder's walk, the files
+//   listed before they are read marked once they are) beside the plain scan,
 //   in the same iterations: voices 1 to 100 of every file are tagged (20,000 voices), and the
 //   store holds 20,000 tagged sounds.
 // - The sound pass (GroupSounds: every file read whole, fingerprinted, equal fingerprints
@@ -195,7 +195,8 @@ void BM_LibraryScanWithTags(benchmark::State& state) {
     std::optional<LibraryMarks> library;  // the last scan's, let go of before the timing as a window replaces it
     timing.Operation([&] {
       // The store is read beside the folder's walk, its marks and its kept fingerprints on a
-      // thread each; the first file listed waits for them.
+      // thread each, as the window reads them (SoundTags::StartReading): the files listed
+      // before they are read show their marks once they are, at the latest when the scan ends.
       auto loading = std::async(std::launch::async, [&] {
         auto prints = std::async(std::launch::async, [&] {
           std::vector<std::string> notices;
@@ -208,13 +209,21 @@ void BM_LibraryScanWithTags(benchmark::State& state) {
       shown = 0;
       ScanEvents events;
       std::vector<LibraryFile> files;
+      std::size_t marked = 0;  // the files whose marks are shown
+      const auto mark = [&] {
+        for (; marked < files.size(); ++marked) {
+          for (const SoundMarks* marks : library->MarksOfVoices(files[marked])) shown += marks != nullptr;
+        }
+      };
       events.listed = [&](LibraryFile&& f) {
-        if (!library) library.emplace(loading.get());
-        for (const SoundMarks* marks : library->MarksOfVoices(f)) shown += marks != nullptr;
         files.push_back(std::move(f));
+        if (!library && loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) library.emplace(loading.get());
+        if (library) mark();
       };
       ScanFolder(folder, events);
-      sounds = library ? library->Marks().size() : 0;
+      if (!library) library.emplace(loading.get());
+      mark();
+      sounds = library->Marks().size();
     });
     if (shown != 20000) state.SkipWithError("not every tagged voice shows its tags");
     timing.EndIteration(state);

@@ -12,16 +12,13 @@ void LibraryMarks::Index() {
   std::size_t size = 16;
   while (size < 2 * marks_.size()) size *= 2;
   slots_.assign(size, {});
+  filter_.assign(marks_.empty() ? 0 : (std::size_t{1} << kFilterBits) / 64, 0);
   for (const auto& [print, marks] : marks_) {
     std::size_t at = print.low & (size - 1);
     while (slots_[at].marks) at = (at + 1) & (size - 1);
     slots_[at] = {print, &marks};
-  }
-  voiceMarks_.clear();
-  for (const auto& [path, kept] : prints_) {
-    std::vector<const SoundMarks*>& voices = voiceMarks_[path];
-    voices.reserve(kept.prints.size());
-    for (const auto& print : kept.prints) voices.push_back(print ? MarksOf(*print) : nullptr);
+    const std::uint64_t bit = print.low & ((std::uint64_t{1} << kFilterBits) - 1);
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
 }
 
@@ -39,6 +36,9 @@ const std::vector<std::optional<SoundFingerprint>>* LibraryMarks::PrintsOf(const
 }
 
 const SoundMarks* LibraryMarks::MarksOf(const SoundFingerprint& sound) const {
+  if (filter_.empty()) return nullptr;
+  const std::uint64_t bit = sound.low & ((std::uint64_t{1} << kFilterBits) - 1);
+  if ((filter_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = sound.low & mask; slots_[at].marks; at = (at + 1) & mask) {
     if (slots_[at].print == sound) return slots_[at].marks;
@@ -50,10 +50,10 @@ std::vector<const SoundMarks*> LibraryMarks::MarksOfVoices(const LibraryFile& fi
   std::vector<const SoundMarks*> marks(file.voices.size());
   const auto kept = Kept(file);
   if (kept == prints_.end()) return marks;
-  const std::vector<const SoundMarks*>& byNumber = voiceMarks_.at(kept->first);
+  const std::vector<std::optional<SoundFingerprint>>& prints = kept->second.prints;
   for (std::size_t v = 0; v < marks.size(); ++v) {
     const std::size_t n = file.voices[v].number;
-    if (n >= 1 && n <= byNumber.size()) marks[v] = byNumber[n - 1];
+    if (n >= 1 && n <= prints.size() && prints[n - 1]) marks[v] = MarksOf(*prints[n - 1]);
   }
   return marks;
 }

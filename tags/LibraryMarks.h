@@ -2,6 +2,7 @@
 // The marks of the voices a library scan lists, without reading their wave data: the store's
 // marks of every sound, and the fingerprints it keeps of each file, used while the file has
 // the size and write time they were made from.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,16 +41,19 @@ class LibraryMarks {
   KeptPrintsOfFiles::const_iterator Kept(const LibraryFile& file) const;
 
   // The marks by fingerprint in an open-addressed table (a power of two of slots, at most
-  // half full, the fingerprint's low half its hash), for the lookup of every voice listed.
+  // half full, the fingerprint's low half its hash), for the lookup of every voice listed;
+  // beside it a bit for each value of the hash's low kFilterBits bits, set for those of the
+  // sounds with marks, which answers most lookups of a voice without marks (most of a
+  // library's) from 256 KiB that stay in the processor's cache.
   struct Slot {
     SoundFingerprint print;
     const SoundMarks* marks = nullptr;  // null: an empty slot
   };
+  static constexpr unsigned kFilterBits = 21;
   MarksOfSounds marks_;
   KeptPrintsOfFiles prints_;
   std::vector<Slot> slots_;
-  // For each file kept, the marks of its voices by number ([n - 1]), looked up once.
-  std::unordered_map<std::string, std::vector<const SoundMarks*>> voiceMarks_;
+  std::vector<std::uint64_t> filter_;
 };
 
 }  // namespace quorvan

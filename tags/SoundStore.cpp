@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "SoundKey.h"
 #include "Sqlite.h"
@@ -365,30 +366,47 @@ SoundMarks SoundStore::Marks(const SoundFingerprint& sound) {
   return marks;
 }
 
+namespace {
+
+// For a map keyed by strings that is searched by views of them.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
 MarksOfSounds SoundStore::AllMarks() {
   MarksOfSounds all;
   try {
     // The tags' shown forms first; the sounds' tags then come in the table's own order (by
-    // sound, then folded form), without a join or a sort.
-    std::unordered_map<std::string, std::string> shown;
+    // sound, then folded form), without a join or a sort, each sound's gathered before they
+    // are stored: one allocation for its list. The table has room for as many sounds as
+    // there are rows from the start, counted on the index by tag (the smaller).
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> shown;
     Statement names(*db_, "SELECT folded, shown FROM tag_name");
     while (names.Step()) shown.emplace(names.TextAt(0), names.TextAt(1));
+    all.reserve(static_cast<std::size_t>(db_->Integer("SELECT count(*) FROM sound_tag INDEXED BY sound_tag_by_tag")));
     Statement tags(*db_, "SELECT sound, folded FROM sound_tag ORDER BY sound, folded");
-    SoundMarks* last = nullptr;
-    std::optional<SoundFingerprint> lastPrint;
+    std::optional<SoundFingerprint> print;
+    std::vector<std::string> gathered;
+    const auto store = [&] {
+      if (print && !gathered.empty()) all[*print].tags.assign(gathered.begin(), gathered.end());
+      gathered.clear();
+    };
     while (tags.Step()) {
-      const auto print = PrintOfKey(tags.BlobAt(0));
-      if (!print) continue;
-      if (print != lastPrint) {
-        last = &all[*print];
-        lastPrint = print;
+      const auto next = PrintOfKey(tags.BlobAt(0));
+      if (!next) continue;
+      if (next != print) {
+        store();
+        print = next;
       }
-      const auto name = shown.find(std::string(tags.TextAt(1)));
-      if (name != shown.end()) last->tags.push_back(name->second);
+      if (const auto name = shown.find(tags.TextAt(1)); name != shown.end()) gathered.push_back(name->second);
     }
+    store();
     Statement notes(*db_, "SELECT sound, note FROM sound_note");
     while (notes.Step()) {
-      if (const auto print = PrintOfKey(notes.BlobAt(0))) all[*print].note = notes.TextAt(1);
+      if (const auto sound = PrintOfKey(notes.BlobAt(0))) all[*sound].note = notes.TextAt(1);
     }
   } catch (const SqliteError& e) {
     Refuse(e, kNotRead);

@@ -343,8 +343,9 @@ void LibraryWindow::ScanFolder(const QString& folder) {
   rescanButton->setEnabled(true);
   pending_.clear();
   problems_.clear();
+  scanCancelled_ = false;
   model_->Clear();
-  LoadMarks();
+  window_.Tags().StartReading();  // beside the scan; the rows listed meanwhile show them once read
   scanBar->setRange(0, 0);  // busy until the walk is done
   scanBar->setValue(0);
   scanBar->resetFormat();
@@ -377,8 +378,8 @@ void LibraryWindow::Finished(bool cancelled, const QString& folderError) {
   Flush();
   scanBar->hide();
   cancelButton->hide();
+  scanCancelled_ = cancelled;
   ShowCounts();
-  if (cancelled) countLabel->setText(tr("%1 (scan cancelled)").arg(countLabel->text()));
   if (!cancelled && folderError.isEmpty() && model_->FileCount() > 0) {
     scanBar->setRange(0, static_cast<int>(model_->FileCount()));
     scanBar->setValue(0);
@@ -441,22 +442,18 @@ void LibraryWindow::TableMenu(const QPoint& at) {
   menu.exec(table->viewport()->mapToGlobal(at));
 }
 
-void LibraryWindow::LoadMarks() {
-  window_.Tags().Load();
-  const std::vector<std::string> notices = window_.Tags().TakeNotices();
-  if (!notices.empty()) {
-    QStringList lines;
-    for (const std::string& notice : notices) lines << Q(notice);
-    dialogs_.Message(this, lines.join(QLatin1Char('\n')), MessageIcon::Warning);
-  }
-}
-
 void LibraryWindow::ShowMarks() {
   const std::vector<VoiceRef> selected = SelectedRefs();
   const std::optional<VoiceRef> current = CurrentRef();
   model_->SetMarks(&window_.Tags().Marks());
   Select(selected, current);
   ShowCounts();
+  const std::vector<std::string> notices = window_.Tags().TakeNotices();
+  if (!notices.empty()) {
+    QStringList lines;
+    for (const std::string& notice : notices) lines << Q(notice);
+    dialogs_.Message(this, lines.join(QLatin1Char('\n')), MessageIcon::Warning);
+  }
 }
 
 std::vector<std::uint32_t> LibraryWindow::FilesSharingSounds(std::span<const VoiceRef> refs) const {
@@ -551,7 +548,7 @@ void LibraryWindow::ShowCounts() {
   if (!model_->Shown().empty() || !searchBox->text().isEmpty()) {
     if (model_->Shown().size() != model_->VoiceCount()) text = tr("%1, %Ln shown", nullptr, static_cast<int>(model_->Shown().size())).arg(text);
   }
-  countLabel->setText(text);
+  countLabel->setText(scanCancelled_ ? tr("%1 (scan cancelled)").arg(text) : text);
   std::size_t files = 0;
   for (const ScanProblem& problem : problems_) files += problem.folder ? 0 : 1;
   const std::size_t folders = problems_.size() - files;

@@ -54,6 +54,7 @@ class LibraryWindow final : public QWidget {
   const LibraryModel& Model() const { return *model_; }
   // What copying the selected rows would add to each pane.
   const LibraryFigures& Figures() const { return *figures_; }
+  // The scan runs (the sounds' marks are read beside it: Quorvan::Tags().Reading()).
   bool Scanning() const;
   // The sound pass runs (after the scan).
   bool ComparingSounds() const;
@@ -99,9 +100,8 @@ class LibraryWindow final : public QWidget {
   void Finished(bool cancelled, const QString& folderError);
   void SoundsFound(const std::vector<SoundedFile>& sounded);
   void TableMenu(const QPoint& at);
-  // Reads the store's marks again (a store that cannot be had leaves them empty).
-  void LoadMarks();
-  // The store's marks as they are now, the selection kept.
+  // The store's marks as they are now, the selection kept; what the store said on opening
+  // (a damaged store moved aside) in a message.
   void ShowMarks();
   // The files listed with a voice of one of the sounds of `refs` (none before the sound pass).
   std::vector<std::uint32_t> FilesSharingSounds(std::span<const VoiceRef> refs) const;
@@ -132,6 +132,7 @@ class LibraryWindow final : public QWidget {
   std::vector<LibraryFile> pending_;  // read, not in the table yet
   std::vector<ScanProblem> problems_;
   bool firstShow_ = true;
+  bool scanCancelled_ = false;  // the counts say so until the next scan
 };
 
 }  // namespace quorvan::ui

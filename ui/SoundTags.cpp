@@ -9,11 +9,21 @@
 #include "tags/FilePrints.h"
 
 namespace quorvan::ui {
+namespace {
+
+std::unique_ptr<SoundStore> OpenStore(const std::filesystem::path& file, std::vector<std::string>& notices) {
+  if (file.empty()) throw StoreError("No folder for the tags' store is known (the user's profile is not).");
+  return std::make_unique<SoundStore>(file, notices);
+}
+
+}  // namespace
 
 SoundTags::SoundTags(QObject* parent)
     : QObject(parent), marks_(std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{})) {}
 
-SoundTags::~SoundTags() = default;
+SoundTags::~SoundTags() {
+  if (reader_.joinable()) reader_.join();
+}
 
 std::filesystem::path SoundTags::StoreFile() const {
   const QString named = UserSettings().value(QString::fromLatin1(kSoundStoreKey)).toString();
@@ -24,8 +34,7 @@ bool SoundTags::Load() {
   try {
     if (!store_) {
       const std::filesystem::path file = StoreFile();
-      if (file.empty()) throw StoreError("No folder for the tags' store is known (the user's profile is not).");
-      store_ = std::make_unique<SoundStore>(file, notices_);
+      store_ = OpenStore(file, notices_);
     }
     marks_ = std::make_unique<LibraryMarks>(*store_);
     problem_.clear();
@@ -34,8 +43,37 @@ bool SoundTags::Load() {
     marks_ = std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{});
     problem_ = e.what();
   }
+  ++read_;  // a thread's marks, read before, are dropped
+  reading_ = false;
   emit Changed();
   return problem_.empty();
+}
+
+void SoundTags::StartReading() {
+  if (reader_.joinable()) reader_.join();  // a reading of before, its marks dropped
+  const unsigned reading = ++read_;
+  reading_ = true;
+  reader_ = std::thread([this, reading, file = StoreFile()] {
+    struct Read {
+      std::unique_ptr<LibraryMarks> marks;
+      std::vector<std::string> notices;
+      std::string problem;
+    };
+    auto read = std::make_shared<Read>();
+    try {
+      read->marks = std::make_unique<LibraryMarks>(*OpenStore(file, read->notices));
+    } catch (const std::exception& e) {  // StoreError, or a file system's refusal
+      read->problem = e.what();
+    }
+    QMetaObject::invokeMethod(this, [this, reading, read] {
+      if (reading != read_) return;
+      reading_ = false;
+      notices_.insert(notices_.end(), read->notices.begin(), read->notices.end());
+      problem_ = read->problem;
+      marks_ = read->marks ? std::move(read->marks) : std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{});
+      emit Changed();
+    }, Qt::QueuedConnection);
+  });
 }
 
 void SoundTags::LoadIfKept() {
@@ -56,6 +94,8 @@ std::vector<std::string> SoundTags::TagsInUse() {
 
 void SoundTags::Reread() {
   marks_ = std::make_unique<LibraryMarks>(*store_);
+  ++read_;  // a thread's marks, read before, are dropped
+  reading_ = false;
   emit Changed();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ class SoundTags final : public QObject {
   Q_OBJECT
  public:
   explicit SoundTags(QObject* parent);
+  // Waits for the reading thread.
   ~SoundTags() override;
 
   // Opens the store (once; again after a failure) and reads its marks; false when it cannot
@@ -38,6 +40,13 @@ class SoundTags final : public QObject {
   bool Load();
   // Load, when the store is there: a store not made yet has no marks (the first edit makes it).
   void LoadIfKept();
+  // Reads the store's marks on a thread of its own, with a connection of its own, while the
+  // window goes on (the library's scan): Changed once they are read; a store that cannot be
+  // had leaves the marks empty, the reason in Problem(). An edit meanwhile reads them itself,
+  // and the thread's are dropped.
+  void StartReading();
+  // From StartReading until its marks are taken or dropped.
+  bool Reading() const { return reading_; }
   const LibraryMarks& Marks() const { return *marks_; }
   // Why the store could not be had, or empty.
   const std::string& Problem() const { return problem_; }
@@ -69,6 +78,9 @@ class SoundTags final : public QObject {
   std::filesystem::path StoreFile() const;
 
   std::unique_ptr<SoundStore> store_;
+  std::thread reader_;
+  unsigned read_ = 0;  // counts the readings of the marks; a thread's late ones are dropped
+  bool reading_ = false;
   std::unique_ptr<LibraryMarks> marks_;
   std::string problem_;
   std::vector<std::string> notices_;

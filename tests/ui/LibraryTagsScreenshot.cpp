@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   window.ShowLibrary();
   LibraryWindow* library = window.Library();
   library->ScanFolder(dir.filePath(QStringLiteral("lib")));
-  while (library->Scanning() || library->ComparingSounds()) QTest::qWait(20);
+  while (library->Scanning() || library->ComparingSounds() || window.Tags().Reading()) QTest::qWait(20);
   library->setGeometry(140, 80, 1100, 420);  // whole on the screen, over the main window
   library->raise();
   library->activateWindow();

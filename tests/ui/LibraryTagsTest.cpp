@@ -71,7 +71,7 @@ class LibraryTagsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Library()));
     Library()->ScanFolder(lib_);
     QTRY_VERIFY(!Library()->Scanning());
-    QTRY_VERIFY(!Library()->ComparingSounds());
+    QTRY_VERIFY(!Library()->ComparingSounds() && !win_->w->Tags().Reading());
   }
 
  private slots:
@@ -143,7 +143,7 @@ void LibraryTagsTest::theMenuMarksEveryVoiceOfTheSoundInOneGo() {
     QCOMPARE(marks.begin()->second.tags, (std::vector<std::string>{"Warm"}));
   }
   Library()->ScanFolder(lib_);
-  QTRY_VERIFY(!Library()->Scanning());
+  QTRY_VERIFY(!Library()->Scanning() && !win_->w->Tags().Reading());
   QCOMPARE(Column(Library(), kTagsColumn), (QStringList{"Warm", "", "", "Warm", "", ""}));
 }
 

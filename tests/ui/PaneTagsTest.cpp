@@ -106,7 +106,7 @@ void PaneTagsTest::theMenuMarksTheSoundInBothPanesAndTheLibrary() {
   win.w->ShowLibrary();
   LibraryWindow* lib = win.w->Library();
   lib->ScanFolder(win.dir.filePath(QStringLiteral("lib")));
-  QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds());
+  QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds() && !win.w->Tags().Reading());
 
   SelectRows(win.list(0), {2});
   QVERIFY(ContextMenuAction(win.list(0)->viewport(), QStringLiteral("Add to Favourites")));
@@ -165,7 +165,7 @@ void PaneTagsTest::marksGivenInTheLibraryShowInThePanesAndFollowTheirEdits() {
   win.w->ShowLibrary();
   LibraryWindow* lib = win.w->Library();
   lib->ScanFolder(win.dir.filePath(QStringLiteral("lib")));
-  QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds());
+  QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds() && !win.w->Tags().Reading());
   lib->table->selectRow(1);
   QCOMPARE(lib->Model().index(1, static_cast<int>(LibraryColumn::Name)).data().toString(), QStringLiteral("Strings"));
   QVERIFY(ContextMenuAction(lib->table->viewport(), QStringLiteral("Add to Favourites")));
