@@ -326,40 +326,50 @@ int Repeats(const Invocation& call) {
 
 int Missing(const Invocation& call) {
   KeepFreedMemory();  // the shapes of both files are built in buffers freed as the command ends
-  // Both files as they are before they are mapped, so that a change meanwhile is found; both
-  // read and checked side by side, the first refusal in the order of the operands told.
+  // Both files as they are before they are mapped, so that a change meanwhile is found; each
+  // read, checked and shaped on a thread of its own, the first refusal in the order of the
+  // operands told.
   std::shared_ptr<DiskFile> watched[2];
   Pane panes[2];
   std::string refusals[2];
+  std::optional<SoundFile> shapes[2];
+  std::exception_ptr readFailures[2], shapeFailures[2];
   for (int i = 0; i < 2; ++i) {
     std::error_code openError;
     watched[i] = DiskFile::Open(Utf8Path(call.operands[i]), openError);
   }
+  const auto read = [&](int i) {
+    try {
+      refusals[i] = LoadedWhole(call.operands[i], panes[i]);
+    } catch (...) {
+      readFailures[i] = std::current_exception();
+      return;
+    }
+    try {
+      if (refusals[i].empty()) shapes[i].emplace(SoundShapes(panes[i].doc));
+    } catch (...) {
+      shapeFailures[i] = std::current_exception();
+    }
+  };
   {
-    std::exception_ptr failure;
     std::optional<std::jthread> beside;
     try {
-      beside.emplace([&] {
-        try {
-          refusals[1] = LoadedWhole(call.operands[1], panes[1]);
-        } catch (...) {
-          failure = std::current_exception();
-        }
-      });
+      beside.emplace(read, 1);
     } catch (const std::system_error&) {
     }
-    refusals[0] = LoadedWhole(call.operands[0], panes[0]);
-    if (beside) {
-      beside->join();
-    } else {
-      refusals[1] = LoadedWhole(call.operands[1], panes[1]);
-    }
+    read(0);
+    if (!beside) read(1);
+  }
+  for (const std::exception_ptr& failure : readFailures) {
     if (failure) std::rethrow_exception(failure);
   }
   for (const std::string& refusal : refusals) {
     if (!refusal.empty()) return Refuse(refusal);
   }
-  const std::vector<std::size_t> missing = MissingVoices(panes[0].doc, panes[1].doc);
+  for (const std::exception_ptr& failure : shapeFailures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  const std::vector<std::size_t> missing = MissingVoices(panes[0].doc, SameSoundsIn(*shapes[0], *shapes[1]));
   for (int i = 0; i < 2; ++i) {
     if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
       return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");

@@ -113,11 +113,17 @@ struct BothFiles {
 
 }  // namespace
 
+SoundFile SoundShapes(const Document& doc) { return SoundFile(doc, SoundPrints::Shapes, nullptr, HelpersPerFile()); }
+
 std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b) {
   const BothFiles shapes(a, b, SoundPrints::Shapes);
-  const VoicesByPrint shapesOfB = ByPrint(*shapes.y);
-  if (!SeveralEntriesShare(*shapes.x, *shapes.y, shapesOfB)) return FirstSame(*shapes.x, *shapes.y, shapesOfB);
-  const BothFiles full(a, b, SoundPrints::Full);
+  return SameSoundsIn(*shapes.x, *shapes.y);
+}
+
+std::vector<std::size_t> SameSoundsIn(const SoundFile& shapesOfA, const SoundFile& shapesOfB) {
+  const VoicesByPrint byShape = ByPrint(shapesOfB);
+  if (!SeveralEntriesShare(shapesOfA, shapesOfB, byShape)) return FirstSame(shapesOfA, shapesOfB, byShape);
+  const BothFiles full(shapesOfA.Doc(), shapesOfB.Doc(), SoundPrints::Full);
   return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 

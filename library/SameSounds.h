@@ -20,6 +20,11 @@ namespace quorvan {
 // shape. When voices on several entries of `b` share a shape that a voice of `a` has, the
 // fingerprints of both files pick the candidates instead.
 std::vector<std::size_t> SameSoundsIn(const Document& a, const Document& b);
+// The same from the shapes of both files, made by SoundShapes (as SameSoundsIn makes them:
+// on helper threads where the cores allow), for a caller that makes each file's shapes on
+// the thread that read it.
+SoundFile SoundShapes(const Document& doc);
+std::vector<std::size_t> SameSoundsIn(const SoundFile& shapesOfA, const SoundFile& shapesOfB);
 
 // SameSoundsIn both ways, from one reading of each file's tables: the marks of two panes.
 struct SameSoundsBothWays {
