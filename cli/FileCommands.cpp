@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "Support.h"
 #include "files/DiskFile.h"
+#include "system/CannotBeRead.h"
 #include "app/Startup.h"
 #include "system/Utf8Path.h"
 #include "app/VoiceList.h"
@@ -54,7 +55,7 @@ int ListCsv(const std::string& file) {
   if (!LoadWhole(file, pane)) return kRefused;
   const std::string csv = VoiceTableCsv(VoiceTable(pane.doc));
   if (const std::error_code e = watched ? watched->Unchanged() : std::error_code()) {
-    return Refuse(EscapedPath(file) + ": The file cannot be read.\n" + e.message() + ".");
+    return Refuse(EscapedPath(file) + ": " + CannotBeRead(e));
   }
   std::cout << csv;
   return kOk;

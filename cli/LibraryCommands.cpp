@@ -15,6 +15,7 @@
 #include "StoreAccess.h"
 #include "Support.h"
 #include "files/DiskFile.h"
+#include "system/CannotBeRead.h"
 #include "text/JsonText.h"
 #include "system/ShownPath.h"
 #include "system/Utf8Path.h"
@@ -372,7 +373,7 @@ int Missing(const Invocation& call) {
   const std::vector<std::size_t> missing = MissingVoices(panes[0].doc, SameSoundsIn(*shapes[0], *shapes[1]));
   for (int i = 0; i < 2; ++i) {
     if (const std::error_code e = watched[i] ? watched[i]->Unchanged() : std::error_code()) {
-      return Refuse(EscapedPath(call.operands[i]) + ": The file cannot be read.\n" + e.message() + ".");
+      return Refuse(EscapedPath(call.operands[i]) + ": " + CannotBeRead(e));
     }
   }
   std::cout << VoiceLines(panes[0].doc, missing);

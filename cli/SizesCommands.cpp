@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "KeptMemory.h"
 #include "Support.h"
+#include "system/CannotBeRead.h"
 #include "text/EscapedText.h"
 #include "ops/VoiceSizes.h"
 
@@ -63,7 +64,7 @@ int Sizes(const Invocation& call) {
   const Pane* read[] = {&file, &target};
   for (std::size_t i = 0; i < call.operands.size(); ++i) {
     if (const std::error_code e = ReadFileIntact(read[i]->doc)) {
-      return Refuse(EscapedPath(call.operands[i]) + ": " + kCannotBeRead + "\n" + e.message() + ".");
+      return Refuse(EscapedPath(call.operands[i]) + ": " + CannotBeRead(e));
     }
   }
   std::string out;

@@ -7,6 +7,7 @@
 #include "Command.h"
 #include "files/AtomicWrite.h"
 #include "app/SaveFile.h"
+#include "system/CannotBeRead.h"
 #include "system/Utf8Path.h"
 #include "text/EscapedText.h"
 #include "format/StructureCheck.h"
@@ -95,7 +96,7 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
     // is named, not the output, which stays as it was.
     if (const BackingFile* read = pane.doc.image.Backing()) {
       if (const std::error_code e = read->Unchanged()) {
-        return Refuse(EscapedPath(pane.PanePath) + ": " + kCannotBeRead + "\n" + e.message() + ".");
+        return Refuse(EscapedPath(pane.PanePath) + ": " + CannotBeRead(e));
       }
     }
     return Refuse(EscapedPath(out) + ": " + written.message());

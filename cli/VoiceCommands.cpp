@@ -12,6 +12,7 @@
 #include "Support.h"
 #include "TypedName.h"
 #include "app/SaveFile.h"
+#include "system/CannotBeRead.h"
 #include "app/Startup.h"
 #include "text/EscapedText.h"
 #include "format/Model.h"
@@ -78,7 +79,7 @@ int CopyInto(const Invocation& call, const std::vector<std::size_t>& numbers,
   // A mapped file shows what another program writes into it meanwhile: a copy out of a file
   // that changed is refused.
   if (const std::error_code e = copied.ok() && mapped ? ReadFileIntact(source.doc) : std::error_code()) {
-    return Refuse(EscapedPath(call.operands[0]) + ": " + kCannotBeRead + "\n" + e.message() + ".");
+    return Refuse(EscapedPath(call.operands[0]) + ": " + CannotBeRead(e));
   }
   // The source's memory (most of it the pages of its mapping) goes back on a thread of its
   // own while the result is written and flushed.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DiskFile.h"
+#include "system/CannotBeRead.h"
 #include "system/SystemFiles.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
@@ -83,17 +84,18 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 // beginning as one does (the parse's refusal of its first bytes otherwise).
 Status CheckBeforeReading(const DiskFile& source) {
   if (source.Size() > kLongestReadable) {
-    return Status::Fail(std::string(kCannotBeRead) + "\nToo large for a YEP file: " + std::to_string(source.Size()) + " bytes.");
+    return Status::Fail(StatusCode::CannotBeRead,
+                        CannotBeRead("Too large for a YEP file: " + std::to_string(source.Size()) + " bytes."));
   }
   std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
-  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(std::string(kCannotBeRead) + "\n" + e.message() + ".");
+  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e));
   if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
-  return Status::Fail(ParseFile(FileImage(first)).error);
+  return Status::Fail(StatusCode::BadFile, ParseFile(FileImage(first)).error);
 }
 
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
                 FileOrigin* origin) {
-  const auto cannot = [](const std::error_code& e) { return Status::Fail(std::string(kCannotBeRead) + "\n" + e.message() + "."); };
+  const auto cannot = [](const std::error_code& e) { return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e)); };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
   const bool map = waveData == WaveData::Map || waveData == WaveData::MapForPass;
@@ -139,7 +141,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   if (!parsed.index) {
     bytes = image.ReleaseStorage();
     bytes.clear();
-    return Status::Fail(parsed.error);
+    return Status::Fail(StatusCode::BadFile, parsed.error);
   }
   doc = Document{std::move(image), std::move(*parsed.index)};
   if (origin) {

@@ -42,18 +42,16 @@ enum class WaveData {
 // longer is refused by its length before a byte of it is read or stored.
 inline constexpr std::uint64_t kLongestReadable = SizeLimit(Model::A2000) + 16 * 1024 * 1024;
 
-// The first line of every refusal of a file that cannot be read.
-inline constexpr const char* kCannotBeRead = "The file cannot be read.";
-
-// Reads and parses `file` into `doc`. A file that cannot be read is refused with "The file
-// cannot be read." and the reason on a second line (a FIFO, a device or a socket: "Not a
-// regular file.", at once; a file longer than kLongestReadable: "Too large for a YEP file: N
-// bytes."), a file that changes or shrinks while it is read with the reason "File changed
-// while it was read.", a file that does not parse with the parse's "Bad file" message (one
-// that does not begin with EVHD before anything is stored); `doc` is then left as it was. A
-// file that another program saved in its place (by a rename) while it was read is read again,
-// once, and refused as changed when it is replaced again meanwhile. `origin`, when given,
-// becomes the file read, as it was then.
+// Reads and parses `file` into `doc`. A file that cannot be read is refused with
+// StatusCode::CannotBeRead, "The file cannot be read." and the reason on a second line (a
+// FIFO, a device or a socket: "Not a regular file.", at once; a file longer than
+// kLongestReadable: "Too large for a YEP file: N bytes."; a file that changes or shrinks
+// while it is read: "File changed while it was read."); a file that does not parse with
+// StatusCode::BadFile and the parse's "Bad file" message (one that does not begin with EVHD
+// before anything is stored). `doc` is then left as it was. A file that another program saved
+// in its place (by a rename) while it was read is read again, once, and refused as changed
+// when it is replaced again meanwhile. `origin`, when given, becomes the file read, as it was
+// then.
 Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Document& doc, FileOrigin* origin = nullptr);
 
 // "Not enough memory to open NAME (needs about N MB).": what a read of `file` (shown as

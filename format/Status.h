@@ -12,6 +12,8 @@ enum class StatusCode {
   Cancelled,    // the user stopped it part way; nothing changed
   AlreadyUsed,  // the voice codes asked for are another voice's
   NoMemory,     // there was not enough memory for it; the text says how much it needs
+  BadFile,      // the bytes are no YEP file, or a damaged one: the parse's refusal ("Bad file" first)
+  CannotBeRead,  // the file's bytes could not be had (kCannotBeRead first, the reason second)
 };
 
 class [[nodiscard]] Status {

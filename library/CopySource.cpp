@@ -11,8 +11,9 @@ namespace quorvan {
 
 Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc, LibraryFile& now) {
   now = LibraryFile{listed.path, listed.relative, {}, {}, {}};
-  if (const std::string reason = ReadWholeVoiceFile(now, doc); !reason.empty()) {
-    const std::string what = reason.starts_with("cannot") ? reason : "is no longer a voice file: " + reason;
+  if (const Status read = ReadWholeVoiceFile(now, doc); !read.ok()) {
+    const std::string what =
+        read.code() == StatusCode::CannotBeRead ? read.message() : "is no longer a voice file: " + read.message();
     return Status::Fail("The file " + ShownPath(listed.relative) + " " + what + (what.ends_with('.') ? "" : ".") +
                         "\nNothing was copied.");
   }

@@ -5,7 +5,7 @@
 namespace quorvan {
 
 bool ReadHeld(LibraryFile& file, Held& held, std::string& reason, bool map) {
-  reason = map ? MapWholeVoiceFileReusing(file, held.doc) : ReadWholeVoiceFileReusing(file, held.doc);
+  reason = (map ? MapWholeVoiceFileReusing(file, held.doc) : ReadWholeVoiceFileReusing(file, held.doc)).message();
   return reason.empty();
 }
 

@@ -15,23 +15,24 @@ constexpr std::string_view kCannotRead = "cannot be read: ";
 
 // A refusal of several lines on one: "Bad file: The file does not begin with EVHD.", and a
 // file that cannot be read as "cannot be read: No such file or directory."
-std::string OneLine(std::string text) {
-  constexpr std::string_view unreadable = "The file cannot be read.\n";
-  if (text.starts_with(unreadable)) text.replace(0, unreadable.size(), kCannotRead);
+Status OneLine(StatusCode code, std::string text) {
+  if (code == StatusCode::CannotBeRead) text = std::string(kCannotRead) + text.substr(text.find('\n') + 1);
   if (const auto lf = text.find('\n'); lf != std::string::npos) text.replace(lf, 1, ": ");
   std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
+  return Status::Fail(code, std::move(text));
 }
 
 template <class Reader>
-std::string Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list = nullptr) {
+Status Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list = nullptr) {
   file.voices.clear();
-  if (const std::error_code ec = StampOf(file.path, file.stamp)) return std::string(kCannotRead) + ec.message() + ".";
-  if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.message());
+  if (const std::error_code ec = StampOf(file.path, file.stamp)) {
+    return Status::Fail(StatusCode::CannotBeRead, std::string(kCannotRead) + ec.message() + ".");
+  }
+  if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.code(), status.message());
   // The structure check's refusal, and otherwise the freed figures from the tables (no wave
   // data): one check for both.
   const FreedSizes sizes(doc);
-  if (!sizes.Refusal().empty()) return OneLine(sizes.Refusal());
+  if (!sizes.Refusal().empty()) return OneLine(StatusCode::Refused, sizes.Refusal());
   const std::vector<std::size_t>& freed = sizes.PerVoice();
   if (list) *list = *sizes.List();
   file.model = ModelText(doc);
@@ -40,7 +41,7 @@ std::string Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list
     const CodeTexts codes = VoiceCodeTexts(doc, n);
     file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), freed[n - 1]});
   }
-  return {};
+  return Status::Ok();
 }
 
 }  // namespace
@@ -49,30 +50,30 @@ std::string NotEnoughMemoryToList(const LibraryFile& file) {
   return "cannot be read: there is not enough memory for it (needs about " + MegabytesToOpen(file.path) + ").";
 }
 
-std::string ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
+Status ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
 }
 
-std::string ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
+Status ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); }, scratch);
 }
 
-std::string ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list) {
+Status ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list) {
   const WaveData waveData = map ? WaveData::MapForPass : WaveData::Skip;
   return Read(file, [waveData](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, waveData, d); }, scratch, &list);
 }
 
-std::string MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
-  std::string reason = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::MapForPass, d); }, scratch);
-  if (!reason.empty() || scratch.image.Unread().empty()) return reason;
+Status MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
+  Status mapped = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::MapForPass, d); }, scratch);
+  if (!mapped.ok() || scratch.image.Unread().empty()) return mapped;
   return ReadWholeVoiceFileReusing(file, scratch);  // not mapped: its wave data was left in the file
 }
 
-std::string ListFile(LibraryFile& file, Document& scratch) {
+Status ListFile(LibraryFile& file, Document& scratch) {
   return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Skip, d); }, scratch);
 }
 
-std::string ListFile(LibraryFile& file) {
+Status ListFile(LibraryFile& file) {
   Document scratch;
   return ListFile(file, scratch);
 }

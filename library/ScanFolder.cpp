@@ -49,7 +49,7 @@ ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::sto
       LibraryFile file = Found(walk.files[i].path, walk.files[i].relative);
       std::string reason;
       try {
-        reason = ListFile(file, scratch);
+        reason = ListFile(file, scratch).message();
       } catch (const std::bad_alloc&) {  // the scan goes on with the next file
         reason = NotEnoughMemoryToList(file);
         scratch = Document{};

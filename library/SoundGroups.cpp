@@ -295,7 +295,7 @@ class SoundWork {
     ComparedFiles compared(files_, kept_, i, store_);
     const BlockClasses::Fetch fetch = [&compared](const BlockClasses::Place& place) { return compared.Fetch(place); };
     try {
-      const std::string reason = ListFileForPass(result.file, held->doc, mapFiles_, store_.list);
+      const std::string reason = ListFileForPass(result.file, held->doc, mapFiles_, store_.list).message();
       if (!reason.empty()) {
         result.reason = ChangedWhileMapped(result.file) ? kChangedWhileRead : reason;
         return result;

@@ -8,6 +8,7 @@
 #include "HeaderList.h"
 #include "format/Chunk.h"
 #include "format/Model.h"
+#include "system/CannotBeRead.h"
 
 namespace quorvan {
 namespace {
@@ -113,7 +114,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     try {
       find = target.reuse(wanted);
     } catch (const std::system_error& e) {
-      return Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+      return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e.code()));
     }
   }
   const std::optional<Model> conversion = CopyConversion(source.model, target.model);

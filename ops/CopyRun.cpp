@@ -11,6 +11,7 @@
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
+#include "system/CannotBeRead.h"
 
 namespace quorvan {
 
@@ -187,7 +188,7 @@ void CopyRun::PrepareFinding() {
     StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
     found.inTarget.emplace(targetData, *targetList_, found.runs);
   } catch (const std::system_error& e) {  // the target's wave data, left in its file, changed
-    refusal_ = Status::Fail("The file cannot be read.\n" + e.code().message() + ".");
+    refusal_ = Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e.code()));
     return;
   }
   // The comparisons of the blocks the copies will ask for read most of the source when the

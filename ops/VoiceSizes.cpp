@@ -13,6 +13,7 @@
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
+#include "system/CannotBeRead.h"
 
 namespace quorvan {
 namespace {
@@ -131,7 +132,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
     return out;
   }
   const auto unreadable = [&](const std::system_error& e) {
-    const std::string refusal = "The file cannot be read.\n" + e.code().message() + ".";
+    const std::string refusal = CannotBeRead(e.code());
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
     return out;
   };

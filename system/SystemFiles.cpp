@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "CannotBeRead.h"
 #include "FileErrors.h"
 
 namespace quorvan {
@@ -47,9 +48,11 @@ void WriteError(const char* text, std::size_t length) {
 
 // Ends the run with the refusal of the file mapped at `place`.
 [[noreturn]] void EndRun(const MappedPlace& place, bool changed) {
-  static const char kChanged[] = ": The file cannot be read.\nFile changed while it was read.\n";
-  static const char kFailed[] = ": The file cannot be read.\nInput/output error.\n";
+  static const char kChanged[] = "\nFile changed while it was read.\n";
+  static const char kFailed[] = "\nInput/output error.\n";
   WriteError(place.name.load(), place.nameLength.load());
+  WriteError(": ", 2);
+  WriteError(kCannotBeRead.data(), kCannotBeRead.size());
   if (changed) {
     WriteError(kChanged, sizeof kChanged - 1);
   } else {

@@ -6,6 +6,7 @@
 #include "format/StructureCheck.h"
 #include "library/FileStamp.h"
 #include "library/SoundFile.h"
+#include "system/CannotBeRead.h"
 
 namespace quorvan {
 
@@ -24,7 +25,7 @@ FilePrints VoicePrints(const Document& doc) {
 
 FilePrints ReadFilePrints(const std::filesystem::path& file) {
   FileStamp stamp;
-  if (const std::error_code ec = StampOf(file, stamp)) return {{}, "The file cannot be read.\n" + ec.message() + ".", {}};
+  if (const std::error_code ec = StampOf(file, stamp)) return {{}, CannotBeRead(ec), {}};
   Document doc;
   Status read = ReadYepFile(file, WaveData::Map, doc);
   // A file too small to map, or on a file system without mappings, is read whole.

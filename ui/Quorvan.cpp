@@ -31,9 +31,7 @@
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
 #include "app/SizeText.h"
-#include "files/ReadYepFile.h"
 #include "format/Model.h"
-#include "format/ParseFile.h"
 #include "system/Utf8Path.h"
 #include "app/Startup.h"
 #include "app/VoiceList.h"
@@ -568,13 +566,13 @@ void Quorvan::StartUp(const StartupFolders& folders) {
 QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
   const QString message = Q(status.message());
   if (status.code() == StatusCode::NoMemory) return message;  // names the file and what it needs
-  const QString first = message.section(QLatin1Char('\n'), 0, 0);
+  // The reader's refusals put their kind on the first line (the same for the CLI's scripts)
+  // and what is wrong below it.
   const QString detail = message.section(QLatin1Char('\n'), 1);
-  QString plain = first;
-  // The reader's refusals by their first line, which it keeps the same for the CLI's scripts.
-  if (first == QLatin1String(kBadFile)) {
+  QString plain = message.section(QLatin1Char('\n'), 0, 0);
+  if (status.code() == StatusCode::BadFile) {
     plain = tr("it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged");
-  } else if (first == QLatin1String(kCannotBeRead)) {
+  } else if (status.code() == StatusCode::CannotBeRead) {
     plain = tr("it cannot be read");
   }
   const QString text = tr("%1 cannot be opened: %2.").arg(name, plain);

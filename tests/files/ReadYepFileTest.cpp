@@ -203,6 +203,7 @@ TEST(ReadYepFile, BrokenFilesGetTheSameAnswerEitherWay) {
       const Status b = ReadYepFile(dir / "f.yep", other, read);
       EXPECT_EQ(a.ok(), b.ok()) << c.name << ", length " << c.length;
       EXPECT_EQ(a.message(), b.message()) << c.name << ", length " << c.length;
+      EXPECT_EQ(b.code(), a.ok() ? StatusCode::Ok : StatusCode::BadFile) << c.name << ", length " << c.length;
       if (a.ok()) {
         EXPECT_EQ(read.index, whole.index) << c.name;
       }
@@ -327,6 +328,7 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
     const char* name;
     std::function<std::filesystem::path(const test::TempDir&)> make;  // the file to read
     std::string reason;                                              // the refusal's second line
+    StatusCode code;
   };
   const auto sparse = [](std::uint64_t length, bool yep) {
     return [=](const test::TempDir& d) {
@@ -338,16 +340,21 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
   };
   const Case cases[] = {
       {"longer than any YEP file", sparse(kLongestReadable + 1, true),
-       "Too large for a YEP file: " + std::to_string(kLongestReadable + 1) + " bytes."},
+       "Too large for a YEP file: " + std::to_string(kLongestReadable + 1) + " bytes.", StatusCode::CannotBeRead},
 #ifndef _WIN32  // MinGW's resize_file stops at 2 GiB
-      {"100 GB", sparse(std::uint64_t{100} << 30, true), "Too large for a YEP file: 107374182400 bytes."},
+      {"100 GB", sparse(std::uint64_t{100} << 30, true), "Too large for a YEP file: 107374182400 bytes.",
+       StatusCode::CannotBeRead},
 #endif
-      {"a foreign file of the longest length", sparse(kLongestReadable, false), "The file does not begin with EVHD."},
+      {"a foreign file of the longest length", sparse(kLongestReadable, false), "The file does not begin with EVHD.",
+       StatusCode::BadFile},
 #ifdef _WIN32
-      {"the NUL device", [](const test::TempDir&) { return std::filesystem::path(L"NUL"); }, "Not a regular file."},
+      {"the NUL device", [](const test::TempDir&) { return std::filesystem::path(L"NUL"); }, "Not a regular file.",
+       StatusCode::CannotBeRead},
 #else
       {"a character device", [](const test::TempDir&) { return std::filesystem::path("/dev/null"); },
-       "Not a regular file."},
+       "Not a regular file.", StatusCode::CannotBeRead},
+      {"no file", [](const test::TempDir& d) { return d / "none.yep"; }, "No such file or directory.",
+       StatusCode::CannotBeRead},
 #endif
   };
   for (const Case& c : cases) {
@@ -359,6 +366,7 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
       const Status status = ReadYepFileReusing(file, waveData, doc);
       ASSERT_FALSE(status.ok());
       EXPECT_EQ(status.message().substr(status.message().find('\n') + 1), c.reason);
+      EXPECT_EQ(status.code(), c.code);
       EXPECT_EQ(doc.image.ReleaseStorage().capacity(), 0u) << "storage was taken for the file";
     }
   }
@@ -380,6 +388,7 @@ TEST(ReadYepFile, AFifoIsRefusedAtOnce) {
   const Status status = ReadYepFile(fifo, WaveData::Skip, doc);
   writer.join();
   EXPECT_EQ(status.message(), "The file cannot be read.\nNot a regular file.");
+  EXPECT_EQ(status.code(), StatusCode::CannotBeRead);
 }
 #endif
 
@@ -467,6 +476,7 @@ TEST(ReadYepFile, CopyRefusesATargetThatChanged) {
   const Status status = CopyVoice(source, 1, target);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.message(), "The file cannot be read.\nFile changed while it was read.");
+  EXPECT_EQ(status.code(), StatusCode::CannotBeRead);
 }
 
 // A copy takes the copied blocks from its source's memory: a source without its wave data is

@@ -67,7 +67,7 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
     LibraryFile listed;
     listed.path = path;
     listed.relative = "in/s.yep";
-    ASSERT_EQ(ListFile(listed), "");
+    ASSERT_TRUE(ListFile(listed).ok());
     c.change(path);
 
     Document doc;

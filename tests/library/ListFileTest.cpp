@@ -28,19 +28,19 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
   struct Case {
     const char* name;
     std::vector<Byte> bytes;
-    bool listed;
+    StatusCode code;  // Ok: listed
   };
   const Case cases[] = {
-      {"large.yep", test::BuildFile(Voices(3, 90000)), true},
-      {"small.yep", test::BuildFile(Voices(1, 10)), true},
-      {"broken.yep", {'E', 'V', 'H', 'D'}, false},
-      {"again.yep", test::BuildFile(Voices(2, 120000)), true},
+      {"large.yep", test::BuildFile(Voices(3, 90000)), StatusCode::Ok},
+      {"small.yep", test::BuildFile(Voices(1, 10)), StatusCode::Ok},
+      {"broken.yep", {'E', 'V', 'H', 'D'}, StatusCode::BadFile},
+      {"again.yep", test::BuildFile(Voices(2, 120000)), StatusCode::Ok},
       {"damaged.yep", [] {
          test::TestFile f = Voices(2, 20);
          f.waves[1].headers[0].blocks = {4000};  // behind the wave data
          return test::BuildFile(f);
-       }(), false},
-      {"last.yep", test::BuildFile(Voices(4, 50)), true},
+       }(), StatusCode::Refused},
+      {"last.yep", test::BuildFile(Voices(4, 50)), StatusCode::Ok},
   };
   test::TempDir dir;
   Document scratch, read, mapped;
@@ -49,17 +49,21 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
     test::WriteBytes(dir / c.name, c.bytes);
     LibraryFile alone{dir / c.name, c.name, "", {}, {}};
     LibraryFile reused = alone;
-    const std::string a = ListFile(alone);
-    const std::string b = ListFile(reused, scratch);
-    EXPECT_EQ(b, a);
-    EXPECT_EQ(a.empty(), c.listed) << a;
+    const Status a = ListFile(alone);
+    const Status b = ListFile(reused, scratch);
+    EXPECT_EQ(b.message(), a.message());
+    EXPECT_EQ(a.code(), c.code) << a.message();
+    EXPECT_EQ(b.code(), c.code);
+    EXPECT_EQ(a.message().find('\n'), std::string::npos) << "one line";
     EXPECT_EQ(reused.model, alone.model);
     EXPECT_EQ(reused.voices, alone.voices);
     for (auto [whole, doc] : {std::pair{&ReadWholeVoiceFileReusing, &read}, std::pair{&MapWholeVoiceFileReusing, &mapped}}) {
       LibraryFile file = alone;
-      EXPECT_EQ(whole(file, *doc), a);
+      const Status again = whole(file, *doc);
+      EXPECT_EQ(again.message(), a.message());
+      EXPECT_EQ(again.code(), c.code);
       EXPECT_EQ(file.voices, alone.voices);
-      if (!c.listed) continue;
+      if (c.code != StatusCode::Ok) continue;
       EXPECT_TRUE(doc->image.Unread().empty());
       EXPECT_TRUE(std::ranges::equal(doc->image.Bytes(), c.bytes));
     }
