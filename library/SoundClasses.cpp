@@ -1,7 +1,6 @@
 #include "SoundClasses.h"
 
-#include <algorithm>
-#include <cstring>
+#include "ops/EqualBlocks.h"
 
 namespace quorvan {
 namespace {
@@ -50,7 +49,7 @@ std::uint32_t KeyClasses::OfLocked(Shard& shard, const SoundFingerprint& print, 
   const std::uint32_t newest = shard.newest.Find(print);
   for (std::uint32_t at = newest; at != PrintTable::kNone; at = shard.kept[at].older) {
     const Kept& k = shard.kept[at];
-    if (k.length == key.size() && std::equal(key.begin(), key.end(), shard.bytes.begin() + static_cast<std::ptrdiff_t>(k.at))) {
+    if (SameBytes(std::span<const Byte>(shard.bytes).subspan(k.at, k.length), key)) {
       return k.number;
     }
   }
@@ -63,8 +62,9 @@ std::uint32_t KeyClasses::OfLocked(Shard& shard, const SoundFingerprint& print, 
 
 namespace {
 
+// Whether the first block of a class, fetched, has the bytes of `bytes`.
 bool Equal(const std::optional<std::span<const Byte>>& theirs, std::span<const Byte> bytes) {
-  return theirs && theirs->size() == bytes.size() && (bytes.empty() || std::memcmp(theirs->data(), bytes.data(), bytes.size()) == 0);
+  return theirs && SameBytes(*theirs, bytes);
 }
 
 }  // namespace

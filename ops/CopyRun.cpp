@@ -7,7 +7,7 @@
 
 #include "BlockReuse.h"
 #include "EntryTable.h"
-#include "SharedGroups.h"
+#include "EqualBlocks.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
@@ -45,7 +45,7 @@ struct CopyRun::Found {
   std::optional<BlockReuse> inTarget;
   const HeaderList* list;  // the source's
   std::span<const Byte> waveData;  // the source's
-  SharedGroups contents;  // a group for each content, at most one per block
+  SharedEqualBlocks contents;  // a class for each content, at most one per block
   std::vector<std::atomic<std::uint32_t>> contentOf;     // per source block: its group, or kNone
   std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address; the copies' alone
   std::vector<std::uint32_t> ahead;        // the blocks grouped ahead of the copies, rising
@@ -61,7 +61,7 @@ struct CopyRun::Found {
   std::uint32_t Group(std::uint32_t block) {
     std::uint32_t group = contentOf[block].load(std::memory_order_acquire);
     if (group == kNone) {
-      group = contents.Group(Run(block));
+      group = contents.ClassOf(Run(block));
       contentOf[block].store(group, std::memory_order_release);
     }
     return group;

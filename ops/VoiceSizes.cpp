@@ -173,7 +173,7 @@ Added AddedSizes::InTurn(std::span<const Run> runs, const std::atomic<bool>* sto
   std::size_t total = 0;
   // A block is found in the target as it was, or among the blocks that the copies before
   // this one appended (by their bytes); what the copy being planned appends is not searched.
-  EqualRuns appended;
+  EqualBlocks appended;
   std::optional<CopyTarget> into;  // the target as the copies so far leave it
   CopyPlan plan;
   for (std::size_t r = 0; r < runs.size(); ++r) {
