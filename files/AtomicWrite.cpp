@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "system/FileErrors.h"
+#include "system/ShownPath.h"
 #include "system/SystemFiles.h"
+#include "system/Utf8Path.h"
+#include "text/EscapedText.h"
 
 namespace quorvan {
 namespace {
@@ -19,9 +22,14 @@ bool WriteProtection(const std::error_code& ec) {
          ec == std::errc::read_only_file_system;
 }
 
-// What the user is told when `step` (or one after it) failed with `ec`.
-Status Refusal(Step step, const std::error_code& ec, bool existed) {
+// What the user is told when `step` (or one after it) failed with `ec`; `folder` is where
+// the new file was to be made.
+Status Refusal(Step step, const std::error_code& ec, bool existed, const std::filesystem::path& folder = {}) {
   if (ec == ChangedOnDisk()) return Status::Fail(ec.message() + "; nothing was written.");
+  // A folder whose permissions refuse a new file, unlike a medium that is write-protected.
+  if (step == Step::Create && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)) {
+    return Status::Fail(NoPermissionToWriteIn(folder));
+  }
   // A rename or write refused later is no write protection (on Windows: a target another
   // program holds open).
   if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
@@ -57,7 +65,7 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
       readFrom && IsTheFileOf(found.file, found.exists ? &found.identity : nullptr, *readFrom) ? &readFrom->identity
                                                                                             : nullptr;
   if (expected && (!found.exists || found.identity != *expected)) return Refusal(Step::Inspect, ChangedOnDisk(), true);
-  if (const std::error_code e = steps.Create(found)) return Refusal(Step::Create, e, found.exists);
+  if (const std::error_code e = steps.Create(found)) return Refusal(Step::Create, e, found.exists, found.file.parent_path());
 
   std::error_code failed = write();
   if (!failed) failed = steps.Sync();
@@ -75,6 +83,12 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
 }
 
 }  // namespace
+
+std::string NoPermissionToWriteIn(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+  return "No permission to write in " + EscapedPath(ShownPath(Utf8Text(ec ? folder : absolute))) + ".";
+}
 
 bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin) {
   FileIdentity now;

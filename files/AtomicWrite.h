@@ -16,6 +16,10 @@ namespace quorvan {
 
 inline constexpr const char* kWriteProtected = "Remove the write protection please.";
 
+// "No permission to write in FOLDER.": a save refused by the permissions of the folder the
+// file goes into (FOLDER absolute, as messages show paths).
+std::string NoPermissionToWriteIn(const std::filesystem::path& folder);
+
 // What a save found at its target before writing.
 struct SaveTarget {
   std::filesystem::path file;  // the file replaced: the target, or the file its links lead to
@@ -61,7 +65,8 @@ SaveSteps& SystemSaveSteps();
 bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin);
 
 // Writes `bytes` to `target` as described above. "Remove the write protection please."
-// when the target or its folder is write-protected; any other failure is reported with its
+// when the target or its medium is write-protected, NoPermissionToWriteIn when its folder's
+// permissions refuse a new file; any other failure is reported with its
 // cause, the old file being unchanged. With `readFrom`, a target that is that file is
 // replaced only while it is still as it was read: else "The file changed on disk since it
 // was read; nothing was written."

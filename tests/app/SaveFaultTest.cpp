@@ -81,7 +81,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
          test::DropRoot();
          SaveAndExit(pane);
        },
-       kWriteProtected},
+       "No permission to write in /[^\n]*/quorvan-test-[^/\n]*\\.\n"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);

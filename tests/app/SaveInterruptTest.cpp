@@ -50,10 +50,14 @@ TEST(SaveInterrupt, AFailingStepLeavesTheOldFileAndNothingElse) {
         };
         const Status status = WriteFileAtomically(dir / "v.yep", bytes, steps);
         ASSERT_FALSE(status.ok());
-        // Write protection shows when the target is looked at or the new file is made.
-        const bool protection = (error == EACCES || error == EPERM || error == EROFS) &&
+        // Write protection shows when the target is looked at or the new file is made; a new
+        // file refused by permissions names the folder it was to go into.
+        const bool refused = error == EACCES || error == EPERM;
+        const bool protection = (refused || error == EROFS) &&
                                 (step == test::SaveStep::Inspect || step == test::SaveStep::Create);
-        if (protection) {
+        if (protection && refused && step == test::SaveStep::Create) {
+          EXPECT_EQ(status.message(), "No permission to write in " + Utf8Text(dir.path()) + ".");
+        } else if (protection) {
           EXPECT_EQ(status.message(), kWriteProtected);
         } else {
           EXPECT_NE(status.message().find(std::strerror(error)), std::string::npos) << status.message();

@@ -198,6 +198,29 @@ TEST_F(Cli, NamesAndSearchTextAreTypedInTheLocalesEncoding) {
 #endif
 
 #ifndef _WIN32
+// A folder whose permissions refuse a new file is named, for a new file and for one replaced;
+// nothing is written.
+TEST_F(Cli, AFolderWithoutWritePermissionIsNamed) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string in = Fixture("in.yep", test::BuildFile(test::ThreeVoices()));
+  std::filesystem::create_directory(dir / "locked");
+  const std::string locked = Utf8Text(dir / "locked");
+  Fixture("locked/old.yep", test::BuildFile(test::ThreeVoices()));
+  std::filesystem::permissions(dir / "locked" / "old.yep", std::filesystem::perms(0666));
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms(0555));
+  for (const std::string& out : {locked + "/new.yep", locked + "/old.yep"}) {
+    SCOPED_TRACE(out);
+    const std::string err = test::AsNobody([&] {
+      const Result r = Run({"rename", in, "1", "Ours", "-o", out});
+      return std::to_string(r.exit) + " " + r.err;
+    });
+    EXPECT_EQ(err, "1 " + out + ": No permission to write in " + locked + ".\n");
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "locked" / "old.yep"), test::ReadBytes(in));
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms(0755));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "locked"), {}), 1) << "nothing left beside old.yep";
+}
+
 // A group member saving a file of another user: saved, the group kept, the new owner named.
 TEST_F(Cli, ASaveThatCannotKeepTheOwnerSaysWhomTheFileBelongsToNow) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give the file another owner";

@@ -747,6 +747,14 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
+#ifndef _WIN32
+  // A folder that refuses new files, even to an administrator, is named.
+  if (QFile probe(QStringLiteral("/sys/quorvan-probe.yep")); !probe.open(QIODevice::WriteOnly)) {
+    win.dialogs.saveNames.push_back(QStringLiteral("/sys/out.yep"));
+    QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("No permission to write in /sys."));
+  }
+#endif
 }
 
 // Another program rewrote the opened file: the save over it asks after the overwrite

@@ -84,7 +84,7 @@ TEST(WritePaneFile, ATargetHeldOpenStaysAsItWasAndNoTemporaryFileIsLeft) {
 }
 
 // Wine shows the Unix root as drive Z:, and even an administrator cannot create a file in /sys.
-TEST(WritePaneFile, AFolderThatRefusesNewFilesGivesTheWriteProtectionMessage) {
+TEST(WritePaneFile, AFolderThatRefusesNewFilesIsNamed) {
   const std::filesystem::path folder = L"Z:\\sys";
   const DWORD attributes = ::GetFileAttributesW(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -92,7 +92,7 @@ TEST(WritePaneFile, AFolderThatRefusesNewFilesGivesTheWriteProtectionMessage) {
   }
   Pane pane = PaneWithVoices();
   pane.SavePath = Utf8Text(folder / "音色.yep");
-  EXPECT_EQ(WritePaneFile(pane).message(), kWriteProtected);
+  EXPECT_EQ(WritePaneFile(pane).message(), "No permission to write in Z:\\sys.");
   EXPECT_FALSE(std::filesystem::exists(folder / "音色.yep"));
 }
 
