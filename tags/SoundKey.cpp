@@ -1,5 +1,8 @@
 #include "SoundKey.h"
 
+#include <bit>
+#include <cstring>
+
 namespace quorvan {
 
 SoundKey KeyOf(const SoundFingerprint& print) {
@@ -11,14 +14,21 @@ SoundKey KeyOf(const SoundFingerprint& print) {
   return key;
 }
 
+namespace {
+
+// The eight bytes at `at` as a big-endian number.
+std::uint64_t BigEndian64(const unsigned char* at) {
+  std::uint64_t value;
+  std::memcpy(&value, at, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+  return value;
+}
+
+}  // namespace
+
 std::optional<SoundFingerprint> PrintOfKey(std::span<const unsigned char> key) {
   if (key.size() != 16) return std::nullopt;
-  SoundFingerprint print;
-  for (int i = 0; i < 8; ++i) {
-    print.high = print.high << 8 | key[i];
-    print.low = print.low << 8 | key[8 + i];
-  }
-  return print;
+  return SoundFingerprint{BigEndian64(key.data() + 8), BigEndian64(key.data())};
 }
 
 std::string PrintHex(const SoundFingerprint& print) {
