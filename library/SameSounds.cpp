@@ -8,7 +8,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "InPieces.h"
+#include "ops/InPieces.h"
 #include "SoundFile.h"
 #include "format/BankCodes.h"
 

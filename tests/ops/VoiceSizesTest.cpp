@@ -109,6 +109,37 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
   EXPECT_GT(refused, 20);  // voices whose codes no entry carries
 }
 
+// Enough voices that their figures are shared out among threads: each is the figure of the
+// voice's copy alone, and so the one its selection of one gives (blocks the target holds
+// found, voices whose codes no entry carries refused).
+TEST(VoiceSizes, ManyVoicesEachGetTheirOwnFigure) {
+  TestFile f;
+  for (std::uint16_t w = 0; w < 300; ++w) {
+    f.waves.push_back({{{{test::AddBlock(f, 16 + 2 * (w % 4), static_cast<Byte>(w))}}}});
+    f.entries.push_back({1, static_cast<Byte>(w / 128), static_cast<Byte>(w % 128), {w}});
+  }
+  for (std::size_t v = 0; v < 700; ++v) {
+    const bool own = v % 7 != 6;  // every seventh voice has codes that no entry carries
+    f.voices.push_back({std::to_string(v), Byte(own ? 1 : 2), static_cast<Byte>(v % 300 / 128), static_cast<Byte>(v % 300 % 128)});
+  }
+  const Document source = test::BuildDocument(f);
+  f.voices.resize(40);
+  f.entries.resize(40);
+  f.waves.resize(40);
+  const Document target = test::BuildDocument(f);  // holds the blocks of the first 40 waves
+  const FreedSizes from(source), into(target);
+  const AddedSizes sizes(from, into);
+  const std::vector<Added> added = sizes.PerVoice();
+  ASSERT_EQ(added.size(), 700u);
+  for (std::size_t n = 1; n <= added.size(); ++n) {
+    const std::size_t one[] = {n};
+    ExpectSame(added[n - 1], sizes.Selection(one), "voice " + std::to_string(n));
+    EXPECT_EQ(added[n - 1].voice, n);
+  }
+  EXPECT_LT(*added[0].bytes, *added[296].bytes);  // a block of one length, in the target only for voice 1
+  EXPECT_FALSE(added[6].bytes);
+}
+
 // Runs of voices from two sources copied in turn (a, b, a): each figure against the target as
 // the runs before it left it, blocks that an earlier run brought from the other file not
 // added again; the first refusal is the one that run's copy gives.
