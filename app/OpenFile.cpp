@@ -9,7 +9,10 @@ namespace quorvan {
 
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen) {
   std::error_code ec;
-  if (!chosen || chosen->empty() || !std::filesystem::exists(Utf8Path(*chosen), ec)) return false;
+  // A link is for the read to take or refuse, whatever it leads to (itself, or nothing).
+  if (!chosen || chosen->empty() || !std::filesystem::exists(std::filesystem::symlink_status(Utf8Path(*chosen), ec))) {
+    return false;
+  }
   pane.PanePath = *chosen;
   lastPath = pane.PanePath;
   return true;

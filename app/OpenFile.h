@@ -11,9 +11,10 @@
 namespace quorvan {
 
 // After the open dialog (`chosen` is nullopt when it was cancelled or failed). True when the
-// chosen file exists and the window should go on with LoadPaneFile: PanePath becomes the
-// chosen name and LastPath too, so that the next open dialog starts in its folder. A
-// cancelled dialog or a name of no file changes nothing: the pane keeps its file and edits.
+// chosen file exists (or is a link, whatever it leads to) and the window should go on with
+// LoadPaneFile: PanePath becomes the chosen name and LastPath too, so that the next open
+// dialog starts in its folder. A cancelled dialog or a name of no file changes nothing: the
+// pane keeps its file and edits.
 bool AfterOpenDialog(Pane& pane, std::string& lastPath, const std::optional<std::string>& chosen);
 
 // The folder the open dialog starts in: LastPath up to and including its last separator

@@ -33,7 +33,9 @@ Status Refusal(Step step, const std::error_code& ec, bool existed, const std::fi
   // A rename or write refused later is no write protection (on Windows: a target another
   // program holds open).
   if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
-  std::string reason = ec == std::errc::not_a_directory ? "Not a folder" : ec.message();
+  std::string reason = ec == std::errc::not_a_directory                  ? "Not a folder"
+                       : ec == std::errc::too_many_symbolic_link_levels ? "It is a link that leads to itself"
+                                                                         : ec.message();
   if (step == Step::Create) {
     reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
                  ? "Its folder does not exist"

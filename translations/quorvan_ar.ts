@@ -813,6 +813,18 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>لم تتغير الوسوم: لا يملك أي صوت محدد صوتًا يمكن وسمه (إدخال معلمات).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>الملف %1 رابط يشير إلى نفسه.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>إنه رابط يشير إلى نفسه</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>لم يُحفظ %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

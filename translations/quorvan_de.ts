@@ -781,6 +781,18 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>Die Tags wurden nicht geändert: Keine der ausgewählten Voices hat einen Klang zum Markieren (einen Parametereintrag).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>Die Datei %1 ist eine Verknüpfung, die auf sich selbst zeigt.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>sie ist eine Verknüpfung, die auf sich selbst zeigt</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>%1 wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

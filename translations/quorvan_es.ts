@@ -781,6 +781,18 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>No se cambiaron las etiquetas: ninguna voz seleccionada tiene un sonido que marcar (una entrada de parámetros).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>El archivo %1 es un enlace que lleva a sí mismo.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>es un enlace que lleva a sí mismo</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>%1 no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

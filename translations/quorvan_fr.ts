@@ -781,6 +781,18 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>Les étiquettes n&apos;ont pas été modifiées : aucune sonorité sélectionnée n&apos;a de son à marquer (une entrée de paramètres).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>Le fichier %1 est un lien qui mène à lui-même.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>c&apos;est un lien qui mène à lui-même</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>%1 n&apos;a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

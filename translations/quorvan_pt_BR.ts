@@ -781,6 +781,18 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>As etiquetas não foram alteradas: nenhuma voz selecionada tem um som para marcar (uma entrada de parâmetros).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>O arquivo %1 é um link que leva a si mesmo.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>é um link que leva a si mesmo</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>%1 não foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

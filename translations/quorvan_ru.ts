@@ -789,6 +789,18 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>Метки не изменены: ни у одного выбранного тембра нет звучания, которое можно отметить (записи параметров).</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>Файл %1 — ссылка, ведущая на саму себя.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>это ссылка, ведущая на саму себя</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>Файл %1 не сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

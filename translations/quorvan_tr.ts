@@ -773,6 +773,18 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
         <source>The tags were not changed: no selected voice has a sound to mark (a parameter entry).</source>
         <translation>Etiketler değiştirilmedi: seçili seslerin hiçbirinde işaretlenecek bir tını (parametre girdisi) yok.</translation>
     </message>
+    <message>
+        <source>The file %1 is a link that leads to itself.</source>
+        <translation>%1 dosyası kendisine yönlenen bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to itself</source>
+        <translation>kendisine yönlenen bir bağlantı</translation>
+    </message>
+    <message>
+        <source>%1 was not saved.</source>
+        <translation>%1 kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>

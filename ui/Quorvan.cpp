@@ -530,6 +530,8 @@ void Quorvan::OpenFile(int p, const std::string& path) {
       const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
       lastPath_ = ec ? path : Utf8Text(absolute);  // the open dialog starts beside it
       LoadPaneFile(p, previous);
+    } else if (ec == std::errc::too_many_symbolic_link_levels) {
+      dialogs_.Message(this, tr("The file %1 is a link that leads to itself.").arg(PathText(path)), MessageIcon::Error);
     } else {
       ForgetRecentFile(Q(path));
       dialogs_.Message(this, tr("The file %1 does not exist.").arg(PathText(path)), MessageIcon::Error);
@@ -562,8 +564,9 @@ void Quorvan::StartUp(const StartupFolders& folders) {
   ShowTitle();
 }
 
-// The file named, what is wrong in plain words, and below it the reader's own detail.
-QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
+// The file named, what is wrong in plain words, and below it the reader's own detail. `path`
+// is the file refused.
+QString Quorvan::OpenRefusal(const QString& name, const std::string& path, const Status& status) const {
   const QString message = Q(status.message());
   if (status.code() == StatusCode::NoMemory) return message;  // names the file and what it needs
   // The reader's refusals put their kind on the first line (the same for the CLI's scripts)
@@ -573,7 +576,10 @@ QString Quorvan::OpenRefusal(const QString& name, const Status& status) const {
   if (status.code() == StatusCode::BadFile) {
     plain = tr("it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged");
   } else if (status.code() == StatusCode::CannotBeRead) {
-    plain = tr("it cannot be read");
+    std::error_code ec;
+    const bool loop = std::filesystem::status(Utf8Path(path), ec).type() == std::filesystem::file_type::none &&
+                      ec == std::errc::too_many_symbolic_link_levels;
+    plain = loop ? tr("it is a link that leads to itself") : tr("it cannot be read");
   }
   const QString text = tr("%1 cannot be opened: %2.").arg(name, plain);
   return detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail;
@@ -593,9 +599,10 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
     AddRecentFile(Q(pane_[p].PanePath));
   } else {
     const QString name = PathText(pane_[p].FileName);
+    const QString refusal = OpenRefusal(name, pane_[p].PanePath, status);
     pane_[p].PanePath = previousPath;
     pane_[p].FileName = previousName;
-    dialogs_.Message(this, OpenRefusal(name, status), MessageIcon::Error);
+    dialogs_.Message(this, refusal, MessageIcon::Error);
   }
   view_[p]->Show();
   sizes_->Forget(p);
@@ -665,7 +672,10 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged, &notice);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
-    dialogs_.Message(this, Q(status.message()), MessageIcon::Error);
+    // The file named, then why it was not saved.
+    const QString name = PathText(PathFileName(pane_[p].SavePath));
+    dialogs_.Message(this, tr("%1 was not saved.").arg(name) + QStringLiteral("\n\n") + Q(status.message()),
+                     MessageIcon::Error);
     return false;
   }
   history_.Saved(p);

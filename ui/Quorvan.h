@@ -205,8 +205,8 @@ class Quorvan final : public QMainWindow {
   // "File is too big." with by how much and what to do, when pane p's file is at or past its
   // model's limit; false when it is within.
   bool RefusedTooBig(int p);
-  // The message of a file `name` that could not be opened with `status`.
-  QString OpenRefusal(const QString& name, const Status& status) const;
+  // The message of a file `name` (at `path`) that could not be opened with `status`.
+  QString OpenRefusal(const QString& name, const std::string& path, const Status& status) const;
   // Message box with a warning icon and the application title.
   void Refuse(const QString& text);
   // The current voice (from 1) of the active pane, or 0 after showing `refusal`.

@@ -746,13 +746,14 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file could not be saved: Is a directory.\nNo file was written."));
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("%1 was not saved.\n\nThe file could not be saved: Is a directory.\n"
+                                                     "No file was written.").arg(QFileInfo(win.dir.path()).fileName()));
 #ifndef _WIN32
   // A folder that refuses new files, even to an administrator, is named.
   if (QFile probe(QStringLiteral("/sys/quorvan-probe.yep")); !probe.open(QIODevice::WriteOnly)) {
     win.dialogs.saveNames.push_back(QStringLiteral("/sys/out.yep"));
     QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
-    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("No permission to write in /sys."));
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("out.yep was not saved.\n\nNo permission to write in /sys."));
   }
 #endif
 }
@@ -813,6 +814,22 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
     QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("p.yep cannot be opened: it cannot be read.\n\nNot a regular file."));
   }
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
+  // A link that leads to itself, opened through the dialog and by its path, and saved over.
+  const QString loop = win.dir.filePath(QStringLiteral("loop.yep"));
+  QVERIFY(QFile::link(loop, loop));
+  win.dialogs.openNames.push_back(loop);
+  QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(),
+           QStringLiteral("loop.yep cannot be opened: it is a link that leads to itself.\n\n%1.").arg(QString::fromLocal8Bit(std::strerror(ELOOP))));
+  win.w->OpenFile(0, loop);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file %1 is a link that leads to itself.").arg(loop));
+  win.dialogs.saveNames.push_back(loop);
+  win.dialogs.yesNo.push_back(true);
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
+  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("loop.yep was not saved.\n\nThe file could not be saved: It is a link "
+                                                     "that leads to itself.\nNo file was written."));
+  QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
 #endif
 }
