@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "Command.h"
 #include "Console.h"
@@ -22,6 +21,7 @@
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
+#include "ops/InPieces.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SameSounds.h"
@@ -352,15 +352,8 @@ int Missing(const Invocation& call) {
       shapeFailures[i] = std::current_exception();
     }
   };
-  {
-    std::optional<std::jthread> beside;
-    try {
-      beside.emplace(read, 1);
-    } catch (const std::system_error&) {
-    }
-    read(0);
-    if (!beside) read(1);
-  }
+  // The second file on a thread beside where one starts in time, else on this one after the first.
+  InPieces(2, 1, 1, [&] { return [&](std::size_t i, std::size_t) { read(static_cast<int>(i)); }; });
   for (const std::exception_ptr& failure : readFailures) {
     if (failure) std::rethrow_exception(failure);
   }

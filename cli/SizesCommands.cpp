@@ -3,12 +3,11 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "Command.h"
 #include "KeptMemory.h"
 #include "Support.h"
+#include "ops/InPieces.h"
 #include "system/CannotBeRead.h"
 #include "text/EscapedText.h"
 #include "ops/VoiceSizes.h"
@@ -23,47 +22,37 @@ namespace {
 // files have, nothing else.
 int Sizes(const Invocation& call) {
   KeepFreedMemory();  // the figures are worked out in buffers freed as the command ends
-  // The target is read, checked and listed on a thread beside while the file's own figures
-  // are worked out; the refusals are told in the order of the operands.
-  Pane file, target;
-  std::string targetRefusal;
-  std::optional<FreedSizes> targetSizes;
-  std::exception_ptr failure;
-  const auto readTarget = [&] {
-    try {
-      targetRefusal = Loaded(call.operands[1], target, WaveData::Map);
-      if (targetRefusal.empty()) targetSizes.emplace(target.doc);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  };
-  std::optional<FreedSizes> freed;
-  std::string refusal;
-  {
-    std::optional<std::jthread> beside;
-    if (call.operands.size() == 2) {
+  // Each file is read, checked and given its figures on a thread of its own where a second
+  // one starts in time (else this one takes the target too); the refusals are told in the
+  // order of the operands.
+  Pane panes[2];
+  std::string refusals[2];
+  std::optional<FreedSizes> sizes[2];
+  std::exception_ptr failures[2];
+  const std::size_t files = call.operands.size();
+  InPieces(files, 1, files - 1, [&] {
+    return [&](std::size_t i, std::size_t) {
       try {
-        beside.emplace(readTarget);
-      } catch (const std::system_error&) {
+        refusals[i] = Loaded(call.operands[i], panes[i], WaveData::Map);
+        if (!refusals[i].empty()) return;
+        sizes[i].emplace(panes[i].doc);
+        if (i == 0) refusals[0] = sizes[0]->Refusal();  // the target's makes every copy figure "-"
+      } catch (...) {
+        failures[i] = std::current_exception();
       }
-    }
-    refusal = Loaded(call.operands[0], file, WaveData::Map);
-    if (refusal.empty()) {
-      freed.emplace(file.doc);
-      refusal = freed->Refusal();
-    }
-    if (call.operands.size() == 2 && !beside) readTarget();
+    };
+  });
+  for (std::size_t i = 0; i < files; ++i) {
+    if (failures[i]) std::rethrow_exception(failures[i]);
+    if (!refusals[i].empty()) return Refuse(refusals[i]);
   }
-  if (!refusal.empty()) return Refuse(refusal);
-  if (failure) std::rethrow_exception(failure);
-  if (!targetRefusal.empty()) return Refuse(targetRefusal);
+  const FreedSizes* freed = &*sizes[0];
   const std::vector<std::size_t>& perVoice = freed->PerVoice();
-  const std::vector<Added> added = targetSizes ? AddedSizes(*freed, *targetSizes).PerVoice() : std::vector<Added>();
+  const std::vector<Added> added = files == 2 ? AddedSizes(*freed, *sizes[1]).PerVoice() : std::vector<Added>();
   // A mapped file shows what another program writes into it meanwhile: the figures of a file
   // that changed are refused.
-  const Pane* read[] = {&file, &target};
-  for (std::size_t i = 0; i < call.operands.size(); ++i) {
-    if (const std::error_code e = ReadFileIntact(read[i]->doc)) {
+  for (std::size_t i = 0; i < files; ++i) {
+    if (const std::error_code e = ReadFileIntact(panes[i].doc)) {
       return Refuse(EscapedPath(call.operands[i]) + ": " + CannotBeRead(e));
     }
   }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "ops/InPieces.h"
 #include "SoundFile.h"
@@ -85,25 +84,13 @@ std::size_t HelpersPerFile() {
 void MakeBoth(const Document& a, const Document& b, SoundPrints prints, std::optional<SoundFile>& x,
               std::optional<SoundFile>& y, const std::atomic<bool>* stop = nullptr) {
   const std::size_t helpers = HelpersPerFile();
-  std::exception_ptr failure;
-  {
-    std::optional<std::jthread> beside;
-    try {
-      if (!y) {
-        beside.emplace([&] {
-          try {
-            y.emplace(b, prints, stop, helpers);
-          } catch (...) {
-            failure = std::current_exception();
-          }
-        });
-      }
-    } catch (const std::system_error&) {
-    }
-    if (!x) x.emplace(a, prints, stop, helpers);
-    if (!beside && !y) y.emplace(b, prints, stop, helpers);
-  }
-  if (failure) std::rethrow_exception(failure);
+  const std::pair<const Document*, std::optional<SoundFile>*> files[] = {{&a, &x}, {&b, &y}};
+  // The second on a thread beside where one starts in time, else on this one after the first.
+  InPieces(2, 1, x || y ? 0 : 1, [&] {
+    return [&](std::size_t i, std::size_t) {
+      if (!*files[i].second) files[i].second->emplace(*files[i].first, prints, stop, helpers);
+    };
+  });
 }
 
 struct BothFiles {
