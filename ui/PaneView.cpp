@@ -12,7 +12,8 @@
 #include "ShortenedLabel.h"
 #include "app/SizeText.h"
 #include "app/Pane.h"
-#include "editors/VoiceCodes.h"
+#include "editors/VoiceSetBlock.h"
+#include "format/BankCodes.h"
 #include "format/ParseFile.h"
 #include "app/SizeGauge.h"
 #include "ops/DeleteVoice.h"
@@ -122,36 +123,50 @@ void PaneView::ShowRows() {
   for (int row = first; row < first + kept; ++row) {
     if (!shows(row, row)) voiceList->item(row)->setText(NameText(names[static_cast<std::size_t>(row)]));
   }
-  if (had > has) voiceList->model()->removeRows(first + kept, had - has);
+  const bool inStep = codes_.size() == static_cast<std::size_t>(had);
+  if (had > has) {
+    voiceList->model()->removeRows(first + kept, had - has);
+    if (inStep) codes_.erase(codes_.begin() + first + kept, codes_.begin() + first + kept + had - has);
+  }
   if (has > had) {
     QStringList added;
     for (int n = first + kept; n < first + kept + has - had; ++n) added << NameText(names[static_cast<std::size_t>(n)]);
     voiceList->insertItems(first + kept, added);
+    if (inStep) codes_.insert(codes_.begin() + first + kept, static_cast<std::size_t>(has - had), std::nullopt);
   }
   ShowCodes(0, has - 1);  // an undone codes edit changes no name
 }
 
 namespace {
 
-QString CodesText(const Document& doc, std::size_t n) {
-  const CodeTexts codes = VoiceCodeTexts(doc, n);
-  return Q(codes.msb + "-" + codes.lsb + "-" + codes.pc);
+// As VoiceCodeTexts writes them, joined: "063-000-001".
+QString CodesText(const BankCodes& codes) {
+  const unsigned values[] = {codes[0], codes[1], static_cast<unsigned>(ProgramShown(codes[2]))};
+  QChar text[11];
+  for (int i = 0; i < 3; ++i) {
+    text[i * 4] = QChar(u'0' + values[i] / 100 % 10);
+    text[i * 4 + 1] = QChar(u'0' + values[i] / 10 % 10);
+    text[i * 4 + 2] = QChar(u'0' + values[i] % 10);
+    if (i < 2) text[i * 4 + 3] = QChar(u'-');
+  }
+  return QString(text, 11);
 }
 
 }  // namespace
 
-// Told to the view as one change of those rows, as the row sizes are.
-// Only the rows whose codes differ are set, and told to the view as one change of the span
-// between them, as the row sizes are.
+// Only the rows whose codes differ from what they show are set, and told to the view as one
+// change of the span between them, as the row sizes are.
 void PaneView::ShowCodes(int first, int last) {
+  if (codes_.size() != static_cast<std::size_t>(voiceList->count())) codes_.assign(static_cast<std::size_t>(voiceList->count()), std::nullopt);
   QAbstractItemModel* model = voiceList->model();
   const bool wasBlocked = model->blockSignals(true);
   int changedFirst = last + 1, changedLast = first - 1;
   for (int row = first; row <= last; ++row) {
-    const QString codes = CodesText(pane_.doc, static_cast<std::size_t>(row) + 1);
-    QListWidgetItem* item = voiceList->item(row);
-    if (item->data(kCodesRole).toString() == codes) continue;
-    item->setData(kCodesRole, codes);
+    const BankCodes codes = VoiceBankCodes(pane_.doc.image, pane_.doc.index, static_cast<std::size_t>(row) + 1);
+    std::optional<BankCodes>& shown = codes_[static_cast<std::size_t>(row)];
+    if (shown == codes) continue;
+    voiceList->item(row)->setData(kCodesRole, CodesText(codes));
+    shown = codes;
     changedFirst = std::min(changedFirst, row);
     changedLast = row;
   }
@@ -172,6 +187,7 @@ void PaneView::ShowAddedVoices() {
   for (std::size_t n = static_cast<std::size_t>(first) + 1; n <= voices; ++n) {
     names.push_back(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
   }
+  if (codes_.size() == static_cast<std::size_t>(first)) codes_.resize(codes_.size() + static_cast<std::size_t>(names.size()));
   voiceList->addItems(names);
   ShowCodes(first, voiceList->count() - 1);
   if (voiceList->count() > first) voiceList->ScrollToRows(first, voiceList->count() - 1);
@@ -204,6 +220,7 @@ void PaneView::ShowMarks(const SoundMarks& marks) { rows_->ReadMarks(&marks, p_)
 void PaneView::StartLoad(const QString& name) {
   Remember({}, -1);
   voiceList->clear();
+  codes_.clear();
   voiceList->setFocus();
   fileNameBox->setText(name);
 }
@@ -219,7 +236,9 @@ void PaneView::RemoveRows(const std::vector<int>& rows) {
   for (auto end = rows.rbegin(); end != rows.rend();) {
     auto first = end;
     while (first + 1 != rows.rend() && *(first + 1) == *first - 1) ++first;
+    const bool inStep = codes_.size() == static_cast<std::size_t>(voiceList->count());
     voiceList->model()->removeRows(*first, *end - *first + 1);
+    if (inStep) codes_.erase(codes_.begin() + *first, codes_.begin() + *end + 1);
     end = first + 1;
   }
   const int selected =
@@ -233,8 +252,17 @@ void PaneView::MoveRows(const std::vector<int>& rows, int before) {
   std::vector<std::size_t> numbers;
   for (const int row : rows) numbers.push_back(static_cast<std::size_t>(row) + 1);
   const int start = static_cast<int>(MovedBlockStart(numbers, static_cast<std::size_t>(before) + 1)) - 1;
+  const bool inStep = codes_.size() == static_cast<std::size_t>(voiceList->count());
   std::vector<QListWidgetItem*> block;
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) block.insert(block.begin(), voiceList->takeItem(*row));
+  std::vector<std::optional<BankCodes>> blockCodes;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    block.insert(block.begin(), voiceList->takeItem(*row));
+    if (inStep) {
+      blockCodes.insert(blockCodes.begin(), codes_[static_cast<std::size_t>(*row)]);
+      codes_.erase(codes_.begin() + *row);
+    }
+  }
+  if (inStep) codes_.insert(codes_.begin() + start, blockCodes.begin(), blockCodes.end());
   std::vector<int> moved;
   for (std::size_t i = 0; i < block.size(); ++i) {
     voiceList->insertItem(start + static_cast<int>(i), block[i]);

@@ -8,6 +8,7 @@
 // (the gauge of a pane sits beside the window's command buttons), so the view is an object
 // beside them rather than a widget around them.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include "ShortenedLabel.h"
+#include "format/BankCodes.h"
 #include "history/EditHistory.h"
 
 class QLabel;
@@ -119,6 +121,9 @@ class PaneView final : public QObject {
   const Pane& pane_;
   const int p_;
   RowSizeDelegate* rows_;
+  // The codes each row shows, kept in step with the rows (none: not known): after an undo or
+  // a redo, only the rows whose voice's codes differ are set.
+  std::vector<std::optional<BankCodes>> codes_;
   std::vector<int> rememberedRows_;
   int rememberedCurrent_ = -1;
   bool restoreOnFocus_;

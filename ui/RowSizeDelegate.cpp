@@ -71,6 +71,35 @@ QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
   return text;
 }
 
+const RowSizeDelegate::Columns& RowSizeDelegate::ColumnsOf(const QStyleOptionViewItem& option) const {
+  if (!columns_ || columns_->font != option.font) {
+    const QFontMetrics& metrics = option.fontMetrics;
+    // The codes in a column of their own, as wide as the widest size figure; in front of them
+    // the marks.
+    columns_ = Columns{option.font, metrics.horizontalAdvance(QStringLiteral("000.0 KB")) + 12,
+                       metrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12,
+                       metrics.horizontalAdvance(QStringLiteral("=")) + 8};
+    texts_.clear();
+  }
+  return *columns_;
+}
+
+void RowSizeDelegate::DrawAtEnd(QPainter* painter, const QRect& cell, Qt::LayoutDirection direction,
+                                const QString& text) const {
+  if (text.isEmpty()) return;
+  if (texts_.size() > 4096) texts_.clear();  // sizes and codes of many files
+  auto known = texts_.find(text);
+  if (known == texts_.end()) {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), painter->font());
+    known = texts_.insert(text, laid);
+  }
+  const QSizeF size = known->size();
+  const qreal x = direction == Qt::RightToLeft ? cell.left() : cell.right() + 1 - size.width();
+  painter->drawStaticText(QPointF(x, cell.top() + (cell.height() - size.height()) / 2), *known);
+}
+
 void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
   const QString size = index.data(kSizeRole).toString();
@@ -87,24 +116,21 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const QColor full = TextColour(row);
   QColor colour = full;
   colour.setAlphaF(selected ? 0.75 : 0.5);
+  const Columns& columns = ColumnsOf(option);
   painter->save();
+  painter->setFont(option.font);
   painter->setPen(colour);
   painter->setLayoutDirection(Qt::LeftToRight);  // "148 B" and "063-000-001" read left to right everywhere
   // Laid out from the row's end: its right in a left-to-right window, its left in a mirrored one.
   const QRect text = option.rect.adjusted(0, 0, -6, 0);
-  const Qt::Alignment end = QStyle::visualAlignment(option.direction, Qt::AlignRight | Qt::AlignVCenter);
   const auto before = [&](int cut) { return QStyle::visualRect(option.direction, option.rect, text.adjusted(0, 0, -cut, 0)); };
-  painter->drawText(before(0), end, size);
-  // The codes in a column of their own, as wide as the widest size figure.
-  const int sizeColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000.0 KB")) + 12;
-  painter->drawText(before(sizeColumn), end, codes);
+  DrawAtEnd(painter, before(0), option.direction, size);
+  DrawAtEnd(painter, before(columns.size), option.direction, codes);
   // The marks in front of the codes' column, in the text's full colour: "=", then the star.
-  const int codesColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12;
   painter->setPen(full);
-  if (marked) painter->drawText(before(sizeColumn + codesColumn), end, QStringLiteral("="));
+  if (marked) DrawAtEnd(painter, before(columns.size + columns.codes), option.direction, QStringLiteral("="));
   if (favourite) {
-    const int markColumn = option.fontMetrics.horizontalAdvance(QStringLiteral("=")) + 8;
-    painter->drawText(before(sizeColumn + codesColumn + markColumn), end, QStringLiteral("\u2605"));
+    DrawAtEnd(painter, before(columns.size + columns.codes + columns.mark), option.direction, QStringLiteral("\u2605"));
   }
   painter->restore();
 }

@@ -6,9 +6,13 @@
 // that the row's tooltip adds), and in front of that a star for a favourite sound
 // (kFavouriteRole; its tags and note under kMarksRole, in the tooltip too).
 #include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +54,18 @@ class RowSizeDelegate final : public QStyledItemDelegate {
     bool operator==(const TextColourKey&) const = default;
   };
   QString MarkLine(const QModelIndex& index) const;
+  // The columns' widths in the rows' font, measured once for it.
+  struct Columns {
+    QFont font;
+    int size = 0, codes = 0, mark = 0;
+  };
+  const Columns& ColumnsOf(const QStyleOptionViewItem& option) const;
+  // `text` at the end of `cell` (its right, or its left in a mirrored row), in the middle of
+  // its height: laid out once (QStaticText) for all the rows that show it.
+  void DrawAtEnd(QPainter* painter, const QRect& cell, Qt::LayoutDirection direction, const QString& text) const;
+
+  mutable std::optional<Columns> columns_;
+  mutable QHash<QString, QStaticText> texts_;  // in the font of columns_
 
   mutable std::vector<std::pair<TextColourKey, QColor>> textColours_;
   const SoundMarks* marks_ = nullptr;

@@ -1,5 +1,6 @@
 #include "SoundMarks.h"
 
+#include <algorithm>
 #include <QListWidget>
 
 #include "Controls.h"
@@ -180,19 +181,39 @@ void SoundMarks::Keep(int p, const std::shared_ptr<DocumentSounds>& sounds) {
   if (kept.size() > kStatesKept) kept.pop_back();
 }
 
+namespace {
+
+// Pane p's marks in `marks`; null for none known.
+const std::vector<std::size_t>* MarksOf(const std::optional<SameSoundsBothWays>* marks, int p) {
+  if (marks == nullptr || !*marks) return nullptr;
+  return p == 0 ? &(*marks)->ofA : &(*marks)->ofB;
+}
+
+// Whether the rows show a "=" by `a` where they show one by `b`, and only there (none known
+// look as none found).
+bool PaintedAlike(const std::vector<std::size_t>* a, const std::vector<std::size_t>* b) {
+  const auto marked = [](const std::vector<std::size_t>* of, std::size_t row) {
+    return of != nullptr && row < of->size() && (*of)[row] != 0;
+  };
+  const std::size_t rows = std::max(a ? a->size() : 0, b ? b->size() : 0);
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (marked(a, row) != marked(b, row)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Only a list whose rows show other marks is painted again.
 void SoundMarks::Show(std::shared_ptr<const Marks> marks) {
-  const bool had = Of(0) != nullptr;
-  shown_ = std::move(marks);
-  if (had || Of(0)) {
-    for (PaneView* view : views_) view->voiceList->viewport()->update();
+  const std::shared_ptr<const Marks> before = std::exchange(shown_, std::move(marks));
+  for (int p = 0; p < 2; ++p) {
+    if (!PaintedAlike(MarksOf(before.get(), p), Of(p))) views_[p]->voiceList->viewport()->update();
   }
   if (Of(0)) emit Shown();
 }
 
-const std::vector<std::size_t>* SoundMarks::Of(int p) const {
-  if (!shown_ || !*shown_) return nullptr;
-  return p == 0 ? &(*shown_)->ofA : &(*shown_)->ofB;
-}
+const std::vector<std::size_t>* SoundMarks::Of(int p) const { return MarksOf(shown_.get(), p); }
 
 bool SoundMarks::Marked(int p, int row) const {
   const std::vector<std::size_t>* of = Of(p);

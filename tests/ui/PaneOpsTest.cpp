@@ -381,6 +381,40 @@ void PaneOpsTest::rowsShowTheVoicesCodes() {
   QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-005"}));
   win.w->Actions().undo->trigger();
   QCOMPARE(codes(win.list(0)), QStringList({"063-000-001", "063-001-128", "000-112-017"}));
+  // Rows removed, put back, moved and taken back: each row shows its own voice's codes.
+  const auto ofDocument = [&win] {
+    QStringList texts;
+    const Document& doc = win.w->PaneDocument(0);
+    for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
+      const CodeTexts c = VoiceCodeTexts(doc, n);
+      texts << QString::fromStdString(c.msb + "-" + c.lsb + "-" + c.pc);
+    }
+    return texts;
+  };
+  const std::function<void()> steps[] = {
+      [&] { win.w->Actions().redo->trigger(); },  // the codes edit again
+      [&] {
+        Click(win.list(0), 0);
+        QTest::keyRelease(win.list(0), Qt::Key_Delete);
+      },
+      [&] { win.w->Actions().undo->trigger(); },
+      [&] { PressDragRelease(win.list(0), 0, 2); },  // the first voice dragged onto the last row: behind it
+      [&] { win.w->Actions().undo->trigger(); },
+      [&] { win.w->Actions().redo->trigger(); },
+      [&] { win.w->Actions().undo->trigger(); },
+      [&] { win.w->Actions().undo->trigger(); },  // the codes edit taken back
+  };
+  QStringList seen;
+  for (const auto& step : steps) {
+    step();
+    seen << codes(win.list(0)).join(QLatin1Char(' '));
+    QCOMPARE(codes(win.list(0)), ofDocument());
+  }
+  // The steps did what they say: the rows changed on the way, and came back.
+  QCOMPARE(seen.front(), QStringLiteral("063-000-001 063-001-128 000-112-005"));
+  QCOMPARE(seen[1], QStringLiteral("063-001-128 000-112-005"));
+  QCOMPARE(seen[3], QStringLiteral("063-001-128 000-112-005 063-000-001"));
+  QCOMPARE(seen.back(), QStringLiteral("063-000-001 063-001-128 000-112-017"));
 }
 
 QTEST_MAIN(PaneOpsTest)
