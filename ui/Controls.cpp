@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "text/EscapedText.h"
+#include "text/Utf8Sequence.h"
 
 namespace quorvan::ui {
 
@@ -14,6 +15,40 @@ QString NameText(const std::string& bytes) {
   if (HasControlCharacter(bytes)) return Q(VisibleNameUtf8(bytes));
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+#ifdef _WIN32
+QString PathString(const std::string& path) { return Q(path); }
+std::string PathBytes(const QString& text) { return S(text); }
+#else
+QString PathString(const std::string& path) {
+  QString text;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t n = Utf8SequenceAt(path, at);
+    if (n == 0) {  // never an ASCII byte: those are characters of their own
+      text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(path[at])));
+      ++at;
+    } else {
+      text += QString::fromUtf8(path.data() + at, static_cast<qsizetype>(n));
+      at += n;
+    }
+  }
+  return text;
+}
+
+std::string PathBytes(const QString& text) {
+  std::string bytes;
+  qsizetype from = 0;  // the characters not written yet
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const bool paired = i > 0 && text[i - 1].isHighSurrogate();
+    if (c < 0xDC80 || c > 0xDCFF || paired) continue;
+    bytes += QStringView(text).mid(from, i - from).toUtf8().toStdString();
+    bytes += static_cast<char>(c - 0xDC00);
+    from = i + 1;
+  }
+  return bytes + QStringView(text).mid(from).toUtf8().toStdString();
+}
+#endif
 
 QString PathText(const std::string& utf8) {
   QString text = Q(utf8);

@@ -18,6 +18,13 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 // Paths and messages are UTF-8; voice names are one byte per character (Latin-1).
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string S(const QString& text) { return text.toStdString(); }
+// A path of the panes (its bytes as the system takes them on POSIX, UTF-8 on Windows) as the
+// dialogs, the menus and the settings take a name, and back, without losing a byte: on POSIX a
+// byte that is no part of a UTF-8 character stands as the lone surrogate U+DC80 + (byte -
+// 0x80), which no name typed holds (and which shows as a replacement character). Elsewhere,
+// and for UTF-8, as Q and S.
+QString PathString(const std::string& path);
+std::string PathBytes(const QString& text);
 // A voice name as the lists show it: a control character as a visible symbol.
 QString NameText(const std::string& bytes);
 // A file name or path (UTF-8) as the lists show it: a control character as a visible symbol,

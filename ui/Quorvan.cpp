@@ -514,7 +514,7 @@ void Quorvan::Change(int p) {
   }, SizesView::Figures::Same);
 }
 
-void Quorvan::OpenFile(int p, const QString& path) { OpenFile(p, S(path)); }
+void Quorvan::OpenFile(int p, const QString& path) { OpenFile(p, PathBytes(path)); }
 
 void Quorvan::OpenFile(int p, const std::string& path) {
   Run([this, p, path] {
@@ -533,7 +533,7 @@ void Quorvan::OpenFile(int p, const std::string& path) {
     } else if (ec == std::errc::too_many_symbolic_link_levels) {
       dialogs_.Message(this, tr("The file %1 is a link that leads to itself.").arg(PathText(path)), MessageIcon::Error);
     } else {
-      ForgetRecentFile(Q(path));
+      ForgetRecentFile(path);
       dialogs_.Message(this, tr("The file %1 does not exist.").arg(PathText(path)), MessageIcon::Error);
     }
   });
@@ -542,8 +542,8 @@ void Quorvan::OpenFile(int p, const std::string& path) {
 void Quorvan::Open(int p) {
   if (!MayDiscard(p)) return;
   const std::string previous = pane_[p].PanePath;
-  const std::optional<QString> name = dialogs_.OpenName(this, Q(OpenDialogFolder(lastPath_)));
-  if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt)) {
+  const std::optional<QString> name = dialogs_.OpenName(this, PathString(OpenDialogFolder(lastPath_)));
+  if (AfterOpenDialog(pane_[p], lastPath_, name ? std::optional<std::string>(PathBytes(*name)) : std::nullopt)) {
     LoadPaneFile(p, previous);
   }
 }
@@ -596,7 +596,7 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
   QApplication::restoreOverrideCursor();
   if (status.ok()) {
     history_.Opened(p);
-    AddRecentFile(Q(pane_[p].PanePath));
+    AddRecentFile(pane_[p].PanePath);
   } else {
     const QString name = PathText(pane_[p].FileName);
     const QString refusal = OpenRefusal(name, pane_[p].PanePath, status);
@@ -630,8 +630,8 @@ bool Quorvan::Save(int p) {
     return false;
   }
   const std::string lastPath = lastPath_;
-  const std::optional<QString> name = dialogs_.SaveName(this, Q(pane.SavePath));
-  SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(S(*name)) : std::nullopt);
+  const std::optional<QString> name = dialogs_.SaveName(this, PathString(pane.SavePath));
+  SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(PathBytes(*name)) : std::nullopt);
   if (next == SaveNext::AskOverwrite) {
     const bool yes = dialogs_.AskYesNo(
         this, tr("A file with this name already exists.\r\nDo you want to overwrite it?"), tr("Save As"),
@@ -681,7 +681,7 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   history_.Saved(p);
   ShowSavedFile(pane_[p]);
   view_[p]->fileNameBox->setText(Q(pane_[p].FileName));
-  AddRecentFile(Q(pane_[p].PanePath));
+  AddRecentFile(pane_[p].PanePath);
   // A file that could not keep its owner says so until the next message.
   if (notice.empty()) {
     statusBar()->showMessage(tr(kSaved), kSavedMessageMs);

@@ -58,7 +58,8 @@ class Quorvan final : public QMainWindow {
           std::size_t historyBudget = kHistoryBudget);
   ~Quorvan() override;
 
-  // Opens `path` into pane p as the open button does once a file is chosen.
+  // Opens `path` (as PathString gives a path) into pane p as the open button does once a file
+  // is chosen.
   void OpenFile(int p, const QString& path);
   // The same for a path as a pane holds it (PanePath): its bytes on POSIX, whatever they are,
   // UTF-8 on Windows.

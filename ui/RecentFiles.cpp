@@ -1,31 +1,69 @@
 #include "RecentFiles.h"
 
-#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
 
+#include <QByteArray>
+#include <QStringList>
+
+#include "Controls.h"
 #include "UserSettings.h"
+#include "system/Utf8Path.h"
 
 namespace quorvan::ui {
 namespace {
 
-const QString kRecentKey = QStringLiteral("recent/files");
+// The paths' bytes one after another, each ended by a zero byte (which no path holds). The
+// list of texts that earlier versions kept is read where there is no such list.
+const QString kRecentKey = QStringLiteral("recent/paths");
+const QString kRecentTextsKey = QStringLiteral("recent/files");
 
-void Keep(const QStringList& files) { UserSettings().setValue(kRecentKey, files); }
+void Keep(const std::vector<std::string>& files) {
+  QByteArray kept;
+  for (const std::string& file : files) kept.append(file.data(), static_cast<qsizetype>(file.size())).append('\0');
+  QSettings settings = UserSettings();
+  settings.setValue(kRecentKey, kept);
+  settings.remove(kRecentTextsKey);
+}
+
+// `path` as it is when it is absolute (its separators too), else from the working folder.
+std::string Absolute(const std::string& path) {
+  const std::filesystem::path file = Utf8Path(path);
+  if (file.is_absolute()) return path;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  return ec ? path : Utf8Text(absolute);
+}
 
 }  // namespace
 
-QStringList RecentFiles() { return UserSettings().value(kRecentKey).toStringList().mid(0, kRecentFiles); }
-
-void AddRecentFile(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList files = RecentFiles();
-  files.removeAll(absolute);
-  files.prepend(absolute);
-  Keep(files.mid(0, kRecentFiles));
+std::vector<std::string> RecentFiles() {
+  const QSettings settings = UserSettings();
+  std::vector<std::string> files;
+  if (settings.contains(kRecentKey)) {
+    const QByteArray kept = settings.value(kRecentKey).toByteArray();
+    for (qsizetype from = 0, end; (end = kept.indexOf('\0', from)) >= 0; from = end + 1) {
+      files.emplace_back(kept.constData() + from, static_cast<std::size_t>(end - from));
+    }
+  } else {
+    for (const QString& text : settings.value(kRecentTextsKey).toStringList()) files.push_back(S(text));
+  }
+  if (files.size() > static_cast<std::size_t>(kRecentFiles)) files.resize(kRecentFiles);
+  return files;
 }
 
-void ForgetRecentFile(const QString& path) {
-  QStringList files = RecentFiles();
-  files.removeAll(QFileInfo(path).absoluteFilePath());
+void AddRecentFile(const std::string& path) {
+  const std::string absolute = Absolute(path);
+  std::vector<std::string> files = RecentFiles();
+  std::erase(files, absolute);
+  files.insert(files.begin(), absolute);
+  if (files.size() > static_cast<std::size_t>(kRecentFiles)) files.resize(kRecentFiles);
+  Keep(files);
+}
+
+void ForgetRecentFile(const std::string& path) {
+  std::vector<std::string> files = RecentFiles();
+  std::erase(files, Absolute(path));
   Keep(files);
 }
 

@@ -1,7 +1,6 @@
 // The main window's commands as actions, the menu bar and the lists' context menus that list
 // them, and the buttons that run them.
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,13 +146,13 @@ void Quorvan::BuildMenus() {
 void Quorvan::ShowRecentFiles() {
   QMenu* menu = actions_.openRecent;
   menu->clear();
-  const QStringList files = RecentFiles();
-  if (files.isEmpty()) menu->addAction(tr("No recent files"))->setEnabled(false);
-  for (int i = 0; i < files.size(); ++i) {
-    const QString path = files[i];
-    QAction* entry = menu->addAction(tr("%1 %2").arg(i + 1).arg(PathText(S(QFileInfo(path).fileName()))));
-    entry->setStatusTip(PathText(S(path)));
-    entry->setToolTip(PathText(S(path)));
+  const std::vector<std::string> files = RecentFiles();
+  if (files.empty()) menu->addAction(tr("No recent files"))->setEnabled(false);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string path = files[i];
+    QAction* entry = menu->addAction(tr("%1 %2").arg(i + 1).arg(PathText(PathFileName(path))));
+    entry->setStatusTip(PathText(path));
+    entry->setToolTip(PathText(path));
     connect(entry, &QAction::triggered, this, [this, path] { OpenFile(activePane_, path); });
   }
 }

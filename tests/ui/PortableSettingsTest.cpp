@@ -2,6 +2,7 @@
 // library's folder, window places, recent files) in Quorvan.ini beside settings.ini and
 // writes nothing to the user's settings folder; an installed one keeps them there.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -50,7 +51,9 @@ void PortableSettingsTest::keptSettingsStayWithTheCopy() {
 
   const QSettings kept(portable ? besideFile : userFile, QSettings::IniFormat);
   QCOMPARE(kept.value(QStringLiteral("library/folder")).toString(), lib);
-  QCOMPARE(kept.value(QStringLiteral("recent/files")).toStringList(), QStringList{win.dir.filePath(QStringLiteral("f.yep"))});
+  // The recent files' paths as bytes, each ended by a zero byte.
+  QCOMPARE(kept.value(QStringLiteral("recent/paths")).toByteArray(),
+           QFile::encodeName(win.dir.filePath(QStringLiteral("f.yep"))) + '\0');
   QVERIFY(!kept.value(QStringLiteral("library/geometry")).toByteArray().isEmpty());
   QVERIFY(!kept.value(QStringLiteral("window/main")).toByteArray().isEmpty());
   QVERIFY2(!QFile::exists(portable ? userFile : besideFile), "settings written to the other place");

@@ -8,6 +8,9 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <filesystem>
+
+#include "Controls.h"
 #include "RecentFiles.h"
 #include "UserSettings.h"
 #include "WindowFixture.h"
@@ -48,6 +51,7 @@ class WindowActionsTest : public QObject {
   void buttonsRunTheirActionAndShowTheShortcut();
   void contextMenuHoldsEveryCommandOnVoices();
   void openRecentListsTheLastFilesNewestFirst();
+  void aNameThatIsNotUtf8IsSavedAndReopenedByItsBytes();
   void aboutNamesTheVersionAndLicence();
   void saveWritesThePaneBackToItsFile();
 };
@@ -220,7 +224,9 @@ void WindowActionsTest::openRecentListsTheLastFilesNewestFirst() {
   win.open(0, VoicesFile(kThree), QStringLiteral("f5.yep"));  // again: to the front, once
   opened.removeAll(win.dir.filePath(QStringLiteral("f5.yep")));
   opened.prepend(win.dir.filePath(QStringLiteral("f5.yep")));
-  QCOMPARE(RecentFiles(), opened.mid(0, kRecentFiles));
+  std::vector<std::string> expected;
+  for (const QString& file : opened.mid(0, kRecentFiles)) expected.push_back(S(file));
+  QCOMPARE(RecentFiles(), expected);
   QMenu* menu = win.w->Actions().openRecent;
   emit menu->aboutToShow();
   QCOMPARE(menu->actions().size(), qsizetype(kRecentFiles));
@@ -232,6 +238,41 @@ void WindowActionsTest::openRecentListsTheLastFilesNewestFirst() {
   menu->actions()[1]->trigger();
   QCOMPARE(Rows(win.list(1)), QStringList({"Fresh"}));
   QCOMPARE(win.w->View(1).fileNameBox->text(), QStringLiteral("f11.yep"));
+}
+
+// A file name whose bytes are not UTF-8 ("caf\xe9.yep", Latin-1), chosen in the save dialog
+// (a lone surrogate U+DC80 + (byte - 0x80) standing for each such byte), is saved under exactly
+// those bytes, proposed by them at the next Save As, kept by them for Open Recent, and opened
+// by them from there.
+void WindowActionsTest::aNameThatIsNotUtf8IsSavedAndReopenedByItsBytes() {
+#ifdef Q_OS_WIN
+  QSKIP("names are UTF-16 there");
+#else
+  Window win;
+  UserSettings().remove(QStringLiteral("recent"));
+  win.open(0, VoicesFile(kThree), QStringLiteral("src.yep"));
+  const std::string folder = S(win.dir.path()) + "/";
+  const std::string latin1 = folder + "caf\xe9.yep";
+  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) + QStringLiteral(".yep"));
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
+  QVERIFY(win.SavedNote());
+  QVERIFY(std::filesystem::is_regular_file(latin1));
+  QCOMPARE(win.w->PanePath(0), latin1);
+  QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("caf\uFFFD.yep"));
+  QCOMPARE(RecentFiles().front(), latin1);
+  // The next Save As proposes a name beside it, by its bytes.
+  QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
+  QCOMPARE(PathBytes(win.dialogs.savesProposed.back()), folder + "caf\xe9-new.yep");
+  // Open Recent shows it with a replacement character and opens it by its bytes.
+  QMenu* menu = win.w->Actions().openRecent;
+  emit menu->aboutToShow();
+  QCOMPARE(menu->actions()[0]->text(), QStringLiteral("1 caf\uFFFD.yep"));
+  win.list(1)->setFocus(Qt::TabFocusReason);
+  menu->actions()[0]->trigger();
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(win.w->PanePath(1), latin1);
+  QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
+#endif
 }
 
 void WindowActionsTest::aboutNamesTheVersionAndLicence() {
