@@ -35,6 +35,12 @@ std::optional<QString> ChosenName(Dialogs& dialogs, QWidget* parent, const QStri
   return name;
 }
 
+// The refusal of a file `name` that was not written: the file named, then why.
+QString NotSaved(const QString& name, const Status& status) {
+  return Quorvan::tr("%1 was not saved.").arg(PathText(S(QFileInfo(name).fileName()))) + QStringLiteral("\n\n") +
+         Q(status.message());
+}
+
 }  // namespace
 
 bool Quorvan::ExportSelection() {
@@ -50,7 +56,7 @@ bool Quorvan::ExportSelection() {
   Status status = ExtractVoices(pane.doc, voices, ModelOf(pane.doc), out);
   if (status.ok()) status = WriteFileAtomically(Utf8Path(S(*name)), out.image);
   if (!status.ok()) {
-    Refuse(Q(status.message()));
+    Refuse(NotSaved(*name, status));
     return false;
   }
   statusBar()->showMessage(tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size()))
@@ -84,7 +90,7 @@ bool Quorvan::ExportVoiceList() {
     status = Status::Fail(std::string("The voice list cannot be made: ") + e.what() + ".");
   }
   if (!status.ok()) {
-    Refuse(Q(status.message()));
+    Refuse(NotSaved(*name, status));
     return false;
   }
   statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(S(QFileInfo(*name).fileName()))),

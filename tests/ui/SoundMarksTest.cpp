@@ -237,7 +237,7 @@ void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
   win.list(0)->SelectRows({3}, 3);  // Lone, which has no parameter entry to copy
   win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("lone.yep")));
   QVERIFY(!win.w->ExportSelection());
-  QVERIFY(!win.dialogs.TakeMessage().isEmpty());
+  QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("lone.yep was not saved.\n\n")));  // the file named, then why
   QVERIFY(!QFile::exists(win.dir.filePath(QStringLiteral("lone.yep"))));
 }
 
