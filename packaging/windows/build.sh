@@ -152,17 +152,44 @@ make_setup() {
     -DICON="$PWD/build-windows/ui/icons/quorvan.ico" -DOUTFILE="$PWD/$setup" packaging/windows/quorvan.nsi
 }
 
+# The previous release, 0.1.0: the program as its first package had it (commit 056b3ed, the
+# last of that version). Its setup program, for the check of an upgrade, is made once per
+# machine from that commit's own sources, build and setup script (its programs only, not
+# its tests) with the cached Windows Qt, and kept in the cache; prints its path.
+PREVIOUS_VERSION=0.1.0
+PREVIOUS_COMMIT=056b3ed57d4f19bfbfb800c7e4a84ee5513cafef
+previous_setup() {
+  local dir=$QT_CACHE/quorvan-$PREVIOUS_VERSION-${PREVIOUS_COMMIT:0:7} setup src
+  setup=$dir/quorvan-$PREVIOUS_VERSION-setup.exe
+  src=$dir/src
+  if [ ! -f "$setup" ]; then
+    rm -rf "$src" && mkdir -p "$src"
+    git archive "$PREVIOUS_COMMIT" | tar -x -C "$src"
+    (cd "$src" &&
+      cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
+        -DQUORVAN_GUI=ON -DQUORVAN_WINDOWS_QT="$(qt_windows_dir)" -DQUORVAN_GTEST_SOURCE=/usr/src/googletest \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >build.log 2>&1 &&
+      cmake --build build -j "$(jobs)" --target quorvan quorvan-cli >>build.log 2>&1 &&
+      cmake --install build --prefix "$src/stage" --strip >>build.log 2>&1 &&
+      source <(sed -n '/^nsis_lists() {/,/^}/p' dev) && nsis_lists "$src/stage" "$src/nsis" &&
+      makensis -V2 -DVERSION="$PREVIOUS_VERSION" -DSTAGE="$src/stage" -DLISTS="$src/nsis" \
+        -DICON="$src/build/ui/icons/quorvan.ico" -DOUTFILE="$setup" packaging/windows/quorvan.nsi >>build.log 2>&1) ||
+      { tail -20 "$src/build.log" >&2; echo "dev: the $PREVIOUS_VERSION setup could not be made ($src/build.log)" >&2; return 1; }
+    rm -rf "$src"
+  fi
+  echo "$setup"
+}
+
 # The setup program build-windows/quorvan-VERSION-setup.exe of the installation that
 # `cmake --install` makes of build-windows, signed when QUORVAN_SIGN_CERT names a
-# certificate (docs/windows.md), then its check under Wine. For the check of an upgrade, a
-# setup of an older version too (0.1.0, or 0.0.1 while this is 0.1.0), of the programs and
-# one file that this version does not have, in build-windows/upgrade/.
+# certificate (docs/windows.md), then its check under Wine, with the upgrade from the
+# previous release's setup program.
 package_windows() {
-  local version stage=$PWD/build-windows/stage old=$PWD/build-windows/upgrade/stage setup file older=0.1.0
+  local version stage=$PWD/build-windows/stage setup file previous
   version=$(sed -n 's/^project(Quorvan VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-  [ "$version" != "$older" ] || older=0.0.1
   setup=build-windows/quorvan-$version-setup.exe
-  rm -rf "$stage" "$old"
+  previous=$(previous_setup) || return 1
+  rm -rf "$stage"
   cmake --install build-windows --prefix "$stage" --strip >/dev/null
   if [ -n "${QUORVAN_SIGN_CERT:-}" ]; then
     for file in "$stage"/quorvan.exe "$stage"/quorvan-cli.exe; do sign_windows "$file"; done
@@ -175,9 +202,5 @@ package_windows() {
     echo "dev: not signed (no certificate: QUORVAN_SIGN_CERT names none; docs/windows.md says how)"
   fi
   echo "dev: $setup ($(du -h "$setup" | cut -f1))"
-  mkdir -p "$old/licenses/old-only"
-  cp "$stage"/quorvan.exe "$stage"/quorvan-cli.exe "$stage"/LICENSE.txt "$old/"
-  printf 'A file of %s that later versions do not have.\r\n' "$older" >"$old/licenses/old-only/NOTICE.txt"
-  make_setup "$old" "$older" "build-windows/upgrade/quorvan-$older-setup.exe"
-  packaging/windows/check-setup "$setup" "$version" "$stage" "build-windows/upgrade/quorvan-$older-setup.exe" "$older"
+  packaging/windows/check-setup "$setup" "$version" "$stage" "$previous" "$PREVIOUS_VERSION"
 }
