@@ -21,7 +21,7 @@
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
-#include "ops/InPieces.h"
+#include "library/InPieces.h"
 #include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SameSounds.h"

@@ -1,13 +1,9 @@
 // What each voice costs: sizes.
-#include <exception>
 #include <iostream>
-#include <optional>
 #include <string>
 
 #include "Command.h"
-#include "KeptMemory.h"
 #include "Support.h"
-#include "ops/InPieces.h"
 #include "system/CannotBeRead.h"
 #include "text/EscapedText.h"
 #include "ops/VoiceSizes.h"
@@ -21,38 +17,21 @@ namespace {
 // figures look at the tables, and the copy figures at the blocks of a length that both
 // files have, nothing else.
 int Sizes(const Invocation& call) {
-  KeepFreedMemory();  // the figures are worked out in buffers freed as the command ends
-  // Each file is read, checked and given its figures on a thread of its own where a second
-  // one starts in time (else this one takes the target too); the refusals are told in the
-  // order of the operands.
-  Pane panes[2];
-  std::string refusals[2];
-  std::optional<FreedSizes> sizes[2];
-  std::exception_ptr failures[2];
-  const std::size_t files = call.operands.size();
-  InPieces(files, 1, files - 1, [&] {
-    return [&](std::size_t i, std::size_t) {
-      try {
-        refusals[i] = Loaded(call.operands[i], panes[i], WaveData::Map);
-        if (!refusals[i].empty()) return;
-        sizes[i].emplace(panes[i].doc);
-        if (i == 0) refusals[0] = sizes[0]->Refusal();  // the target's makes every copy figure "-"
-      } catch (...) {
-        failures[i] = std::current_exception();
-      }
-    };
-  });
-  for (std::size_t i = 0; i < files; ++i) {
-    if (failures[i]) std::rethrow_exception(failures[i]);
-    if (!refusals[i].empty()) return Refuse(refusals[i]);
+  Pane file, target;
+  if (!Load(call.operands[0], file, WaveData::Map)) return kRefused;
+  const FreedSizes freed(file.doc);
+  if (!freed.Refusal().empty()) return Refuse(freed.Refusal());
+  const std::vector<std::size_t>& perVoice = freed.PerVoice();
+  std::vector<Added> added;
+  if (call.operands.size() == 2) {
+    if (!Load(call.operands[1], target, WaveData::Map)) return kRefused;
+    added = AddedSizes(freed, target.doc).PerVoice();
   }
-  const FreedSizes* freed = &*sizes[0];
-  const std::vector<std::size_t>& perVoice = freed->PerVoice();
-  const std::vector<Added> added = files == 2 ? AddedSizes(*freed, *sizes[1]).PerVoice() : std::vector<Added>();
   // A mapped file shows what another program writes into it meanwhile: the figures of a file
   // that changed are refused.
-  for (std::size_t i = 0; i < files; ++i) {
-    if (const std::error_code e = ReadFileIntact(panes[i].doc)) {
+  const Pane* read[] = {&file, &target};
+  for (std::size_t i = 0; i < call.operands.size(); ++i) {
+    if (const std::error_code e = ReadFileIntact(read[i]->doc)) {
       return Refuse(EscapedPath(call.operands[i]) + ": " + CannotBeRead(e));
     }
   }

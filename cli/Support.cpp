@@ -19,6 +19,9 @@ int Refuse(std::string_view message) {
   return kRefused;
 }
 
+namespace {
+
+// Load without printing: the refusal's text, or empty.
 std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   pane.PanePath = file;
   FileOrigin origin;
@@ -32,6 +35,8 @@ std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   pane.onDisk = std::move(origin);
   return {};
 }
+
+}  // namespace
 
 bool Load(const std::string& file, Pane& pane, WaveData waveData) {
   const std::string refusal = Loaded(file, pane, waveData);

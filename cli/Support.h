@@ -16,8 +16,6 @@ int Refuse(std::string_view message);
 // Reads and parses FILE into `pane`, without its wave data unless the command needs it;
 // false after printing why it was refused.
 bool Load(const std::string& file, Pane& pane, WaveData waveData);
-// The same without printing: why it was refused, or empty.
-std::string Loaded(const std::string& file, Pane& pane, WaveData waveData);
 
 // Reads FILE whole into `pane` (mapped where it can be, as Load with WaveData::Map) and
 // checks its structure; false after printing why it was refused.

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "ops/InPieces.h"
+#include "InPieces.h"
 #include "SoundFile.h"
 #include "format/BankCodes.h"
 

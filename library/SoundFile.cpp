@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "CountedBytes.h"
-#include "ops/InPieces.h"
+#include "InPieces.h"
 #include "format/BankCodes.h"
 #include "format/Model.h"
 

@@ -9,7 +9,6 @@
 
 #include "BlockReuse.h"
 #include "CopyPlan.h"
-#include "InPieces.h"
 #include "format/Chunk.h"
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
@@ -18,8 +17,6 @@
 
 namespace quorvan {
 namespace {
-
-constexpr std::size_t kMostHelpers = 3;  // threads beside the caller's that plan the voices' copies
 
 std::size_t VoiceSpan(const FileIndex& index, std::size_t n) {
   return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
@@ -159,18 +156,11 @@ std::vector<Added> AddedSizes::PerVoice() const {
   CopyTarget into = CopyTarget::Of(target_, *targetList_);
   into.findByNumber = [&found](std::uint32_t block) { return found->FindWanted(block); };
   into.sizeOnly = true;
-  // Each voice planned alone against the target as it stands, which the plans only read: the
-  // voices are shared out among threads, each with a plan of its own to reuse.
-  out.resize(voices);
-  constexpr std::size_t kVoicesAtATime = 64;
-  InPieces(voices, kVoicesAtATime, HelpersFor(voices, 4 * kVoicesAtATime, kMostHelpers), [&] {
-    return [&, plan = CopyPlan()](std::size_t first, std::size_t end) mutable {
-      for (std::size_t n = first + 1; n <= end; ++n) {
-        const Status s = PlanCopy(from, n, into, plan);
-        out[n - 1] = s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n};
-      }
-    };
-  });
+  CopyPlan plan;
+  for (std::size_t n = 1; n <= voices; ++n) {
+    const Status s = PlanCopy(from, n, into, plan);
+    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
+  }
   return out;
 }
 

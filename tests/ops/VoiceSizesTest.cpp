@@ -109,9 +109,8 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
   EXPECT_GT(refused, 20);  // voices whose codes no entry carries
 }
 
-// Enough voices that their figures are shared out among threads: each is the figure of the
-// voice's copy alone, and so the one its selection of one gives (blocks the target holds
-// found, voices whose codes no entry carries refused).
+// Each of many voices gets the figure of its copy alone, the one its selection of one gives
+// (blocks the target holds found, voices whose codes no entry carries refused).
 TEST(VoiceSizes, ManyVoicesEachGetTheirOwnFigure) {
   TestFile f;
   for (std::uint16_t w = 0; w < 300; ++w) {
