@@ -69,7 +69,10 @@ Quorvan::Quorvan(Dialogs& dialogs, const StartupFolders& folders, QWidget* paren
 }
 
 // The sizes' thread reads the documents, which go before the child objects do.
-Quorvan::~Quorvan() { sizes_->Stale(); }
+Quorvan::~Quorvan() {
+  sizes_->Stale();
+  WaitForRecentFiles();  // the next window reads them
+}
 
 void Quorvan::BuildControls() {
   auto* central = new QWidget(this);
@@ -319,6 +322,7 @@ void Quorvan::closeEvent(QCloseEvent* event) {
     return;
   }
   SavePlace(*this, kPlaceKey);
+  WaitForRecentFiles();
   event->accept();
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <QByteArray>
 #include <QStringList>
@@ -18,12 +21,43 @@ namespace {
 const QString kRecentKey = QStringLiteral("recent/paths");
 const QString kRecentTextsKey = QStringLiteral("recent/files");
 
+// The list is written to the settings file on a thread of its own, one write after another:
+// a settings file reaches the disk before its write returns, and an open or a save does not
+// wait for that. Until a write is done, the list it writes is the one read.
+struct Writes {
+  std::mutex lock;
+  std::optional<std::vector<std::string>> writing;
+  std::thread writer;
+  ~Writes() { Wait(); }
+  void Wait() {
+    if (writer.joinable()) writer.join();
+  }
+};
+
+Writes& TheWrites() {
+  static Writes writes;
+  return writes;
+}
+
 void Keep(const std::vector<std::string>& files) {
+  Writes& writes = TheWrites();
+  writes.Wait();
   QByteArray kept;
   for (const std::string& file : files) kept.append(file.data(), static_cast<qsizetype>(file.size())).append('\0');
-  QSettings settings = UserSettings();
-  settings.setValue(kRecentKey, kept);
-  settings.remove(kRecentTextsKey);
+  const QString file = UserSettings().fileName();  // the settings file as it is now, portable or not
+  {
+    const std::lock_guard hold(writes.lock);
+    writes.writing = files;
+  }
+  writes.writer = std::thread([&writes, kept, file] {
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      settings.setValue(kRecentKey, kept);
+      settings.remove(kRecentTextsKey);
+    }  // written here
+    const std::lock_guard hold(writes.lock);
+    writes.writing.reset();
+  });
 }
 
 // `path` as it is when it is absolute (its separators too), else from the working folder.
@@ -38,6 +72,11 @@ std::string Absolute(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> RecentFiles() {
+  Writes& writes = TheWrites();
+  {
+    const std::lock_guard hold(writes.lock);
+    if (writes.writing) return *writes.writing;
+  }
   const QSettings settings = UserSettings();
   std::vector<std::string> files;
   if (settings.contains(kRecentKey)) {
@@ -66,5 +105,7 @@ void ForgetRecentFile(const std::string& path) {
   std::erase(files, Absolute(path));
   Keep(files);
 }
+
+void WaitForRecentFiles() { TheWrites().Wait(); }
 
 }  // namespace quorvan::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The files last opened or saved in the main window, newest first, kept in the user's settings
-// for File > Open Recent.
+// for File > Open Recent. They are written to the settings file on a thread beside the window's.
 #include <string>
 #include <vector>
 
@@ -15,5 +15,7 @@ std::vector<std::string> RecentFiles();
 void AddRecentFile(const std::string& path);
 // `path` is dropped (it could not be opened).
 void ForgetRecentFile(const std::string& path);
+// Until the settings file holds the list as the last change left it.
+void WaitForRecentFiles();
 
 }  // namespace quorvan::ui
