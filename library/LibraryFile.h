@@ -38,7 +38,7 @@ struct LibraryFile {
   std::string relative;        // relative to the scanned folder, with '/', UTF-8
   std::string model;           // the model text of the file
   FileStamp stamp;             // when it was read
-  std::vector<LibraryVoice> voices;
+  std::vector<LibraryVoice> voices;  // in the file's order, numbers rising
 };
 
 // A file that could not be read or is not well-formed, or a folder that could not be listed.

@@ -51,6 +51,15 @@ std::vector<const SoundMarks*> LibraryMarks::MarksOfVoices(const LibraryFile& fi
   const auto kept = Kept(file);
   if (kept == prints_.end()) return marks;
   const std::vector<std::optional<SoundFingerprint>>& prints = kept->second.prints;
+  // A file listed whole (its voices 1 to N, rising, as a scan lists them) is looked up by
+  // place, without reading its voices again.
+  if (!marks.empty() && marks.size() == prints.size() && file.voices.front().number == 1 &&
+      file.voices.back().number == marks.size()) {
+    for (std::size_t v = 0; v < marks.size(); ++v) {
+      if (prints[v]) marks[v] = MarksOf(*prints[v]);
+    }
+    return marks;
+  }
   for (std::size_t v = 0; v < marks.size(); ++v) {
     const std::size_t n = file.voices[v].number;
     if (n >= 1 && n <= prints.size() && prints[n - 1]) marks[v] = MarksOf(*prints[n - 1]);
