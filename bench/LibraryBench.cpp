@@ -31,7 +31,6 @@
 #include "LargeFile.h"
 #include "SideBySide.h"
 #include "format/ParseFile.h"
-#include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SoundGroups.h"
 #include "library/VoiceSearch.h"
@@ -259,7 +258,7 @@ BENCHMARK(BM_LibraryFindProcess)->Unit(benchmark::kMillisecond)->UseManualTime()
 void BM_LibrarySounds(benchmark::State& state) {
   const fs::path folder = LibraryFolder();
   const std::string cat = CatCommand(folder);
-  const std::vector<LibraryFile> files = WalkFolder(folder, {}).files;
+  const std::vector<LibraryFile> files = FindYepFiles(folder).files;
   SideBySide timing;
   std::size_t sounds = 0;
   for (auto _ : state) {

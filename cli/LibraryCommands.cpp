@@ -22,7 +22,6 @@
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
 #include "library/InPieces.h"
-#include "library/FolderWalk.h"
 #include "library/ScanFolder.h"
 #include "library/SameSounds.h"
 #include "library/SoundFile.h"
@@ -194,7 +193,7 @@ class SameSoundLines {
 
 // find --same: the whole pass first, then the lines.
 int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
-  const FolderWalk found = WalkFolder(Utf8Path(folder), {});
+  const FoundFiles found = FindYepFiles(Utf8Path(folder));
   if (!found.folderError.empty()) return Refuse(EscapedPath(folder) + ": " + found.folderError);
   Unreadable unreadable;
   for (const ScanProblem& problem : found.problems) unreadable(problem);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "system/FileStamp.h"
+
 namespace quorvan {
 
 // The sound of a voice not fingerprinted yet, or of one without a parameter entry.
@@ -23,14 +25,6 @@ struct LibraryVoice {
   bool repeat = false;       // a voice before it (by file, then number) has its sound
 
   bool operator==(const LibraryVoice&) const = default;
-};
-
-// What tells a file that changed on disk since it was read from one that did not.
-struct FileStamp {
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;  // the last write time in the file system's own ticks
-
-  bool operator==(const FileStamp&) const = default;
 };
 
 struct LibraryFile {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "FileStamp.h"
 #include "files/ReadYepFile.h"
 #include "editors/VoiceCodes.h"
 #include "format/ParseFile.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "FolderWalk.h"
 #include "InOrder.h"
 #include "ListFile.h"
+#include "system/FolderWalk.h"
 
 namespace quorvan {
 namespace {
@@ -30,8 +30,20 @@ bool HasYepName(const fs::path& file) {
   return tail[0] == u8'.' && lower(tail[1]) == u8'y' && lower(tail[2]) == u8'e' && lower(tail[3]) == u8'p';
 }
 
+FoundFiles FindYepFiles(const fs::path& folder, const std::stop_token& stop) {
+  FolderWalk walk = WalkFolder(folder, HasYepName, stop);
+  FoundFiles found{{}, {}, std::move(walk.folderError)};
+  found.files.reserve(walk.files.size());
+  for (WalkedFile& file : walk.files) found.files.push_back(Found(file.path, std::move(file.relative)));
+  found.problems.reserve(walk.problems.size());
+  for (WalkProblem& problem : walk.problems) {
+    found.problems.push_back({std::move(problem.relative), std::move(problem.reason), problem.folder});
+  }
+  return found;
+}
+
 ScanResult ScanFolder(const fs::path& folder, const ScanEvents& events, std::stop_token stop, unsigned threads) {
-  FolderWalk walk = WalkFolder(folder, stop);
+  FoundFiles walk = FindYepFiles(folder, stop);
   ScanResult result{std::move(walk.folderError), {}, std::move(walk.problems), false};
   for (const ScanProblem& problem : result.problems) {
     if (events.unreadable) events.unreadable(problem);

@@ -39,4 +39,13 @@ ScanResult ScanFolder(const std::filesystem::path& folder, const ScanEvents& eve
 // Whether a file name ends in ".yep", letters in any case.
 bool HasYepName(const std::filesystem::path& file);
 
+// The first half of a scan: the YEP files under `folder` (WalkFolder with HasYepName), not
+// read yet, and the folders and entries that could not be looked at.
+struct FoundFiles {
+  std::vector<LibraryFile> files;     // path and relative name only, in path order
+  std::vector<ScanProblem> problems;
+  std::string folderError;            // set when the folder itself cannot be listed
+};
+FoundFiles FindYepFiles(const std::filesystem::path& folder, const std::stop_token& stop = {});
+
 }  // namespace quorvan

@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "CountedBytes.h"
-#include "FileStamp.h"
 #include "HeldFiles.h"
 #include "ImageWindow.h"
 #include "InOrder.h"

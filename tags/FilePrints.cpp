@@ -4,7 +4,7 @@
 
 #include "files/ReadYepFile.h"
 #include "format/StructureCheck.h"
-#include "library/FileStamp.h"
+#include "system/FileStamp.h"
 #include "library/SoundFile.h"
 #include "system/CannotBeRead.h"
 

@@ -8,7 +8,7 @@
 #include "Quorvan.h"
 #include "app/SelectionStatus.h"
 #include "app/SizeText.h"
-#include "library/FileStamp.h"
+#include "system/FileStamp.h"
 
 namespace quorvan::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "SoundTags.h"
 #include "TagsDialog.h"
 #include "files/AtomicWrite.h"
-#include "library/FileStamp.h"
+#include "system/FileStamp.h"
 #include "tags/FilePrints.h"
 
 namespace quorvan::ui {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "library/FileStamp.h"
+#include "system/FileStamp.h"
 #include "tests/support/TempDir.h"
 
 namespace quorvan {

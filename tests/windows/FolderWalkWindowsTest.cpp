@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "library/FolderWalk.h"
+#include "library/ScanFolder.h"
+#include "system/FolderWalk.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/LongTreeWindows.h"
 #include "tests/support/TempDir.h"
@@ -29,9 +30,9 @@ TEST(FolderWalkWindows, ListsFilesAtEveryDepthPastMaxPath) {
   for (const std::wstring& f : files) MakeLongFile(root, f, bytes);
   ASSERT_GT((root / (deep + L"音色.yep")).native().size(), std::size_t{MAX_PATH});
 
-  const FolderWalk walk = WalkFolder(root, {});
+  const FolderWalk walk = WalkFolder(root, HasYepName, {});
   std::vector<std::string> listed;
-  for (const LibraryFile& f : walk.files) {
+  for (const WalkedFile& f : walk.files) {
     listed.push_back(f.relative);
     // Each path found opens, however long.
     const HANDLE opened = ::CreateFileW(f.path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -51,7 +52,7 @@ TEST(FolderWalkWindows, ListsFilesAtEveryDepthPastMaxPath) {
 TEST(FolderWalkWindows, AFolderThatIsNotThereIsTheFoldersError) {
   test::TempDir dir;
   for (const fs::path& missing : {dir / "missing", dir / "missing" / "below"}) {
-    const FolderWalk walk = WalkFolder(missing, {});
+    const FolderWalk walk = WalkFolder(missing, HasYepName, {});
     EXPECT_TRUE(walk.files.empty());
     EXPECT_TRUE(walk.folderError.starts_with("cannot be read: ")) << Utf8Text(missing) << ": " << walk.folderError;
   }

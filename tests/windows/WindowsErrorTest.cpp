@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ReadYepFile.h"
-#include "library/FolderWalk.h"
+#include "system/FolderWalk.h"
 #include "system/WindowsError.h"
 #include "tests/support/FileBuilder.h"
 #include "tests/support/TempDir.h"
@@ -61,7 +61,8 @@ TEST(WindowsError, AFileThatCannotBeReadIsToldInTheSystemsWords) {
     EXPECT_EQ(ReadYepFile(c.file, WaveData::Read, doc).message(), "The file cannot be read.\n" + SystemText(c.code) + ".");
   }
   ::CloseHandle(held);
-  EXPECT_EQ(WalkFolder(dir / "gone", {}).folderError, "cannot be read: " + SystemText(ERROR_PATH_NOT_FOUND));
+  const auto every = [](const std::filesystem::path&) { return true; };
+  EXPECT_EQ(WalkFolder(dir / "gone", every, {}).folderError, "cannot be read: " + SystemText(ERROR_PATH_NOT_FOUND));
 }
 
 }  // namespace

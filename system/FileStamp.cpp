@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "system/SystemFiles.h"
+#include "SystemFiles.h"
 
 namespace quorvan {
 

@@ -7,8 +7,7 @@
 #include <system_error>
 
 #include "FolderWalk.h"
-#include "ScanFolder.h"
-#include "system/WindowsError.h"
+#include "WindowsError.h"
 
 namespace quorvan {
 namespace {
@@ -54,7 +53,7 @@ struct FindHandle {
   }
 };
 
-void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& folders, FolderWalk& walk) {
+void Enter(const fs::path& root, const fs::path& dir, FileNameRule takes, std::vector<fs::path>& folders, FolderWalk& walk) {
   const auto fail = [&](DWORD error) {
     if (dir == root) {
       walk.folderError = Reason(error);
@@ -78,9 +77,9 @@ void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& fol
     const bool link = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       if (!link) folders.push_back(path);  // a link to a folder, or a junction, is not entered
-    } else if (HasYepName(path) && (!link || LeadsToFile(path))) {
+    } else if (takes(path.filename()) && (!link || LeadsToFile(path))) {
       // A link to a file is followed; one that loops or dangles names no file and is passed.
-      LibraryFile file;
+      WalkedFile file;
       file.path = path;
       file.relative = Relative(root, path);
       walk.files.push_back(std::move(file));
@@ -91,17 +90,17 @@ void Enter(const fs::path& root, const fs::path& dir, std::vector<fs::path>& fol
 
 }  // namespace
 
-FolderWalk WalkFolder(const fs::path& folder, const std::stop_token& stop) {
+FolderWalk WalkFolder(const fs::path& folder, FileNameRule takes, const std::stop_token& stop) {
   FolderWalk walk;
   const fs::path root = LongForm(folder);
   std::vector<fs::path> folders{root};
   while (!folders.empty() && !stop.stop_requested()) {
     const fs::path dir = std::move(folders.back());
     folders.pop_back();
-    Enter(root, dir, folders, walk);
+    Enter(root, dir, takes, folders, walk);
   }
   std::sort(walk.files.begin(), walk.files.end(),
-            [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
+            [](const WalkedFile& a, const WalkedFile& b) { return a.relative < b.relative; });
   return walk;
 }
 

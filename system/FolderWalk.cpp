@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ScanFolder.h"
-
 namespace quorvan {
 namespace {
 
@@ -37,7 +35,7 @@ struct Frame {
 
 class Walker {
  public:
-  Walker(const fs::path& root, FolderWalk& walk) : root_(root), walk_(walk) {}
+  Walker(const fs::path& root, FileNameRule takes, FolderWalk& walk) : root_(root), takes_(takes), walk_(walk) {}
 
   void Run(const std::stop_token& stop) {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -145,13 +143,13 @@ class Walker {
       }
       if (type == DT_DIR) {
         frame.folders.push_back(name);
-      } else if (HasYepName(name)) {
+      } else if (takes_(name)) {
         // A link to a file is followed; one that loops or dangles names no file and is passed.
         struct stat st {};
         const bool file = type == DT_REG || (type == DT_LNK && ::fstatat(frame.fd, name.c_str(), &st, 0) == 0 &&
                                              S_ISREG(st.st_mode));
         if (file) {
-          LibraryFile found;
+          WalkedFile found;
           found.relative = Joined(frame.relative, name);
           found.path = root_ / found.relative;
           walk_.files.push_back(std::move(found));
@@ -163,17 +161,18 @@ class Walker {
   }
 
   const fs::path root_;
+  const FileNameRule takes_;
   FolderWalk& walk_;
   std::vector<Frame> stack_;
 };
 
 }  // namespace
 
-FolderWalk WalkFolder(const fs::path& folder, const std::stop_token& stop) {
+FolderWalk WalkFolder(const fs::path& folder, FileNameRule takes, const std::stop_token& stop) {
   FolderWalk walk;
-  Walker(folder, walk).Run(stop);
+  Walker(folder, takes, walk).Run(stop);
   std::sort(walk.files.begin(), walk.files.end(),
-            [](const LibraryFile& a, const LibraryFile& b) { return a.relative < b.relative; });
+            [](const WalkedFile& a, const WalkedFile& b) { return a.relative < b.relative; });
   return walk;
 }
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "FileStamp.h"
-#include "system/WindowsError.h"
+#include "WindowsError.h"
 
 namespace quorvan {
 
