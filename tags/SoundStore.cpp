@@ -338,9 +338,9 @@ KeptPrintsOfFiles SoundStore::AllKeptPrints() {
     while (s.Step()) {
       KeptPrints kept{{static_cast<std::uint64_t>(s.IntegerAt(1)), s.IntegerAt(2)}, {}};
       const auto blob = s.BlobAt(3);
-      kept.prints.reserve(blob.size() / 17);
-      for (std::size_t at = 0; at + 17 <= blob.size(); at += 17) {
-        kept.prints.push_back(blob[at] ? PrintOfKey(blob.subspan(at + 1, 16)) : std::nullopt);
+      kept.prints.resize(blob.size() / 17);  // none, and each voice with an entry given its own
+      for (std::size_t v = 0; v < kept.prints.size(); ++v) {
+        if (blob[17 * v]) kept.prints[v] = PrintOfKey(blob.subspan(17 * v + 1, 16));
       }
       all.emplace(s.TextAt(0), std::move(kept));
     }
