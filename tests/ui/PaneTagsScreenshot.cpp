@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
   window.OpenFile(0, left);
   window.OpenFile(1, dir.filePath(QStringLiteral("Indian set.yep")));
   PaneList* right = window.View(1).voiceList;
-  right->setFocus();
+  if (!QTest::qWaitForWindowActive(&window)) return 1;
+  right->setFocus();  // the right pane the active one, for the Delete
+  while (window.ActivePane() != 1) QTest::qWait(20);
   right->SelectIndex(0);
   window.Delete();
   while (!window.Marks().PrintsOf(0) || !window.Marks().PrintsOf(1) || window.Marks().Working()) QTest::qWait(20);
