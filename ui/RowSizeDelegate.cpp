@@ -110,10 +110,9 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const bool selected = option.state & QStyle::State_Selected;
   // The colour the style gives the row's own text in its state (a style may draw a selected
   // row's text in another colour than the palette's highlighted text, as the Windows style
-  // does on its light selection), quieter.
-  QStyleOptionViewItem row = option;
-  initStyleOption(&row, index);
-  const QColor full = TextColour(row);
+  // does on its light selection), quieter. The rows set no font nor colour of their own, so
+  // the view's option is the row's as far as the colour goes.
+  const QColor full = TextColour(option);
   QColor colour = full;
   colour.setAlphaF(selected ? 0.75 : 0.5);
   const Columns& columns = ColumnsOf(option);
