@@ -5,7 +5,7 @@
 namespace quorvan {
 
 Status ConvertPaneModel(Pane& pane) {
-  if (pane.PanePath.empty()) return Status::Fail(kNothingToConvert);
+  if (pane.PanePath.empty()) return Status::Fail(Said(MessageId::NothingToConvert));
   return ConvertModel(pane.doc);
 }
 

@@ -5,7 +5,6 @@
 
 namespace quorvan {
 
-inline constexpr const char* kNothingToConvert = "Nothing to convert.";
 
 // "Nothing to convert." while PanePath is empty (after a cancelled open dialog); otherwise
 // ConvertModel on the pane's document.

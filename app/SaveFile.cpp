@@ -12,7 +12,7 @@ namespace quorvan {
 Status CheckSizeLimit(const Document& doc) { return CheckSizeLimit(ModelOf(doc), doc.image.Length()); }
 
 Status CheckSizeLimit(Model model, std::uint64_t length) {
-  return length >= SizeLimit(model) ? Status::Fail(kFileTooBig) : Status::Ok();
+  return length >= SizeLimit(model) ? Status::Fail(Said(MessageId::FileTooBig)) : Status::Ok();
 }
 
 std::string ProposedSaveName(const std::string& panePath) {
@@ -20,7 +20,7 @@ std::string ProposedSaveName(const std::string& panePath) {
 }
 
 Status PrepareSave(Pane& pane) {
-  if (pane.PanePath.empty()) return Status::Fail(kNothingToSave);
+  if (pane.PanePath.empty()) return Status::Fail(Said(MessageId::NothingToSave));
   if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return size;
   pane.SavePath = ProposedSaveName(pane.PanePath);
   return Status::Ok();

@@ -12,8 +12,6 @@
 
 namespace quorvan {
 
-inline constexpr const char* kNothingToSave = "Nothing to save.";
-inline constexpr const char* kFileTooBig = "File is too big.";
 inline constexpr const char* kSaved = "YEP file is saved";
 // Asked before a save over a file that someone changed on disk since the pane read it.
 inline constexpr const char* kChangedOnDiskQuestion =

@@ -29,7 +29,7 @@ std::string Loaded(const std::string& file, Pane& pane, WaveData waveData) {
   try {
     loaded = ReadYepFile(Utf8Path(file), waveData, pane.doc, &origin);
   } catch (const std::bad_alloc&) {  // named with what it needs
-    return NotEnoughMemoryToOpen(Utf8Path(file), EscapedPath(file));
+    return English(NotEnoughMemoryToOpen(Utf8Path(file), EscapedPath(file)));
   }
   if (!loaded.ok()) return EscapedPath(file) + ": " + loaded.message();
   pane.onDisk = std::move(origin);

@@ -16,16 +16,16 @@ namespace {
 
 constexpr unsigned kValueCap = 100000;
 
-const char* RangeMessage(CodeBox box) {
+}  // namespace
+
+Message RangeMessage(CodeBox box) {
   switch (box) {
-    case CodeBox::Msb: return "MSB must be in range 0 to 127";
-    case CodeBox::Lsb: return "LSB must be in range 0 to 127";
+    case CodeBox::Msb: return Said(MessageId::MsbRange);
+    case CodeBox::Lsb: return Said(MessageId::LsbRange);
     case CodeBox::Pc: break;
   }
-  return "PC must be in range 1 to 128";
+  return Said(MessageId::PcRange);
 }
-
-}  // namespace
 
 std::string ThreeDigitForm(std::string_view text) {
   const std::string padded = "000" + std::string(TrimBlanks(text));
@@ -60,7 +60,7 @@ std::string CodeBoxPasted(std::string_view pasted) {
 
 std::string CodeRangeMessage(CodeBox box, unsigned value) {
   const bool bad = box == CodeBox::Pc ? (value < 1 || value > 128) : value > 127;
-  return bad ? RangeMessage(box) : "";
+  return bad ? English(RangeMessage(box)) : "";
 }
 
 CodeBoxLeft LeaveCodeBox(CodeBox box, std::string_view text) {
@@ -79,11 +79,9 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
   if (m > 255) return Status::Fail(RangeMessage(CodeBox::Msb));
   if (l > 255) return Status::Fail(RangeMessage(CodeBox::Lsb));
   if (pc < 1 || pc > 256) return Status::Fail(RangeMessage(CodeBox::Pc));
-  if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    return Status::Fail(std::move(refusal));
-  }
+  if (std::optional<Message> damage = StructureDamage(doc.image, doc.index)) return Status::Fail(std::move(*damage));
   const BankCodes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
-  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(StatusCode::AlreadyUsed, std::string(kAlreadyUsed));
+  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(StatusCode::AlreadyUsed, Said(MessageId::AlreadyUsed));
 
   const BankCodes old = VoiceBankCodes(doc.image, doc.index, n);
   const std::optional<std::size_t> entry = FirstEntryCarrying(doc.image, doc.index, old);
@@ -91,9 +89,7 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
   std::vector<Byte> copy;
   if (shared) {
     if (doc.index.VprmEntryCount() >= kMaxEntries) {
-      return Status::Fail(
-          "The file already holds 999 parameter entries, the most it can hold. This voice shares its "
-          "entry with another voice and would need one of its own, so its codes cannot be changed.");
+      return Status::Fail(Said(MessageId::CodesNeedEntry));
     }
     const auto bytes = doc.image.Take(doc.index.EntryPos(*entry), doc.index.VprmEntrySize[*entry - 1]);
     copy.assign(bytes.begin(), bytes.end());

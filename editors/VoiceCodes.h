@@ -11,8 +11,6 @@
 
 namespace quorvan {
 
-inline constexpr std::string_view kAlreadyUsed = "Already Used.";
-
 enum class CodeBox { Msb, Lsb, Pc };
 
 // Three-digit form: the last three characters of "000" followed by the text with its
@@ -46,6 +44,8 @@ std::string CodeBoxPasted(std::string_view pasted);
 // otherwise "MSB must be in range 0 to 127", "LSB must be in range 0 to 127" or
 // "PC must be in range 1 to 128".
 std::string CodeRangeMessage(CodeBox box, unsigned value);
+// That refusal of `box`, for the window to write in the user's language.
+Message RangeMessage(CodeBox box);
 
 // Leaving a box: its text becomes its three-digit form, and the value of that form is
 // tested with CodeRangeMessage.
@@ -57,7 +57,7 @@ CodeBoxLeft LeaveCodeBox(CodeBox box, std::string_view text);
 
 // The apply step after OK, with the three texts as the boxes hold them. Refused, with the
 // document unchanged, when n is not a voice of the file, when a value does not fit a byte
-// (the box's range message), when the file fails the structure check, with kAlreadyUsed
+// (the box's range message), when the file fails the structure check, with MessageId::AlreadyUsed
 // when another voice of the file carries the new codes (the dialog then opens again with
 // these texts), or when the voice needs an entry of its own and the file holds 999.
 //

@@ -25,7 +25,6 @@ enum class VoiceSetGroup {
 struct VoiceSetRow {
   std::size_t offset;      // the field's byte in the VoiceSetBlock
   std::string_view key;    // the field's name, as the command line spells it
-  std::string_view label;  // the label in the window
   VoiceSetGroup group;
   int min, max;            // range of the shown value
   int bias;                // shown = stored - bias: 64 for the vibrato rows, else 0

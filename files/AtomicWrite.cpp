@@ -25,24 +25,23 @@ bool WriteProtection(const std::error_code& ec) {
 // What the user is told when `step` (or one after it) failed with `ec`; `folder` is where
 // the new file was to be made.
 Status Refusal(Step step, const std::error_code& ec, bool existed, const std::filesystem::path& folder = {}) {
-  if (ec == ChangedOnDisk()) return Status::Fail(ec.message() + "; nothing was written.");
+  if (ec == ChangedOnDisk()) return Status::Fail(Said(MessageId::ChangedNothingWritten));
   // A folder whose permissions refuse a new file, unlike a medium that is write-protected.
   if (step == Step::Create && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)) {
     return Status::Fail(NoPermissionToWriteIn(folder));
   }
   // A rename or write refused later is no write protection (on Windows: a target another
   // program holds open).
-  if (step != Step::Write && WriteProtection(ec)) return Status::Fail(kWriteProtected);
-  std::string reason = ec == std::errc::not_a_directory                  ? "Not a folder"
-                       : ec == std::errc::too_many_symbolic_link_levels ? "It is a link that leads to itself"
-                                                                         : ec.message();
+  if (step != Step::Write && WriteProtection(ec)) return Status::Fail(Said(MessageId::WriteProtected));
+  Message reason = ec == std::errc::not_a_directory                  ? Said(MessageId::NotAFolder)
+                   : ec == std::errc::too_many_symbolic_link_levels ? Said(MessageId::LinkLoop)
+                                                                     : Text(ec.message());
   if (step == Step::Create) {
     reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
-                 ? "Its folder does not exist"
-                 : "No new file can be made in its folder: " + reason;
+                 ? Said(MessageId::NoFolder)
+                 : Said(MessageId::NoNewFile, {std::move(reason)});
   }
-  return Status::Fail("The file could not be saved: " + reason + ".\n" +
-                      (existed ? "The file on disk is unchanged." : "No file was written."));
+  return Status::Fail(Said(existed ? MessageId::NotSavedKept : MessageId::NotSavedNone, {std::move(reason)}));
 }
 
 // Whether `file`, of identity `now` when it exists, is the file `origin` names.
@@ -86,10 +85,10 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
 
 }  // namespace
 
-std::string NoPermissionToWriteIn(const std::filesystem::path& folder) {
+Message NoPermissionToWriteIn(const std::filesystem::path& folder) {
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
-  return "No permission to write in " + EscapedPath(ShownPath(Utf8Text(ec ? folder : absolute))) + ".";
+  return Said(MessageId::NoPermission, {Text(EscapedPath(ShownPath(Utf8Text(ec ? folder : absolute))))});
 }
 
 bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin) {

@@ -18,7 +18,7 @@ inline constexpr const char* kWriteProtected = "Remove the write protection plea
 
 // "No permission to write in FOLDER.": a save refused by the permissions of the folder the
 // file goes into (FOLDER absolute, as messages show paths).
-std::string NoPermissionToWriteIn(const std::filesystem::path& folder);
+Message NoPermissionToWriteIn(const std::filesystem::path& folder);
 
 // What a save found at its target before writing.
 struct SaveTarget {

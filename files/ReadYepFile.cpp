@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "DiskFile.h"
-#include "system/CannotBeRead.h"
 #include "system/SystemFiles.h"
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
@@ -84,18 +83,17 @@ std::error_code ReadAllButWaveData(FrontToBack& reader, const ImageBytes& bytes,
 // beginning as one does (the parse's refusal of its first bytes otherwise).
 Status CheckBeforeReading(const DiskFile& source) {
   if (source.Size() > kLongestReadable) {
-    return Status::Fail(StatusCode::CannotBeRead,
-                        CannotBeRead("Too large for a YEP file: " + std::to_string(source.Size()) + " bytes."));
+    return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::TooLargeToRead, {Number(source.Size())}));
   }
   std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
-  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e));
+  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())}));
   if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
-  return Status::Fail(StatusCode::BadFile, ParseFile(FileImage(first)).error);
+  return Status::Fail(StatusCode::BadFile, BadFileMessage(ParseFile(FileImage(first))));
 }
 
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
                 FileOrigin* origin) {
-  const auto cannot = [](const std::error_code& e) { return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e)); };
+  const auto cannot = [](const std::error_code& e) { return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())})); };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
   const bool map = waveData == WaveData::Map || waveData == WaveData::MapForPass;
@@ -141,7 +139,7 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   if (!parsed.index) {
     bytes = image.ReleaseStorage();
     bytes.clear();
-    return Status::Fail(StatusCode::BadFile, parsed.error);
+    return Status::Fail(StatusCode::BadFile, BadFileMessage(parsed));
   }
   doc = Document{std::move(image), std::move(*parsed.index)};
   if (origin) {
@@ -152,16 +150,19 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
   return Status::Ok();
 }
 
-}  // namespace
-
-std::string MegabytesToOpen(const std::filesystem::path& file) {
+// What a read of `file` takes, in MB of 2^20 bytes rounded up; 0 when its length cannot be known.
+std::uint64_t MegabytesNeeded(const std::filesystem::path& file) {
   FileIdentity identity;
   const std::uint64_t needs = IdentityOf(file, identity) ? 0 : identity.size + GrowthRoom(static_cast<std::size_t>(identity.size));
-  return std::to_string((needs + (1 << 20) - 1) >> 20) + " MB";
+  return (needs + (1 << 20) - 1) >> 20;
 }
 
-std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name) {
-  return "Not enough memory to open " + name + " (needs about " + MegabytesToOpen(file) + ").";
+}  // namespace
+
+std::string MegabytesToOpen(const std::filesystem::path& file) { return std::to_string(MegabytesNeeded(file)) + " MB"; }
+
+Message NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name) {
+  return Said(MessageId::NoMemoryToOpen, {Text(name), Number(MegabytesNeeded(file))});
 }
 
 std::error_code ReadFileIntact(const Document& doc) {

@@ -57,7 +57,7 @@ Status ReadYepFile(const std::filesystem::path& file, WaveData waveData, Documen
 // "Not enough memory to open NAME (needs about N MB).": what a read of `file` (shown as
 // `name`) that ran short of memory says; N is what a read of its length takes, in MB of
 // 2^20 bytes, rounded up (MegabytesToOpen).
-std::string NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name);
+Message NotEnoughMemoryToOpen(const std::filesystem::path& file, const std::string& name);
 
 // "N MB", what a read of `file` takes as above; 0 when its length cannot be known.
 std::string MegabytesToOpen(const std::filesystem::path& file);

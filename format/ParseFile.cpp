@@ -32,6 +32,11 @@ std::vector<std::string> VoiceNames(const FileImage& image, const FileIndex& ind
   return names;
 }
 
+Message BadFileMessage(const ParseResult& refused) {
+  const std::size_t detail = std::string_view(kBadFile).size() + 1;  // behind "Bad file" and its line feed
+  return Said(MessageId::BadFile, {Text(refused.error.size() > detail ? refused.error.substr(detail) : std::string())});
+}
+
 ParseResult ParseFile(const FileImage& image) {
   const std::uint64_t length = image.Length();
   if (length == 0) return Bad("The file is empty.");

@@ -7,6 +7,7 @@
 
 #include "FileImage.h"
 #include "FileIndex.h"
+#include "Message.h"
 
 namespace quorvan {
 
@@ -19,6 +20,9 @@ struct ParseResult {
 };
 
 ParseResult ParseFile(const FileImage& image);
+
+// A refused parse's error as a message: MessageId::BadFile with what is wrong as its detail.
+Message BadFileMessage(const ParseResult& refused);
 
 // The model field of a parsed file as text: EVHD data+0..15 up to its first zero byte.
 std::string ModelFieldText(const FileImage& image, const FileIndex& index);

@@ -1,8 +1,10 @@
 #pragma once
-// The outcome of a core operation: either done, or not done with the text the user sees and a
-// code that says why, so that a caller decides by the code and never by the text.
+// The outcome of a core operation: either done, or not done with the message the user sees and
+// a code that says why, so that a caller decides by the code and never by the text.
 #include <string>
 #include <utility>
+
+#include "Message.h"
 
 namespace quorvan {
 
@@ -19,22 +21,26 @@ enum class StatusCode {
 class [[nodiscard]] Status {
  public:
   static Status Ok() { return Status(); }
-  static Status Fail(std::string message) { return Status(StatusCode::Refused, std::move(message)); }
-  static Status Fail(StatusCode code, std::string message) { return Status(code, std::move(message)); }
+  static Status Fail(Message message) { return Status(StatusCode::Refused, std::move(message)); }
+  static Status Fail(StatusCode code, Message message) { return Status(code, std::move(message)); }
 
   bool ok() const { return code_ == StatusCode::Ok; }
   StatusCode code() const { return code_; }
-  const std::string& message() const { return message_; }
+  // In English, as the command line prints it.
+  const std::string& message() const { return english_; }
+  // For the window, which writes it in the user's language.
+  const Message& said() const { return said_; }
 
  private:
   Status() = default;
   // A status that is not Ok always has a code other than Ok and a text ("Refused." when none).
-  Status(StatusCode code, std::string message)
-      : code_(code == StatusCode::Ok ? StatusCode::Refused : code), message_(std::move(message)) {
-    if (message_.empty()) message_ = "Refused.";
+  Status(StatusCode code, Message message)
+      : code_(code == StatusCode::Ok ? StatusCode::Refused : code), said_(std::move(message)), english_(English(said_)) {
+    if (english_.empty()) said_ = Text(english_ = "Refused.");
   }
   StatusCode code_ = StatusCode::Ok;
-  std::string message_;
+  Message said_;
+  std::string english_;
 };
 
 }  // namespace quorvan

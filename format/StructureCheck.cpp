@@ -144,9 +144,15 @@ std::vector<std::string> CheckStructure(const FileImage& image, const FileIndex&
   return out;
 }
 
+std::optional<Message> StructureDamage(const FileImage& image, const FileIndex& index) {
+  auto problems = CheckStructure(image, index);
+  if (problems.empty()) return std::nullopt;
+  return Said(MessageId::StructureDamaged, {Text(std::move(problems.front()))});
+}
+
 std::string StructureRefusal(const FileImage& image, const FileIndex& index) {
-  const auto problems = CheckStructure(image, index);
-  return problems.empty() ? std::string() : "The file's structure is damaged: " + problems.front();
+  const std::optional<Message> damage = StructureDamage(image, index);
+  return damage ? English(*damage) : std::string();
 }
 
 }  // namespace quorvan

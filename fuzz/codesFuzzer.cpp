@@ -47,7 +47,7 @@ void Check(const Document& before, std::size_t n, const Codes& c, const Status& 
   if (!status.ok()) {
     const bool full = x.VprmEntryCount() >= kMaxEntries;
     Require(!voice || !inBox || used || !Sound(before) || full, "a codes edit was refused without cause");
-    Require(!used || !voice || !inBox || status.message() == kAlreadyUsed || !Sound(before),
+    Require(!used || !voice || !inBox || status.said().id == MessageId::AlreadyUsed || !Sound(before),
             "codes another voice carries are not refused with Already Used.");
     return;
   }

@@ -201,7 +201,7 @@ Status Copy(const Document& source, std::size_t n, Document& target) {
   RequireRefusedUnchanged(status, before, target);
   if (n >= 1 && n <= figures.size()) {
     const Added& figure = figures[n - 1];
-    Require(status.ok() ? figure.bytes == target.image.Length() - before.image.Length() : figure.refusal == status.message(),
+    Require(status.ok() ? figure.bytes == target.image.Length() - before.image.Length() : English(figure.refusal) == status.message(),
             "the added figure is not what the copy did");
   }
   if (!status.ok()) {

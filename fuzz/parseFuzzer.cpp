@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireInStep(*doc);  // the parse is a pure function of the bytes
   Require(VoiceNames(image, x).size() == x.VoiceCount(), "a name per voice");
   Require(!VoiceListText("fuzz.yep", *doc).empty(), "no voice list text");
-  (void)ComputeSizeGauge(image.Length(), ModelOf(*doc), ",");
+  (void)ComputeSizeGauge(image.Length(), ModelOf(*doc));
 
   const auto problems = CheckStructure(image, x);
   Require(StructureRefusal(image, x).empty() == problems.empty(), "the refusal text disagrees with the check");

@@ -140,7 +140,7 @@ class Run {
           Document work = d;
           const int done = parts(work);
           d = std::move(work);
-          return done > 0 ? Status::Ok() : Status::Fail("every part was refused");
+          return done > 0 ? Status::Ok() : Status::Fail(Text("every part was refused"));
         });
         break;
     }

@@ -12,10 +12,14 @@ namespace quorvan {
 Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc, LibraryFile& now) {
   now = LibraryFile{listed.path, listed.relative, {}, {}, {}};
   if (const Status read = ReadWholeVoiceFile(now, doc); !read.ok()) {
-    const std::string what =
-        read.code() == StatusCode::CannotBeRead ? read.message() : "is no longer a voice file: " + read.message();
-    return Status::Fail("The file " + ShownPath(listed.relative) + " " + what + (what.ends_with('.') ? "" : ".") +
-                        "\nNothing was copied.");
+    constexpr std::string_view kUnreadable = "cannot be read: ";  // how the one-line reason of an unreadable file begins
+    const std::string& reason = read.message();
+    const std::string ended = reason.ends_with('.') ? reason : reason + ".";
+    if (read.code() == StatusCode::CannotBeRead) {
+      const std::string why = ended.starts_with(kUnreadable) ? ended.substr(kUnreadable.size()) : ended;
+      return Status::Fail(Said(MessageId::LibraryFileUnreadable, {Text(ShownPath(listed.relative)), Text(why)}));
+    }
+    return Status::Fail(Said(MessageId::LibraryFileNoVoiceFile, {Text(ShownPath(listed.relative)), Text(ended)}));
   }
   return CheckCopySource(listed, voices, now);
 }
@@ -25,9 +29,8 @@ Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> 
     const bool same = voice.number <= now.voices.size() && now.voices[voice.number - 1].name == voice.name &&
                       now.voices[voice.number - 1].codes == voice.codes;
     if (!same) {
-      return Status::Fail("The file " + ShownPath(listed.relative) + " changed since the library read it: voice " +
-                          std::to_string(voice.number) + " is no longer \"" + voice.name + "\" (" + voice.codes +
-                          ").\nThe library now shows the file as it is; nothing was copied.");
+      return Status::Fail(Said(MessageId::LibraryFileChanged,
+                               {Text(ShownPath(listed.relative)), Number(voice.number), Text(voice.name), Text(voice.codes)}));
     }
   }
   return Status::Ok();
@@ -66,7 +69,9 @@ Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<con
   for (std::size_t r = 0; r < numbers.size(); ++r) runs.push_back({&sizes[fileOfRun[r]], numbers[r]});
   std::size_t refusedRun = 0;
   Added added = AddedSizes::InTurn(runs, nullptr, &refusedRun);
-  if (!added.bytes && files.size() > 1) added.refusal = ShownPath(files[fileOfRun[refusedRun]]->relative) + ": " + added.refusal;
+  if (!added.bytes && files.size() > 1) {
+    added.refusal = Said(MessageId::InFile, {Text(ShownPath(files[fileOfRun[refusedRun]]->relative)), std::move(added.refusal)});
+  }
   return added;
 }
 
@@ -85,7 +90,7 @@ Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const Sour
     const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, voices.size()); };
     if (Status copied = CopyVoices(files[file].doc, numbers, target, told); !copied.ok()) {
       checkpoint.RollBack();
-      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(ShownPath(files[file].relative) + ": " + copied.message());
+      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(Said(MessageId::InFile, {Text(ShownPath(files[file].relative)), copied.said()}));
     }
     before += numbers.size();
   }

@@ -18,14 +18,14 @@ Status OneLine(StatusCode code, std::string text) {
   if (code == StatusCode::CannotBeRead) text = std::string(kCannotRead) + text.substr(text.find('\n') + 1);
   if (const auto lf = text.find('\n'); lf != std::string::npos) text.replace(lf, 1, ": ");
   std::replace(text.begin(), text.end(), '\n', ' ');
-  return Status::Fail(code, std::move(text));
+  return Status::Fail(code, Text(std::move(text)));
 }
 
 template <class Reader>
 Status Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list = nullptr) {
   file.voices.clear();
   if (const std::error_code ec = StampOf(file.path, file.stamp)) {
-    return Status::Fail(StatusCode::CannotBeRead, std::string(kCannotRead) + ec.message() + ".");
+    return Status::Fail(StatusCode::CannotBeRead, Text(std::string(kCannotRead) + ec.message() + "."));
   }
   if (const Status status = read(file.path, doc); !status.ok()) return OneLine(status.code(), status.message());
   // The structure check's refusal, and otherwise the freed figures from the tables (no wave

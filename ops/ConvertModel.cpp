@@ -34,9 +34,7 @@ std::int64_t Read32(std::span<Byte, kSampleHeaderSize> header, std::size_t at) {
 }  // namespace
 
 Status ConvertModel(Document& doc) {
-  if (std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    return Status::Fail(std::move(refusal));
-  }
+  if (std::optional<Message> damage = StructureDamage(doc.image, doc.index)) return Status::Fail(std::move(*damage));
   // Past the check every position below lies inside the image, so nothing can fail part way.
   const Model from = ModelOf(doc);
   const Model to = OtherModel(from);

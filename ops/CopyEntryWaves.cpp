@@ -8,13 +8,11 @@
 #include "HeaderList.h"
 #include "format/Chunk.h"
 #include "format/Model.h"
-#include "system/CannotBeRead.h"
 
 namespace quorvan {
 namespace {
 
 constexpr std::uint32_t kMaxHeaderIndex = 0xFFFF;
-constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: an item does not name a wave of the source file.";
 
 // The source waves the entry's items play, in the order of first use, each given the next
 // target wave number; the items' WaveRefs are rewritten to those numbers in place, item by
@@ -24,11 +22,11 @@ constexpr const char* kDamagedEntry = "The voice's parameter entry is damaged: a
 Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSection& target,
                 const FileImage& sourceImage, EntryWaves& plan) {
   const std::uint64_t size = entry.size();
-  if (size < 8) return Status::Fail(kDamagedEntry);
+  if (size < 8) return Status::Fail(Said(MessageId::DamagedEntry));
   const std::uint64_t table = ReadBE32(entry.data() + 4);
-  if (table + 4 > size) return Status::Fail(kDamagedEntry);
+  if (table + 4 > size) return Status::Fail(Said(MessageId::DamagedEntry));
   const std::uint64_t tableEnd = ReadBE32(entry.data() + table);
-  if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(kDamagedEntry);
+  if (tableEnd < table || (tableEnd - table) % 4 != 0) return Status::Fail(Said(MessageId::DamagedEntry));
 
   std::vector<std::uint32_t>& copied = plan.scratch.copied;
   std::vector<std::uint16_t>& copiedAs = plan.scratch.copiedAs;
@@ -39,26 +37,26 @@ Status MapWaves(std::span<Byte> entry, const WaveSection& source, const WaveSect
   mapped.assign(size, false);
   std::uint64_t headerCount = target.headerCount;
   for (std::uint64_t slot = table; slot < tableEnd; slot += 4) {
-    if (slot + 4 > size) return Status::Fail(kDamagedEntry);
+    if (slot + 4 > size) return Status::Fail(Said(MessageId::DamagedEntry));
     const std::uint64_t item = ReadBE32(entry.data() + slot);
-    if (item + 2 > size) return Status::Fail(kDamagedEntry);
+    if (item + 2 > size) return Status::Fail(Said(MessageId::DamagedEntry));
     if (mapped[item]) continue;
     mapped[item] = true;
     const std::uint16_t ref = ReadBE16(entry.data() + item);
     if (ref < kWaveRefBase || std::uint32_t{ref} - kWaveRefBase >= source.waveCount) {
-      return Status::Fail(kDamagedEntry);
+      return Status::Fail(Said(MessageId::DamagedEntry));
     }
     const std::uint32_t w = ref - kWaveRefBase;
     if (copiedAs[w] == 0) {
       const std::uint64_t number = std::uint64_t{target.waveCount} + copied.size();
       if (number >= kMaxWaves) {
-        return Status::Fail("The voice cannot be copied: the target file would hold more than 32768 waves.");
+        return Status::Fail(Said(MessageId::TooManyWaves));
       }
       const std::uint32_t first = sourceImage.Read16(source.WaveRecord(w));
       const std::uint32_t last = sourceImage.Read16(source.WaveRecord(w) + 2);
       const std::uint64_t newLast = headerCount + (last - first);
       if (newLast > kMaxHeaderIndex) {
-        return Status::Fail("The voice cannot be copied: the target file would need a sample header index above 65535.");
+        return Status::Fail(Said(MessageId::HeaderIndexTooHigh));
       }
       AppendBE16(plan.records, static_cast<std::uint32_t>(headerCount));
       AppendBE16(plan.records, static_cast<std::uint32_t>(newLast));
@@ -114,7 +112,7 @@ Status PlanEntryWaves(const CopySource& source, const CopyTarget& target, std::s
     try {
       find = target.reuse(wanted);
     } catch (const std::system_error& e) {
-      return Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e.code()));
+      return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.code().message())}));
     }
   }
   const std::optional<Model> conversion = CopyConversion(source.model, target.model);

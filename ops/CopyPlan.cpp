@@ -72,9 +72,9 @@ std::uint64_t CopyPlan::Growth(const CopyTarget& before) const {
 
 Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& target, CopyPlan& plan) {
   const FileIndex& from = source.doc.index;
-  if (n < 1 || n > from.VoiceCount()) return Status::Fail("There is no voice " + std::to_string(n) + " to copy.");
-  if (target.voices >= kMaxVoices) return Status::Fail("The target file already holds 1000 voices.");
-  if (target.entries >= kMaxEntries) return Status::Fail("The target file already holds 999 parameter entries.");
+  if (n < 1 || n > from.VoiceCount()) return Status::Fail(Said(MessageId::NoVoiceToCopy, {Number(n)}));
+  if (target.voices >= kMaxVoices) return Status::Fail(Said(MessageId::TargetVoicesFull));
+  if (target.entries >= kMaxEntries) return Status::Fail(Said(MessageId::TargetEntriesFull));
 
   CopyInto(plan.voiceChunk, source.doc.image.Take(from.VoicePos[n - 1], kChunkHeaderSize + from.VoiceSize[n - 1]));
   const std::span<Byte, kVoiceChunkSize> voiceData(plan.voiceChunk.data() + kChunkHeaderSize, kVoiceChunkSize);
@@ -82,7 +82,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
 
   const std::optional<Byte> program = SettleProgram(target, msb, lsb, pc);
   if (!program) {
-    return Status::Fail("The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.");
+    return Status::Fail(Said(MessageId::NoProgramFree));
   }
   std::optional<std::size_t> ks;
   if (source.entryOfVoice.empty()) {
@@ -90,7 +90,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   } else if (source.entryOfVoice[n - 1] != 0) {
     ks = source.entryOfVoice[n - 1];
   }
-  if (!ks) return Status::Fail("The voice cannot be copied: no parameter entry of the source file has its codes.");
+  if (!ks) return Status::Fail(Said(MessageId::NoEntryWithCodes));
 
   if (const auto conversion = CopyConversion(source.model, target.model)) WriteVoiceModelBytes(voiceData, *conversion);
   voiceData[kProgram] = *program;
@@ -104,7 +104,7 @@ Status PlanCopy(const CopySource& source, std::size_t n, const CopyTarget& targe
   const std::uint64_t vwdtSize = std::uint64_t{target.vwdtSize} + plan.waves.blockBytes;
   const std::uint64_t vprmSize = std::uint64_t{target.vprmSize} + plan.entry.size() + 4 + plan.waves.SectionGrowth();
   if (vwdtSize > kMaxChunkSize || vprmSize > kMaxChunkSize) {
-    return Status::Fail("The voice cannot be copied: the target file would grow past 4 GiB.");
+    return Status::Fail(Said(MessageId::Past4GiB));
   }
   return Status::Ok();
 }

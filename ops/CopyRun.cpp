@@ -11,7 +11,6 @@
 #include "format/Chunk.h"
 #include "format/ImageBuilder.h"
 #include "format/StructureCheck.h"
-#include "system/CannotBeRead.h"
 
 namespace quorvan {
 
@@ -139,14 +138,14 @@ struct CopyRun::Found {
 CopyRun::CopyRun(const Document& source, const Document& target, const KnownHeaderLists& known)
     : source_(source), target_(target), sourceList_(known.source), targetList_(known.target) {
   if (!sourceList_) {
-    if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
-      refusal_ = Status::Fail("Source file: " + refusal);
+    if (std::optional<Message> damage = StructureDamage(source.image, source.index)) {
+      refusal_ = Status::Fail(Said(MessageId::SourceFile, {std::move(*damage)}));
       return;
     }
   }
   if (!targetList_) {
-    if (const std::string refusal = StructureRefusal(target.image, target.index); !refusal.empty()) {
-      refusal_ = Status::Fail("Target file: " + refusal);
+    if (std::optional<Message> damage = StructureDamage(target.image, target.index)) {
+      refusal_ = Status::Fail(Said(MessageId::TargetFile, {std::move(*damage)}));
       return;
     }
   }
@@ -188,7 +187,7 @@ void CopyRun::PrepareFinding() {
     StretchReader targetData(target_.image, target_.index.VwdtData(), target_.index.VwdtSize);
     found.inTarget.emplace(targetData, *targetList_, found.runs);
   } catch (const std::system_error& e) {  // the target's wave data, left in its file, changed
-    refusal_ = Status::Fail(StatusCode::CannotBeRead, CannotBeRead(e.code()));
+    refusal_ = Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.code().message())}));
     return;
   }
   // The comparisons of the blocks the copies will ask for read most of the source when the

@@ -13,11 +13,11 @@ namespace quorvan {
 
 Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   source.image.RequireAllRead("a copy's source");  // the copied blocks are taken from its memory
-  if (const std::string refusal = StructureRefusal(source.image, source.index); !refusal.empty()) {
-    return Status::Fail("Source file: " + refusal);
+  if (std::optional<Message> damage = StructureDamage(source.image, source.index)) {
+    return Status::Fail(Said(MessageId::SourceFile, {std::move(*damage)}));
   }
-  if (const std::string refusal = StructureRefusal(target.image, target.index); !refusal.empty()) {
-    return Status::Fail("Target file: " + refusal);
+  if (std::optional<Message> damage = StructureDamage(target.image, target.index)) {
+    return Status::Fail(Said(MessageId::TargetFile, {std::move(*damage)}));
   }
   const HeaderList list = BuildHeaderList(target.image, target.index);
   CopyPlan plan;

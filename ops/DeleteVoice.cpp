@@ -94,11 +94,9 @@ bool CutVoices(Document& doc, std::span<const std::size_t> numbers, std::span<co
 
 Status DeleteRefusal(const Document& doc, std::size_t n) {
   if (n < 1 || n > doc.index.VoiceCount()) {
-    return Status::Fail("There is no voice " + std::to_string(n) + " to delete.");
+    return Status::Fail(Said(MessageId::NoVoiceToDelete, {Number(n)}));
   }
-  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    return Status::Fail(refusal);
-  }
+  if (std::optional<Message> damage = StructureDamage(doc.image, doc.index)) return Status::Fail(std::move(*damage));
   return Status::Ok();
 }
 

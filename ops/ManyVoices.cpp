@@ -18,9 +18,11 @@ namespace {
 // "Voice 7 (Grand Piano): " in front of the refusal of voice n of `doc`, with its name as
 // text; without the name when there is no voice n.
 Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
-  std::string text = "Voice " + std::to_string(n);
-  if (n >= 1 && n <= doc.index.VoiceCount()) text += " (" + EscapedNameUtf8(VoiceName(doc.image, doc.index, n)) + ")";
-  return Status::Fail(text + ": " + refusal.message());
+  if (n >= 1 && n <= doc.index.VoiceCount()) {
+    return Status::Fail(
+        Said(MessageId::VoiceNamed, {Number(n), Text(EscapedNameUtf8(VoiceName(doc.image, doc.index, n))), refusal.said()}));
+  }
+  return Status::Fail(Said(MessageId::VoiceNumbered, {Number(n), refusal.said()}));
 }
 
 bool Cancelled(const VoiceProgress& progress, std::size_t done, std::size_t total) {
@@ -32,14 +34,14 @@ bool Cancelled(const VoiceProgress& progress, std::size_t done, std::size_t tota
 Status ForEachVoice(Document& doc, const Document& named, std::span<const std::size_t> numbers,
                     const VoiceProgress& progress, const std::function<Status(Document&, std::size_t)>& one) {
   if (numbers.size() == 1) {  // one edit is all or nothing by itself
-    if (Cancelled(progress, 0, 1)) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
+    if (Cancelled(progress, 0, 1)) return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
     return one(doc, numbers[0]);
   }
   Checkpoint checkpoint(doc);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Cancelled(progress, i, numbers.size())) {
       checkpoint.RollBack();
-      return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
+      return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
     }
     if (Status status = one(doc, numbers[i]); !status.ok()) {
       checkpoint.RollBack();
@@ -54,7 +56,7 @@ Status ForEachVoice(Document& doc, const Document& named, std::span<const std::s
 Status TableRefusalTold(const Document& source, std::span<const std::size_t> numbers, const TableRefusal& refused,
                         const VoiceProgress& progress) {
   for (std::size_t i = 0; i <= refused.at; ++i) {
-    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
   }
   return NamedRefusal(source, numbers[refused.at], refused.refusal);
 }
@@ -65,7 +67,7 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   std::vector<std::size_t> highestFirst(numbers.begin(), numbers.end());
   std::sort(highestFirst.begin(), highestFirst.end(), std::greater<>());
   if (const auto twice = std::adjacent_find(highestFirst.begin(), highestFirst.end()); twice != highestFirst.end()) {
-    return Status::Fail("Voice " + std::to_string(*twice) + " is named twice.");
+    return Status::Fail(Said(MessageId::NamedTwice, {Number(*twice)}));
   }
   const auto oneByOne = [](Document& work, std::size_t n) { return DeleteVoice(work, n); };
   if (highestFirst.size() < 2) return ForEachVoice(doc, doc, highestFirst, progress, oneByOne);
@@ -76,7 +78,7 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   // The one pass has no steps between voices: the voices are told up front, while a cancel
   // still changes nothing.
   for (std::size_t i = 0; i < highestFirst.size(); ++i) {
-    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
+    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
   }
   if (DeleteVoicesAtOnce(doc, highestFirst)) return Status::Ok();
   return ForEachVoice(doc, doc, highestFirst, {}, oneByOne);
@@ -101,7 +103,7 @@ Status CopyVoices(const Document& source, std::span<const std::size_t> numbers, 
   // A refusal the tables settle comes before a block of the source is looked at.
   if (const auto refused = run.RefusedByTables(numbers)) return TableRefusalTold(source, numbers, *refused, progress);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, std::string(kCancelled));
+    if (Cancelled(progress, i, numbers.size())) return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
     if (Status planned = run.Add(numbers[i]); !planned.ok()) return NamedRefusal(source, numbers[i], planned);
   }
   if (lengthCheck) {

@@ -27,8 +27,7 @@ struct KnownHeaderLists {
 // Told before each voice how many of `total` are done; returns false to cancel the command.
 using VoiceProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// The refusal a cancelled command returns; the document is unchanged.
-inline constexpr std::string_view kCancelled = "Cancelled.";
+// A cancelled command returns StatusCode::Cancelled (MessageId::Cancelled); the document is unchanged.
 
 // Deletes the voices `numbers` (from 1, as listed before the command, any order), the highest
 // number first, each as DeleteVoice does. A refusal of one voice of several names it:

@@ -14,7 +14,7 @@ namespace quorvan {
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed) {
   changed = false;
   if (Status s = CheckVoiceNumber(doc.index, n); !s.ok()) return s;
-  if (HasControlCharacter(answer)) return Status::Fail(std::string(kControlInName));
+  if (HasControlCharacter(answer)) return Status::Fail(Said(MessageId::ControlInName));
   answer = TrimBlanks(answer).substr(0, kVoiceNameWidth);
   if (answer.empty()) return Status::Ok();
   std::array<Byte, kVoiceNameWidth> field{};
@@ -52,11 +52,11 @@ Status MoveVoices(Document& doc, std::span<const std::size_t> numbers, std::size
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (Status s = CheckVoiceNumber(doc.index, numbers[i]); !s.ok()) return s;
     if (i > 0 && numbers[i] <= numbers[i - 1]) {
-      return Status::Fail("The voices to move must be listed in rising order.");
+      return Status::Fail(Said(MessageId::MoveNotRising));
     }
   }
   if (before < 1 || before > count + 1) {
-    return Status::Fail("There is no place " + std::to_string(before) + " to move to.");
+    return Status::Fail(Said(MessageId::NoPlaceToMove, {Number(before)}));
   }
   // order[k]: the voice that goes to place k + 1. The chunks are all of one length, so only
   // the contents of the places whose voice changes are written.

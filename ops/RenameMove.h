@@ -13,10 +13,8 @@ namespace quorvan {
 // Renames voice n (from 1) to `answer`: blanks around it removed, at
 // most 16 characters (one byte each), zero-filled. An empty result changes nothing.
 // Sets `changed` when the name was written. Refused when n is not a voice of the file, and
-// with kControlInName when the answer holds a control character (a tab, a line end, an
+// with MessageId::ControlInName when the answer holds a control character (a tab, a line end, an
 // escape...), which no list could show.
-inline constexpr std::string_view kControlInName =
-    "A voice name cannot hold control characters such as a tab, a line end or an escape.";
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed);
 
 // Moves voice `from` to place `to` (both from 1): the voices between the two places shift

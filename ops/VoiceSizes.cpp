@@ -13,7 +13,6 @@
 #include "text/EscapedText.h"
 #include "format/ParseFile.h"
 #include "format/StructureCheck.h"
-#include "system/CannotBeRead.h"
 
 namespace quorvan {
 namespace {
@@ -22,11 +21,11 @@ std::size_t VoiceSpan(const FileIndex& index, std::size_t n) {
   return static_cast<std::size_t>(ChunkSpan(index.VoiceSize[n - 1]));
 }
 
-// The refusal that copying from `source` into `target` gives for every voice, or empty.
-std::string CopyRefusal(const Document& source, const Document& target) {
-  if (std::string r = StructureRefusal(source.image, source.index); !r.empty()) return "Source file: " + r;
-  if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) return "Target file: " + r;
-  return {};
+// The refusal that copying from `source` into `target` gives for every voice, or none.
+std::optional<Message> CopyRefusal(const Document& source, const Document& target) {
+  if (auto damage = StructureDamage(source.image, source.index)) return Said(MessageId::SourceFile, {std::move(*damage)});
+  if (auto damage = StructureDamage(target.image, target.index)) return Said(MessageId::TargetFile, {std::move(*damage)});
+  return std::nullopt;
 }
 
 // Every copy finds its blocks through `find`, which outlives the plans: each plan gets it by
@@ -37,8 +36,9 @@ std::function<FindBlock(std::span<const std::span<const Byte>>)> FindingThrough(
 
 }  // namespace
 
-FreedSizes::FreedSizes(const Document& doc) : doc_(doc), refusal_(StructureRefusal(doc.image, doc.index)) {
-  if (!refusal_.empty()) return;
+FreedSizes::FreedSizes(const Document& doc) : doc_(doc), damage_(StructureDamage(doc.image, doc.index)) {
+  if (damage_) refusal_ = English(*damage_);
+  if (damage_) return;
   const FileIndex& index = doc.index;
   planner_.emplace(doc.image, index);
   tally_.emplace(doc.image, index);
@@ -75,26 +75,26 @@ std::vector<std::size_t> FreedPerVoice(const Document& doc) {
 
 AddedSizes::AddedSizes(const Document& source, const Document& target)
     : source_(source), target_(target), refusal_(CopyRefusal(source, target)) {
-  if (!refusal_.empty()) return;
+  if (refusal_) return;
   sourceList_ = &ownSource_.emplace(BuildHeaderList(source.image, source.index));
   targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
 }
 
 AddedSizes::AddedSizes(const FreedSizes& source, const FreedSizes& target)
     : source_(source.Doc()), target_(target.Doc()), sourceList_(source.List()), targetList_(target.List()) {
-  if (!source.Refusal().empty()) {
-    refusal_ = "Source file: " + source.Refusal();
-  } else if (!target.Refusal().empty()) {
-    refusal_ = "Target file: " + target.Refusal();
+  if (source.Damage()) {
+    refusal_ = Said(MessageId::SourceFile, {*source.Damage()});
+  } else if (target.Damage()) {
+    refusal_ = Said(MessageId::TargetFile, {*target.Damage()});
   }
 }
 
 AddedSizes::AddedSizes(const FreedSizes& source, const Document& target)
     : source_(source.Doc()), target_(target), sourceList_(source.List()) {
-  if (!source.Refusal().empty()) {
-    refusal_ = "Source file: " + source.Refusal();
-  } else if (std::string r = StructureRefusal(target.image, target.index); !r.empty()) {
-    refusal_ = "Target file: " + r;
+  if (source.Damage()) {
+    refusal_ = Said(MessageId::SourceFile, {*source.Damage()});
+  } else if (auto damage = StructureDamage(target.image, target.index)) {
+    refusal_ = Said(MessageId::TargetFile, {std::move(*damage)});
   } else {
     targetList_ = &ownTarget_.emplace(BuildHeaderList(target.image, target.index));
   }
@@ -127,12 +127,12 @@ std::vector<Added> AddedSizes::PerVoice() const {
   const std::size_t voices = source_.index.VoiceCount();
   std::vector<Added> out;
   out.reserve(voices);
-  if (!refusal_.empty()) {
-    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal_, n});
+  if (refusal_) {
+    for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, *refusal_, n});
     return out;
   }
   const auto unreadable = [&](const std::system_error& e) {
-    const std::string refusal = CannotBeRead(e.code());
+    const Message refusal = Said(MessageId::CannotBeRead, {Text(e.code().message())});
     for (std::size_t n = 1; n <= voices; ++n) out.push_back({std::nullopt, refusal, n});
     return out;
   };
@@ -159,7 +159,7 @@ std::vector<Added> AddedSizes::PerVoice() const {
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
     const Status s = PlanCopy(from, n, into, plan);
-    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.message(), n});
+    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.said(), n});
   }
   return out;
 }
@@ -180,17 +180,17 @@ Added AddedSizes::InTurn(std::span<const Run> runs, const std::atomic<bool>* sto
     const AddedSizes& sizes = *runs[r].sizes;
     const std::span<const std::size_t> voices = runs[r].voices;
     // A refusal of one voice of several names it, as the command's own message does.
-    const auto refused = [&](std::size_t n, const std::string& text) -> Added {
+    const auto refused = [&](std::size_t n, const Message& message) -> Added {
       if (refusedRun) *refusedRun = r;
-      if (voices.size() < 2) return {std::nullopt, text, n};
-      std::string named = "Voice " + std::to_string(n);
+      if (voices.size() < 2) return {std::nullopt, message, n};
       if (n >= 1 && n <= sizes.source_.index.VoiceCount()) {
-        named += " (" + EscapedNameUtf8(VoiceName(sizes.source_.image, sizes.source_.index, n)) + ")";
+        const std::string name = EscapedNameUtf8(VoiceName(sizes.source_.image, sizes.source_.index, n));
+        return {std::nullopt, Said(MessageId::VoiceNamed, {Number(n), Text(name), message}), n};
       }
-      return {std::nullopt, named + ": " + text, n};
+      return {std::nullopt, Said(MessageId::VoiceNumbered, {Number(n), message}), n};
     };
     if (voices.empty()) continue;
-    if (!sizes.refusal_.empty()) return refused(voices.front(), sizes.refusal_);
+    if (sizes.refusal_) return refused(voices.front(), *sizes.refusal_);
     const ForSelections& prepared = sizes.Prepared();
     const FindBlock find = [&](std::span<const Byte> block) -> std::optional<std::uint64_t> {
       if (const auto address = prepared.blocks.Find(block)) return address;
@@ -204,7 +204,7 @@ Added AddedSizes::InTurn(std::span<const Run> runs, const std::atomic<bool>* sto
     into->reuse = FindingThrough(find);
     for (std::size_t n : voices) {
       if (stop && stop->load(std::memory_order_relaxed)) return {};
-      if (const Status s = PlanCopy(prepared.from, n, *into, plan); !s.ok()) return refused(n, s.message());
+      if (const Status s = PlanCopy(prepared.from, n, *into, plan); !s.ok()) return refused(n, s.said());
       total += static_cast<std::size_t>(plan.Growth(*into));
       for (const auto& block : plan.waves.blocks) appended.Add(block);
       TakeCopy(*into, plan);

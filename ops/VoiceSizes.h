@@ -23,6 +23,7 @@
 #include "HeaderList.h"
 #include "RemovalPlan.h"
 #include "format/Document.h"
+#include "format/Message.h"
 
 namespace quorvan {
 
@@ -40,8 +41,10 @@ class FreedSizes {
   explicit FreedSizes(const Document& doc);
   explicit FreedSizes(const Document&& doc) = delete;
 
-  // The delete's refusal for this file (a damaged structure), or empty.
+  // The delete's refusal for this file (a damaged structure) in English, or empty.
   const std::string& Refusal() const { return refusal_; }
+  // The same for the window, or none.
+  const std::optional<Message>& Damage() const { return damage_; }
   // Per voice in list order; empty when refused.
   const std::vector<std::size_t>& PerVoice() const { return perVoice_; }
   // Whether deleting voice n (from 1) alone takes a parameter entry: its figure then holds
@@ -59,6 +62,7 @@ class FreedSizes {
 
  private:
   const Document& doc_;
+  std::optional<Message> damage_;
   std::string refusal_;
   std::optional<RemovalPlanner> planner_;
   std::optional<CodesTally> tally_;
@@ -71,7 +75,7 @@ class FreedSizes {
 // concerns).
 struct Added {
   std::optional<std::size_t> bytes;
-  std::string refusal;
+  Message refusal;
   std::size_t voice = 0;
 };
 
@@ -118,7 +122,7 @@ class AddedSizes {
  private:
   const Document& source_;
   const Document& target_;
-  std::string refusal_;  // what every copy between the two files gives, if anything
+  std::optional<Message> refusal_;  // what every copy between the two files gives, if anything
   std::optional<HeaderList> ownSource_, ownTarget_;    // when not taken over
   const HeaderList* sourceList_ = nullptr;
   const HeaderList* targetList_ = nullptr;

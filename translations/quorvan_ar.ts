@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>أُلغي.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>الملف المصدر: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>الملف الهدف: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>الصوت %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>الصوت %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>ملف غير صالح
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>بنية الملف تالفة: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>تتعذر قراءة الملف.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>تتعذر قراءة الملف.
+أكبر من أن يكون ملف YEP: %1 بايت.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>لا توجد ذاكرة كافية لفتح %1 (يحتاج إلى نحو %2 ميغابايت).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>تعذر حفظ الملف: %1.
+الملف على القرص لم يتغير.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>تعذر حفظ الملف: %1.
+لم يُكتب أي ملف.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>مجلده غير موجود</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>لا يمكن إنشاء ملف جديد في مجلده: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>لا يوجد إذن بالكتابة في %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>إنه رابط يشير إلى نفسه</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>أزل الحماية من الكتابة من فضلك.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>تغير الملف على القرص منذ قراءته؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>لا يوجد في هذا الملف الصوت %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>لا يوجد صوت %1 لحذفه.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>لا يوجد صوت %1 لنسخه.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>الصوت %1 مذكور مرتين.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>الملف الهدف يحوي 1000 صوت بالفعل.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>الملف الهدف يحوي 999 إدخال معلمات بالفعل.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>لا يمكن نسخ الصوت: كل أرقام البرامج من 0 إلى 255 مشغولة لبنكه في الملف الهدف.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>لا يمكن نسخ الصوت: لا يوجد إدخال معلمات في الملف المصدر يحمل رموزه.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>لا يمكن نسخ الصوت: سيتجاوز الملف الهدف 4 غيبيبايت.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>لا يمكن نسخ الصوت: سيحوي الملف الهدف أكثر من 32768 موجة.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>لا يمكن نسخ الصوت: سيحتاج الملف الهدف إلى فهرس ترويسة عينة أكبر من 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>إدخال معلمات الصوت تالف: أحد عناصره لا يشير إلى أي موجة في الملف المصدر.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>لا يمكن أن يحوي اسم الصوت محارف تحكم مثل الجدولة أو نهاية السطر أو الهروب.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>يجب ذكر الأصوات المراد نقلها بترتيب تصاعدي.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>لا يوجد موضع %1 للنقل إليه.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>يجب أن تكون قيمة MSB بين 0 و127</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>يجب أن تكون قيمة LSB بين 0 و127</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>يجب أن تكون قيمة PC بين 1 و128</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>مستخدم بالفعل.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>الملف يحوي 999 إدخال معلمات بالفعل، وهو أقصى ما يمكنه حمله. هذا الصوت يتشارك إدخاله مع صوت آخر وسيحتاج إلى إدخال خاص به، لذا لا يمكن تغيير رموزه.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>لا يوجد ما يُحوَّل.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>لا يوجد ما يُحفظ.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>الملف كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>تتعذر قراءة الملف %1: %2
+لم يُنسخ شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>الملف %1 لم يعد ملف أصوات: %2
+لم يُنسخ شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>تغير الملف %1 منذ أن قرأته المكتبة: الصوت %2 لم يعد &quot;%3&quot; (%4).
+تعرض المكتبة الآن الملف كما هو؛ لم يُنسخ شيء.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,92 @@
     <message>
         <source>&amp;Paste</source>
         <translation>أل&amp;صق</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 من %2 بايت</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>يعرض المقياس الطول بالميغابايت (1,048,576 بايت) مضافًا إليه 0.05 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>حذف هذا الصوت وحده يحرر %1 بايت.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>منها %1 بايت موجات لا يعزفها أي صوت: أول حذف يزيل إدخال معلمات يزيلها، لذا تُحسب في رقم كل صوت يزيل حذفه إدخاله.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>النسخ يضيف ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>النسخ مرفوض: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>النسخ يضيف %1، ويصبح الملف الأيمن %2، وهو أكبر من أن يُحفظ.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>النسخ يضيف %1، ويصبح الملف الأيسر %2، وهو أكبر من أن يُحفظ.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>النسخ يضيف %1، ويصبح الملف الأيمن %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>النسخ يضيف %1، ويصبح الملف الأيسر %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>لا صوت محدد.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>صوت واحد محدد: الحذف يحرر %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>لا أصوات محددة (%Ln): الحذف يحرر %1.</numerusform>
+            <numerusform>صوت واحد محدد (%Ln): الحذف يحرر %1.</numerusform>
+            <numerusform>صوتان محددان (%Ln): الحذف يحرر %1.</numerusform>
+            <numerusform>%Ln أصوات محددة: الحذف يحرر %1.</numerusform>
+            <numerusform>%Ln صوتًا محددًا: الحذف يحرر %1.</numerusform>
+            <numerusform>%Ln صوت محدد: الحذف يحرر %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>موجات لا تُعزف: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>تُحسب الأحجام بالكيلوبايت (1,024 بايت) والميغابايت (1,048,576 بايت). حجم الملف بعد النسخ هو طوله الدقيق؛ ومقياس حجمه يعرض هذا الطول مضافًا إليه 0.05 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>موجات لا تُعزف: موجات لا يعزفها أي صوت. أول حذف يزيل إدخال معلمات يزيلها أيضًا.</translation>
     </message>
 </context>
 <context>
@@ -65,6 +354,10 @@
             <numerusform>%n صوتًا محددًا:</numerusform>
             <numerusform>%n صوت محدد:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>تُحسب أرقام النسخ لما يصل إلى %1 من الملفات في المرة الواحدة.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +1118,14 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>%1 was not saved.</source>
         <translation>لم يُحفظ %1.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>تعذر إنشاء قائمة الأصوات: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>أكبر من أن يكون ملف YEP: %1 بايت.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -984,6 +1285,54 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>مستوى الصوت الرئيسي</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>عمق الصدى</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>عمق الكورس</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>عمق DSP</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>مرشح تمرير منخفض</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>السعة</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>عمق LFO PMOD</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>عمق LFO FMOD</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>عمق LFO AMOD</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>عمق الفيبراتو</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>سرعة الفيبراتو</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>تأخير الفيبراتو</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Quelldatei: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Zieldatei: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Voice %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Voice %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Ungültige Datei
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>Der Aufbau der Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>Die Datei kann nicht gelesen werden.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>Die Datei kann nicht gelesen werden.
+Zu groß für eine YEP-Datei: %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>Nicht genug Speicher, um %1 zu öffnen (braucht etwa %2 MB).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1.
+Die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1.
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>Ihr Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>In ihrem Ordner kann keine neue Datei angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>Keine Berechtigung, in %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>Es ist eine Verknüpfung, die auf sich selbst zeigt</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Bitte entfernen Sie den Schreibschutz.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>Die Datei wurde auf dem Datenträger geändert, seit sie gelesen wurde; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>Diese Datei hat keine Voice %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>Es gibt keine Voice %1 zum Löschen.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>Es gibt keine Voice %1 zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>Voice %1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>Die Zieldatei enthält bereits 1000 Voices.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>Die Zieldatei enthält bereits 999 Parametereinträge.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>Die Voice kann nicht kopiert werden: In der Zieldatei ist für ihre Bank jede Programmnummer von 0 bis 255 belegt.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>Die Voice kann nicht kopiert werden: Kein Parametereintrag der Quelldatei hat ihre Codes.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>Die Voice kann nicht kopiert werden: Die Zieldatei würde größer als 4 GiB.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>Die Voice kann nicht kopiert werden: Die Zieldatei hätte mehr als 32768 Waves.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>Die Voice kann nicht kopiert werden: Die Zieldatei bräuchte einen Sample-Header-Index über 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>Der Parametereintrag der Voice ist beschädigt: Ein Element nennt keine Wave der Quelldatei.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Ein Voice-Name kann keine Steuerzeichen wie Tabulator, Zeilenende oder Escape enthalten.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>Die zu verschiebenden Voices müssen aufsteigend angegeben werden.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>Es gibt keinen Platz %1 zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB muss zwischen 0 und 127 liegen</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB muss zwischen 0 und 127 liegen</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC muss zwischen 1 und 128 liegen</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Bereits vergeben.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>Die Datei enthält bereits 999 Parametereinträge, so viele, wie sie fassen kann. Diese Voice teilt ihren Eintrag mit einer anderen Voice und bräuchte einen eigenen; ihre Codes können daher nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Nichts zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2
+Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>Die Datei %1 ist keine Voice-Datei mehr: %2
+Nichts wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>Die Datei %1 wurde geändert, seit die Bibliothek sie gelesen hat: Voice %2 ist nicht mehr „%3“ (%4).
+Die Bibliothek zeigt die Datei jetzt, wie sie ist; nichts wurde kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,88 @@
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>Die Anzeige zeigt die Länge in MB zu 1.048.576 Bytes, plus 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Diese Voice allein zu löschen macht %1 Bytes frei.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>Davon sind %1 Bytes Waves, die keine Voice spielt: Das erste Löschen, das einen Parametereintrag entfernt, entfernt sie. Daher zählen sie in der Zahl jeder Voice mit, deren Löschen ihren Eintrag entfernt.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>Kopieren fügt ... hinzu</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>Kopieren wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>Kopieren fügt %1 hinzu, die linke Datei hat dann %2, zu groß zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>Kopieren fügt %1 hinzu, die rechte Datei hat dann %2, zu groß zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>Kopieren fügt %1 hinzu, die linke Datei hat dann %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>Kopieren fügt %1 hinzu, die rechte Datei hat dann %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Keine Voice ausgewählt.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>1 Voice ausgewählt: Löschen macht %1 frei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>%Ln Voice ausgewählt: Löschen macht %1 frei.</numerusform>
+            <numerusform>%Ln Voices ausgewählt: Löschen macht %1 frei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Ungespielte Waves: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Größen zählen KB zu 1.024 und MB zu 1.048.576 Bytes. Die Größe der Datei nach dem Kopieren ist ihre genaue Länge; ihre Größenanzeige zeigt diese Länge plus 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Ungespielte Waves: Waves, die keine Voice spielt. Das erste Löschen, das einen Parametereintrag entfernt, entfernt sie mit.</translation>
     </message>
 </context>
 <context>
@@ -61,6 +346,10 @@
             <numerusform>%n Voice ausgewählt:</numerusform>
             <numerusform>%n Voices ausgewählt:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Die Zahlen des Kopierens werden für bis zu %1 an Dateien auf einmal berechnet.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1082,14 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
         <source>%1 was not saved.</source>
         <translation>%1 wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>Die Voice-Liste kann nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Zu groß für eine YEP-Datei: %1 Bytes.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -944,6 +1241,54 @@ Lizenz: die GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede sp
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Hauptlautstärke</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Reverb-Tiefe</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Chorus-Tiefe</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>DSP-Tiefe</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Tiefpassfilter</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>LFO-PMOD-Tiefe</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>LFO-FMOD-Tiefe</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>LFO-AMOD-Tiefe</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Vibrato-Tiefe</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Vibrato-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Vibrato-Verzögerung</translation>
     </message>
 </context>
 </TS>

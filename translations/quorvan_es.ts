@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Archivo de origen: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Archivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Voz %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Voz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Archivo no válido
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>La estructura del archivo está dañada: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>No se puede leer el archivo.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>No se puede leer el archivo.
+Demasiado grande para un archivo YEP: %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>No hay memoria suficiente para abrir %1 (necesita unos %2 MB).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>No se pudo guardar el archivo: %1.
+El archivo del disco no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>No se pudo guardar el archivo: %1.
+No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>Su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>No se puede crear ningún archivo nuevo en su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>No hay permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>Es un enlace que lleva a sí mismo</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Quite la protección contra escritura, por favor.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>El archivo cambió en el disco desde que se leyó; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>Este archivo no tiene la voz %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>No hay ninguna voz %1 que eliminar.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>No hay ninguna voz %1 que copiar.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>La voz %1 está indicada dos veces.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>El archivo de destino ya contiene 1000 voces.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>El archivo de destino ya contiene 999 entradas de parámetros.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>No se puede copiar la voz: en el archivo de destino están ocupados todos los números de programa de 0 a 255 de su banco.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>No se puede copiar la voz: ninguna entrada de parámetros del archivo de origen tiene sus códigos.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>No se puede copiar la voz: el archivo de destino superaría 4 GiB.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>No se puede copiar la voz: el archivo de destino tendría más de 32768 ondas.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>No se puede copiar la voz: el archivo de destino necesitaría un índice de cabecera de muestra mayor que 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>La entrada de parámetros de la voz está dañada: un elemento no nombra ninguna onda del archivo de origen.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Un nombre de voz no puede contener caracteres de control como un tabulador, un fin de línea o un escape.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>Las voces que se mueven deben indicarse en orden creciente.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>No hay ninguna posición %1 a la que mover.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB debe estar entre 0 y 127</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB debe estar entre 0 y 127</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC debe estar entre 1 y 128</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Ya en uso.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>El archivo ya contiene 999 entradas de parámetros, el máximo posible. Esta voz comparte su entrada con otra voz y necesitaría una propia, así que sus códigos no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Nada que convertir.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Nada que guardar.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>No se puede leer el archivo %1: %2
+No se copió nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>El archivo %1 ya no es un archivo de voces: %2
+No se copió nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>El archivo %1 cambió desde que la biblioteca lo leyó: la voz %2 ya no es «%3» (%4).
+La biblioteca muestra ahora el archivo tal como está; no se copió nada.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,88 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>El indicador muestra la longitud en MB de 1.048.576 bytes, más 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Eliminar solo esta voz libera %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>De ellos, %1 bytes son ondas que ninguna voz toca: la primera eliminación que quita una entrada de parámetros las quita, por lo que se cuentan en la cifra de cada voz cuya eliminación quita su entrada.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>Copiar añade ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>Copiar se rechaza: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>Copiar añade %1, el archivo izquierdo tendrá %2, demasiado grande para guardarlo.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>Copiar añade %1, el archivo derecho tendrá %2, demasiado grande para guardarlo.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>Copiar añade %1, el archivo izquierdo tendrá %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>Copiar añade %1, el archivo derecho tendrá %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Ninguna voz seleccionada.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>1 voz seleccionada: eliminarla libera %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>%Ln voz seleccionada: eliminarla libera %1.</numerusform>
+            <numerusform>%Ln voces seleccionadas: eliminarlas libera %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Ondas sin tocar: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Los tamaños cuentan KB de 1.024 y MB de 1.048.576 bytes. El tamaño del archivo tras la copia es su longitud exacta; su indicador de tamaño muestra esa longitud más 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Ondas sin tocar: ondas que ninguna voz toca. La primera eliminación que quita una entrada de parámetros también las quita.</translation>
     </message>
 </context>
 <context>
@@ -61,6 +346,10 @@
             <numerusform>%n voz seleccionada:</numerusform>
             <numerusform>%n voces seleccionadas:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Las cifras de la copia se calculan para hasta %1 de archivos a la vez.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1082,14 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
         <source>%1 was not saved.</source>
         <translation>%1 no se ha guardado.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>No se puede crear la lista de voces: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Demasiado grande para un archivo YEP: %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -944,6 +1241,54 @@ Licencia: la GNU General Public License, versión 3 o (a su elección) cualquier
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Volumen principal</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Profundidad de reverberación</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Profundidad de chorus</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>Profundidad de DSP</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Filtro paso bajo</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>Profundidad LFO PMOD</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>Profundidad LFO FMOD</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>Profundidad LFO AMOD</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Profundidad de vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Velocidad de vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Retardo de vibrato</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Fichier source : %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Fichier cible : %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Sonorité %1 : %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Sonorité %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Fichier non valide
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>La structure du fichier est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>Le fichier ne peut pas être lu.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>Le fichier ne peut pas être lu.
+Trop gros pour un fichier YEP : %1 octets.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>Pas assez de mémoire pour ouvrir %1 (il faut environ %2 Mo).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : %1.
+Le fichier sur le disque est inchangé.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : %1.
+Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>Son dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>Aucun nouveau fichier ne peut être créé dans son dossier : %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>Pas d&apos;autorisation d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>C&apos;est un lien qui mène à lui-même</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Veuillez retirer la protection en écriture.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>Le fichier a changé sur le disque depuis qu&apos;il a été lu ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>Ce fichier n&apos;a pas de sonorité %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>Il n&apos;y a pas de sonorité %1 à supprimer.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>Il n&apos;y a pas de sonorité %1 à copier.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>La sonorité %1 est indiquée deux fois.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>Le fichier cible contient déjà 1000 sonorités.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>Le fichier cible contient déjà 999 entrées de paramètres.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>La sonorité ne peut pas être copiée : dans le fichier cible, tous les numéros de programme de 0 à 255 sont pris pour sa banque.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>La sonorité ne peut pas être copiée : aucune entrée de paramètres du fichier source n&apos;a ses codes.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>La sonorité ne peut pas être copiée : le fichier cible dépasserait 4 Gio.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>La sonorité ne peut pas être copiée : le fichier cible contiendrait plus de 32768 ondes.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>La sonorité ne peut pas être copiée : le fichier cible aurait besoin d&apos;un index d&apos;en-tête d&apos;échantillon supérieur à 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>L&apos;entrée de paramètres de la sonorité est endommagée : un élément ne désigne aucune onde du fichier source.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Un nom de sonorité ne peut pas contenir de caractères de contrôle comme une tabulation, une fin de ligne ou un échappement.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>Les sonorités à déplacer doivent être indiquées dans l&apos;ordre croissant.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>Il n&apos;y a pas de place %1 où déplacer.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB doit être compris entre 0 et 127</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB doit être compris entre 0 et 127</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC doit être compris entre 1 et 128</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>Le fichier contient déjà 999 entrées de paramètres, le maximum possible. Cette sonorité partage son entrée avec une autre sonorité et en aurait besoin d&apos;une à elle ; ses codes ne peuvent donc pas être modifiés.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Rien à convertir.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>Le fichier est trop gros.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2
+Rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>Le fichier %1 n&apos;est plus un fichier de sonorités : %2
+Rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>Le fichier %1 a changé depuis que la bibliothèque l&apos;a lu : la sonorité %2 n&apos;est plus « %3 » (%4).
+La bibliothèque montre maintenant le fichier tel qu&apos;il est ; rien n&apos;a été copié.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,88 @@
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 sur %2 octets</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>La jauge montre la longueur en Mo de 1 048 576 octets, plus 0,05 Mo.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Supprimer cette sonorité seule libère %1 octets.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>Dont %1 octets d&apos;ondes qu&apos;aucune sonorité ne joue : la première suppression qui retire une entrée de paramètres les retire ; ils sont donc comptés dans le chiffre de chaque sonorité dont la suppression retire son entrée.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>La copie ajoute ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>La copie est refusée : %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>La copie ajoute %1, le fichier de gauche fait alors %2, trop gros pour être enregistré.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>La copie ajoute %1, le fichier de droite fait alors %2, trop gros pour être enregistré.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>La copie ajoute %1, le fichier de gauche fait alors %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>La copie ajoute %1, le fichier de droite fait alors %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Aucune sonorité sélectionnée.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>1 sonorité sélectionnée : la supprimer libère %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>%Ln sonorité sélectionnée : la supprimer libère %1.</numerusform>
+            <numerusform>%Ln sonorités sélectionnées : les supprimer libère %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Ondes non jouées : %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Les tailles comptent des Ko de 1 024 et des Mo de 1 048 576 octets. La taille du fichier après la copie est sa longueur exacte ; sa jauge montre cette longueur plus 0,05 Mo.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Ondes non jouées : ondes qu&apos;aucune sonorité ne joue. La première suppression qui retire une entrée de paramètres les retire aussi.</translation>
     </message>
 </context>
 <context>
@@ -61,6 +346,10 @@
             <numerusform>%n sonorité sélectionnée :</numerusform>
             <numerusform>%n sonorités sélectionnées :</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Les chiffres de la copie sont calculés pour %1 de fichiers au plus à la fois.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1082,14 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
         <source>%1 was not saved.</source>
         <translation>%1 n&apos;a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>La liste des sonorités ne peut pas être créée : %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Trop gros pour un fichier YEP : %1 octets.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -944,6 +1241,54 @@ Licence : la GNU General Public License, version 3 ou (à votre choix) toute ver
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Volume principal</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Profondeur de réverbération</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Profondeur de chorus</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>Profondeur DSP</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Filtre passe-bas</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>Profondeur LFO PMOD</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>Profondeur LFO FMOD</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>Profondeur LFO AMOD</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Profondeur du vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Vitesse du vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Retard du vibrato</translation>
     </message>
 </context>
 </TS>

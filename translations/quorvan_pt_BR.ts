@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Arquivo de origem: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Arquivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Voz %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Voz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Arquivo inválido
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>A estrutura do arquivo está danificada: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>Não é possível ler o arquivo.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>Não é possível ler o arquivo.
+Grande demais para um arquivo YEP: %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>Memória insuficiente para abrir %1 (precisa de cerca de %2 MB).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>Não foi possível salvar o arquivo: %1.
+O arquivo no disco não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>Não foi possível salvar o arquivo: %1.
+Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>A pasta dele não existe</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>Não é possível criar um arquivo novo na pasta dele: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>Sem permissão para gravar em %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>É um link que leva a si mesmo</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Remova a proteção contra gravação, por favor.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>O arquivo mudou no disco desde que foi lido; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>Este arquivo não tem a voz %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>Não há voz %1 para excluir.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>Não há voz %1 para copiar.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>A voz %1 foi indicada duas vezes.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>O arquivo de destino já contém 1000 vozes.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>O arquivo de destino já contém 999 entradas de parâmetros.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>Não é possível copiar a voz: no arquivo de destino, todos os números de programa de 0 a 255 do banco dela estão ocupados.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>Não é possível copiar a voz: nenhuma entrada de parâmetros do arquivo de origem tem os códigos dela.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>Não é possível copiar a voz: o arquivo de destino passaria de 4 GiB.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>Não é possível copiar a voz: o arquivo de destino teria mais de 32768 ondas.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>Não é possível copiar a voz: o arquivo de destino precisaria de um índice de cabeçalho de amostra acima de 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>A entrada de parâmetros da voz está danificada: um item não indica nenhuma onda do arquivo de origem.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Um nome de voz não pode conter caracteres de controle como tabulação, fim de linha ou escape.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>As vozes a mover devem ser indicadas em ordem crescente.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>Não há posição %1 para onde mover.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB deve estar entre 0 e 127</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB deve estar entre 0 e 127</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC deve estar entre 1 e 128</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Já em uso.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>O arquivo já contém 999 entradas de parâmetros, o máximo possível. Esta voz compartilha a entrada com outra voz e precisaria de uma própria, por isso os códigos dela não podem ser alterados.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Nada para converter.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Nada para salvar.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>O arquivo é grande demais.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>Não é possível ler o arquivo %1: %2
+Nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>O arquivo %1 não é mais um arquivo de vozes: %2
+Nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>O arquivo %1 mudou desde que a biblioteca o leu: a voz %2 não é mais &quot;%3&quot; (%4).
+A biblioteca agora mostra o arquivo como ele está; nada foi copiado.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,88 @@
     <message>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>O medidor mostra o tamanho em MB de 1.048.576 bytes, mais 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Excluir só esta voz libera %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>Destes, %1 bytes são ondas que nenhuma voz toca: a primeira exclusão que remove uma entrada de parâmetros as remove, por isso elas contam no número de cada voz cuja exclusão remove a entrada dela.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>Copiar adiciona ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>Copiar é recusado: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>Copiar adiciona %1, o arquivo da esquerda fica com %2, grande demais para salvar.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>Copiar adiciona %1, o arquivo da direita fica com %2, grande demais para salvar.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>Copiar adiciona %1, o arquivo da esquerda fica com %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>Copiar adiciona %1, o arquivo da direita fica com %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Nenhuma voz selecionada.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>1 voz selecionada: excluí-la libera %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>%Ln voz selecionada: excluí-la libera %1.</numerusform>
+            <numerusform>%Ln vozes selecionadas: excluí-las libera %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Ondas não tocadas: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Os tamanhos contam KB de 1.024 e MB de 1.048.576 bytes. O tamanho do arquivo depois da cópia é o tamanho exato dele; o medidor de tamanho mostra esse tamanho mais 0,05 MB.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Ondas não tocadas: ondas que nenhuma voz toca. A primeira exclusão que remove uma entrada de parâmetros também as remove.</translation>
     </message>
 </context>
 <context>
@@ -61,6 +346,10 @@
             <numerusform>%n voz selecionada:</numerusform>
             <numerusform>%n vozes selecionadas:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Os números da cópia são calculados para até %1 de arquivos de uma vez.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1082,14 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
         <source>%1 was not saved.</source>
         <translation>%1 não foi salvo.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>Não é possível criar a lista de vozes: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Grande demais para um arquivo YEP: %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -944,6 +1241,54 @@ Licença: a GNU General Public License, versão 3 ou (a seu critério) qualquer 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Volume principal</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Profundidade de reverb</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Profundidade de chorus</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>Profundidade de DSP</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Filtro passa-baixa</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>Profundidade LFO PMOD</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>Profundidade LFO FMOD</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>Profundidade LFO AMOD</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Profundidade do vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Velocidade do vibrato</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Atraso do vibrato</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Исходный файл: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Целевой файл: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Тембр %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Тембр %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Недопустимый файл
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>Структура файла повреждена: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>Файл не удаётся прочитать.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>Файл не удаётся прочитать.
+Слишком большой для файла YEP: %1 байт.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>Недостаточно памяти, чтобы открыть %1 (нужно около %2 МБ).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>Файл не удалось сохранить: %1.
+Файл на диске не изменён.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>Файл не удалось сохранить: %1.
+Ни один файл не записан.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Это не папка</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>Его папка не существует</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>В его папке нельзя создать новый файл: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>Нет прав на запись в %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>Это ссылка, ведущая на саму себя</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Снимите, пожалуйста, защиту от записи.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>Файл на диске изменился после чтения; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>В этом файле нет тембра %1.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>Нет тембра %1 для удаления.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>Нет тембра %1 для копирования.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>Тембр %1 указан дважды.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>В целевом файле уже 1000 тембров.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>В целевом файле уже 999 записей параметров.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>Тембр нельзя скопировать: в целевом файле для его банка заняты все номера программ от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>Тембр нельзя скопировать: ни одна запись параметров исходного файла не имеет его кодов.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>Тембр нельзя скопировать: целевой файл превысил бы 4 ГиБ.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>Тембр нельзя скопировать: в целевом файле было бы больше 32768 волн.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>Тембр нельзя скопировать: целевому файлу понадобился бы индекс заголовка сэмпла больше 65535.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>Запись параметров тембра повреждена: элемент не указывает ни на одну волну исходного файла.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Имя тембра не может содержать управляющие символы, такие как табуляция, конец строки или escape.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>Перемещаемые тембры нужно указывать по возрастанию.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>Нет позиции %1 для перемещения.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB должен быть в диапазоне от 0 до 127</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB должен быть в диапазоне от 0 до 127</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC должен быть в диапазоне от 1 до 128</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Уже занято.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>В файле уже 999 записей параметров — больше он вместить не может. Этот тембр делит свою запись с другим тембром, и ему понадобилась бы собственная, поэтому его коды изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Нечего преобразовывать.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Нечего сохранять.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>Файл слишком большой.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>Файл %1 не удаётся прочитать: %2
+Ничего не скопировано.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>Файл %1 больше не является файлом тембров: %2
+Ничего не скопировано.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>Файл %1 изменился после того, как библиотека его прочитала: тембр %2 больше не «%3» (%4).
+Теперь библиотека показывает файл таким, какой он есть; ничего не скопировано.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,89 @@
     <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>Индикатор показывает длину в МБ по 1 048 576 байт плюс 0,05 МБ.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Удаление только этого тембра освобождает %1 байт.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>Из них %1 байт — волны, которые не играет ни один тембр: их убирает первое удаление, убирающее запись параметров, поэтому они учтены в числе каждого тембра, удаление которого убирает его запись.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>Копирование добавит ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>Копирование отклонено: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>Копирование добавит %1, левый файл станет %2 — слишком большой для сохранения.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>Копирование добавит %1, правый файл станет %2 — слишком большой для сохранения.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>Копирование добавит %1, левый файл станет %2.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>Копирование добавит %1, правый файл станет %2.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Тембр не выбран.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>Выбран 1 тембр: удаление освободит %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>Выбран %Ln тембр: удаление освободит %1.</numerusform>
+            <numerusform>Выбрано %Ln тембра: удаление освободит %1.</numerusform>
+            <numerusform>Выбрано %Ln тембров: удаление освободит %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Неиграемые волны: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Размеры считаются в КБ по 1 024 и МБ по 1 048 576 байт. Размер файла после копирования — его точная длина; индикатор размера показывает эту длину плюс 0,05 МБ.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Неиграемые волны: волны, которые не играет ни один тембр. Первое удаление, убирающее запись параметров, убирает и их.</translation>
     </message>
 </context>
 <context>
@@ -62,6 +348,10 @@
             <numerusform>Выбрано %n тембра:</numerusform>
             <numerusform>Выбрано %n тембров:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Числа копирования вычисляются не более чем для %1 файлов за раз.</translation>
     </message>
 </context>
 <context>
@@ -801,6 +1091,14 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
         <source>%1 was not saved.</source>
         <translation>Файл %1 не сохранён.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>Не удаётся составить список тембров: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Слишком большой для файла YEP: %1 байт.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -954,6 +1252,54 @@ Licence: the GNU General Public License, version 3 or (at your option) any later
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Общая громкость</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Глубина реверберации</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Глубина хоруса</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>Глубина DSP</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Фильтр НЧ</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Амплитуда</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>Глубина LFO PMOD</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>Глубина LFO FMOD</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>Глубина LFO AMOD</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Глубина вибрато</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Скорость вибрато</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Задержка вибрато</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,209 @@
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>İptal edildi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Source file: %1</source>
+        <translation>Kaynak dosya: %1</translation>
+    </message>
+    <message>
+        <source>Target file: %1</source>
+        <translation>Hedef dosya: %1</translation>
+    </message>
+    <message>
+        <source>Voice %1: %2</source>
+        <translation>Ses %1: %2</translation>
+    </message>
+    <message>
+        <source>Voice %1 (%2): %3</source>
+        <translation>Ses %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Bad file
+%1</source>
+        <translation>Geçersiz dosya
+%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s structure is damaged: %1</source>
+        <translation>Dosyanın yapısı bozuk: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+%1.</source>
+        <translation>Dosya okunamıyor.
+%1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.
+Too large for a YEP file: %1 bytes.</source>
+        <translation>Dosya okunamıyor.
+Bir YEP dosyası için çok büyük: %1 bayt.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open %1 (needs about %2 MB).</source>
+        <translation>%1 dosyasını açmak için yeterli bellek yok (yaklaşık %2 MB gerekiyor).</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+The file on disk is unchanged.</source>
+        <translation>Dosya kaydedilemedi: %1.
+Diskteki dosya değişmedi.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.
+No file was written.</source>
+        <translation>Dosya kaydedilemedi: %1.
+Hiçbir dosya yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Bir klasör değil</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist</source>
+        <translation>Klasörü yok</translation>
+    </message>
+    <message>
+        <source>No new file can be made in its folder: %1</source>
+        <translation>Klasöründe yeni dosya oluşturulamıyor: %1</translation>
+    </message>
+    <message>
+        <source>No permission to write in %1.</source>
+        <translation>%1 içine yazma izni yok.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to itself</source>
+        <translation>Kendisine yönlenen bir bağlantı</translation>
+    </message>
+    <message>
+        <source>Remove the write protection please.</source>
+        <translation>Lütfen yazma korumasını kaldırın.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was read; nothing was written.</source>
+        <translation>Dosya okunduktan sonra diskte değişti; hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 in this file.</source>
+        <translation>Bu dosyada %1 numaralı ses yok.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to delete.</source>
+        <translation>Silinecek %1 numaralı ses yok.</translation>
+    </message>
+    <message>
+        <source>There is no voice %1 to copy.</source>
+        <translation>Kopyalanacak %1 numaralı ses yok.</translation>
+    </message>
+    <message>
+        <source>Voice %1 is named twice.</source>
+        <translation>%1 numaralı ses iki kez belirtildi.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 1000 voices.</source>
+        <translation>Hedef dosyada zaten 1000 ses var.</translation>
+    </message>
+    <message>
+        <source>The target file already holds 999 parameter entries.</source>
+        <translation>Hedef dosyada zaten 999 parametre girdisi var.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: every program number from 0 to 255 is taken for its bank in the target file.</source>
+        <translation>Ses kopyalanamıyor: hedef dosyada bankası için 0 ile 255 arasındaki tüm program numaraları dolu.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: no parameter entry of the source file has its codes.</source>
+        <translation>Ses kopyalanamıyor: kaynak dosyanın hiçbir parametre girdisi onun kodlarına sahip değil.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would grow past 4 GiB.</source>
+        <translation>Ses kopyalanamıyor: hedef dosya 4 GiB sınırını aşardı.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would hold more than 32768 waves.</source>
+        <translation>Ses kopyalanamıyor: hedef dosyada 32768&apos;den fazla dalga olurdu.</translation>
+    </message>
+    <message>
+        <source>The voice cannot be copied: the target file would need a sample header index above 65535.</source>
+        <translation>Ses kopyalanamıyor: hedef dosya 65535&apos;in üzerinde bir örnek başlığı dizinine ihtiyaç duyardı.</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s parameter entry is damaged: an item does not name a wave of the source file.</source>
+        <translation>Sesin parametre girdisi bozuk: bir öğe kaynak dosyanın hiçbir dalgasını göstermiyor.</translation>
+    </message>
+    <message>
+        <source>A voice name cannot hold control characters such as a tab, a line end or an escape.</source>
+        <translation>Bir ses adı sekme, satır sonu veya escape gibi denetim karakterleri içeremez.</translation>
+    </message>
+    <message>
+        <source>The voices to move must be listed in rising order.</source>
+        <translation>Taşınacak sesler artan sırayla belirtilmelidir.</translation>
+    </message>
+    <message>
+        <source>There is no place %1 to move to.</source>
+        <translation>Taşınacak %1 numaralı konum yok.</translation>
+    </message>
+    <message>
+        <source>MSB must be in range 0 to 127</source>
+        <translation>MSB 0 ile 127 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>LSB must be in range 0 to 127</source>
+        <translation>LSB 0 ile 127 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>PC must be in range 1 to 128</source>
+        <translation>PC 1 ile 128 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>Already Used.</source>
+        <translation>Zaten kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.</source>
+        <translation>Dosyada zaten 999 parametre girdisi var; bu, alabileceği en fazla sayıdır. Bu ses girdisini başka bir sesle paylaşıyor ve kendine ait bir girdiye ihtiyaç duyardı; bu yüzden kodları değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>Nothing to convert.</source>
+        <translation>Dönüştürülecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation>Kaydedilecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>File is too big.</source>
+        <translation>Dosya çok büyük.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2
+Nothing was copied.</source>
+        <translation>%1 dosyası okunamıyor: %2
+Hiçbir şey kopyalanmadı.</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer a voice file: %2
+Nothing was copied.</source>
+        <translation>%1 dosyası artık bir ses dosyası değil: %2
+Hiçbir şey kopyalanmadı.</translation>
+    </message>
+    <message>
+        <source>The file %1 changed since the library read it: voice %2 is no longer &quot;%3&quot; (%4).
+The library now shows the file as it is; nothing was copied.</source>
+        <translation>%1 dosyası kitaplık onu okuduktan sonra değişti: %2 numaralı ses artık &quot;%3&quot; (%4) değil.
+Kitaplık şimdi dosyayı olduğu gibi gösteriyor; hiçbir şey kopyalanmadı.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -24,6 +227,87 @@
     <message>
         <source>&amp;Paste</source>
         <translation>Ya&amp;pıştır</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 bayt</translation>
+    </message>
+    <message>
+        <source>The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.</source>
+        <translation>Gösterge uzunluğu 1.048.576 baytlık MB cinsinden, 0,05 MB fazlasıyla gösterir.</translation>
+    </message>
+    <message>
+        <source>Deleting this voice alone frees %1 bytes.</source>
+        <translation>Yalnızca bu sesi silmek %1 bayt boşaltır.</translation>
+    </message>
+    <message>
+        <source>Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry removes them, so they are counted in the figure of every voice whose delete removes its entry.</source>
+        <translation>Bunların %1 baytı hiçbir sesin çalmadığı dalgalardır: bir parametre girdisini kaldıran ilk silme onları da kaldırır; bu yüzden silinmesi girdisini kaldıran her sesin sayısına dahildirler.</translation>
+    </message>
+    <message>
+        <source>Copy adds ...</source>
+        <translation>Kopyalama ekler ...</translation>
+    </message>
+    <message>
+        <source>Copy is refused: %1</source>
+        <translation>Kopyalama reddedildi: %1</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2, too big to save.</source>
+        <translation>Kopyalama %1 ekler, sol dosya o zaman %2 olur; kaydetmek için çok büyük.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2, too big to save.</source>
+        <translation>Kopyalama %1 ekler, sağ dosya o zaman %2 olur; kaydetmek için çok büyük.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, left file then %2.</source>
+        <translation>Kopyalama %1 ekler, sol dosya o zaman %2 olur.</translation>
+    </message>
+    <message>
+        <source>Copy adds %1, right file then %2.</source>
+        <translation>Kopyalama %1 ekler, sağ dosya o zaman %2 olur.</translation>
+    </message>
+    <message>
+        <source>No voice selected.</source>
+        <translation>Seçili ses yok.</translation>
+    </message>
+    <message>
+        <source>1 voice selected: Delete frees %1.</source>
+        <translation>1 ses seçili: silmek %1 boşaltır.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln voices selected: Delete frees %1.</source>
+        <translation>
+            <numerusform>%Ln ses seçili: silmek %1 boşaltır.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unplayed waves: %1.</source>
+        <translation>Çalınmayan dalgalar: %1.</translation>
+    </message>
+    <message>
+        <source>Sizes count KB of 1,024 and MB of 1,048,576 bytes. The file&apos;s size after the copy is its exact length; its size gauge shows that length plus 0.05 MB.</source>
+        <translation>Boyutlar 1.024 baytlık KB ve 1.048.576 baytlık MB ile sayılır. Dosyanın kopyalamadan sonraki boyutu tam uzunluğudur; boyut göstergesi bu uzunluğu 0,05 MB fazlasıyla gösterir.</translation>
+    </message>
+    <message>
+        <source>Unplayed waves: waves that no voice plays. The first delete that removes a parameter entry removes them too.</source>
+        <translation>Çalınmayan dalgalar: hiçbir sesin çalmadığı dalgalar. Bir parametre girdisini kaldıran ilk silme onları da kaldırır.</translation>
     </message>
 </context>
 <context>
@@ -60,6 +344,10 @@
         <translation>
             <numerusform>%n ses seçili:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Copy figures are worked out for up to %1 of files at once.</source>
+        <translation>Kopyalama sayıları bir seferde en fazla %1 dosya için hesaplanır.</translation>
     </message>
 </context>
 <context>
@@ -785,6 +1073,14 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
         <source>%1 was not saved.</source>
         <translation>%1 kaydedilmedi.</translation>
     </message>
+    <message>
+        <source>The voice list cannot be made: %1.</source>
+        <translation>Ses listesi oluşturulamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>Too large for a YEP file: %1 bytes.</source>
+        <translation>Bir YEP dosyası için çok büyük: %1 bayt.</translation>
+    </message>
 </context>
 <context>
     <name>quorvan::ui::RenameDialog</name>
@@ -934,6 +1230,54 @@ Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) sonraki her
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Main Volume</source>
+        <translation>Ana Ses Düzeyi</translation>
+    </message>
+    <message>
+        <source>Reverb Depth</source>
+        <translation>Reverb Derinliği</translation>
+    </message>
+    <message>
+        <source>Chorus Depth</source>
+        <translation>Chorus Derinliği</translation>
+    </message>
+    <message>
+        <source>DSP Depth</source>
+        <translation>DSP Derinliği</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Alçak Geçiren Filtre</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Genlik</translation>
+    </message>
+    <message>
+        <source>LFO PMOD Depth</source>
+        <translation>LFO PMOD Derinliği</translation>
+    </message>
+    <message>
+        <source>LFO FMOD Depth</source>
+        <translation>LFO FMOD Derinliği</translation>
+    </message>
+    <message>
+        <source>LFO AMOD Depth</source>
+        <translation>LFO AMOD Derinliği</translation>
+    </message>
+    <message>
+        <source>Vibrato Depth</source>
+        <translation>Vibrato Derinliği</translation>
+    </message>
+    <message>
+        <source>Vibrato Speed</source>
+        <translation>Vibrato Hızı</translation>
+    </message>
+    <message>
+        <source>Vibrato Delay</source>
+        <translation>Vibrato Gecikmesi</translation>
     </message>
 </context>
 </TS>

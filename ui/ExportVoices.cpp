@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStatusBar>
 
+#include "MessageText.h"
 #include "Controls.h"
 #include "PaneView.h"
 #include "Quorvan.h"
@@ -36,9 +37,8 @@ std::optional<QString> ChosenName(Dialogs& dialogs, QWidget* parent, const QStri
 }
 
 // The refusal of a file `name` that was not written: the file named, then why.
-QString NotSaved(const QString& name, const Status& status) {
-  return Quorvan::tr("%1 was not saved.").arg(PathText(S(QFileInfo(name).fileName()))) + QStringLiteral("\n\n") +
-         Q(status.message());
+QString NotSaved(const QString& name, const QString& why) {
+  return Quorvan::tr("%1 was not saved.").arg(PathText(S(QFileInfo(name).fileName()))) + QStringLiteral("\n\n") + why;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ bool Quorvan::ExportSelection() {
   Status status = ExtractVoices(pane.doc, voices, ModelOf(pane.doc), out);
   if (status.ok()) status = WriteFileAtomically(Utf8Path(S(*name)), out.image);
   if (!status.ok()) {
-    Refuse(NotSaved(*name, status));
+    Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
   statusBar()->showMessage(tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size()))
@@ -69,8 +69,8 @@ bool Quorvan::ExportVoiceList() {
   const int p = activePane_;
   const Pane& pane = pane_[p];
   const Document& doc = pane.doc;
-  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    Refuse(Q(refusal));
+  if (const std::optional<Message> damage = StructureDamage(doc.image, doc.index)) {
+    Refuse(MessageText::Of(*damage));
     return false;
   }
   const std::optional<QString> name =
@@ -87,10 +87,11 @@ bool Quorvan::ExportVoiceList() {
     const std::string bytes = VoiceListExport(doc, VoiceListFormatOf(S(*name)), heading);
     status = WriteFileAtomically(Utf8Path(S(*name)), std::span(reinterpret_cast<const Byte*>(bytes.data()), bytes.size()));
   } catch (const std::exception& e) {  // a file whose bytes are not all read, or not enough memory
-    status = Status::Fail(std::string("The voice list cannot be made: ") + e.what() + ".");
+    Refuse(NotSaved(*name, tr("The voice list cannot be made: %1.").arg(QString::fromLocal8Bit(e.what()))));
+    return false;
   }
   if (!status.ok()) {
-    Refuse(NotSaved(*name, status));
+    Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
   statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(S(QFileInfo(*name).fileName()))),

@@ -5,18 +5,19 @@
 #include <QLocale>
 
 #include "Controls.h"
+#include "MessageText.h"
 #include "Quorvan.h"
 #include "app/SelectionStatus.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "system/FileStamp.h"
 
 namespace quorvan::ui {
 namespace {
 
-void ShowLine(ShortenedLabel* label, const StatusLine& line) {
-  label->setText(Q(line.text));
+void ShowLine(ShortenedLabel* label, const QString& text, bool tooBig = false) {
+  label->setText(text);
   QPalette palette = label->parentWidget()->palette();
-  if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  if (tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   label->setPalette(palette);
 }
 
@@ -31,8 +32,10 @@ LibraryFigures::LibraryFigures(QWidget* parent, const Quorvan& window)
   paneFigures[1]->setObjectName(QStringLiteral("rightFigures"));
 }
 
-void LibraryFigures::ShowRefusal(const std::string& text) {
-  for (ShortenedLabel* label : paneFigures) ShowLine(label, {"Copy is refused: " + text, false});
+void LibraryFigures::ShowRefusal(const Message& refusal) {
+  SelectionFigures refused;
+  refused.refusal = refusal;
+  for (ShortenedLabel* label : paneFigures) ShowLine(label, SizeTexts::Copy(refused).section(QLatin1Char('\n'), 0, 0));
 }
 
 void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vector<VoiceRef>& refs) {
@@ -54,8 +57,9 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
     read_.clear();
     for (ShortenedLabel* label : paneFigures) ShowLine(label, {});
     if (!refs.empty()) {
-      ShowLine(paneFigures[0], {"Copy figures are worked out for up to " + ShortSize(kFiguresReadLimit) +
-                                    " of files at once.", false});
+      ShowLine(paneFigures[0], QCoreApplication::translate("quorvan::ui::LibraryFigures",
+                                                           "Copy figures are worked out for up to %1 of files at once.")
+                                   .arg(SizeTexts::Short(kFiguresReadLimit)));
     }
     return;
   }
@@ -74,12 +78,12 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
       file.source.relative = listed.relative;
       if (const Status status = ReadCopySource(listed, choice.voices[i], file.source.doc, file.now); !status.ok()) {
         read_.clear();
-        return ShowRefusal(status.message().substr(0, status.message().find('\n')));
+        return ShowRefusal(status.said());
       }
     }
     if (const Status status = CheckCopySource(listed, choice.voices[i], file.now); !status.ok()) {
       read_ = std::move(kept);
-      return ShowRefusal(status.message().substr(0, status.message().find('\n')));
+      return ShowRefusal(status.said());
     }
     sources.push_back(&file.source);
   }
@@ -93,8 +97,8 @@ void LibraryFigures::Show(const std::vector<LibraryFile>& files, const std::vect
     figures.refusal = added.refusal;
     figures.otherLength = target.image.Length();
     figures.otherModel = ModelOf(target);
-    figures.otherSide = p == 0 ? "left" : "right";
-    ShowLine(paneFigures[p], CopyStatus(figures, S(paneFigures[p]->locale().decimalPoint())));
+    figures.otherPane = p;
+    ShowLine(paneFigures[p], SizeTexts::Copy(figures), CopyTooBig(figures));
   }
 }
 

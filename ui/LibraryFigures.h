@@ -38,7 +38,8 @@ class LibraryFigures {
     LibraryFile now;  // as the file was when read
     SourceDocument source;
   };
-  void ShowRefusal(const std::string& text);
+  // Its first line: the rest tells what the copy itself would tell.
+  void ShowRefusal(const Message& refusal);
 
   const Quorvan& window_;
   std::map<std::string, ReadFile> read_;  // by path relative to the folder

@@ -7,7 +7,7 @@
 #include <QMimeData>
 
 #include "Controls.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "library/VoiceSearch.h"
 #include "tags/MarksSearch.h"
 
@@ -50,7 +50,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (role == Qt::ToolTipRole && static_cast<LibraryColumn>(index.column()) == LibraryColumn::Freed) {
-    return tr("%1 bytes").arg(Q(GroupedBytes(voice.freed)));
+    return tr("%1 bytes").arg(SizeTexts::Grouped(voice.freed));
   }
   if (role == Qt::ToolTipRole && column == LibraryColumn::SameSound && voice.others > 0) {
     return voice.others == 1 ? tr("1 other voice sounds the same") : tr("%Ln other voices sound the same", nullptr, static_cast<int>(voice.others));
@@ -61,7 +61,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     case LibraryColumn::Name: return NameText(voice.name);
     case LibraryColumn::Codes: return Q(voice.codes);
     case LibraryColumn::Model: return NameText(file.model);
-    case LibraryColumn::Freed: return Q(ShortSize(voice.freed, S(QLocale().decimalPoint())));
+    case LibraryColumn::Freed: return SizeTexts::Short(voice.freed);
     case LibraryColumn::FileName: return PathText(std::string(FileNamePart(file.relative)));
     case LibraryColumn::Folder: return PathText(std::string(FolderPart(file.relative)));
     case LibraryColumn::SameSound: return voice.others > 0 ? QStringLiteral("%L1").arg(voice.others) : QString();

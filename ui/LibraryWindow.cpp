@@ -29,6 +29,7 @@
 
 #include "BesideWindow.h"
 #include "Controls.h"
+#include "MessageText.h"
 #include "LibraryFigures.h"
 #include "LibraryModel.h"
 #include "LibraryScanner.h"
@@ -634,7 +635,7 @@ void LibraryWindow::CopySelected(int p) {
         Select(kept);
       }
       ShowCounts();
-      dialogs_.Message(this, Q(read.message()), MessageIcon::Warning, windowTitle());
+      dialogs_.Message(this, MessageText::Of(read.said()), MessageIcon::Warning, windowTitle());
       return;
     }
   }

@@ -10,7 +10,7 @@
 #include "RowAfterDelete.h"
 #include "RowSizeDelegate.h"
 #include "ShortenedLabel.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "app/Pane.h"
 #include "editors/VoiceSetBlock.h"
 #include "format/BankCodes.h"
@@ -58,7 +58,7 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   sizeGauge->setAccessibleName(tr("File size"));
   // Wide enough for the largest figure (under 100 MB), of one size whatever it shows: a new
   // figure then lays out nothing again.
-  sizeGauge->setText(QStringLiteral("00.00 MB"));
+  sizeGauge->setText(SizeTexts::Gauge(9999));
   sizeGauge->setFixedSize(sizeGauge->fontMetrics().horizontalAdvance(sizeGauge->text()) + 8,
                           sizeGauge->sizeHint().height());
 
@@ -97,9 +97,9 @@ void PaneView::ShowModel() {
 
 void PaneView::ShowGauge() {
   const Document& doc = pane_.doc;
-  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), ModelOf(doc), S(sizeGauge->locale().decimalPoint()));
-  sizeGauge->setText(Q(gauge.text));
-  sizeGauge->setToolTip(Q(GaugeTip(doc.image.Length(), ModelOf(doc))) + QStringLiteral("\n") + tr(kGaugeNote));
+  const SizeGauge gauge = ComputeSizeGauge(doc.image.Length(), ModelOf(doc));
+  sizeGauge->setText(SizeTexts::Gauge(gauge.hundredths));
+  sizeGauge->setToolTip(SizeTexts::GaugeTip(doc.image.Length(), ModelOf(doc)));
   QPalette palette = sizeGauge->palette();
   palette.setColor(QPalette::Window, gauge.tooBig ? QColor(255, 0, 0) : QColor(0, 255, 0));
   sizeGauge->setPalette(palette);
@@ -196,7 +196,6 @@ void PaneView::ShowAddedVoices() {
 // Every row's figure, told to the view as one change of all rows: a figure set on its own
 // tells the view about its row alone, and a thousand of those each go through the view.
 void PaneView::ShowRowSizes(const FreedSizes& sizes) {
-  const std::string separator = S(voiceList->locale().decimalPoint());
   const std::vector<std::size_t>& freed = sizes.PerVoice();
   QAbstractItemModel* model = voiceList->model();
   const bool wasBlocked = model->blockSignals(true);
@@ -208,8 +207,8 @@ void PaneView::ShowRowSizes(const FreedSizes& sizes) {
       item->setToolTip(QString());
       continue;
     }
-    item->setData(kSizeRole, Q(ShortSize(freed[n], separator)));
-    item->setToolTip(Q(RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0)));
+    item->setData(kSizeRole, SizeTexts::Short(freed[n]));
+    item->setToolTip(SizeTexts::RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0));
   }
   model->blockSignals(wasBlocked);
   if (voiceList->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(voiceList->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});

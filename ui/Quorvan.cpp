@@ -20,6 +20,7 @@
 #include "PaneList.h"
 #include "PaneView.h"
 #include "RecentFiles.h"
+#include "MessageText.h"
 #include "SizesView.h"
 #include "SoundTags.h"
 #include "StepProgress.h"
@@ -30,7 +31,7 @@
 #include "app/ConvertPaneModel.h"
 #include "app/OpenFile.h"
 #include "app/SaveFile.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "format/Model.h"
 #include "system/Utf8Path.h"
 #include "app/Startup.h"
@@ -385,7 +386,7 @@ void Quorvan::Rename() {
   Status status = Status::Ok();
   Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); }, SizesView::Figures::Same);
   if (!status.ok()) {
-    Refuse(Q(status.message()));
+    Refuse(MessageText::Of(status.said()));
     return;
   }
   if (!changed) return;
@@ -409,7 +410,7 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, i
       status = CopyVoices(pane_[s].doc, numbers, pane_[t].doc, std::ref(progress), {}, lists);
     }
     if (!status.ok()) {
-      if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
+      if (status.code() != StatusCode::Cancelled) Refuse(MessageText::Of(status.said()));
       return;
     }
     // Dropped onto a row: the copies, appended, move in front of it in the same step.
@@ -418,7 +419,7 @@ void Quorvan::CopyVoicesAcross(int s, const std::vector<std::size_t>& numbers, i
       std::vector<std::size_t> copies;
       for (std::size_t n = had + 1; n <= has; ++n) copies.push_back(n);
       if (const Status moved = MoveVoices(pane_[t].doc, copies, static_cast<std::size_t>(at) + 1); !moved.ok()) {
-        Refuse(Q(moved.message()));
+        Refuse(MessageText::Of(moved.said()));
       } else {
         addedAt_ = at;
         view_[t]->ShowDocument();
@@ -450,7 +451,7 @@ bool Quorvan::CopyIntoPane(int p, std::size_t voices,
         status = copy(pane_[p].doc, std::ref(progress));
       }
       if (!status.ok()) {
-        if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
+        if (status.code() != StatusCode::Cancelled) Refuse(MessageText::Of(status.said()));
         return;
       }
       copied = true;
@@ -472,7 +473,7 @@ void Quorvan::Delete() {
       status = DeleteVoices(pane_[p].doc, numbers, std::ref(progress));
     }
     if (!status.ok()) {
-      if (status.code() != StatusCode::Cancelled) Refuse(Q(status.message()));
+      if (status.code() != StatusCode::Cancelled) Refuse(MessageText::Of(status.said()));
       return;
     }
     view_[p]->RemoveRows(view_[p]->SelectedRows());
@@ -492,7 +493,7 @@ void Quorvan::MoveOnDrop(int p, int row) {
   Edit(p, {rows, pressed}, [&] {
     const Status status = MoveVoices(pane_[p].doc, numbers, before);
     if (!status.ok()) {
-      Refuse(Q(status.message()));
+      Refuse(MessageText::Of(status.said()));
       return;
     }
     view->MoveRows(rows, static_cast<int>(before) - 1);
@@ -511,7 +512,7 @@ void Quorvan::Change(int p) {
   Edit(p, [&] {
     const Status status = ConvertPaneModel(pane_[p]);
     if (!status.ok()) {
-      Refuse(Q(status.message()));
+      Refuse(MessageText::Of(status.said()));
       return;
     }
     view_[p]->ShowModel();
@@ -571,19 +572,25 @@ void Quorvan::StartUp(const StartupFolders& folders) {
 // The file named, what is wrong in plain words, and below it the reader's own detail. `path`
 // is the file refused.
 QString Quorvan::OpenRefusal(const QString& name, const std::string& path, const Status& status) const {
-  const QString message = Q(status.message());
-  if (status.code() == StatusCode::NoMemory) return message;  // names the file and what it needs
-  // The reader's refusals put their kind on the first line (the same for the CLI's scripts)
-  // and what is wrong below it.
-  const QString detail = message.section(QLatin1Char('\n'), 1);
-  QString plain = message.section(QLatin1Char('\n'), 0, 0);
-  if (status.code() == StatusCode::BadFile) {
+  const Message& said = status.said();
+  if (status.code() == StatusCode::NoMemory) return MessageText::Of(said);  // names the file and what it needs
+  // The reader's refusals in plain words, and below them its detail: what is wrong with the
+  // file's bytes, the system's reason, or the file's length.
+  QString plain, detail;
+  if (said.id == MessageId::BadFile) {
     plain = tr("it is not a YEP file of the PSR-S650 or the PSR-A2000, or it is damaged");
-  } else if (status.code() == StatusCode::CannotBeRead) {
+    detail = MessageText::Of(said.args.front());
+  } else if (said.id == MessageId::CannotBeRead) {
     std::error_code ec;
     const bool loop = std::filesystem::status(Utf8Path(path), ec).type() == std::filesystem::file_type::none &&
                       ec == std::errc::too_many_symbolic_link_levels;
     plain = loop ? tr("it is a link that leads to itself") : tr("it cannot be read");
+    detail = MessageText::Of(said.args.front()) + QLatin1Char('.');
+  } else if (said.id == MessageId::TooLargeToRead) {
+    plain = tr("it cannot be read");
+    detail = tr("Too large for a YEP file: %1 bytes.").arg(MessageText::Of(said.args.front()));
+  } else {
+    plain = MessageText::Of(said);
   }
   const QString text = tr("%1 cannot be opened: %2.").arg(name, plain);
   return detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail;
@@ -617,11 +624,10 @@ void Quorvan::LoadPaneFile(int p, const std::string& previousPath) {
 bool Quorvan::RefusedTooBig(int p) {
   const Document& doc = pane_[p].doc;
   if (CheckSizeLimit(doc).ok()) return false;
-  const std::string point = S(locale().decimalPoint());
   const std::uint64_t length = doc.image.Length(), limit = SizeLimit(ModelOf(doc));
   Refuse(tr("File is too big.\nIt is %1; the %2 takes at most %3: delete voices that free %4.")
-             .arg(Q(ShortSize(length, point)), Q(ModelText(doc)), Q(ShortSize(limit - 1, point)),
-                  Q(ShortSize(length - limit + 1, point))));
+             .arg(SizeTexts::Short(length), Q(ModelText(doc)), SizeTexts::Short(limit - 1),
+                  SizeTexts::Short(length - limit + 1)));
   return true;
 }
 
@@ -630,7 +636,7 @@ bool Quorvan::Save(int p) {
   if (RefusedTooBig(p)) return false;
   const Status checked = PrepareSave(pane);
   if (!checked.ok()) {
-    Refuse(Q(checked.message()));
+    Refuse(MessageText::Of(checked.said()));
     return false;
   }
   const std::string lastPath = lastPath_;
@@ -678,7 +684,7 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   if (!status.ok()) {
     // The file named, then why it was not saved.
     const QString name = PathText(PathFileName(pane_[p].SavePath));
-    dialogs_.Message(this, tr("%1 was not saved.").arg(name) + QStringLiteral("\n\n") + Q(status.message()),
+    dialogs_.Message(this, tr("%1 was not saved.").arg(name) + QStringLiteral("\n\n") + MessageText::Of(status.said()),
                      MessageIcon::Error);
     return false;
   }
@@ -712,7 +718,7 @@ void Quorvan::EditVoiceSet() {
       VoiceSetDialog frm(state, this);
       frm.exec();
     });
-    if (!status.ok()) Refuse(Q(status.message()));
+    if (!status.ok()) Refuse(MessageText::Of(status.said()));
   });
 }
 
@@ -734,7 +740,7 @@ void Quorvan::EditVoiceCodes() {
       view_[p]->ShowGauge();  // a voice leaving a shared entry gets its own copy
       return;
     }
-    Refuse(Q(status.message()));
+    Refuse(MessageText::Of(status.said()));
     // "Already Used.": the dialog opens again with the texts just entered.
     if (status.code() != StatusCode::AlreadyUsed) return;
   }

@@ -8,8 +8,10 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "SizeTexts.h"
 #include "SoundMarks.h"
 
 namespace quorvan::ui {
@@ -25,6 +27,8 @@ QString RowSizeDelegate::Tip(const QModelIndex& index) const {
   }
   return lines.join(QLatin1Char('\n'));
 }
+
+RowSizeDelegate::RowSizeDelegate(QObject* parent) : QStyledItemDelegate(parent), sizeSamples_(SizeTexts::ShortSamples()) {}
 
 QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
   const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
@@ -74,9 +78,11 @@ QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
 const RowSizeDelegate::Columns& RowSizeDelegate::ColumnsOf(const QStyleOptionViewItem& option) const {
   if (!columns_ || columns_->font != option.font) {
     const QFontMetrics& metrics = option.fontMetrics;
-    // The codes in a column of their own, as wide as the widest size figure; in front of them
-    // the marks.
-    columns_ = Columns{option.font, metrics.horizontalAdvance(QStringLiteral("000.0 KB")) + 12,
+    // The codes in a column of their own, as wide as the widest size figure in the window's
+    // language; in front of them the marks.
+    int widest = 0;
+    for (const QString& sample : sizeSamples_) widest = std::max(widest, metrics.horizontalAdvance(sample));
+    columns_ = Columns{option.font, widest + 12,
                        metrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12,
                        metrics.horizontalAdvance(QStringLiteral("=")) + 8};
     texts_.clear();

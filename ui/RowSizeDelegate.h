@@ -28,7 +28,7 @@ class SoundMarks;
 class RowSizeDelegate final : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit RowSizeDelegate(QObject* parent = nullptr);
   // The rows are those of pane p, their "=" marks as `marks` (which outlive this) say.
   void ReadMarks(const SoundMarks* marks, int p) {
     marks_ = marks;
@@ -70,6 +70,7 @@ class RowSizeDelegate final : public QStyledItemDelegate {
   mutable std::vector<std::pair<TextColourKey, QColor>> textColours_;
   const SoundMarks* marks_ = nullptr;
   int pane_ = 0;
+  QStringList sizeSamples_;  // the widest size figures, in the language of the window
 };
 
 }  // namespace quorvan::ui

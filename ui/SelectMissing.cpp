@@ -1,5 +1,6 @@
 // The main window's "Select Missing": in the active pane, every voice whose sound no voice of
 // the other pane has, so that one Copy gives the other file every sound of this one.
+#include "MessageText.h"
 #include "Controls.h"
 #include "PaneList.h"
 #include "PaneView.h"
@@ -14,8 +15,8 @@ void Quorvan::SelectMissing() {
   const Document& doc = pane_[p].doc;
   const Document& other = pane_[1 - p].doc;
   for (const Document* d : {&doc, &other}) {
-    if (const std::string refusal = StructureRefusal(d->image, d->index); !refusal.empty()) {
-      Refuse(Q(refusal));
+    if (const std::optional<Message> damage = StructureDamage(d->image, d->index)) {
+      Refuse(MessageText::Of(*damage));
       return;
     }
   }

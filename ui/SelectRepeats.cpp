@@ -1,5 +1,6 @@
 // The main window's "Select Repeats": in the active pane, every voice whose sound an earlier
 // voice of the file has, so that one Delete removes them.
+#include "MessageText.h"
 #include "Controls.h"
 #include "PaneList.h"
 #include "PaneView.h"
@@ -12,8 +13,8 @@ namespace quorvan::ui {
 void Quorvan::SelectRepeats() {
   const int p = activePane_;
   const Document& doc = pane_[p].doc;
-  if (const std::string refusal = StructureRefusal(doc.image, doc.index); !refusal.empty()) {
-    Refuse(Q(refusal));
+  if (const std::optional<Message> damage = StructureDamage(doc.image, doc.index)) {
+    Refuse(MessageText::Of(*damage));
     return;
   }
   const std::vector<std::size_t> repeats = RepeatedVoices(SoundFile(doc));

@@ -9,6 +9,8 @@
 #include "ElidedLabel.h"
 #include "PaneList.h"
 #include "PaneView.h"
+#include "MessageText.h"
+#include "SizeTexts.h"
 #include "history/EditHistory.h"
 #include "app/Pane.h"
 
@@ -95,8 +97,8 @@ void SizesView::ShowStatus(int activePane) {
   }
 
   const FreedSizes& freed = Freed(p);
-  if (!freed.Refusal().empty()) {
-    StatusLine->SetFullText(Q(freed.Refusal()));
+  if (freed.Damage()) {
+    StatusLine->SetFullText(MessageText::Of(*freed.Damage()));
     StatusLine->setToolTip(StatusLine->FullText());
     StatusLine->setPalette(StatusLine->parentWidget()->palette());
     return;
@@ -107,7 +109,7 @@ void SizesView::ShowStatus(int activePane) {
   figures.unplayed = freed.Unplayed();
   figures.otherLength = panes_[other].doc.image.Length();
   figures.otherModel = ModelOf(panes_[other].doc);
-  figures.otherSide = other == 1 ? "right" : "left";
+  figures.otherPane = other;
   if (!voices.empty()) {
     if (!added_[p]) added_[p] = std::make_shared<const AddedSizes>(Freed(p), Freed(other));
     const auto take = [&figures](const Added& added) {
@@ -152,14 +154,10 @@ std::size_t SizesView::SelectionFreed(int p, const std::vector<std::size_t>& voi
 }
 
 void SizesView::Show(const SelectionFigures& figures) {
-  const quorvan::StatusLine line = SelectionStatus(figures, S(StatusLine->locale().decimalPoint()));
-  StatusLine->SetFullText(Q(line.text));
-  QString tip = StatusLine->FullText();
-  if (figures.added && !figures.addedPending) tip += QStringLiteral("\n") + tr(kThenNote);
-  if (figures.unplayed > 0) tip += QStringLiteral("\n") + tr(kUnplayedNote);
-  StatusLine->setToolTip(tip);
+  StatusLine->SetFullText(SizeTexts::Selection(figures));
+  StatusLine->setToolTip(StatusLine->FullText() + SizeTexts::SelectionTip(figures));
   QPalette palette = StatusLine->parentWidget()->palette();
-  if (line.tooBig) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  if (CopyTooBig(figures)) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   StatusLine->setPalette(palette);
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "MessageText.h"
 #include "PasteRule.h"
 
 namespace quorvan::ui {
@@ -42,7 +43,7 @@ bool CodeBoxEdit::Leave() {
   const CodeBoxLeft left = LeaveCodeBox(box_, text().toStdString());
   setText(QString::fromStdString(left.text));
   if (left.message.empty()) return true;
-  dialogs_.Message(window(), QString::fromStdString(left.message), MessageIcon::None);
+  dialogs_.Message(window(), MessageText::Of(RangeMessage(box_)), MessageIcon::None);
   setFocus(Qt::OtherFocusReason);
   return false;
 }

@@ -30,6 +30,27 @@ constexpr int kSliderWidth = 133;
 // accepts as 0; three-digit values and "-64" are narrower.
 constexpr const char* kWidestValue = "0000";
 
+// The rows' labels, from the top down (VoiceSetRows()).
+constexpr const char* kRowLabels[kVoiceSetRowCount] = {
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Main Volume"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Reverb Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Chorus Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "DSP Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Low Pass Filter"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Amplitude"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO PMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO FMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO AMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Low Pass Filter"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Amplitude"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO PMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO FMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "LFO AMOD Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Vibrato Depth"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Vibrato Speed"),
+    QT_TRANSLATE_NOOP("quorvan::ui::VoiceSetDialog", "Vibrato Delay"),
+};
+
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A row of a label and a pair of option buttons on `grid` at `row`; their own strip makes the
@@ -202,7 +223,7 @@ void VoiceSetDialog::done(int result) {
 
 void VoiceSetDialog::BuildRow(std::size_t row, QWidget* parent, QGridLayout* grid, int at) {
   const VoiceSetRow& rowInfo = VoiceSetRows()[row];
-  auto* label = new QLabel(tr(std::string(rowInfo.label).c_str()), parent);
+  auto* label = new QLabel(tr(kRowLabels[row]), parent);
 
   auto* text = new VoiceSetValueEdit(state_, row, parent);
   text->setObjectName(QStringLiteral("valueBox_%1").arg(row));

@@ -10,7 +10,7 @@ TEST(ConvertPaneModel, RefusesWithoutPathAndTogglesOtherwise) {
   Pane pane = BlankPane(Model::S650);
   pane.PanePath.clear();
   const Document before = pane.doc;
-  EXPECT_EQ(ConvertPaneModel(pane).message(), kNothingToConvert);
+  EXPECT_EQ(ConvertPaneModel(pane).message(), "Nothing to convert.");
   EXPECT_EQ(pane.doc, before);
 
   pane.PanePath = "No name.yep";

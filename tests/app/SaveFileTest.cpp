@@ -42,9 +42,9 @@ TEST(PrepareSave, RefusesWithoutPathAndAtTheSizeLimit) {
     const char* refusal;  // nullptr: allowed
   };
   const Case cases[] = {
-      {16777215, "PSR-S650", nullptr},  {16777216, "PSR-S650", kFileTooBig},
-      {67108863, "PSR-A2000", nullptr}, {67108864, "PSR-A2000", kFileTooBig},
-      {16777216, "DGX-650", nullptr},   {67108864, "DGX-650", kFileTooBig},
+      {16777215, "PSR-S650", nullptr},  {16777216, "PSR-S650", "File is too big."},
+      {67108863, "PSR-A2000", nullptr}, {67108864, "PSR-A2000", "File is too big."},
+      {16777216, "DGX-650", nullptr},   {67108864, "DGX-650", "File is too big."},
   };
   for (const auto& c : cases) {
     Pane pane = PaneOfLength(c.length, c.model);
@@ -59,7 +59,7 @@ TEST(PrepareSave, RefusesWithoutPathAndAtTheSizeLimit) {
   }
   Pane cancelled = BlankPane(Model::S650);
   cancelled.PanePath.clear();
-  EXPECT_EQ(PrepareSave(cancelled).message(), kNothingToSave);
+  EXPECT_EQ(PrepareSave(cancelled).message(), "Nothing to save.");
 }
 
 TEST(ProposedSaveName, DropsFourCharactersAndAddsNew) {
@@ -174,7 +174,7 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
       {"read-only file", [](const test::TempDir& d) {
          test::WriteText(d / "target.yep", "old");
          std::filesystem::permissions(d / "target.yep", std::filesystem::perms(0444));
-       }, kWriteProtected},
+       }, "Remove the write protection please."},
       {"a directory", [](const test::TempDir& d) { std::filesystem::create_directory(d / "target.yep"); },
        "The file could not be saved: Is a directory.\nNo file was written."},
 #ifndef _WIN32
@@ -303,8 +303,8 @@ TEST(WritePaneFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
     const char* message;  // part of the message
   };
   const Case cases[] = {
-      {FailingSteps::kReplaceable, kWriteProtected},
-      {FailingSteps::kCreate, kWriteProtected},
+      {FailingSteps::kReplaceable, "Remove the write protection please."},
+      {FailingSteps::kCreate, "Remove the write protection please."},
       {FailingSteps::kWrite, "No space left on device"},
       {FailingSteps::kSync, "Input/output error"},
       {FailingSteps::kClose, "Input/output error"},

@@ -5,31 +5,22 @@
 namespace quorvan {
 namespace {
 
-TEST(SizeGauge, TextRoundsHalfToEvenWithoutTrailingZeros) {
+TEST(SizeGauge, HundredthsRoundHalfToEven) {
   struct Case {
     std::uint64_t length;
-    const char* separator;
-    const char* text;
+    std::int64_t hundredths;
   };
   const Case cases[] = {
-      {200, ".", "0.05 MB"},
-      {1048576, ".", "1.05 MB"},
-      {5366336, ".", "5.17 MB"},
-      {5366336, ",", "5,17 MB"},
-      {0, ".", "0.05 MB"},
-      {52429, ".", "0.1 MB"},        // 0.05 + 0.0500002 = 0.1000002: one digit, no trailing zero
-      {996148, ".", "1 MB"},         // 0.95 + 0.05 = 1.0000: no separator at all
-      {16777215, ".", "16.05 MB"},
-      {16777216, ".", "16.05 MB"},
+      {200, 5},        {1048576, 105}, {5366336, 517}, {0, 5},
+      {52429, 10},     // 0.05 + 0.0500002 = 0.1000002
+      {996148, 100},   // 0.95 + 0.05 = 1.0000
+      {16777215, 1605}, {16777216, 1605},
       // Exact halves of a hundredth: 131072 bytes give 17.5 hundredths (to 18), 393216 give
       // 42.5 (to 42); 65536 give 11.25 (to 11).
-      {131072, ".", "0.18 MB"},
-      {393216, ".", "0.42 MB"},
-      {65536, ".", "0.11 MB"},
-      {67108864, ".", "64.05 MB"},
+      {131072, 18},    {393216, 42},   {65536, 11},    {67108864, 6405},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComputeSizeGauge(c.length, Model::A2000, c.separator).text, c.text) << c.length;
+    EXPECT_EQ(ComputeSizeGauge(c.length, Model::A2000).hundredths, c.hundredths) << c.length;
   }
 }
 
@@ -45,7 +36,7 @@ TEST(SizeGauge, RedAtTheModelsLimit) {
       {16777216, "DGX-650", false},  {67108864, "DGX-650", true},     {200, "PSR-S650", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ComputeSizeGauge(c.length, ModelOf(c.model), ".").tooBig, c.tooBig) << c.length << " " << c.model;
+    EXPECT_EQ(ComputeSizeGauge(c.length, ModelOf(c.model)).tooBig, c.tooBig) << c.length << " " << c.model;
   }
 }
 

@@ -142,7 +142,7 @@ TEST(VoiceCodes, AlreadyUsedWithinOneFileOnly) {
   const Document before = doc;
 
   const Status used = ApplyVoiceCodes(doc, 2, {"000", "000", "001"});
-  EXPECT_EQ(used.message(), kAlreadyUsed);
+  EXPECT_EQ(used.message(), "Already Used.");
   EXPECT_EQ(used.code(), StatusCode::AlreadyUsed);
   EXPECT_EQ(doc, before);  // so Storno afterwards leaves the file as it was
 

@@ -45,8 +45,8 @@ struct Box {
 TEST(VoiceSetRules, RowsMapToTheirFieldsAndRanges) {
   const auto rows = VoiceSetRows();
   ASSERT_EQ(rows.size(), 17u);
-  EXPECT_EQ(rows[kMainVolumeRow].label, "Main Volume");
-  EXPECT_EQ(rows[kDspDepthRow].label, "DSP Depth");
+  EXPECT_EQ(rows[kMainVolumeRow].key, "MainVolume");
+  EXPECT_EQ(rows[kDspDepthRow].key, "DspDepth");
   EXPECT_EQ(rows[kDspDepthRow].min, 1);
   for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(rows[i].max, 127) << i;
 
@@ -54,7 +54,7 @@ TEST(VoiceSetRules, RowsMapToTheirFieldsAndRanges) {
   VoiceSetBlock b = PatternBlock();
   b[36] = 0x10, b[37] = 0x20, b[38] = 0x30, b[39] = 7, b[53] = 9, b[57] = 100;
   const VoiceSetState s = OpenVoiceSet(b);
-  EXPECT_EQ(rows[14].label, "Vibrato Depth");
+  EXPECT_EQ(rows[14].key, "VibratoDepth");
   EXPECT_EQ(s.value[14], 0x20 - 64);
   EXPECT_EQ(s.value[15], 0x10 - 64);
   EXPECT_EQ(s.value[16], 0x30 - 64);

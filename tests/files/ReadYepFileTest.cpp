@@ -16,6 +16,8 @@
 
 #include "files/AtomicWrite.h"
 #include "files/ReadYepFile.h"
+#include "system/CannotBeRead.h"
+#include "format/ParseFile.h"
 #include "files/DiskFile.h"
 #include "format/BlankTemplate.h"
 #include "system/PageStorage.h"
@@ -367,6 +369,9 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
       ASSERT_FALSE(status.ok());
       EXPECT_EQ(status.message().substr(status.message().find('\n') + 1), c.reason);
       EXPECT_EQ(status.code(), c.code);
+      // The first line the command line's own refusals of an unreadable file begin with too.
+      const bool parsed = c.reason == "The file does not begin with EVHD.";
+      EXPECT_EQ(status.message().substr(0, status.message().find('\n')), parsed ? std::string(kBadFile) : std::string(kCannotBeRead));
       EXPECT_EQ(doc.image.ReleaseStorage().capacity(), 0u) << "storage was taken for the file";
     }
   }

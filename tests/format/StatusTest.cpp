@@ -13,11 +13,11 @@ TEST(Status, FailureAlwaysHasACodeAndAText) {
     const char* message;
   };
   const Case cases[] = {
-      {Status::Fail("Bad file"), StatusCode::Refused, "Bad file"},
-      {Status::Fail(""), StatusCode::Refused, "Refused."},
-      {Status::Fail(StatusCode::Cancelled, "Cancelled."), StatusCode::Cancelled, "Cancelled."},
-      {Status::Fail(StatusCode::AlreadyUsed, ""), StatusCode::AlreadyUsed, "Refused."},
-      {Status::Fail(StatusCode::Ok, "not done"), StatusCode::Refused, "not done"},
+      {Status::Fail(Text("Bad file")), StatusCode::Refused, "Bad file"},
+      {Status::Fail(Text("")), StatusCode::Refused, "Refused."},
+      {Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled)), StatusCode::Cancelled, "Cancelled."},
+      {Status::Fail(StatusCode::AlreadyUsed, Text("")), StatusCode::AlreadyUsed, "Refused."},
+      {Status::Fail(StatusCode::Ok, Text("not done")), StatusCode::Refused, "not done"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.status.ok()) << c.message;

@@ -116,13 +116,13 @@ TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile)
   EXPECT_EQ(named.message(), kShownSub + ": " + alone.message());
   EXPECT_EQ(named.code(), StatusCode::Refused);
   EXPECT_EQ(target, blank);
-  EXPECT_EQ(AddedFromFiles(both, voices, blank).refusal, kShownSub + ": " + alone.message());
+  EXPECT_EQ(English(AddedFromFiles(both, voices, blank).refusal), kShownSub + ": " + alone.message());
   const SourceVoice fromOne[] = {{0, 1}, {0, 3}};
   EXPECT_EQ(CopyFromFiles(std::span(files).subspan(1), fromOne, target).message(), alone.message());
-  EXPECT_EQ(AddedFromFiles(std::span(both).subspan(1), fromOne, blank).refusal, alone.message());
+  EXPECT_EQ(English(AddedFromFiles(std::span(both).subspan(1), fromOne, blank).refusal), alone.message());
   EXPECT_EQ(target, blank);
   const Status cancelled = CopyFromFiles(files, voices, target, [](std::size_t done, std::size_t) { return done < 2; });
-  EXPECT_EQ(cancelled.message(), kCancelled);
+  EXPECT_EQ(cancelled.message(), "Cancelled.");
   EXPECT_EQ(cancelled.code(), StatusCode::Cancelled);
   EXPECT_EQ(target, blank);
 }

@@ -145,7 +145,7 @@ TEST(ManyVoices, CopyLengthCheckSeesTheResultsLengthFirst) {
       std::vector<std::uint64_t> told;
       const Status status = CopyVoices(source, numbers, target, {}, [&](std::uint64_t length) {
         told.push_back(length);
-        return refuse ? Status::Fail("Too long.") : Status::Ok();
+        return refuse ? Status::Fail(Text("Too long.")) : Status::Ok();
       });
       EXPECT_EQ(told, std::vector<std::uint64_t>{expected.image.Length()}) << "seed " << seed;
       EXPECT_EQ(status.ok() ? "" : status.message(), refuse ? "Too long." : "") << "seed " << seed;
@@ -312,8 +312,8 @@ TEST(ManyVoices, ProgressCountsTheVoicesAndCancelChangesNothing) {
       EXPECT_EQ(told, (Numbers{0, 1, 0, 1}));
       continue;
     }
-    EXPECT_EQ(copied.message(), kCancelled);
-    EXPECT_EQ(deleted.message(), kCancelled);
+    EXPECT_EQ(copied.message(), "Cancelled.");
+    EXPECT_EQ(deleted.message(), "Cancelled.");
     EXPECT_EQ(copied.code(), StatusCode::Cancelled);
     EXPECT_EQ(deleted.code(), StatusCode::Cancelled);
     EXPECT_EQ(target, test::BlankDocument());
@@ -321,7 +321,7 @@ TEST(ManyVoices, ProgressCountsTheVoicesAndCancelChangesNothing) {
   }
   Document doc = source;
   const Status cancelled = DeleteVoices(doc, Numbers{1}, [](std::size_t, std::size_t) { return false; });
-  EXPECT_EQ(cancelled.message(), kCancelled);
+  EXPECT_EQ(cancelled.message(), "Cancelled.");
   EXPECT_EQ(cancelled.code(), StatusCode::Cancelled);
   EXPECT_EQ(doc, source);
 }

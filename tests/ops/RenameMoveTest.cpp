@@ -82,7 +82,7 @@ TEST(RenameVoice, RefusesControlCharacters) {
     const Document before = doc;
     bool changed = true;
     const Status s = RenameVoice(doc, 1, answer, changed);
-    EXPECT_EQ(s.message(), kControlInName) << answer;
+    EXPECT_EQ(s.message(), "A voice name cannot hold control characters such as a tab, a line end or an escape.") << answer;
     EXPECT_FALSE(changed);
     EXPECT_EQ(doc, before) << answer;
   }

@@ -33,13 +33,13 @@ std::size_t DeletedBytes(Document doc, const std::vector<std::size_t>& voices) {
 Added CopiedBytes(const Document& source, const std::vector<std::size_t>& voices, Document target) {
   const std::size_t before = target.image.Length();
   const Status s = voices.size() == 1 ? CopyVoice(source, voices[0], target) : CopyVoices(source, voices, target);
-  if (!s.ok()) return {std::nullopt, s.message(), voices.size() == 1 ? voices[0] : 0};
+  if (!s.ok()) return {std::nullopt, s.said(), voices.size() == 1 ? voices[0] : 0};
   return {target.image.Length() - before, {}, 0};
 }
 
 void ExpectSame(const Added& figure, const Added& real, const std::string& what) {
   EXPECT_EQ(figure.bytes, real.bytes) << what;
-  EXPECT_EQ(figure.refusal, real.refusal) << what;
+  EXPECT_EQ(English(figure.refusal), English(real.refusal)) << what;
   if (!real.bytes && real.voice != 0) {
     EXPECT_EQ(figure.voice, real.voice) << what;
   }
@@ -167,11 +167,11 @@ TEST(VoiceSizes, AddedInTurnFromSeveralSourcesIsWhatCopyingThemInTurnAdds) {
     if (realRun) {
       ++refused;
       EXPECT_FALSE(figure.bytes) << what;
-      EXPECT_EQ(figure.refusal, realRefusal) << what;
+      EXPECT_EQ(English(figure.refusal), realRefusal) << what;
       EXPECT_EQ(run, *realRun) << what;
       continue;
     }
-    ASSERT_TRUE(figure.bytes) << what << ": " << figure.refusal;
+    ASSERT_TRUE(figure.bytes) << what << ": " << English(figure.refusal);
     EXPECT_EQ(*figure.bytes, copied.image.Length() - target.image.Length()) << what;
     ++copiedAll;
   }
@@ -403,7 +403,7 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const std::vector<Added> added = AddedPerVoice(source, target);
   ASSERT_EQ(added.size(), 3u);
   EXPECT_FALSE(added[0].bytes);
-  EXPECT_EQ(added[0].refusal, "The target file already holds 1000 voices.");
+  EXPECT_EQ(English(added[0].refusal), "The target file already holds 1000 voices.");
 
   // The 999th entry fills the target: the first copy goes, the second is refused.
   TestFile nearly;
@@ -412,22 +412,22 @@ TEST(VoiceSizes, RefusalsAreTheCommandsOwn) {
   const Added selection = AddedBySelection(source, two, test::BuildDocument(nearly));
   EXPECT_FALSE(selection.bytes);
   EXPECT_EQ(selection.voice, 1u);
-  EXPECT_EQ(selection.refusal, "Voice 1 (One): The target file already holds 999 parameter entries.");
+  EXPECT_EQ(English(selection.refusal), "Voice 1 (One): The target file already holds 999 parameter entries.");
 
   Document damaged = source;
   damaged.image.Set(damaged.index.WaveSectionPos() + 4, 0xFF);  // header table offset out of place
   EXPECT_THROW(FreedPerVoice(damaged), std::invalid_argument);
   EXPECT_NE(FreedSizes(damaged).Refusal(), "");
-  EXPECT_EQ(AddedPerVoice(damaged, test::BlankDocument())[1].refusal.rfind("Source file: ", 0), 0u);
+  EXPECT_EQ(English(AddedPerVoice(damaged, test::BlankDocument())[1].refusal).rfind("Source file: ", 0), 0u);
   const Document blank = test::BlankDocument();
   const FreedSizes damagedSizes(damaged), blankSizes(blank);
   EXPECT_EQ(AddedSizes(damagedSizes, blankSizes).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
   EXPECT_EQ(AddedSizes(blankSizes, damagedSizes).Selection(std::vector<std::size_t>{}).bytes, 0u);
   // The same refusals when only the target's structure is checked here.
   const FreedSizes sourceSizes(source);
-  const std::string intoDamaged = AddedSizes(sourceSizes, damaged).PerVoice()[0].refusal;
+  const std::string intoDamaged = English(AddedSizes(sourceSizes, damaged).PerVoice()[0].refusal);
   EXPECT_EQ(intoDamaged.rfind("Target file: ", 0), 0u);
-  EXPECT_EQ(intoDamaged, AddedPerVoice(source, damaged)[0].refusal);
+  EXPECT_EQ(intoDamaged, English(AddedPerVoice(source, damaged)[0].refusal));
   EXPECT_EQ(AddedSizes(damagedSizes, blank).PerVoice()[1].refusal, AddedPerVoice(damaged, blank)[1].refusal);
 }
 

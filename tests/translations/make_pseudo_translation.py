@@ -4,7 +4,7 @@
 make_pseudo_translation.py LUPDATE SOURCE_ROOT OUT.ts
 
 Every text becomes 40% longer, its letters accented and a right-to-left mark in front, with
-its placeholders (%1, %L1, %n), its menu key (&) and its markup kept: a window laid out with it
+its placeholders (%1, %L1, %n, %Ln), its menu key (&) and its markup kept: a window laid out with it
 shows where a longer translation would be cut.
 """
 import re
@@ -14,7 +14,7 @@ import xml.etree.ElementTree as ElementTree
 
 ACCENTED = str.maketrans(
     "AEIOUCNaeioucnyY", "ÅÉÎÕÜÇÑåéîõüçñýÝ")
-KEEP = re.compile(r"(%L?\d+|%n|&(?:[a-z]+;)?|<[^>]*>)")
+KEEP = re.compile(r"(%L?(?:\d+|n)|&(?:[a-z]+;)?|<[^>]*>)")
 RIGHT_TO_LEFT_MARK = "\u200f"
 
 

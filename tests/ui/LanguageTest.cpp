@@ -3,16 +3,25 @@
 // mirrored window.
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTranslator>
 
+#include "ElidedLabel.h"
 #include "HelpWindow.h"
+#include "MessageText.h"
+#include "SizeTexts.h"
+#include "SizesView.h"
 #include "Translations.h"
+#include "VoiceSetDialog.h"
 #include "WindowFixture.h"
+#include "editors/VoiceSetRules.h"
 
 using namespace quorvan::ui;
 using namespace quorvan::ui::test;
@@ -20,6 +29,16 @@ using namespace quorvan::ui::test;
 namespace {
 
 QMenu* MenuNamed(const QWidget& window, const char* name) { return window.findChild<QMenu*>(QLatin1String(name)); }
+
+// The placeholders of a text, each once: "%1", "%2", "%n".
+QStringList Placeholders(const QString& text) {
+  QStringList found;
+  for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%L?[0-9n]")).globalMatch(text)) {
+    if (!found.contains(m.captured())) found << m.captured();
+  }
+  found.sort();
+  return found;
+}
 
 QAction* ActionNamed(QMenu* menu, const QString& text) {
   for (QAction* action : menu->actions()) {
@@ -33,10 +52,37 @@ QAction* ActionNamed(QMenu* menu, const QString& text) {
 class LanguageTest : public QObject {
   Q_OBJECT
  private slots:
+  void everyCoreMessageHasAWindowTextInEveryLanguage();
   void theMenuListsTheLanguagesInTheirOwnNamesAndKeepsTheChoice();
   void theChosenLanguageTranslatesTheWindowAndWritesItsNumbers();
+  void theCoresMessagesAndFiguresAreWrittenInTheLanguage();
   void arabicMirrorsTheWindow();
 };
+
+// The window writes each message of the core's catalogue from a text of its own: in English
+// the command line's, in every language a translation with the same placeholders. A message
+// added to the core without a window text, or left untranslated, fails here.
+void LanguageTest::everyCoreMessageHasAWindowTextInEveryLanguage() {
+  const std::vector<quorvan::MessageId> ids = quorvan::CatalogueIds();
+  QVERIFY(ids.size() > 40);
+  for (const quorvan::MessageId id : ids) {
+    const std::string_view text = quorvan::EnglishText(id);
+    const QString english = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QCOMPARE(MessageText::Pattern(id), english);
+  }
+  for (const Language& language : Languages()) {
+    if (language.code == QLatin1String("en")) continue;
+    QTranslator translator;
+    QVERIFY2(translator.load(QStringLiteral(":/translations/quorvan_%1.qm").arg(language.code)), qPrintable(language.code));
+    for (const quorvan::MessageId id : ids) {
+      const std::string_view text = quorvan::EnglishText(id);
+      const QByteArray english(text.data(), static_cast<qsizetype>(text.size()));
+      const QString translated = translator.translate("MessageText", english.constData());
+      QVERIFY2(!translated.isEmpty(), qPrintable(language.code + QStringLiteral(": ") + QString::fromUtf8(english)));
+      QCOMPARE(Placeholders(translated), Placeholders(QString::fromUtf8(english)));
+    }
+  }
+}
 
 void LanguageTest::theMenuListsTheLanguagesInTheirOwnNamesAndKeepsTheChoice() {
   KeepLanguage({});
@@ -71,6 +117,39 @@ void LanguageTest::theChosenLanguageTranslatesTheWindowAndWritesItsNumbers() {
   QVERIFY(help.helpText->toPlainText().contains(QStringLiteral("Die beiden Bereiche")));
   QCOMPARE(QLocale().toString(65.31, 'f', 2), QStringLiteral("65,31"));
   QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+  KeepLanguage({});
+}
+
+// What the core works out, the window writes in the chosen language: the status line (its
+// count in the plural forms), the sizes with the language's unit and decimal sign, a refusal
+// of the core's, and the Voice Set rows.
+void LanguageTest::theCoresMessagesAndFiguresAreWrittenInTheLanguage() {
+  KeepLanguage(QStringLiteral("fr"));
+  InstallTranslations();
+  Window win;
+  win.open(0, VoicesFile(kThree));
+  QCOMPARE(SizeTexts::Short(1300234), QStringLiteral("1,24 Mo"));
+  QCOMPARE(SizeTexts::Short(104), QStringLiteral("104 o"));
+  const QString status = win.w->Sizes().StatusLine->FullText();
+  QVERIFY2(status.startsWith(QStringLiteral("1 sonorité sélectionnée : la supprimer libère ")) &&
+               status.contains(QStringLiteral(" o. La copie ajoute ")) &&
+               status.contains(QStringLiteral("le fichier de droite fait alors")),
+           qPrintable(status));
+  QListWidget* list = win.list(0);
+  list->selectAll();
+  QVERIFY2(win.w->Sizes().StatusLine->FullText().startsWith(QStringLiteral("3 sonorités sélectionnées : les supprimer libère ")),
+           qPrintable(win.w->Sizes().StatusLine->FullText()));
+  // A refusal of the core's, with its argument: a voice number in the language's digits.
+  QCOMPARE(MessageText::Of(quorvan::Said(quorvan::MessageId::VoiceNamed,
+                                         {quorvan::Number(7), quorvan::Text("Piano"),
+                                          quorvan::Said(quorvan::MessageId::TargetVoicesFull)})),
+           QStringLiteral("Sonorité 7 (Piano) : Le fichier cible contient déjà 1000 sonorités."));
+  quorvan::VoiceSetState state = quorvan::OpenVoiceSet({});
+  const VoiceSetDialog frm(state);
+  QStringList labels;
+  for (QLabel* label : frm.findChildren<QLabel*>()) labels << label->text();
+  QVERIFY2(labels.contains(QStringLiteral("Volume principal")) && labels.contains(QStringLiteral("Retard du vibrato")),
+           qPrintable(labels.join(QLatin1Char('|'))));
   KeepLanguage({});
 }
 

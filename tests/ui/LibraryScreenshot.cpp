@@ -1,5 +1,6 @@
 // A picture of the voice library on a few hundred voices, for looking at:
-// ui_library_screenshot OUT.png. Run it under a real display server with a window manager
+// ui_library_screenshot OUT.png [TRANSLATION.qm], the window's texts from the translation when
+// one is named. Run it under a real display server with a window manager
 // (Xvfb and openbox, for instance), on a screen wide enough for the library beside the main
 // window: it grabs the whole screen, frames included.
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "LibraryModel.h"
 #include "Quorvan.h"
@@ -53,6 +55,11 @@ void WriteSet(const QString& path, std::size_t seed, std::size_t voices, const s
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString out = QApplication::arguments().value(1, QStringLiteral("/tmp/quorvan-library.png"));
+  QTranslator translation;
+  if (const QString qm = QApplication::arguments().value(2); !qm.isEmpty()) {
+    if (!translation.load(qm)) qFatal("cannot read the translation %s", qPrintable(qm));
+    QApplication::installTranslator(&translation);
+  }
   QTemporaryDir dir;
   const QStringList folders = {QStringLiteral("Keyboards/PSR-S650"), QStringLiteral("Keyboards/PSR-A2000"),
                                QStringLiteral("Downloads/Indian sets")};

@@ -22,7 +22,7 @@
 #include "LibraryModel.h"
 #include "SoundScanner.h"
 #include "UserSettings.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "format/Model.h"
 #include "LibraryWindow.h"
 #include "TabOrder.h"
@@ -430,7 +430,7 @@ void LibraryWindowTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit(
   QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(1).image.Length();
   QVERIFY(after > before);
-  QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.").arg(Q(ShortSize(after - before)), Q(ShortSize(after))));
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.").arg(SizeTexts::Short(after - before), SizeTexts::Short(after)));
   // Afterwards the figures count the pane as the copy left it.
   QVERIFY(figures.paneFigures[1]->text().startsWith(QStringLiteral("Copy adds ")));
   QVERIFY(figures.paneFigures[1]->text() != shown);
@@ -480,7 +480,7 @@ void LibraryWindowTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre
   QTest::mouseClick(Library()->copyLeftButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(0).image.Length();
   QCOMPARE(Rows(win_->list(0)).last(), QStringLiteral("Sitar"));
-  QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.").arg(Q(ShortSize(after - length)), Q(ShortSize(after))));
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.").arg(SizeTexts::Short(after - length), SizeTexts::Short(after)));
 }
 
 void LibraryWindowTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {

@@ -1,5 +1,6 @@
 // Writes PNG pictures of the whole screen around the main window, for looking at:
-// ui_main_screenshots OUTDIR PREFIX. Run it under a display server with a window manager (for
+// ui_main_screenshots OUTDIR PREFIX [TRANSLATION.qm], the window's texts from the translation
+// when one is named (the pseudo-translation of the layout test, say). Run it under a display server with a window manager (for
 // instance Xvfb and openbox), at the screen size and QT_SCALE_FACTOR to look at. Pictures: the
 // window at its first size, at its smallest, maximised, each menu of the menu bar open, a
 // list's context menu, and the title with an unsaved pane.
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "PaneList.h"
 #include "PaneView.h"
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   const QString out = args.value(1, QStringLiteral("/tmp")) + QStringLiteral("/") + args.value(2, QStringLiteral("main"));
+  QTranslator translation;
+  if (const QString qm = args.value(3); !qm.isEmpty()) {
+    if (!translation.load(qm)) qFatal("cannot read the translation %s", qPrintable(qm));
+    QApplication::installTranslator(&translation);
+  }
   test::ScriptedDialogs dialogs;
   const QTemporaryDir files;
   Quorvan window(dialogs, QFileInfo(files.path()).filesystemFilePath());

@@ -114,7 +114,7 @@ void PaneOpsTest::controlCharactersShowAsSymbolsAndARenameRefusesThem() {
     win.dialogs.inputAnswers.push_back(answer);
     QTest::keyRelease(win.list(0), Qt::Key_F2);
     QCOMPARE(win.dialogs.inputs.back().proposed, shown);
-    QCOMPARE(win.dialogs.TakeMessage(), Q(std::string(kControlInName)));
+    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("A voice name cannot hold control characters such as a tab, a line end or an escape."));
     QVERIFY(win.w->PaneDocument(0) == before);
     QCOMPARE(Rows(win.list(0))[0], shown);
   }

@@ -10,7 +10,7 @@
 #include "WindowFixture.h"
 #include "Controls.h"
 #include "app/SelectionStatus.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 
 using namespace quorvan;
 using namespace quorvan::ui;
@@ -143,7 +143,7 @@ void SizesViewTest::statusTurnsRedAtTheOtherPanesLimit() {
 void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
   Window win;
   OpenRefusedCopy(win);
-  QVERIFY(win.w->Sizes().StatusLine->toolTip().contains(QString::fromLatin1(kUnplayedNote)));
+  QVERIFY(win.w->Sizes().StatusLine->toolTip().contains(QStringLiteral("\nUnplayed waves: waves that no voice plays.")));
   QCOMPARE(win.w->Sizes().StatusLine->text(),
            QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
                           " Unplayed waves: %1 B.")
@@ -193,9 +193,11 @@ void SizesViewTest::tooltipsSayWhatEachFigureCounts() {
     QVERIFY2(row < 2 ? tip == tips[row] : tip.startsWith(tips[row]), qPrintable(tip));
   }
   const QString status = win.w->Sizes().StatusLine->toolTip();
-  QVERIFY2(status.contains(QStringLiteral("right file then")) && status.contains(QString::fromLatin1(kThenNote)),
+  QVERIFY2(status.contains(QStringLiteral("right file then")) &&
+               status.contains(QStringLiteral("\nSizes count KB of 1,024 and MB of 1,048,576 bytes.")),
            qPrintable(status));
-  QVERIFY(win.w->View(1).sizeGauge->toolTip().endsWith(QString::fromLatin1(kGaugeNote)));
+  QCOMPARE(win.w->View(1).sizeGauge->toolTip(),
+           QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying
@@ -244,9 +246,9 @@ void SizesViewTest::aLargeSelectionsCopyFigureArrivesWithoutHoldingTheClick() {
   const std::size_t added = *AddedBySelection(source, all, quorvan::test::BlankDocument()).bytes;
   QTRY_COMPARE(status->text(), QStringLiteral("%1 voices selected: Delete frees %2. Copy adds %3, right file then %4.")
                                    .arg(all.size())
-                                   .arg(Q(ShortSize(FreedSizes(source).Selection(all))))
-                                   .arg(Q(ShortSize(added)))
-                                   .arg(Q(ShortSize(200 + added))));
+                                   .arg(SizeTexts::Short(FreedSizes(source).Selection(all)))
+                                   .arg(SizeTexts::Short(added))
+                                   .arg(SizeTexts::Short(200 + added)));
 
   QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
   QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);

@@ -21,7 +21,7 @@
 #include "VoiceSetDialog.h"
 #include "ElidedLabel.h"
 #include "WindowFixture.h"
-#include "app/SizeText.h"
+#include "SizeTexts.h"
 #include "ops/VoiceSizes.h"
 
 using namespace quorvan;
@@ -75,7 +75,7 @@ class EventCounter final : public QObject {
 bool RowSizesAreTheDocuments(const Shown& s) {
   for (int p = 0; p < 2; ++p) {
     QStringList sizes;
-    for (const std::size_t freed : FreedPerVoice(s.doc[p])) sizes << Q(ShortSize(freed));
+    for (const std::size_t freed : FreedPerVoice(s.doc[p])) sizes << SizeTexts::Short(freed);
     if (sizes != s.rowSizes[p]) return false;
   }
   return true;
