@@ -1,5 +1,7 @@
 // The main window's exports: the selected voices as a file of their own, and the voice list
 // as CSV or as an HTML page.
+#include <filesystem>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -21,14 +23,21 @@ namespace {
 
 constexpr int kExportedMessageMs = 4000;
 
-// The name chosen in the save dialog proposing `proposed`, with `extension` added when its
-// last part has none; none when the dialog was cancelled or the user keeps an existing file.
-std::optional<QString> ChosenName(Dialogs& dialogs, QWidget* parent, const QString& proposed, const QString& extension,
-                                  const QString& title) {
-  std::optional<QString> name = dialogs.SaveName(parent, proposed);
-  if (!name) return std::nullopt;
-  if (QFileInfo(*name).suffix().isEmpty() && !QFileInfo(*name).isDir()) *name += extension;
-  if (QFileInfo::exists(*name) &&
+// The name chosen in the save dialog proposing `proposed` (paths as the panes hold them), with
+// `extension` added when its last part has none; none when the dialog was cancelled or the
+// user keeps an existing file.
+std::optional<std::string> ChosenName(Dialogs& dialogs, QWidget* parent, const std::string& proposed,
+                                      const std::string& extension, const QString& title) {
+  const std::optional<QString> chosen = dialogs.SaveName(parent, PathString(proposed));
+  if (!chosen) return std::nullopt;
+  std::string name = PathBytes(*chosen);
+  const std::string last = PathFileName(name);
+  const std::size_t dot = last.rfind('.');
+  std::error_code ec;
+  if ((dot == std::string::npos || dot + 1 == last.size()) && !std::filesystem::is_directory(Utf8Path(name), ec)) {
+    name += extension;
+  }
+  if (std::filesystem::exists(Utf8Path(name), ec) &&
       !dialogs.AskYesNo(parent, Quorvan::tr("A file with this name already exists.\r\nDo you want to overwrite it?"), title,
                         MessageIcon::Warning, Answer::No)) {
     return std::nullopt;
@@ -37,8 +46,8 @@ std::optional<QString> ChosenName(Dialogs& dialogs, QWidget* parent, const QStri
 }
 
 // The refusal of a file `name` that was not written: the file named, then why.
-QString NotSaved(const QString& name, const QString& why) {
-  return Quorvan::tr("%1 was not saved.").arg(PathText(S(QFileInfo(name).fileName()))) + QStringLiteral("\n\n") + why;
+QString NotSaved(const std::string& name, const QString& why) {
+  return Quorvan::tr("%1 was not saved.").arg(PathText(PathFileName(name))) + QStringLiteral("\n\n") + why;
 }
 
 }  // namespace
@@ -49,18 +58,17 @@ bool Quorvan::ExportSelection() {
   if (voices.empty()) return false;
   const Pane& pane = pane_[p];
   const QString title = tr("Export Selected Voices");
-  const std::optional<QString> name =
-      ChosenName(dialogs_, this, Q(ExportName(pane.PanePath, "-selection.yep")), QStringLiteral(".yep"), title);
+  const std::optional<std::string> name = ChosenName(dialogs_, this, ExportName(pane.PanePath, "-selection.yep"), ".yep", title);
   if (!name) return false;
   Document out;
   Status status = ExtractVoices(pane.doc, voices, ModelOf(pane.doc), out);
-  if (status.ok()) status = WriteFileAtomically(Utf8Path(S(*name)), out.image);
+  if (status.ok()) status = WriteFileAtomically(Utf8Path(*name), out.image);
   if (!status.ok()) {
     Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
   statusBar()->showMessage(tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size()))
-                               .arg(PathText(S(QFileInfo(*name).fileName()))),
+                               .arg(PathText(PathFileName(*name))),
                            kExportedMessageMs);
   return true;
 }
@@ -73,8 +81,8 @@ bool Quorvan::ExportVoiceList() {
     Refuse(MessageText::Of(*damage));
     return false;
   }
-  const std::optional<QString> name =
-      ChosenName(dialogs_, this, Q(ExportName(pane.PanePath, ".csv")), QStringLiteral(".csv"), tr("Export Voice List"));
+  const std::optional<std::string> name =
+      ChosenName(dialogs_, this, ExportName(pane.PanePath, ".csv"), ".csv", tr("Export Voice List"));
   if (!name) return false;
   // The date of the file the list shows: its own while the pane holds it unchanged, else now.
   const QFileInfo file(Q(pane.PanePath));
@@ -84,8 +92,8 @@ bool Quorvan::ExportVoiceList() {
                                  S(date.toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
   Status status = Status::Ok();
   try {
-    const std::string bytes = VoiceListExport(doc, VoiceListFormatOf(S(*name)), heading);
-    status = WriteFileAtomically(Utf8Path(S(*name)), std::span(reinterpret_cast<const Byte*>(bytes.data()), bytes.size()));
+    const std::string bytes = VoiceListExport(doc, VoiceListFormatOf(*name), heading);
+    status = WriteFileAtomically(Utf8Path(*name), std::span(reinterpret_cast<const Byte*>(bytes.data()), bytes.size()));
   } catch (const std::exception& e) {  // a file whose bytes are not all read, or not enough memory
     Refuse(NotSaved(*name, tr("The voice list cannot be made: %1.").arg(QString::fromLocal8Bit(e.what()))));
     return false;
@@ -94,7 +102,7 @@ bool Quorvan::ExportVoiceList() {
     Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
-  statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(S(QFileInfo(*name).fileName()))),
+  statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(PathFileName(*name))),
                            kExportedMessageMs);
   return true;
 }

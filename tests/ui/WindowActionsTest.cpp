@@ -272,6 +272,13 @@ void WindowActionsTest::aNameThatIsNotUtf8IsSavedAndReopenedByItsBytes() {
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->PanePath(1), latin1);
   QCOMPARE(Rows(win.list(1)), QStringList({"One", "Two", "Three"}));
+  // An export's save dialog takes the same names: proposed beside the file, written by the
+  // name chosen.
+  win.list(1)->SelectRows({0}, 0);
+  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) + QStringLiteral("-one"));
+  QVERIFY(win.w->ExportSelection());
+  QCOMPARE(PathBytes(win.dialogs.savesProposed.back()), folder + "caf\xe9-selection.yep");
+  QVERIFY(std::filesystem::is_regular_file(folder + "caf\xe9-one.yep"));
 #endif
 }
 
