@@ -41,6 +41,12 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   modelLabel->setObjectName(p == 0 ? QStringLiteral("modelLabel_0") : QStringLiteral("modelLabel_1"));
   modelBox = new ShortenedLabel(parent);
   modelBox->setObjectName(Indexed("modelBox", p));
+  // As wide as the longer model's name, whatever it shows (another text is shortened): a
+  // conversion then lays out nothing again.
+  const QMargins margins = modelBox->contentsMargins();
+  modelBox->setFixedSize(modelBox->fontMetrics().horizontalAdvance(QStringLiteral("PSR-A2000")) + 2 * modelBox->margin() +
+                             margins.left() + margins.right() + 2,
+                         modelBox->minimumSizeHint().height());
   fileLabel->setBuddy(fileNameBox);
   modelLabel->setBuddy(modelBox);
   fileNameBox->setAccessibleName(tr("File name"));

@@ -189,26 +189,36 @@ const std::vector<std::size_t>* MarksOf(const std::optional<SameSoundsBothWays>*
   return p == 0 ? &(*marks)->ofA : &(*marks)->ofB;
 }
 
-// Whether the rows show a "=" by `a` where they show one by `b`, and only there (none known
-// look as none found).
-bool PaintedAlike(const std::vector<std::size_t>* a, const std::vector<std::size_t>* b) {
+// The rows that show a "=" by `a` and not by `b`, or by `b` and not by `a` (none known look as
+// none found).
+std::vector<int> PaintedOtherwise(const std::vector<std::size_t>* a, const std::vector<std::size_t>* b) {
   const auto marked = [](const std::vector<std::size_t>* of, std::size_t row) {
     return of != nullptr && row < of->size() && (*of)[row] != 0;
   };
-  const std::size_t rows = std::max(a ? a->size() : 0, b ? b->size() : 0);
-  for (std::size_t row = 0; row < rows; ++row) {
-    if (marked(a, row) != marked(b, row)) return false;
+  std::vector<int> rows;
+  const std::size_t count = std::max(a ? a->size() : 0, b ? b->size() : 0);
+  for (std::size_t row = 0; row < count; ++row) {
+    if (marked(a, row) != marked(b, row)) rows.push_back(static_cast<int>(row));
   }
-  return true;
+  return rows;
 }
 
 }  // namespace
 
-// Only a list whose rows show other marks is painted again.
+// Only the rows that show other marks are painted again (the list's whole view for many).
 void SoundMarks::Show(std::shared_ptr<const Marks> marks) {
+  constexpr std::size_t kRowsPaintedOneByOne = 64;
   const std::shared_ptr<const Marks> before = std::exchange(shown_, std::move(marks));
   for (int p = 0; p < 2; ++p) {
-    if (!PaintedAlike(MarksOf(before.get(), p), Of(p))) views_[p]->voiceList->viewport()->update();
+    const std::vector<int> rows = PaintedOtherwise(MarksOf(before.get(), p), Of(p));
+    QListWidget* list = views_[p]->voiceList;
+    if (rows.size() > kRowsPaintedOneByOne) {
+      list->viewport()->update();
+      continue;
+    }
+    for (const int row : rows) {
+      if (row < list->count()) list->viewport()->update(list->visualItemRect(list->item(row)));
+    }
   }
   if (Of(0)) emit Shown();
 }
