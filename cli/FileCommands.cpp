@@ -1,14 +1,11 @@
 // Commands on a whole file: new, info, list, check, convert.
 #include <iostream>
-#include <memory>
 
 #include "Command.h"
 #include "Console.h"
 #include "Support.h"
-#include "files/DiskFile.h"
 #include "system/CannotBeRead.h"
 #include "app/Startup.h"
-#include "system/Utf8Path.h"
 #include "app/VoiceList.h"
 #include "text/EscapedText.h"
 #include "format/Model.h"
@@ -49,14 +46,11 @@ int Info(const Invocation& call) {
 
 // list --csv: the voice table, which needs the wave data for the same sounds.
 int ListCsv(const std::string& file) {
-  std::error_code openError;
-  const std::shared_ptr<DiskFile> watched = DiskFile::Open(Utf8Path(file), openError);
   Pane pane;
   if (!LoadWhole(file, pane)) return kRefused;
   const std::string csv = VoiceTableCsv(VoiceTable(pane.doc));
-  if (const std::error_code e = watched ? watched->Unchanged() : std::error_code()) {
-    return Refuse(EscapedPath(file) + ": " + CannotBeRead(e));
-  }
+  // A mapped file shows what another program writes into it meanwhile.
+  if (const std::error_code e = ReadFileIntact(pane.doc)) return Refuse(EscapedPath(file) + ": " + CannotBeRead(e));
   std::cout << csv;
   return kOk;
 }

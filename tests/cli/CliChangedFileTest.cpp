@@ -158,6 +158,7 @@ TEST(CliChangedFile, AFileSavedOverByARenameWhileItIsReadIsReadAgain) {
     std::vector<std::string> args;
   } commands[] = {
       {"list", {"list", file}},
+      {"list --csv", {"list", file, "--csv"}},
       {"sizes", {"sizes", file}},
       {"find", {"find", Utf8Text(dir / "tree")}},
       {"find --same", {"find", Utf8Text(dir / "tree"), "--same"}},
