@@ -78,7 +78,8 @@ void BM_WindowSizesSelectAll64MiB(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["one_voice_ms"] = std::chrono::duration<double, std::milli>(one).count() / n;
   state.counters["all_voices_ms"] = std::chrono::duration<double, std::milli>(every).count() / n;
-  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("1000 voices selected"))) state.SkipWithError("no figures");
+  // The count as the window writes it, in the language of its numbers ("1,000").
+  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("%L1 voices selected").arg(1000))) state.SkipWithError("no figures");
   state.SetLabel(window.Sizes().StatusLine->text().left(90).toStdString());
 }
 BENCHMARK(BM_WindowSizesSelectAll64MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
