@@ -32,10 +32,9 @@ std::filesystem::path SoundTags::StoreFile() const {
 
 bool SoundTags::Load() {
   try {
-    if (!store_) {
-      const std::filesystem::path file = StoreFile();
-      store_ = OpenStore(file, notices_);
-    }
+    const std::filesystem::path file = StoreFile();
+    if (store_ && store_->File() != file) store_.reset();  // the setting names another store now
+    if (!store_) store_ = OpenStore(file, notices_);
     marks_ = std::make_unique<LibraryMarks>(*store_);
     problem_.clear();
   } catch (const std::exception& e) {  // StoreError, or a file system's refusal
@@ -103,7 +102,7 @@ std::string SoundTags::Edit(std::span<const SoundFingerprint> sounds,
                             std::vector<std::pair<std::filesystem::path, KeptPrints>> kept,
                             std::span<const std::filesystem::path> read, std::span<const std::string> add,
                             std::span<const std::string> remove) {
-  if (!store_ && !Load()) return problem_;
+  if ((!store_ || store_->File() != StoreFile()) && !Load()) return problem_;
   try {
     for (const std::filesystem::path& file : read) {
       FilePrints prints = ReadFilePrints(file);
@@ -121,7 +120,7 @@ std::string SoundTags::Edit(std::span<const SoundFingerprint> sounds,
 std::string SoundTags::Edit(const std::vector<LibraryFile>& files, std::span<const VoiceRef> voices,
                             std::span<const std::uint32_t> also, std::span<const std::string> add,
                             std::span<const std::string> remove) {
-  if (!store_ && !Load()) return problem_;
+  if ((!store_ || store_->File() != StoreFile()) && !Load()) return problem_;
   std::vector<std::uint32_t> read(also.begin(), also.end());
   for (const VoiceRef& v : voices) read.push_back(v.file);
   std::sort(read.begin(), read.end());

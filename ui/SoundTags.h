@@ -35,8 +35,9 @@ class SoundTags final : public QObject {
   // Waits for the reading thread.
   ~SoundTags() override;
 
-  // Opens the store (once; again after a failure) and reads its marks; false when it cannot
-  // be had, the reason in Problem().
+  // Opens the store (once; again after a failure, or when the setting names another) and
+  // reads its marks; false when it cannot be had, the reason in Problem(). Each edit goes to
+  // the store the setting names then.
   bool Load();
   // Load, when the store is there: a store not made yet has no marks (the first edit makes it).
   void LoadIfKept();

@@ -86,6 +86,7 @@ class PaneTagsTest : public QObject {
   void marksGivenInTheLibraryShowInThePanesAndFollowTheirEdits();
   void aStoreThatCannotBeOpenedLeavesTheWindowWorkingOnItsFiles();
   void aDamagedStoreIsMovedAsideAtStartAndANewOneUsed();
+  void anEditGoesToTheStoreTheSettingNamesThen();
 };
 
 // keys.yep in the left pane, its twin in the right pane without its first voice; both files
@@ -230,6 +231,28 @@ void PaneTagsTest::aDamagedStoreIsMovedAsideAtStartAndANewOneUsed() {
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(Stars(win.list(0)), (QList<bool>{true, false, false}));
   QCOMPARE(StoreMarks(store).size(), std::size_t{1});
+}
+
+// The window opened the store named at its start; the setting then names another: the edit
+// goes there, the first keeps what it had.
+void PaneTagsTest::anEditGoesToTheStoreTheSettingNamesThen() {
+  QTemporaryDir first, second;
+  {
+    std::vector<std::string> notices;
+    SoundStore(Utf8Path(StoreIn(first).toStdString()), notices).AddTags(std::vector{SoundFingerprint{1, 2}}, std::vector<std::string>{"old"});
+  }
+  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey), StoreIn(first));
+  Window win;
+  win.open(0, Keyboard());
+  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey), StoreIn(second));
+  SelectRows(win.list(0), {0});
+  QVERIFY(ContextMenuAction(win.list(0)->viewport(), QStringLiteral("Add to Favourites")));
+  QVERIFY(win.dialogs.messages.empty());
+  QCOMPARE(StoreMarks(StoreIn(second)).size(), std::size_t{1});
+  const MarksOfSounds kept = StoreMarks(StoreIn(first));
+  QCOMPARE(kept.size(), std::size_t{1});
+  QCOMPARE(kept.begin()->second.tags, (std::vector<std::string>{"old"}));
+  QCOMPARE(Stars(win.list(0)), (QList<bool>{true, false, false}));
 }
 
 QTEST_MAIN(PaneTagsTest)
