@@ -54,18 +54,27 @@ void KeepLanguage(const QString& code) {
   }
 }
 
+std::vector<std::unique_ptr<QTranslator>> TranslationsOf(const QLocale& locale) {
+  std::vector<std::unique_ptr<QTranslator>> loaded;
+  auto own = std::make_unique<QTranslator>();
+  if (own->load(locale, QStringLiteral("quorvan"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
+    loaded.push_back(std::move(own));
+  }
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QtTranslationsFolder())) {
+    loaded.push_back(std::move(qt));
+  }
+  return loaded;
+}
+
 void InstallTranslations() {
   const QString chosen = ChosenLanguage();
   const QLocale locale = chosen.isEmpty() ? QLocale::system() : QLocale(chosen);
   QLocale::setDefault(locale);
   // Owned by the application, which keeps them until it ends.
-  auto* own = new QTranslator(qApp);
-  if (own->load(locale, QStringLiteral("quorvan"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
-    QApplication::installTranslator(own);
-  }
-  auto* qt = new QTranslator(qApp);
-  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QtTranslationsFolder())) {
-    QApplication::installTranslator(qt);
+  for (std::unique_ptr<QTranslator>& translation : TranslationsOf(locale)) {
+    translation->setParent(qApp);
+    QApplication::installTranslator(translation.release());
   }
 }
 

@@ -2,11 +2,15 @@
 // The languages of the window: the translations built into the program, Qt's own beside them,
 // and the user's choice of one, kept in the user's settings.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QList>
 #include <QString>
 
+class QLocale;
 class QMenu;
+class QTranslator;
 class QWidget;
 
 namespace quorvan::ui {
@@ -22,6 +26,9 @@ QList<Language> Languages();
 // The language kept in the user's settings (empty: the system's).
 QString ChosenLanguage();
 void KeepLanguage(const QString& code);
+
+// The translations of `locale`'s language, loaded: the program's own and Qt's, each that exists.
+std::vector<std::unique_ptr<QTranslator>> TranslationsOf(const QLocale& locale);
 
 // Loads the translations of the chosen language (or the system's) into the application, Qt's
 // own with them, and makes that language the default locale, so that numbers are written as it
