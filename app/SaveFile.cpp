@@ -46,7 +46,7 @@ bool SavePathChangedOnDisk(const Pane& pane) {
   return pane.onDisk && ChangedSince(Utf8Path(pane.SavePath), *pane.onDisk);
 }
 
-Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged, std::string* notice) {
+Status WritePaneFile(Pane& pane, SaveSteps& steps, bool overwriteChanged, std::optional<Message>* notice) {
   const std::filesystem::path target = Utf8Path(pane.SavePath);
   const FileOrigin* readFrom = pane.onDisk && !overwriteChanged ? &*pane.onDisk : nullptr;
   // A command writing the file meanwhile holds its lock from its read to its rename: the save

@@ -53,7 +53,7 @@ bool SavePathChangedOnDisk(const Pane& pane);
 // lock of SavePath (FileLock), waiting while a command writes it. `notice`, when given, says
 // whom a saved file belongs to when it could not keep its owner.
 Status WritePaneFile(Pane& pane, SaveSteps& steps = SystemSaveSteps(), bool overwriteChanged = false,
-                     std::string* notice = nullptr);
+                     std::optional<Message>* notice = nullptr);
 
 // After WritePaneFile succeeded: the pane shows the file it was saved to. PanePath becomes
 // SavePath (so the next save proposes a name from it) and the name box its last part.

@@ -94,7 +94,7 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
   if (!status.ok()) return Refuse(status.message());
   if (Status size = CheckSizeLimit(pane.doc); !size.ok()) return Refuse(size.message());
   const FileOrigin* readFrom = pane.onDisk ? &*pane.onDisk : nullptr;
-  std::string notice;
+  std::optional<Message> notice;
   if (Status written = WriteFileAtomically(Utf8Path(out), pane.doc.image, SystemSaveSteps(), readFrom, &notice);
       !written.ok()) {
     // The wave data left in the file read comes from a file that changed meanwhile: that file
@@ -106,7 +106,7 @@ int Finish(const Status& status, const Pane& pane, const std::string& out) {
     }
     return Refuse(EscapedPath(out) + ": " + written.message());
   }
-  if (!notice.empty()) std::cerr << EscapedPath(out) << ": " << notice << '\n';
+  if (notice) std::cerr << EscapedPath(out) << ": " << English(*notice) << '\n';
   return kOk;
 }
 

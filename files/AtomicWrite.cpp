@@ -54,7 +54,7 @@ bool IsTheFileOf(const std::filesystem::path& file, const FileIdentity* now, con
 
 // The steps of one safe write around `write`, which puts the bytes into the created file.
 Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, const FileOrigin* readFrom,
-                       std::string* notice, const std::function<std::error_code()>& write) {
+                       std::optional<Message>* notice, const std::function<std::error_code()>& write) {
   SaveTarget found;
   if (target.filename().empty()) {  // a folder's name ("out/"); one that names a file is no folder ("reg.yep/")
     std::error_code ec;
@@ -77,8 +77,7 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
     return Refusal(Step::Write, failed, found.exists);
   }
   if (const std::string owner = steps.OwnerNotKept(); notice && !owner.empty()) {
-    *notice = "The file was saved, but it belongs to " + owner +
-              " now: only its owner or an administrator can keep a file's owner.";
+    *notice = Said(MessageId::OwnerNotKept, {Text(owner)});
   }
   return Status::Ok();
 }
@@ -110,12 +109,12 @@ std::error_code SaveSteps::WriteFrom(const BackingFile& source, std::uint64_t of
 }
 
 Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes, SaveSteps& steps,
-                           const FileOrigin* readFrom, std::string* notice) {
+                           const FileOrigin* readFrom, std::optional<Message>* notice) {
   return WriteAtomically(target, steps, readFrom, notice, [&] { return steps.Write(bytes); });
 }
 
 Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image, SaveSteps& steps,
-                           const FileOrigin* readFrom, std::string* notice) {
+                           const FileOrigin* readFrom, std::optional<Message>* notice) {
   return WriteAtomically(target, steps, readFrom, notice, [&]() -> std::error_code {
     const std::span<const Byte> bytes(image.Bytes());
     std::size_t from = 0;

@@ -3,6 +3,7 @@
 // flushed to disk, and the new file then takes the target's place in one rename. A failure
 // at any step leaves the old file as it was and removes the new one.
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "system/FileIdentity.h"
 #include "format/Codecs.h"
 #include "format/FileImage.h"
+#include "format/Message.h"
 #include "format/Status.h"
 
 namespace quorvan {
@@ -75,13 +77,13 @@ bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin)
 // whom the file belongs to now.
 Status WriteFileAtomically(const std::filesystem::path& target, std::span<const Byte> bytes,
                            SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr,
-                           std::string* notice = nullptr);
+                           std::optional<Message>* notice = nullptr);
 
 // The same for the bytes of an image in one pass: what it holds from memory, its unread parts
 // from the file it was read from. When that file changed since it was read, nothing is
 // replaced and the reason is "File changed while it was read".
 Status WriteFileAtomically(const std::filesystem::path& target, const FileImage& image,
                            SaveSteps& steps = SystemSaveSteps(), const FileOrigin* readFrom = nullptr,
-                           std::string* notice = nullptr);
+                           std::optional<Message>* notice = nullptr);
 
 }  // namespace quorvan

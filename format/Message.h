@@ -31,6 +31,8 @@ namespace quorvan {
   X(NoPermission, "No permission to write in %1.")                                                                     \
   X(LinkLoop, "It is a link that leads to itself")                                                                     \
   X(WriteProtected, "Remove the write protection please.")                                                             \
+  X(OwnerNotKept,                                                                                                      \
+    "The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file's owner.")      \
   X(ChangedNothingWritten, "The file changed on disk since it was read; nothing was written.")                         \
   X(NoVoiceInFile, "There is no voice %1 in this file.")                                                               \
   X(NoVoiceToDelete, "There is no voice %1 to delete.")                                                                \

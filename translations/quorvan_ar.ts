@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>تغير الملف %1 منذ أن قرأته المكتبة: الصوت %2 لم يعد &quot;%3&quot; (%4).
 تعرض المكتبة الآن الملف كما هو؛ لم يُنسخ شيء.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>حُفظ الملف، لكنه أصبح الآن ملكًا لـ %1: لا يستطيع الإبقاء على مالك الملف إلا مالكه أو المسؤول.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

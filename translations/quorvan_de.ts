@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>Die Datei %1 wurde geändert, seit die Bibliothek sie gelesen hat: Voice %2 ist nicht mehr „%3“ (%4).
 Die Bibliothek zeigt die Datei jetzt, wie sie ist; nichts wurde kopiert.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>Die Datei wurde gespeichert, gehört jetzt aber %1: Nur ihr Eigentümer oder ein Administrator kann den Eigentümer einer Datei behalten.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>El archivo %1 cambió desde que la biblioteca lo leyó: la voz %2 ya no es «%3» (%4).
 La biblioteca muestra ahora el archivo tal como está; no se copió nada.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>El archivo se guardó, pero ahora pertenece a %1: solo su propietario o un administrador puede conservar el propietario de un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>Le fichier %1 a changé depuis que la bibliothèque l&apos;a lu : la sonorité %2 n&apos;est plus « %3 » (%4).
 La bibliothèque montre maintenant le fichier tel qu&apos;il est ; rien n&apos;a été copié.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>Le fichier a été enregistré, mais il appartient maintenant à %1 : seul son propriétaire ou un administrateur peut conserver le propriétaire d&apos;un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>O arquivo %1 mudou desde que a biblioteca o leu: a voz %2 não é mais &quot;%3&quot; (%4).
 A biblioteca agora mostra o arquivo como ele está; nada foi copiado.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>O arquivo foi salvo, mas agora pertence a %1: só o dono ou um administrador pode manter o dono de um arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>Файл %1 изменился после того, как библиотека его прочитала: тембр %2 больше не «%3» (%4).
 Теперь библиотека показывает файл таким, какой он есть; ничего не скопировано.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>Файл сохранён, но теперь принадлежит %1: сохранить владельца файла может только сам владелец или администратор.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -214,6 +214,10 @@ The library now shows the file as it is; nothing was copied.</source>
         <translation>%1 dosyası kitaplık onu okuduktan sonra değişti: %2 numaralı ses artık &quot;%3&quot; (%4) değil.
 Kitaplık şimdi dosyayı olduğu gibi gösteriyor; hiçbir şey kopyalanmadı.</translation>
     </message>
+    <message>
+        <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
+        <translation>Dosya kaydedildi, ancak artık %1 kullanıcısına ait: bir dosyanın sahibini yalnızca sahibi veya bir yönetici koruyabilir.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

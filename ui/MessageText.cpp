@@ -29,6 +29,8 @@ QString MessageText::Pattern(MessageId id) {
     case MessageId::NoPermission: return tr("No permission to write in %1.");
     case MessageId::LinkLoop: return tr("It is a link that leads to itself");
     case MessageId::WriteProtected: return tr("Remove the write protection please.");
+    case MessageId::OwnerNotKept:
+      return tr("The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file's owner.");
     case MessageId::ChangedNothingWritten: return tr("The file changed on disk since it was read; nothing was written.");
     case MessageId::NoVoiceInFile: return tr("There is no voice %1 in this file.");
     case MessageId::NoVoiceToDelete: return tr("There is no voice %1 to delete.");

@@ -678,7 +678,7 @@ bool Quorvan::SaveInPlace(int p) {
 
 bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::string notice;  // a file that could not keep its owner
+  std::optional<Message> notice;  // a file that could not keep its owner
   const Status status = quorvan::WritePaneFile(pane_[p], SystemSaveSteps(), overwriteChanged, &notice);
   QApplication::restoreOverrideCursor();
   if (!status.ok()) {
@@ -693,10 +693,10 @@ bool Quorvan::WritePaneFile(int p, bool overwriteChanged) {
   view_[p]->fileNameBox->setText(Q(pane_[p].FileName));
   AddRecentFile(pane_[p].PanePath);
   // A file that could not keep its owner says so until the next message.
-  if (notice.empty()) {
+  if (!notice) {
     statusBar()->showMessage(tr(kSaved), kSavedMessageMs);
   } else {
-    statusBar()->showMessage(Q(notice));
+    statusBar()->showMessage(MessageText::Of(*notice));
   }
   ShowTitle();
   return true;

@@ -51,9 +51,9 @@ TEST(SaveOwner, TheGroupAndModeStayAndALostOwnerIsNamed) {
       Pane pane;
       pane.doc = test::ParseDocument(saved);
       pane.SavePath = file.string();
-      std::string notice;
+      std::optional<Message> notice;
       const Status status = WritePaneFile(pane, SystemSaveSteps(), false, &notice);
-      return status.ok() ? notice : "refused: " + status.message();
+      return status.ok() ? (notice ? English(*notice) : "") : "refused: " + status.message();
     };
     EXPECT_EQ(c.asNobody ? test::AsNobody(save, {kUsers}) : save(), c.notice);
     struct stat after;

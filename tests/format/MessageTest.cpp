@@ -51,6 +51,8 @@ TEST(Message, EveryIdKeepsItsEnglish) {
        "No permission to write in <A>."},
       {Said(MessageId::LinkLoop),
        "It is a link that leads to itself"},
+      {Said(MessageId::OwnerNotKept, {Text("<A>")}),
+       "The file was saved, but it belongs to <A> now: only its owner or an administrator can keep a file's owner."},
       {Said(MessageId::WriteProtected),
        "Remove the write protection please."},
       {Said(MessageId::ChangedNothingWritten),
