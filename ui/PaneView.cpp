@@ -202,6 +202,7 @@ void PaneView::ShowAddedVoices() {
 // Every row's figure, told to the view as one change of all rows: a figure set on its own
 // tells the view about its row alone, and a thousand of those each go through the view.
 void PaneView::ShowRowSizes(const FreedSizes& sizes) {
+  const SizeTexts::ForRows texts = SizeTexts::Rows();
   const std::vector<std::size_t>& freed = sizes.PerVoice();
   QAbstractItemModel* model = voiceList->model();
   const bool wasBlocked = model->blockSignals(true);
@@ -213,8 +214,8 @@ void PaneView::ShowRowSizes(const FreedSizes& sizes) {
       item->setToolTip(QString());
       continue;
     }
-    item->setData(kSizeRole, SizeTexts::Short(freed[n]));
-    item->setToolTip(SizeTexts::RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0));
+    item->setData(kSizeRole, texts.Short(freed[n]));
+    item->setToolTip(texts.RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0));
   }
   model->blockSignals(wasBlocked);
   if (voiceList->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(voiceList->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});

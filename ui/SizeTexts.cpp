@@ -16,15 +16,35 @@ QLocale Ungrouped() {
 
 }  // namespace
 
-QString SizeTexts::Short(std::uint64_t bytes) {
-  constexpr std::uint64_t kKB = 1024, kMB = 1048576;
-  const QLocale locale = Ungrouped();
-  if (bytes < kKB) return tr("%1 B").arg(locale.toString(static_cast<qulonglong>(bytes)));
-  const std::uint64_t kb = (bytes + kKB / 2) / kKB;
-  if (kb < kKB) return tr("%1 KB").arg(locale.toString(static_cast<qulonglong>(kb)));
-  const std::uint64_t hundredths = (bytes * 100 + kMB / 2) / kMB;
-  return tr("%1 MB").arg(locale.toString(static_cast<double>(hundredths) / 100, 'f', 2));
+SizeTexts::ForRows SizeTexts::Rows() {
+  ForRows rows;
+  rows.ungrouped_ = Ungrouped();
+  rows.grouped_.setNumberOptions(rows.grouped_.numberOptions() & ~QLocale::OmitGroupSeparator);  // the C locale omits it
+  rows.bytes_ = tr("%1 B");
+  rows.kb_ = tr("%1 KB");
+  rows.mb_ = tr("%1 MB");
+  rows.frees_ = tr("Deleting this voice alone frees %1 bytes.");
+  rows.unplayed_ = tr("Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry "
+                      "removes them, so they are counted in the figure of every voice whose delete removes its entry.");
+  return rows;
 }
+
+QString SizeTexts::ForRows::Short(std::uint64_t bytes) const {
+  constexpr std::uint64_t kKB = 1024, kMB = 1048576;
+  if (bytes < kKB) return bytes_.arg(ungrouped_.toString(static_cast<qulonglong>(bytes)));
+  const std::uint64_t kb = (bytes + kKB / 2) / kKB;
+  if (kb < kKB) return kb_.arg(ungrouped_.toString(static_cast<qulonglong>(kb)));
+  const std::uint64_t hundredths = (bytes * 100 + kMB / 2) / kMB;
+  return mb_.arg(ungrouped_.toString(static_cast<double>(hundredths) / 100, 'f', 2));
+}
+
+QString SizeTexts::ForRows::RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) const {
+  QString tip = frees_.arg(grouped_.toString(static_cast<qulonglong>(freed)));
+  if (unplayed > 0) tip += QLatin1Char('\n') + unplayed_.arg(grouped_.toString(static_cast<qulonglong>(unplayed)));
+  return tip;
+}
+
+QString SizeTexts::Short(std::uint64_t bytes) { return Rows().Short(bytes); }
 
 QStringList SizeTexts::ShortSamples() {
   return {Short(1023), Short(1023 * 1024), Short(9999ull * 1048576 / 100)};
@@ -46,16 +66,7 @@ QString SizeTexts::GaugeTip(std::uint64_t length, Model model) {
          tr("The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.");
 }
 
-QString SizeTexts::RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) {
-  QString tip = tr("Deleting this voice alone frees %1 bytes.").arg(Grouped(freed));
-  if (unplayed > 0) {
-    tip += QLatin1Char('\n') +
-           tr("Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry "
-              "removes them, so they are counted in the figure of every voice whose delete removes its entry.")
-               .arg(Grouped(unplayed));
-  }
-  return tip;
-}
+QString SizeTexts::RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) { return Rows().RowSizeTip(freed, unplayed); }
 
 QString SizeTexts::Copy(const SelectionFigures& f) {
   if (f.addedPending) return tr("Copy adds ...");

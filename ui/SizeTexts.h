@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,20 @@ class SizeTexts {
   // A voice row's tooltip: what deleting the voice alone frees, exactly, and when that figure
   // holds the `unplayed` bytes of waves that no voice plays, that every such row counts them.
   static QString RowSizeTip(std::uint64_t freed, std::uint64_t unplayed);
+
+  // Short and RowSizeTip for many rows at once (every row after an edit): the language's
+  // texts and number forms are looked up once for all of them.
+  class ForRows {
+   public:
+    QString Short(std::uint64_t bytes) const;
+    QString RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) const;
+
+   private:
+    friend class SizeTexts;
+    QLocale ungrouped_, grouped_;
+    QString bytes_, kb_, mb_, frees_, unplayed_;
+  };
+  static ForRows Rows();
 
   // The status line: "2 voices selected: Delete frees 1.24 MB. Copy adds 36 KB, right file then
   // 15.02 MB." (", too big to save." at the other file's limit), "Copy is refused: ..." when
