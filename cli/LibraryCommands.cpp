@@ -208,6 +208,16 @@ int FindSame(const std::string& folder, const VoiceSearch& search, bool json) {
   return unreadable.Exit();
 }
 
+// A refusal of several lines as find's other unreadable files give theirs, on one line: "The
+// file cannot be read.\nFile changed while it was read." as "cannot be read: File changed
+// while it was read."
+std::string FoundFileReason(std::string reason) {
+  const std::string cannot = std::string(kCannotBeRead) + '\n';
+  if (reason.starts_with(cannot)) reason.replace(0, cannot.size(), "cannot be read: ");
+  for (std::size_t lf; (lf = reason.find('\n')) != std::string::npos;) reason.replace(lf, 1, ": ");
+  return reason;
+}
+
 // find --tag: the voices whose sound has every tag, from the fingerprints the store keeps of
 // each file as it is; a file it keeps none of (or of an older state) is read whole for them,
 // and they are kept. In JSON each line has the sound's tags and note.
@@ -237,7 +247,7 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
     FilePrints read;
     if (!prints) {
       read = ReadFilePrints(file.path);
-      if (!read.reason.empty()) return unreadable({file.relative, read.reason, false});
+      if (!read.reason.empty()) return unreadable({file.relative, FoundFileReason(read.reason), false});
       store->KeepPrints(file.path, {read.stamp, read.prints});
       prints = &read.prints;
     }

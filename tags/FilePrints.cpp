@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "files/ReadYepFile.h"
+#include "format/BackingFile.h"
 #include "format/StructureCheck.h"
 #include "system/FileStamp.h"
 #include "library/SoundFile.h"
@@ -27,11 +28,15 @@ FilePrints ReadFilePrints(const std::filesystem::path& file) {
   FileStamp stamp;
   if (const std::error_code ec = StampOf(file, stamp)) return {{}, CannotBeRead(ec), {}};
   Document doc;
-  Status read = ReadYepFile(file, WaveData::Map, doc);
+  // Mapped for a pass: a file cut short under the mapping reads as zeros past its new end
+  // instead of ending the run, and is told by its length and write time below.
+  Status read = ReadYepFile(file, WaveData::MapForPass, doc);
   // A file too small to map, or on a file system without mappings, is read whole.
   if (read.ok() && !doc.image.Unread().empty()) read = ReadYepFile(file, WaveData::Read, doc);
-  if (!read.ok()) return {{}, read.message(), stamp};
-  FilePrints prints = VoicePrints(doc);
+  FilePrints prints = read.ok() ? VoicePrints(doc) : FilePrints{{}, read.message(), {}};
+  FileStamp now;
+  const bool changed = (read.ok() && ReadFileIntact(doc)) || (!prints.reason.empty() && !StampOf(file, now) && now != stamp);
+  if (changed) prints = {{}, CannotBeRead(BackingFileChanged()), {}};
   prints.stamp = stamp;
   return prints;
 }

@@ -13,7 +13,7 @@ namespace quorvan {
 
 struct FilePrints {
   std::vector<std::optional<SoundFingerprint>> prints;  // [n - 1]; none for a voice without an entry
-  std::string reason;                                   // why the file gave none (one line), else empty
+  std::string reason;                                   // why the file gave none, else empty
   FileStamp stamp;                                      // of the file read, taken before it was read
 };
 
@@ -21,7 +21,9 @@ struct FilePrints {
 // the structure check or cannot be compared.
 FilePrints VoicePrints(const Document& doc);
 
-// The file read (mapped where the system allows, else read whole) and fingerprinted.
+// The file read (mapped where the system allows, else read whole) and fingerprinted. A file
+// that changed while it was read (cut short under its mapping, say) gives none, with the
+// reason "The file cannot be read." and "File changed while it was read." on a second line.
 FilePrints ReadFilePrints(const std::filesystem::path& file);
 
 }  // namespace quorvan

@@ -59,6 +59,12 @@ test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t 
   return RunChanging(how, args);
 }
 
+// The same, cut once the reader has closed the file it mapped: its checks of the file passed,
+// and its pages are touched after the cut.
+test::ProgramResult RunCuttingWhenClosed(const std::filesystem::path& file, std::uint64_t cutTo, const std::vector<std::string>& args) {
+  return RunChanging({{"QUORVAN_CUT_SHORT", Utf8Text(file)}, {"QUORVAN_CUT_TO", std::to_string(cutTo)}, {"QUORVAN_CUT_WHEN_CLOSED", "1"}}, args);
+}
+
 // Where a file's cut falls: before its first byte (the parse meets it), or half way through
 // its wave data (the comparison of the blocks does).
 struct Cut {
@@ -89,6 +95,34 @@ TEST(CliChangedFile, FindSameLeavesOutAFileCutShortWhileMappedAndListsTheRest) {
     EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
   }
 }
+
+#ifdef QUORVAN_SOUND_STORE
+// find --tag reads the files whose fingerprints the store does not keep: one cut short while
+// it is mapped, before or after the reader's checks of it, is left out and named, and the
+// rest are listed.
+TEST(CliChangedFile, FindTagLeavesOutAFileCutShortWhileMappedAndListsTheRest) {
+  test::TempDir dir;
+  const std::vector<Byte> same = LargeVoice("Twin");
+  const std::string store = Utf8Text(dir / "marks.sqlite");
+  std::filesystem::create_directory(dir / "tree");
+  for (const bool whenClosed : {false, true}) for (const Cut& cut : Cuts(same)) {
+    SCOPED_TRACE(std::string(cut.name) + (whenClosed ? ", once closed" : ", at its check"));
+    test::WriteBytes(dir / "tree" / "a.yep", same);
+    test::WriteBytes(dir / "tree" / "b.yep", LargeVoice("Cut"));  // its voice 1 sounds as a's
+    test::WriteBytes(dir / "tree" / "c.yep", same);
+    const test::ProgramResult tagged = test::RunProgram(QUORVAN_CLI, {"tag", Utf8Text(dir / "tree" / "a.yep"), "1", "warm", "--db", store});
+    ASSERT_EQ(tagged.exit, 0) << tagged.err;
+    const std::vector<std::string> find{"find", Utf8Text(dir / "tree"), "--tag", "warm", "--db", store};
+    const std::filesystem::path cutFile = dir / "tree" / "b.yep";
+    const test::ProgramResult r = whenClosed ? RunCuttingWhenClosed(cutFile, cut.to, find) : RunCutting(cutFile, cut.to, find);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.err, "b.yep: cannot be read: File changed while it was read.\n");
+    EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("a.yep\t1\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("c.yep\t1\t"), std::string::npos) << r.out;
+  }
+}
+#endif
 
 // A command that reads the file it needs mapped ends with that file's name; a copy's output
 // is not written.

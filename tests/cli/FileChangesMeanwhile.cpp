@@ -2,7 +2,9 @@
 // it is read, at a moment the test chooses, once per run. The file named by QUORVAN_CUT_SHORT
 // is cut to QUORVAN_CUT_TO bytes once it has been mapped and its identity then looked at by
 // its name (the reader's check that it did not change before it was mapped), so that the next
-// touch of a page past the new end is the first one; or, with QUORVAN_CUT_ON_SAVING_TO, when a
+// touch of a page past the new end is the first one; with QUORVAN_CUT_WHEN_CLOSED, once the
+// reader has closed the file it mapped instead (every check of it done, the pages not yet
+// touched); or, with QUORVAN_CUT_ON_SAVING_TO, when a
 // save first looks at that path (lstat), after the file was read. The file named by
 // QUORVAN_REPLACE is replaced by QUORVAN_REPLACE_WITH (a rename over it, as a program saving
 // it safely does) right after it is first opened for reading.
@@ -55,7 +57,7 @@ void CutOnce(int from) {
 
 // After a look at `st` by name: cuts the file when it is the one mapped.
 void AfterLook(int result, const struct stat* st) {
-  if (result != 0 || state.load() != kMapped) return;
+  if (result != 0 || state.load() != kMapped || std::getenv("QUORVAN_CUT_WHEN_CLOSED")) return;
   if (st->st_dev != mappedDevice.load() || st->st_ino != mappedInode.load()) return;
   CutOnce(kMapped);
 }
@@ -73,6 +75,17 @@ extern "C" void* mmap(void* address, size_t length, int protection, int flags, i
     state.store(kMapped);
   }
   return mapped;
+}
+
+extern "C" int fclose(FILE* stream) {
+  using Function = int (*)(FILE*);
+  static const Function real = Next<Function>("fclose");
+  struct stat st;
+  const bool mapped = std::getenv("QUORVAN_CUT_WHEN_CLOSED") && state.load() == kMapped && ::fstat(::fileno(stream), &st) == 0 &&
+                      st.st_dev == mappedDevice.load() && st.st_ino == mappedInode.load();
+  const int result = real(stream);
+  if (mapped) CutOnce(kMapped);
+  return result;
 }
 
 extern "C" int fstatat(int folder, const char* path, struct stat* st, int flags) {
