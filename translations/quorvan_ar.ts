@@ -693,7 +693,8 @@ Do you want to save them?</source>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>يوجد ملف بهذا الاسم من قبل.</translation>
+        <translation>يوجد ملف بهذا الاسم من قبل.<byte value="xd"/>
+هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

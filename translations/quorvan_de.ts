@@ -661,7 +661,8 @@ Möchten Sie sie speichern?</translation>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Eine Datei mit diesem Namen gibt es schon.</translation>
+        <translation>Eine Datei mit diesem Namen gibt es schon.<byte value="xd"/>
+Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

@@ -661,7 +661,8 @@ Do you want to save them?</source>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Ya existe un archivo con este nombre.</translation>
+        <translation>Ya existe un archivo con este nombre.<byte value="xd"/>
+¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

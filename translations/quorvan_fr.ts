@@ -661,7 +661,8 @@ Voulez-vous les enregistrer ?</translation>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Un fichier de ce nom existe déjà.</translation>
+        <translation>Un fichier de ce nom existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

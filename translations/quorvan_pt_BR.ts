@@ -661,7 +661,8 @@ Deseja salvá-las?</translation>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Já existe um arquivo com este nome.</translation>
+        <translation>Já existe um arquivo com este nome.<byte value="xd"/>
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

@@ -669,7 +669,8 @@ Do you want to save them?</source>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Файл с таким именем уже есть.</translation>
+        <translation>Файл с таким именем уже есть.<byte value="xd"/>
+Заменить его?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>

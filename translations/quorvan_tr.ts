@@ -653,7 +653,8 @@ Kaydetmek istiyor musunuz?</translation>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
-        <translation>Bu adda bir dosya zaten var.</translation>
+        <translation>Bu adda bir dosya zaten var.<byte value="xd"/>
+Üzerine yazmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Nothing to export.</source>
