@@ -60,6 +60,11 @@ namespace quorvan {
   X(NothingToConvert, "Nothing to convert.")                                                                           \
   X(NothingToSave, "Nothing to save.")                                                                                 \
   X(FileTooBig, "File is too big.")                                                                                    \
+  X(TagEmpty, "a tag cannot be empty")                                                                                 \
+  X(TagNotUtf8, "a tag must be UTF-8 text")                                                                            \
+  X(TagTooLong, "a tag has at most %1 characters")                                                                     \
+  X(TagControl, "a tag cannot hold a control character")                                                               \
+  X(TagComma, "a tag cannot hold a comma")                                                                             \
   X(LibraryFileUnreadable, "The file %1 cannot be read: %2\nNothing was copied.")                                      \
   X(LibraryFileNoVoiceFile, "The file %1 is no longer a voice file: %2\nNothing was copied.")                          \
   X(LibraryFileChanged,                                                                                                \

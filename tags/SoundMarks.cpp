@@ -28,13 +28,18 @@ bool HasControl(std::string_view utf8) {
 
 }  // namespace
 
+std::optional<Message> TagProblem(std::string_view tag) {
+  if (tag.empty()) return Said(MessageId::TagEmpty);
+  if (!IsWellFormedUtf8(tag)) return Said(MessageId::TagNotUtf8);
+  if (CountCharacters(tag) > kLongestTag) return Said(MessageId::TagTooLong, {Number(kLongestTag)});
+  if (HasControl(tag)) return Said(MessageId::TagControl);
+  if (tag.find(',') != std::string_view::npos) return Said(MessageId::TagComma);
+  return std::nullopt;
+}
+
 std::string TagRefusal(std::string_view tag) {
-  if (tag.empty()) return "a tag cannot be empty";
-  if (!IsWellFormedUtf8(tag)) return "a tag must be UTF-8 text";
-  if (CountCharacters(tag) > kLongestTag) return "a tag has at most " + std::to_string(kLongestTag) + " characters";
-  if (HasControl(tag)) return "a tag cannot hold a control character";
-  if (tag.find(',') != std::string_view::npos) return "a tag cannot hold a comma";
-  return {};
+  const std::optional<Message> problem = TagProblem(tag);
+  return problem ? English(*problem) : std::string();
 }
 
 std::string NoteRefusal(std::string_view note) {

@@ -7,9 +7,12 @@
 // one tag, shown as it was first typed. The tag "favourite" is the favourite mark. A note is
 // up to 2,000 characters of UTF-8 text.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "format/Message.h"
 
 namespace quorvan {
 
@@ -17,7 +20,9 @@ inline constexpr std::size_t kLongestTag = 40;
 inline constexpr std::size_t kLongestNote = 2000;
 inline constexpr std::string_view kFavouriteTag = "favourite";
 
-// Why `tag` cannot be a tag (one line naming it), or empty when it can.
+// Why `tag` cannot be a tag, or none when it can.
+std::optional<Message> TagProblem(std::string_view tag);
+// The same in English (one line naming it), or empty when it can.
 std::string TagRefusal(std::string_view tag);
 // Why `note` cannot be a note, or empty when it can.
 std::string NoteRefusal(std::string_view note);

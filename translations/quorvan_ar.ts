@@ -218,6 +218,26 @@ The library now shows the file as it is; nothing was copied.</source>
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>حُفظ الملف، لكنه أصبح الآن ملكًا لـ %1: لا يستطيع الإبقاء على مالك الملف إلا مالكه أو المسؤول.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>لا يمكن أن يكون الوسم فارغًا</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>يجب أن يكون الوسم نصًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>الوسم %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>لا يمكن أن يحوي الوسم محرف تحكم</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>لا يمكن أن يحوي الوسم فاصلة</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

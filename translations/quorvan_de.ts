@@ -218,6 +218,26 @@ Die Bibliothek zeigt die Datei jetzt, wie sie ist; nichts wurde kopiert.</transl
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>Die Datei wurde gespeichert, gehört jetzt aber %1: Nur ihr Eigentümer oder ein Administrator kann den Eigentümer einer Datei behalten.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>ein Tag darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>ein Tag muss UTF-8-Text sein</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>ein Tag hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>ein Tag darf kein Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>ein Tag darf kein Komma enthalten</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -218,6 +218,26 @@ La biblioteca muestra ahora el archivo tal como está; no se copió nada.</trans
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>El archivo se guardó, pero ahora pertenece a %1: solo su propietario o un administrador puede conservar el propietario de un archivo.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>una etiqueta no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>una etiqueta debe ser texto UTF-8</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>una etiqueta tiene como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>una etiqueta no puede contener un carácter de control</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>una etiqueta no puede contener una coma</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

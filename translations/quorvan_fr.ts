@@ -218,6 +218,26 @@ La bibliothèque montre maintenant le fichier tel qu&apos;il est ; rien n&apos;a
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>Le fichier a été enregistré, mais il appartient maintenant à %1 : seul son propriétaire ou un administrateur peut conserver le propriétaire d&apos;un fichier.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>une étiquette ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>une étiquette doit être du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>une étiquette a au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>une étiquette ne peut pas contenir de caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>une étiquette ne peut pas contenir de virgule</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

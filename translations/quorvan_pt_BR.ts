@@ -218,6 +218,26 @@ A biblioteca agora mostra o arquivo como ele está; nada foi copiado.</translati
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>O arquivo foi salvo, mas agora pertence a %1: só o dono ou um administrador pode manter o dono de um arquivo.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>uma etiqueta não pode ser vazia</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>uma etiqueta deve ser texto UTF-8</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>uma etiqueta tem no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>uma etiqueta não pode conter um caractere de controle</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>uma etiqueta não pode conter uma vírgula</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

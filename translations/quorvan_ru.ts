@@ -218,6 +218,26 @@ The library now shows the file as it is; nothing was copied.</source>
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>Файл сохранён, но теперь принадлежит %1: сохранить владельца файла может только сам владелец или администратор.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>метка не может быть пустой</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>метка должна быть текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>в метке не больше %1 символов</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>метка не может содержать управляющий символ</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>метка не может содержать запятую</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

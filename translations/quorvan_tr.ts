@@ -218,6 +218,26 @@ Kitaplık şimdi dosyayı olduğu gibi gösteriyor; hiçbir şey kopyalanmadı.<
         <source>The file was saved, but it belongs to %1 now: only its owner or an administrator can keep a file&apos;s owner.</source>
         <translation>Dosya kaydedildi, ancak artık %1 kullanıcısına ait: bir dosyanın sahibini yalnızca sahibi veya bir yönetici koruyabilir.</translation>
     </message>
+    <message>
+        <source>a tag cannot be empty</source>
+        <translation>bir etiket boş olamaz</translation>
+    </message>
+    <message>
+        <source>a tag must be UTF-8 text</source>
+        <translation>bir etiket UTF-8 metin olmalıdır</translation>
+    </message>
+    <message>
+        <source>a tag has at most %1 characters</source>
+        <translation>bir etiket en fazla %1 karakterdir</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a control character</source>
+        <translation>bir etiket denetim karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>a tag cannot hold a comma</source>
+        <translation>bir etiket virgül içeremez</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

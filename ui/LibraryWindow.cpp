@@ -523,8 +523,8 @@ void LibraryWindow::EditTags() {
   const std::optional<QString> typed = dialogs_.Tags(this, shown.join(QStringLiteral(", ")), inUse);
   if (!typed) return;
   const TypedTags tags = ReadTypedTags(*typed, before);
-  if (!tags.refusal.empty()) {
-    dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(tags.refusal)), MessageIcon::Warning);
+  if (tags.refusal) {
+    dialogs_.Message(this, tr("The tags were not changed: %1").arg(MessageText::Of(*tags.refusal)), MessageIcon::Warning);
     return;
   }
   ChangeTags(tags.add, tags.remove);

@@ -55,6 +55,11 @@ QString MessageText::Pattern(MessageId id) {
     case MessageId::NothingToConvert: return tr("Nothing to convert.");
     case MessageId::NothingToSave: return tr("Nothing to save.");
     case MessageId::FileTooBig: return tr("File is too big.");
+    case MessageId::TagEmpty: return tr("a tag cannot be empty");
+    case MessageId::TagNotUtf8: return tr("a tag must be UTF-8 text");
+    case MessageId::TagTooLong: return tr("a tag has at most %1 characters");
+    case MessageId::TagControl: return tr("a tag cannot hold a control character");
+    case MessageId::TagComma: return tr("a tag cannot hold a comma");
     case MessageId::LibraryFileUnreadable: return tr("The file %1 cannot be read: %2\nNothing was copied.");
     case MessageId::LibraryFileNoVoiceFile: return tr("The file %1 is no longer a voice file: %2\nNothing was copied.");
     case MessageId::LibraryFileChanged: return tr("The file %1 changed since the library read it: voice %2 is no longer \"%3\" (%4).\nThe library now shows the file as it is; nothing was copied.");

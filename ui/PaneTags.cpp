@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "LibraryWindow.h"
+#include "MessageText.h"
 #include "PaneList.h"
 #include "PaneView.h"
 #include "Quorvan.h"
@@ -67,8 +68,8 @@ void Quorvan::EditTags() {
   const std::optional<QString> typed = dialogs_.Tags(this, shown.join(QStringLiteral(", ")), inUse);
   if (!typed) return;
   const TypedTags tags = ReadTypedTags(*typed, before);
-  if (!tags.refusal.empty()) {
-    Refuse(tr("The tags were not changed: %1").arg(Q(tags.refusal)));
+  if (tags.refusal) {
+    Refuse(tr("The tags were not changed: %1").arg(MessageText::Of(*tags.refusal)));
     return;
   }
   ChangeTags(p, tags.add, tags.remove);

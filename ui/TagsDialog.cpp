@@ -59,7 +59,7 @@ TypedTags ReadTypedTags(const QString& typed, const std::vector<std::string>& be
   for (const QString& part : typed.split(QLatin1Char(','))) {
     const std::string tag = S(part.trimmed());
     if (tag.empty()) continue;
-    if (tags.refusal = TagRefusal(tag); !tags.refusal.empty()) return tags;
+    if (tags.refusal = TagProblem(tag); tags.refusal) return tags;
     tags.add.push_back(tag);
   }
   for (const std::string& tag : before) {

@@ -1,11 +1,14 @@
 #pragma once
 // The Tags editor of the library's rows and the main window's voices: one line of tags
 // separated by commas, the part being typed completed from the tags in use.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
 #include <QStringList>
+
+#include "format/Message.h"
 
 class QCompleter;
 class QDialogButtonBox;
@@ -33,7 +36,7 @@ class TagsDialog final : public QDialog {
 // under case folding) to take off; or, in `refusal`, why a tag typed cannot be one.
 struct TypedTags {
   std::vector<std::string> add, remove;
-  std::string refusal;
+  std::optional<Message> refusal;
 };
 TypedTags ReadTypedTags(const QString& typed, const std::vector<std::string>& before);
 
