@@ -60,4 +60,9 @@ std::error_code DiskFile::Intact() const {
   return now == identity_ ? std::error_code() : BackingFileChanged();
 }
 
+bool DiskFile::Replaced() const {
+  FileIdentity now;
+  return !IdentityOf(path_, now) && !now.SameFile(identity_);
+}
+
 }  // namespace quorvan

@@ -28,6 +28,10 @@ class DiskFile final : public BackingFile {
   // names now (another file saved in its place by a rename leaves it as it was): its bytes
   // read are those of one moment. Where the file does not stay open, as Unchanged.
   std::error_code Intact() const;
+  // Whether `file` now names another file than the one opened (by the file's device and
+  // number: the handle's identity against the name's), as another program's save by a rename
+  // leaves it.
+  bool Replaced() const;
   // The open stream, for the system's own ways of copying from it; null where the file may
   // not stay open (kDiskFileStaysOpen), and each read opens it.
   std::FILE* Stream() const { return stream_.get(); }

@@ -126,6 +126,9 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
     }
     if (!error) error = source->Intact();
     if (!error && again && source->Unchanged()) continue;
+    // Where the file does not stay open, each read and check opens what its name names: one
+    // that meets another file in its place reads that one, once.
+    if (error && again && source->Replaced()) continue;
     if (!error) error = source->Unchanged();
     if (!error) break;
     bytes.clear();

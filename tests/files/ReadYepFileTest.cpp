@@ -274,6 +274,7 @@ TEST(ReadYepFile, AReusedDocumentGivesWhatAFreshReadGives) {
 struct Change {
   const char* name;
   std::function<void(const std::filesystem::path&, std::vector<Byte>)> make;
+  bool replaced = false;  // another file in its place
 };
 
 std::vector<Change> Changes() {
@@ -300,7 +301,8 @@ std::vector<Change> Changes() {
          test::WriteBytes(other, b);
          std::filesystem::last_write_time(other, time);
          std::filesystem::rename(other, p);
-       }},
+       },
+       true},
   };
 }
 
@@ -314,8 +316,10 @@ TEST(DiskFile, NoticesAFileThatChangedAfterItWasOpened) {
     ASSERT_NE(file, nullptr) << c.name;
     EXPECT_EQ(file->Size(), bytes.size());
     EXPECT_FALSE(file->Unchanged()) << c.name;
+    EXPECT_FALSE(file->Replaced()) << c.name;
     c.make(dir / "f.yep", bytes);
     EXPECT_EQ(file->Unchanged(), BackingFileChanged()) << c.name;
+    EXPECT_EQ(file->Replaced(), c.replaced) << c.name;
     std::vector<Byte> tail(100);
     if (std::string(c.name) == "shorter") {
       EXPECT_EQ(file->ReadAt(bytes.size() - 100, tail), BackingFileChanged());
