@@ -110,7 +110,10 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
     std::error_code error;
     source = DiskFile::Open(file, error);
     if (!source) return cannot(error);
-    if (Status checked = CheckBeforeReading(*source); !checked.ok()) return checked;
+    if (Status checked = CheckBeforeReading(*source); !checked.ok()) {
+      if (again && source->Replaced()) continue;  // another file in its place meanwhile: that one is read
+      return checked;
+    }
     const std::size_t size = static_cast<std::size_t>(source->Size());
     bytes.reserve(size + GrowthRoom(size));  // copies grow in place
     bytes.resize(size);                      // writes nothing: fresh storage stays untouched
@@ -125,12 +128,12 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
       error = ReadAllButWaveData(reader, bytes, unread);
     }
     if (!error) error = source->Intact();
-    if (!error && again && source->Unchanged()) continue;
-    // Where the file does not stay open, each read and check opens what its name names: one
-    // that meets another file in its place reads that one, once.
-    if (error && again && source->Replaced()) continue;
     if (!error) error = source->Unchanged();
     if (!error) break;
+    // Another file under its name now (the name's device and file number against those of the
+    // file opened): that one is read, once. Where the file does not stay open, each read and
+    // check opens what the name names, and meets the new file that way too.
+    if (again && source->Replaced()) continue;
     bytes.clear();
     return cannot(error);
   }
