@@ -5,7 +5,6 @@
 
 namespace quorvan {
 
-
 // "Nothing to convert." while PanePath is empty (after a cancelled open dialog); otherwise
 // ConvertModel on the pane's document.
 Status ConvertPaneModel(Pane& pane);

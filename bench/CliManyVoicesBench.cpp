@@ -51,10 +51,18 @@ void TimeMany(benchmark::State& state, const std::string& source, std::vector<st
 // The first N voices of the 64 MiB file into the blank PSR-A2000 file.
 void BM_CliCopyMany(benchmark::State& state) {
   const std::string source = LargeFilePath(SixtyFourMiB).string();
-  TimeMany(state, source, {"copy", source, FirstVoices(static_cast<std::size_t>(state.range(0))), BlankA2000Path().string()});
+  TimeMany(state, source,
+           {"copy", source, FirstVoices(static_cast<std::size_t>(state.range(0))), BlankA2000Path().string()});
 }
-BENCHMARK(BM_CliCopyMany)->Arg(1)->Arg(100)->Arg(250)->Arg(500)->Arg(800)
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+BENCHMARK(BM_CliCopyMany)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1);
 
 // Voices 1 to 900 of the 64 MiB file.
 void BM_CliDeleteMany(benchmark::State& state) {

@@ -29,7 +29,8 @@ std::string Quoted(const std::filesystem::path& p) {
 long CopyPeakKiB(const std::filesystem::path& source, std::size_t count, const std::filesystem::path& target,
                  const std::filesystem::path& out) {
   const std::string command = Quoted(BesideThisProgram("quorvan-peak-rss")) + Quoted(BesideThisProgram("quorvan-cli")) +
-                              "copy " + Quoted(source) + FirstVoices(count) + " " + Quoted(target) + "-o " + Quoted(out);
+                              "copy " + Quoted(source) + FirstVoices(count) + " " + Quoted(target) + "-o " +
+                              Quoted(out);
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return -1;
   long kib = -1;
@@ -60,11 +61,21 @@ void BM_CliCopyPeakMemory(benchmark::State& state, ShapeOf sourceShape, bool int
   std::filesystem::remove(out, ec);
 }
 BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_60MiB, SixtyMiB, false)
-    ->Arg(1)->Arg(kRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+    ->Arg(1)
+    ->Arg(kRoom)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_8MiB, EightMiB, false)
-    ->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_CliCopyPeakMemory, from_64MiB_into_blank, SixtyFourMiB, true)
-    ->Arg(800)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace quorvan::bench

@@ -50,7 +50,8 @@ BENCHMARK_CAPTURE(BM_CliRead, show, {"show", "500"})->Unit(benchmark::kMilliseco
 
 // A command that writes OUT from the files named first, beside `cat FILES >OUT && sync OUT`
 // (the output files of both are replaced in every iteration).
-void TimeWrite(benchmark::State& state, const std::vector<std::string>& files, const std::vector<std::string>& command) {
+void TimeWrite(benchmark::State& state, const std::vector<std::string>& files,
+               const std::vector<std::string>& command) {
   const std::string out = files.back() + ".out";
   const std::string plain = files.back() + ".plain";
   std::vector<std::string> cat = {"cat"};
@@ -83,12 +84,18 @@ void BM_CliWrite(benchmark::State& state, std::vector<std::string> command) {
 }
 BENCHMARK_CAPTURE(BM_CliWrite, delete, {"delete", "1"})->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK_CAPTURE(BM_CliWrite, rename, {"rename", "500", "Renamed"})
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 BENCHMARK_CAPTURE(BM_CliWrite, move, {"move", "1", "1000"})->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 BENCHMARK_CAPTURE(BM_CliWrite, codes, {"codes", "500", "0", "0", "1"})
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 BENCHMARK_CAPTURE(BM_CliWrite, set, {"set", "500", "MainVolume=100"})
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
 void BM_CliConvert(benchmark::State& state) {
   const std::string file = LargeFilePath(A2000FifteenMiB).string();

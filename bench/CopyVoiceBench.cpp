@@ -74,9 +74,7 @@ void BM_CopyTargetImageIntoNewBuffer(benchmark::State& state, ShapeOf shape) {
   for (auto _ : state) CopyIntoNewBuffer(bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK_CAPTURE(BM_CopyTargetImageIntoNewBuffer, a2000_60MiB, SixtyMiB)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CopyTargetImageIntoNewBuffer, a2000_60MiB, SixtyMiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The target's bytes in storage of exactly their size, or with the room that loading a file
 // or an earlier copy into the pane leaves (GrowthRoom).
@@ -153,9 +151,19 @@ void BM_CopyVoicesInARow(benchmark::State& state, ShapeOf shape) {
   state.counters["per_voice_x_memcpy"] = timing.Ratio("memcpy") / static_cast<double>(count);
 }
 BENCHMARK_CAPTURE(BM_CopyVoicesInARow, a2000_60MiB, SixtyMiB)
-    ->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_CopyVoicesInARow, s650_16MiB, S650NearLimit)
-    ->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace quorvan::bench

@@ -31,8 +31,8 @@ test::TestFile FileWithTwentyWaveEntry(const LargeFileShape& shape) {
     for (const auto w : e.waves) ++players[w];
   }
   auto& target = f.entries[kVoice - 1];
-  std::size_t alone = static_cast<std::size_t>(std::count_if(target.waves.begin(), target.waves.end(),
-                                                             [&](std::uint16_t w) { return players[w] == 1; }));
+  std::size_t alone = static_cast<std::size_t>(
+      std::count_if(target.waves.begin(), target.waves.end(), [&](std::uint16_t w) { return players[w] == 1; }));
   for (std::size_t e = kVoice; alone < kWaves && e < f.entries.size(); ++e) {
     auto& from = f.entries[e].waves;
     for (auto it = from.begin(); alone < kWaves && from.size() > 1 && it != from.end();) {

@@ -16,8 +16,7 @@ void* Allocate(std::size_t n) {
   if (p == nullptr) throw std::bad_alloc();
   const std::size_t now = live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
   std::size_t high = peak.load(std::memory_order_relaxed);
-  while (now > high && !peak.compare_exchange_weak(high, now, std::memory_order_relaxed)) {
-  }
+  while (now > high && !peak.compare_exchange_weak(high, now, std::memory_order_relaxed)) {}
   return p;
 }
 

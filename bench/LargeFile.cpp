@@ -143,11 +143,13 @@ const std::filesystem::path& LargeFilePath(ShapeOf shape) {
 }
 
 const std::filesystem::path& BlankA2000Path() {
-  static const LargeFileOnDisk file([] {
-    const Pane blank = BlankPane(Model::A2000);
-    const auto bytes = blank.doc.image.Take(1, blank.doc.image.Length());
-    return std::vector<Byte>(bytes.begin(), bytes.end());
-  }(), "blank-a2000");
+  static const LargeFileOnDisk file(
+      [] {
+        const Pane blank = BlankPane(Model::A2000);
+        const auto bytes = blank.doc.image.Take(1, blank.doc.image.Length());
+        return std::vector<Byte>(bytes.begin(), bytes.end());
+      }(),
+      "blank-a2000");
   return file.path();
 }
 

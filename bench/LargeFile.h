@@ -15,12 +15,12 @@ namespace quorvan::bench {
 
 struct LargeFileShape {
   std::string model = "PSR-A2000";
-  std::size_t voices = 1000;          // the last one shares the codes of the first
-  std::size_t entries = 999;          // voices - 1
+  std::size_t voices = 1000;  // the last one shares the codes of the first
+  std::size_t entries = 999;  // voices - 1
   std::size_t waves = 8000;
   std::size_t headersPerWave = 5;
-  std::size_t blocks = 30000;         // distinct wave data blocks; the headers share them
-  std::size_t blockBytes = 1980;      // even
+  std::size_t blocks = 30000;     // distinct wave data blocks; the headers share them
+  std::size_t blockBytes = 1980;  // even
 };
 
 // The numbers of voices 1 to `count` as a command line names them: "1,2,...,count".

@@ -57,9 +57,10 @@ LargeFileShape S650EightMiB() {
   return shape;
 }
 
-const char* const kWords[] = {"Grand Piano", "Bright Piano", "E.Piano", "Organ", "Strings", "Violin", "Cello",
-                              "Sitar", "Tanpura", "Flute", "Oboe", "Clarinet", "Trumpet", "Sax", "Nylon Gtr",
-                              "Steel Gtr", "Bass", "Choir", "Pad", "Harp", "Marimba", "Accordion", "Bandoneon", "Koto"};
+const char* const kWords[] = {"Grand Piano", "Bright Piano", "E.Piano",   "Organ",     "Strings",   "Violin",
+                              "Cello",       "Sitar",        "Tanpura",   "Flute",     "Oboe",      "Clarinet",
+                              "Trumpet",     "Sax",          "Nylon Gtr", "Steel Gtr", "Bass",      "Choir",
+                              "Pad",         "Harp",         "Marimba",   "Accordion", "Bandoneon", "Koto"};
 
 // The name of voice v (from 0) in file f: one of the words and a number, up to 16 bytes.
 std::string VoiceNameOf(std::size_t f, std::size_t v) {
@@ -69,8 +70,8 @@ std::string VoiceNameOf(std::size_t f, std::size_t v) {
 
 std::string FileNameOf(std::size_t f) {
   const bool a2000 = f < kA2000Files;
-  return std::string(a2000 ? "A2000/" : "S650/") + "Set " + std::to_string(1000 + f) + " " + kWords[f % std::size(kWords)] +
-         ".yep";
+  return std::string(a2000 ? "A2000/" : "S650/") + "Set " + std::to_string(1000 + f) + " " +
+         kWords[f % std::size(kWords)] + ".yep";
 }
 
 fs::path LibraryFolder() {
@@ -139,7 +140,8 @@ void BM_LibraryScan(benchmark::State& state) {
     timing.Operation([&] { result = ScanFolder(folder, {}, {}, threads); });
     voices = 0;
     for (const LibraryFile& file : result.files) voices += file.voices.size();
-    if (result.files.size() != kA2000Files + kS650Files || !result.problems.empty()) state.SkipWithError("scan incomplete");
+    if (result.files.size() != kA2000Files + kS650Files || !result.problems.empty())
+      state.SkipWithError("scan incomplete");
     timing.EndIteration(state);
   }
   timing.Report(state);
@@ -216,7 +218,8 @@ void BM_LibraryScanWithTags(benchmark::State& state) {
       };
       events.listed = [&](LibraryFile&& f) {
         files.push_back(std::move(f));
-        if (!library && loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) library.emplace(loading.get());
+        if (!library && loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+          library.emplace(loading.get());
         if (library) mark();
       };
       ScanFolder(folder, events);

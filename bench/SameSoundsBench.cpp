@@ -30,7 +30,8 @@ void BM_SameSoundMarks(benchmark::State& state, bool itself) {
       const SameSoundsBothWays marks = SameSoundsOfBoth(a, b);
       const std::vector<std::size_t>& left = marks.ofA;
       const std::vector<std::size_t>& right = marks.ofB;
-      marked = left.size() + right.size() - std::count(left.begin(), left.end(), 0) - std::count(right.begin(), right.end(), 0);
+      marked = left.size() + right.size() - std::count(left.begin(), left.end(), 0) -
+               std::count(right.begin(), right.end(), 0);
     });
     timing.EndIteration(state);
   }

@@ -65,7 +65,8 @@ class SideBySide {
       state.counters[name + "_ms"] = seconds * 1e3 / n;
       state.counters["x_" + name] = Ratio(name);
       const auto times = baselineTimes_.find(name);
-      if (times == baselineTimes_.end() || times->second.size() != operationTimes_.size() || operationTimes_.empty()) continue;
+      if (times == baselineTimes_.end() || times->second.size() != operationTimes_.size() || operationTimes_.empty())
+        continue;
       state.counters["x_" + name + "_best"] = Best(operationTimes_) / Best(times->second);
       state.counters["x_" + name + "_median"] = Median(operationTimes_) / Median(times->second);
     }
@@ -80,9 +81,9 @@ class SideBySide {
   }
 
   std::map<std::string, double> baselines_;
-  std::map<std::string, double> iterationBaselines_;  // this iteration's, per baseline
+  std::map<std::string, double> iterationBaselines_;          // this iteration's, per baseline
   std::map<std::string, std::vector<double>> baselineTimes_;  // per ended iteration
-  std::vector<double> operationTimes_;                         // per ended iteration
+  std::vector<double> operationTimes_;                        // per ended iteration
   double operation_ = 0;
   double iteration_ = 0;
 };

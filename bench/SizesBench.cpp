@@ -63,7 +63,8 @@ void BM_AddedAllVoices(benchmark::State& state, ShapeOf targetShape) {
     });
     timing.Operation([&] {
       const std::vector<Added> added = AddedPerVoice(source, target);  // both header lists included
-      accepted = static_cast<std::size_t>(std::count_if(added.begin(), added.end(), [](const Added& a) { return a.bytes.has_value(); }));
+      accepted = static_cast<std::size_t>(
+          std::count_if(added.begin(), added.end(), [](const Added& a) { return a.bytes.has_value(); }));
     });
     timing.EndIteration(state);
   }
@@ -87,9 +88,16 @@ void BM_SelectionFigures(benchmark::State& state, ShapeOf targetShape) {
     benchmark::DoNotOptimize(added.Selection(voices).bytes);
   }
 }
-BENCHMARK_CAPTURE(BM_SelectionFigures, other_lengths, S650WithRoom)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SelectionFigures, same_length, S650SameBlockLength)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-
+BENCHMARK_CAPTURE(BM_SelectionFigures, other_lengths, S650WithRoom)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectionFigures, same_length, S650SameBlockLength)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CliSizes(benchmark::State& state, ShapeOf targetShape) {
   const std::string file = LargeFilePath(SixtyFourMiB).string();
@@ -107,10 +115,14 @@ void BM_CliSizes(benchmark::State& state, ShapeOf targetShape) {
     timing.EndIteration(state);
   }
   timing.Report(state);
-  if (!target.empty()) state.counters["target_MiB"] = static_cast<double>(std::filesystem::file_size(target)) / 1048576.0;
+  if (!target.empty())
+    state.counters["target_MiB"] = static_cast<double>(std::filesystem::file_size(target)) / 1048576.0;
 }
 BENCHMARK_CAPTURE(BM_CliSizes, no_target, nullptr)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
-BENCHMARK_CAPTURE(BM_CliSizes, fifteen_mib_target, S650FifteenMiB)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+BENCHMARK_CAPTURE(BM_CliSizes, fifteen_mib_target, S650FifteenMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1);
 
 }  // namespace
 }  // namespace quorvan::bench

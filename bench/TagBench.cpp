@@ -87,7 +87,8 @@ void BM_CliTagThousandVoices(benchmark::State& state) {
   const TagFolder files;
   const std::vector<std::string> findSame = files.FindSame();
   const std::string cli = BesideThisProgram("quorvan-cli").string();
-  const std::vector<std::string> tag = {cli, "tag", files.yep.string(), FirstVoices(1000), "bench", "--db", files.store.string()};
+  const std::vector<std::string> tag = {cli,     "tag",  files.yep.string(),  FirstVoices(1000),
+                                        "bench", "--db", files.store.string()};
   std::vector<std::string> untag = tag;
   untag.push_back("--remove");
   if (!Run(untag)) state.SkipWithError("tag failed");  // the store made before the timing

@@ -56,7 +56,9 @@ const std::function<Status(Document&)> kEdits[] = {
     [](Document& d) { return ConvertModel(d); },
     [](Document& d) { return MoveVoice(d, 1, d.index.VoiceCount()); },
     // The last voice shares the codes of the first: new codes give it an entry of its own.
-    [](Document& d) { return ApplyVoiceCodes(d, d.index.VoiceCount(), {"061", "000", "001"}); },
+    [](Document& d) {
+      return ApplyVoiceCodes(d, d.index.VoiceCount(), {"061", "000", "001"});
+    },
 };
 const char* const kEditNames[] = {"rename", "delete", "copy", "convert", "move", "codes"};
 

@@ -51,7 +51,7 @@ struct Command {
   std::string_view summary;  // one line
   std::size_t minOperands;
   std::size_t maxOperands;
-  bool writes;                            // needs -o OUT
+  bool writes;                                // needs -o OUT
   std::span<const std::string_view> options;  // accepted --NAME VALUE options
   std::span<const std::string_view> flags;    // accepted --NAME flags, which take no value
   int (*run)(const Invocation&);

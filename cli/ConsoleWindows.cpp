@@ -65,7 +65,7 @@ void ToConsole(std::ostream& stream, HANDLE handle) {
 std::vector<std::string> Arguments(int, char**) {
   int count = 0;
   const std::unique_ptr<wchar_t*, HLOCAL (*)(HLOCAL)> wide(::CommandLineToArgvW(::GetCommandLineW(), &count),
-                                                          [](HLOCAL p) { return ::LocalFree(p); });
+                                                           [](HLOCAL p) { return ::LocalFree(p); });
   std::vector<std::string> args;
   for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide.get()[i]));
   return args;

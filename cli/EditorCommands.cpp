@@ -22,7 +22,8 @@ struct CodeValue {
 };
 
 CodeValue Code(const std::string& text, CodeBox box, std::string_view what) {
-  const auto value = static_cast<unsigned>(std::min<std::size_t>(Number(text, what), std::numeric_limits<unsigned>::max()));
+  const auto value =
+      static_cast<unsigned>(std::min<std::size_t>(Number(text, what), std::numeric_limits<unsigned>::max()));
   return {value, CodeRangeMessage(box, value)};
 }
 
@@ -68,12 +69,33 @@ int Set(const Invocation& call) {
 }
 
 const Command kCommands[] = {
-    {"codes", "FILE N MSB LSB PC -o OUT", "set bank MSB, LSB and program change (PC as shown, 1..128) of voice N", 5, 5,
-     true, {}, {}, Codes},
-    {"show", "FILE N", "the parameters of voice N as Key: value lines, with the keys of set", 2, 2, false, {}, {}, Show},
-    {"set", "FILE N KEY=VALUE... -o OUT",
-     "write parameters of voice N as the Voice Set editor would; keys as show prints them", 3,
-     std::numeric_limits<std::size_t>::max(), true, {}, {}, Set},
+    {"codes",
+     "FILE N MSB LSB PC -o OUT",
+     "set bank MSB, LSB and program change (PC as shown, 1..128) of voice N",
+     5,
+     5,
+     true,
+     {},
+     {},
+     Codes},
+    {"show",
+     "FILE N",
+     "the parameters of voice N as Key: value lines, with the keys of set",
+     2,
+     2,
+     false,
+     {},
+     {},
+     Show},
+    {"set",
+     "FILE N KEY=VALUE... -o OUT",
+     "write parameters of voice N as the Voice Set editor would; keys as show prints them",
+     3,
+     std::numeric_limits<std::size_t>::max(),
+     true,
+     {},
+     {},
+     Set},
 };
 
 }  // namespace

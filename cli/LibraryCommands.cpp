@@ -55,9 +55,9 @@ void AppendTabLine(std::string& out, const std::string& file, const LibraryVoice
 // The same fields as one JSON object, without its closing brace. A file name that is not
 // UTF-8 has its bytes besides, in hex, since the JSON string cannot hold them.
 std::string JsonLine(const std::string& file, const std::string& fileHex, const LibraryVoice& voice) {
-  return "{\"file\":" + file + fileHex + ",\"number\":" + std::to_string(voice.number) + ",\"codes\":" +
-         JsonString(voice.codes) + ",\"name\":" + JsonLatin1String(voice.name) + ",\"freed\":" +
-         std::to_string(voice.freed);
+  return "{\"file\":" + file + fileHex + ",\"number\":" + std::to_string(voice.number) +
+         ",\"codes\":" + JsonString(voice.codes) + ",\"name\":" + JsonLatin1String(voice.name) +
+         ",\"freed\":" + std::to_string(voice.freed);
 }
 
 std::string Hex(std::string_view bytes) {
@@ -223,7 +223,8 @@ std::string FoundFileReason(std::string reason) {
 // and they are kept. In JSON each line has the sound's tags and note.
 int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, const VoiceSearch& search, bool json) {
   for (const std::string& tag : wanted) {
-    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) throw Refusal("\"" + tag + "\": " + refusal + ".");
+    if (const std::string refusal = TagRefusal(tag); !refusal.empty())
+      throw Refusal("\"" + tag + "\": " + refusal + ".");
   }
   const std::unique_ptr<SoundStore> store = OpenStore(call);
   std::optional<LibraryMarks> library;
@@ -239,8 +240,9 @@ int FindTagged(const Invocation& call, const std::vector<std::string>& wanted, c
   ScanEvents events;
   events.listed = [&](LibraryFile&& file) {
     const bool pathMatches = search.PathMatches(file);
-    if (library->Marks().empty() || std::none_of(file.voices.begin(), file.voices.end(),
-                                                 [&](const LibraryVoice& v) { return search.Matches(v, pathMatches); })) {
+    if (library->Marks().empty() || std::none_of(file.voices.begin(), file.voices.end(), [&](const LibraryVoice& v) {
+          return search.Matches(v, pathMatches);
+        })) {
       return;
     }
     const std::vector<std::optional<SoundFingerprint>>* prints = library->PrintsOf(file);
@@ -394,12 +396,25 @@ const Command kCommands[] = {
      " does; --tag TAG (repeatable): only the voices whose sound has every TAG; --json: one JSON object a line."
      " A file or folder that cannot be read is named on stderr; the rest is listed, and the exit status is 1",
      1, 2, false, kFindOptions, kFindFlags, Find, kFindRepeatable},
-    {"repeats", "FILE", "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each", 1,
-     1, false, {}, {}, Repeats},
-    {"missing", "SRC TARGET",
+    {"repeats",
+     "FILE",
+     "the voices of FILE that sound like an earlier voice of it: N, a tab and the name, a line each",
+     1,
+     1,
+     false,
+     {},
+     {},
+     Repeats},
+    {"missing",
+     "SRC TARGET",
      "the voices of SRC whose sound no voice of TARGET has, in SRC's order: N, a tab and the name, a line each"
      " (copied into TARGET, they make it hold every sound of SRC)",
-     2, 2, false, {}, {}, Missing},
+     2,
+     2,
+     false,
+     {},
+     {},
+     Missing},
 };
 
 }  // namespace

@@ -46,8 +46,15 @@ int Sizes(const Invocation& call) {
 }
 
 const Command kCommands[] = {
-    {"sizes", "FILE [TARGET]", "per voice: the bytes deleting it frees, and copying it into TARGET adds", 1, 2, false, {},
-     {}, Sizes},
+    {"sizes",
+     "FILE [TARGET]",
+     "per voice: the bytes deleting it frees, and copying it into TARGET adds",
+     1,
+     2,
+     false,
+     {},
+     {},
+     Sizes},
 };
 
 }  // namespace

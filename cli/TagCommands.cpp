@@ -78,14 +78,14 @@ void KeepPrintsQuietly(SoundStore& store, const std::string& file, const FilePri
   try {
     store.KeepPrints(Utf8Path(file), {prints.stamp, prints.prints});
     store.Flush();
-  } catch (const StoreError&) {
-  }
+  } catch (const StoreError&) {}
 }
 
 int Tag(const Invocation& call) {
   const std::vector<std::string> tags(call.operands.begin() + 2, call.operands.end());
   for (const std::string& tag : tags) {
-    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) throw Refusal("\"" + tag + "\": " + refusal + ".");
+    if (const std::string refusal = TagRefusal(tag); !refusal.empty())
+      throw Refusal("\"" + tag + "\": " + refusal + ".");
   }
   const FilePrints prints = LoadPrints(call.operands[0]);
   const std::vector<SoundFingerprint> sounds = PrintsOf(prints, call.operands[1]);
@@ -105,7 +105,8 @@ int Tag(const Invocation& call) {
 
 int Note(const Invocation& call) {
   const std::string& text = call.operands[2];
-  if (const std::string refusal = NoteRefusal(text); !refusal.empty()) throw Refusal("The note was refused: " + refusal + ".");
+  if (const std::string refusal = NoteRefusal(text); !refusal.empty())
+    throw Refusal("The note was refused: " + refusal + ".");
   const FilePrints prints = LoadPrints(call.operands[0]);
   const std::vector<SoundFingerprint> sounds = PrintsOf(prints, call.operands[1]);
   if (sounds.size() != 1) throw UsageError("a note is given to one voice");
@@ -121,7 +122,8 @@ int Note(const Invocation& call) {
 
 int Export(SoundStore& store, const std::string& out) {
   const std::string json = MarksJson(store.AllMarks());
-  const Status written = WriteFileAtomically(Utf8Path(out), std::span(reinterpret_cast<const Byte*>(json.data()), json.size()));
+  const Status written =
+      WriteFileAtomically(Utf8Path(out), std::span(reinterpret_cast<const Byte*>(json.data()), json.size()));
   if (!written.ok()) return Refuse(out + ": " + written.message());
   return kOk;
 }
@@ -130,7 +132,8 @@ int Import(SoundStore& store, const std::string& in) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(Utf8Path(in), ec);
   if (ec) return Refuse(in + ": cannot be read: " + ec.message() + ".");
-  if (size > kLongestMarksFile) return Refuse(in + ": too large for a file of marks: " + std::to_string(size) + " bytes.");
+  if (size > kLongestMarksFile)
+    return Refuse(in + ": too large for a file of marks: " + std::to_string(size) + " bytes.");
   std::ifstream file(Utf8Path(in), std::ios::binary);
   const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (!file.good() && !file.eof()) return Refuse(in + ": cannot be read.");
@@ -143,7 +146,8 @@ int Import(SoundStore& store, const std::string& in) {
 
 int Tags(const Invocation& call) {
   const std::optional<std::string> out = call.Option("export"), in = call.Option("import");
-  if ((out ? 1 : 0) + (in ? 1 : 0) + call.operands.size() != 1) throw UsageError("give one of FILE, --export OUT.json, --import IN.json");
+  if ((out ? 1 : 0) + (in ? 1 : 0) + call.operands.size() != 1)
+    throw UsageError("give one of FILE, --export OUT.json, --import IN.json");
   if (out || in) {
     const auto store = OpenStore(call);
     try {
@@ -190,14 +194,26 @@ const Command kCommands[] = {
      " tags alike but for case are one, shown as first typed; \"favourite\" marks a favourite), or takes them off"
      " with --remove; the tags follow the sound into every file, name and code",
      3, std::size_t(-1), false, kStoreOptions, kTagFlags, Tag},
-    {"note", "FILE N TEXT [--db STORE]",
-     "sets the note of the sound of voice N (up to 2000 characters); an empty TEXT removes it", 3, 3, false,
-     kStoreOptions, {}, Note},
-    {"tags", "FILE | --export OUT.json | --import IN.json [--db STORE]",
+    {"note",
+     "FILE N TEXT [--db STORE]",
+     "sets the note of the sound of voice N (up to 2000 characters); an empty TEXT removes it",
+     3,
+     3,
+     false,
+     kStoreOptions,
+     {},
+     Note},
+    {"tags",
+     "FILE | --export OUT.json | --import IN.json [--db STORE]",
      "each voice of FILE as N, its sound's tags joined by commas in case-folded order and its note escaped as names"
      " are, tab-separated, a line each; --export: every sound's tags and note as JSON (the fingerprint in hex);"
      " --import: adds such a file's marks (tags united, a note kept where the sound has none)",
-     0, 1, false, kTagsOptions, {}, Tags},
+     0,
+     1,
+     false,
+     kTagsOptions,
+     {},
+     Tags},
 };
 
 }  // namespace

@@ -17,9 +17,11 @@ std::optional<std::u32string> CodePoints(std::string_view utf8) {
   std::u32string points;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                            : lead >= 0xF0 && lead < 0xF5    ? 4
-                                                                             : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || i + length > utf8.size()) return std::nullopt;
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
@@ -49,7 +51,8 @@ std::string TypedVoiceName(const std::string& operand) {
       if (point > 0xFF) {
         std::size_t length = 1;
         while ((static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80) ++length;
-        throw Refusal("'" + utf8.substr(at, length) + "' cannot be part of a voice name: a name holds Latin-1 characters.");
+        throw Refusal("'" + utf8.substr(at, length) +
+                      "' cannot be part of a voice name: a name holds Latin-1 characters.");
       }
       latin1.push_back(static_cast<char>(point));
       at += point < 0x80 ? 1 : 2;

@@ -127,13 +127,36 @@ int Move(const Invocation& call) {
 constexpr std::string_view kModelOption[] = {"model"};
 
 const Command kCommands[] = {
-    {"delete", "FILE N[,N2,...] -o OUT", "delete those voices with what no other voice uses", 2, 2, true, {}, {}, Delete},
+    {"delete",
+     "FILE N[,N2,...] -o OUT",
+     "delete those voices with what no other voice uses",
+     2,
+     2,
+     true,
+     {},
+     {},
+     Delete},
     {"copy", "SRC N[,N2,...] DST -o OUT", "copy voices of SRC, in that order, into DST", 3, 3, true, {}, {}, Copy},
-    {"extract", "SRC N[,N2,...] [--model PSR-S650|PSR-A2000] -o OUT",
+    {"extract",
+     "SRC N[,N2,...] [--model PSR-S650|PSR-A2000] -o OUT",
      "copy voices of SRC, in that order, into a blank file of SRC's model (or of --model's): the bytes of new"
      " followed by copy",
-     2, 2, true, kModelOption, {}, Extract},
-    {"rename", "FILE N NAME -o OUT", "rename voice N: NAME in Latin-1 letters, typed in the locale's encoding, its first 16 kept (a blank name changes nothing)", 3, 3, true, {}, {}, Rename},
+     2,
+     2,
+     true,
+     kModelOption,
+     {},
+     Extract},
+    {"rename",
+     "FILE N NAME -o OUT",
+     "rename voice N: NAME in Latin-1 letters, typed in the locale's encoding, its first 16 kept (a blank name changes "
+     "nothing)",
+     3,
+     3,
+     true,
+     {},
+     {},
+     Rename},
     {"move", "FILE FROM TO -o OUT", "move voice FROM to place TO", 3, 3, true, {}, {}, Move},
 };
 

@@ -132,14 +132,16 @@ Invocation Split(const Command& command, const std::vector<std::string>& args) {
     } else if (a.starts_with("--")) {
       const auto eq = a.find('=');
       const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-      if (eq == std::string::npos && std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
+      if (eq == std::string::npos &&
+          std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
         if (!call.Flag(name)) call.flags.push_back(name);
         continue;
       }
       if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         throw UsageError("unknown option " + a);
       }
-      const bool repeatable = std::find(command.repeatable.begin(), command.repeatable.end(), name) != command.repeatable.end();
+      const bool repeatable =
+          std::find(command.repeatable.begin(), command.repeatable.end(), name) != command.repeatable.end();
       if (!repeatable && call.Option(name)) throw UsageError("--" + name + " given twice");
       if (eq != std::string::npos) {
         call.options.emplace_back(name, a.substr(eq + 1));

@@ -4,6 +4,7 @@ namespace quorvan {
 namespace {
 
 // In the order of the editor's list; three names end in a space.
+// clang-format off
 constexpr DspType kTable[kDspTypeCount] = {
     {"HALL1", 0x01, 0x00},  // 0
     {"HALL2", 0x01, 0x10},  // 1
@@ -245,6 +246,7 @@ constexpr DspType kTable[kDspTypeCount] = {
     {"NO EFFECT", 0x00, 0x00},  // 237
     {"THRU", 0x40, 0x00},  // 238
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,9 +20,12 @@ constexpr unsigned kValueCap = 100000;
 
 Message RangeMessage(CodeBox box) {
   switch (box) {
-    case CodeBox::Msb: return Said(MessageId::MsbRange);
-    case CodeBox::Lsb: return Said(MessageId::LsbRange);
-    case CodeBox::Pc: break;
+    case CodeBox::Msb:
+      return Said(MessageId::MsbRange);
+    case CodeBox::Lsb:
+      return Said(MessageId::LsbRange);
+    case CodeBox::Pc:
+      break;
   }
   return Said(MessageId::PcRange);
 }
@@ -34,7 +37,8 @@ std::string ThreeDigitForm(std::string_view text) {
 
 std::string ThreeDigitNumber(unsigned value) {
   if (value >= 1000) return ThreeDigitForm(std::to_string(value));
-  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+          static_cast<char>('0' + value % 10)};
 }
 
 CodeTexts VoiceCodeTexts(const Document& doc, std::size_t n) {
@@ -81,7 +85,8 @@ Status ApplyVoiceCodes(Document& doc, std::size_t n, const CodeTexts& texts) {
   if (pc < 1 || pc > 256) return Status::Fail(RangeMessage(CodeBox::Pc));
   if (std::optional<Message> damage = StructureDamage(doc.image, doc.index)) return Status::Fail(std::move(*damage));
   const BankCodes next = {static_cast<Byte>(m), static_cast<Byte>(l), ProgramStored(static_cast<int>(pc))};
-  if (OtherVoiceCarries(doc.image, doc.index, n, next)) return Status::Fail(StatusCode::AlreadyUsed, Said(MessageId::AlreadyUsed));
+  if (OtherVoiceCarries(doc.image, doc.index, n, next))
+    return Status::Fail(StatusCode::AlreadyUsed, Said(MessageId::AlreadyUsed));
 
   const BankCodes old = VoiceBankCodes(doc.image, doc.index, n);
   const std::optional<std::size_t> entry = FirstEntryCarrying(doc.image, doc.index, old);

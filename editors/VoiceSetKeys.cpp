@@ -91,7 +91,8 @@ SettingResult ApplySetting(VoiceSetState& state, std::string_view setting) {
     const std::string_view on = dsp ? "on" : "poly";
     const std::string_view off = dsp ? "off" : "mono";
     if (value != on && value != off) {
-      return Malformed(std::string(key) + " takes " + std::string(on) + " or " + std::string(off) + ", not " + quoted + ".");
+      return Malformed(std::string(key) + " takes " + std::string(on) + " or " + std::string(off) + ", not " + quoted +
+                       ".");
     }
     (dsp ? state.dspOn : state.poly) = value == on;
     return {};

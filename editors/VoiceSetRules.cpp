@@ -75,9 +75,12 @@ Decimal ReadDecimal(std::string_view text) {
     const auto last = digits.find_last_not_of('0');
     if (last != std::string::npos) {
       digits.resize(last + 1);
-      if (digits[0] > '5' || (digits[0] == '5' && digits.size() > 1)) d.fraction = Decimal::AboveHalf;
-      else if (digits == "5") d.fraction = Decimal::Half;
-      else d.fraction = Decimal::BelowHalf;
+      if (digits[0] > '5' || (digits[0] == '5' && digits.size() > 1))
+        d.fraction = Decimal::AboveHalf;
+      else if (digits == "5")
+        d.fraction = Decimal::Half;
+      else
+        d.fraction = Decimal::BelowHalf;
     }
   }
   return d;
@@ -165,8 +168,8 @@ bool AcceptsTypedChar(std::string_view text, std::size_t selStart, std::size_t s
   return InRange(ReadDecimal(candidate), row);
 }
 
-std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength,
-                          std::string_view pasted, const VoiceSetRow& row) {
+std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength, std::string_view pasted,
+                          const VoiceSetRow& row) {
   selStart = std::min(selStart, text.size());
   selLength = std::min(selLength, text.size() - selStart);
   std::string now(text);

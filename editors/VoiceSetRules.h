@@ -16,18 +16,18 @@ namespace quorvan {
 inline constexpr std::size_t kVoiceSetRowCount = 17;
 
 enum class VoiceSetGroup {
-  Top,       // rows 0..3, at the top of the window
-  JoyUp,     // rows 4..8, frame "Joy Stick Assign ( Up )"
-  JoyDown,   // rows 9..13, frame "Joy Stick Assign ( Down )"
-  Vibrato,   // rows 14..16, frame without caption
+  Top,      // rows 0..3, at the top of the window
+  JoyUp,    // rows 4..8, frame "Joy Stick Assign ( Up )"
+  JoyDown,  // rows 9..13, frame "Joy Stick Assign ( Down )"
+  Vibrato,  // rows 14..16, frame without caption
 };
 
 struct VoiceSetRow {
-  std::size_t offset;      // the field's byte in the VoiceSetBlock
-  std::string_view key;    // the field's name, as the command line spells it
+  std::size_t offset;    // the field's byte in the VoiceSetBlock
+  std::string_view key;  // the field's name, as the command line spells it
   VoiceSetGroup group;
-  int min, max;            // range of the shown value
-  int bias;                // shown = stored - bias: 64 for the vibrato rows, else 0
+  int min, max;  // range of the shown value
+  int bias;      // shown = stored - bias: 64 for the vibrato rows, else 0
 };
 
 // Rows 0..16 from the top of the window down. The vibrato rows run Depth (byte 37),
@@ -36,13 +36,13 @@ std::span<const VoiceSetRow, kVoiceSetRowCount> VoiceSetRows();
 
 // What the window shows while it is open.
 struct VoiceSetState {
-  VoiceSetBlock opened{};                        // the block as handed in
-  std::array<int, kVoiceSetRowCount> value{};    // each row's slider value (shown form)
+  VoiceSetBlock opened{};                         // the block as handed in
+  std::array<int, kVoiceSetRowCount> value{};     // each row's slider value (shown form)
   std::array<bool, kVoiceSetRowCount> touched{};  // the user changed this row
-  std::optional<std::size_t> dspType;            // selected DspTypes() entry, or none
-  bool dspOn = false;                            // "On" rather than "Off"
-  bool poly = false;                             // "Poly" rather than "Mono"
-  bool cancelled = false;                        // left without OK: nothing is written back
+  std::optional<std::size_t> dspType;             // selected DspTypes() entry, or none
+  bool dspOn = false;                             // "On" rather than "Off"
+  bool poly = false;                              // "Poly" rather than "Mono"
+  bool cancelled = false;                         // left without OK: nothing is written back
 };
 
 // The state on opening: each slider at its row's shown value, clamped into the row's
@@ -90,8 +90,8 @@ bool AcceptsTypedChar(std::string_view text, std::size_t selStart, std::size_t s
 // order. They replace the selection together ("12abc" into a selected vibrato box gives
 // "12"); none means the paste changes nothing. Characters other than digits and "-" are
 // dropped, as typing drops them.
-std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength,
-                          std::string_view pasted, const VoiceSetRow& row);
+std::string PastedAsTyped(std::string_view text, std::size_t selStart, std::size_t selLength, std::string_view pasted,
+                          const VoiceSetRow& row);
 
 // Up arrow (+1) or down arrow (-1) in a row's text box: the slider moves by one unless it
 // is already at that end of its range. True when it moved.

@@ -33,9 +33,9 @@ Status Refusal(Step step, const std::error_code& ec, bool existed, const std::fi
   // A rename or write refused later is no write protection (on Windows: a target another
   // program holds open).
   if (step != Step::Write && WriteProtection(ec)) return Status::Fail(Said(MessageId::WriteProtected));
-  Message reason = ec == std::errc::not_a_directory                  ? Said(MessageId::NotAFolder)
+  Message reason = ec == std::errc::not_a_directory                 ? Said(MessageId::NotAFolder)
                    : ec == std::errc::too_many_symbolic_link_levels ? Said(MessageId::LinkLoop)
-                                                                     : Text(ec.message());
+                                                                    : Text(ec.message());
   if (step == Step::Create) {
     reason = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
                  ? Said(MessageId::NoFolder)
@@ -59,14 +59,16 @@ Status WriteAtomically(const std::filesystem::path& target, SaveSteps& steps, co
   if (target.filename().empty()) {  // a folder's name ("out/"); one that names a file is no folder ("reg.yep/")
     std::error_code ec;
     const bool file = std::filesystem::is_regular_file(target.parent_path(), ec);
-    return Refusal(Step::Inspect, std::make_error_code(file ? std::errc::not_a_directory : std::errc::is_a_directory), false);
+    return Refusal(Step::Inspect, std::make_error_code(file ? std::errc::not_a_directory : std::errc::is_a_directory),
+                   false);
   }
   if (const std::error_code e = steps.Inspect(target, found)) return Refusal(Step::Inspect, e, found.exists);
   const FileIdentity* expected =
       readFrom && IsTheFileOf(found.file, found.exists ? &found.identity : nullptr, *readFrom) ? &readFrom->identity
-                                                                                            : nullptr;
+                                                                                               : nullptr;
   if (expected && (!found.exists || found.identity != *expected)) return Refusal(Step::Inspect, ChangedOnDisk(), true);
-  if (const std::error_code e = steps.Create(found)) return Refusal(Step::Create, e, found.exists, found.file.parent_path());
+  if (const std::error_code e = steps.Create(found))
+    return Refusal(Step::Create, e, found.exists, found.file.parent_path());
 
   std::error_code failed = write();
   if (!failed) failed = steps.Sync();
@@ -99,7 +101,8 @@ bool ChangedSince(const std::filesystem::path& target, const FileOrigin& origin)
 std::error_code SaveSteps::WriteFrom(const BackingFile& source, std::uint64_t offset, std::uint64_t length) {
   std::vector<Byte> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, 1 << 20)));
   while (length != 0) {
-    const std::span<Byte> piece(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size())));
+    const std::span<Byte> piece(buffer.data(),
+                                static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size())));
     if (std::error_code e = source.ReadAt(offset, piece)) return e;
     if (std::error_code e = Write(piece)) return e;
     offset += piece.size();

@@ -26,7 +26,7 @@ Message NoPermissionToWriteIn(const std::filesystem::path& folder);
 struct SaveTarget {
   std::filesystem::path file;  // the file replaced: the target, or the file its links lead to
   bool exists = false;
-  FileIdentity identity;       // of the existing file
+  FileIdentity identity;  // of the existing file
 };
 
 // The file-system steps of one safe write, one file at a time. Tests replace them to make

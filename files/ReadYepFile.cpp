@@ -86,14 +86,17 @@ Status CheckBeforeReading(const DiskFile& source) {
     return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::TooLargeToRead, {Number(source.Size())}));
   }
   std::vector<Byte> first(static_cast<std::size_t>(std::min<std::uint64_t>(source.Size(), 4)));
-  if (const std::error_code e = source.ReadAt(0, first)) return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())}));
+  if (const std::error_code e = source.ReadAt(0, first))
+    return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())}));
   if (first.size() == 4 && IdIs(first, 0, "EVHD")) return Status::Ok();
   return Status::Fail(StatusCode::BadFile, BadFileMessage(ParseFile(FileImage(first))));
 }
 
 Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes& bytes, Document& doc,
                 FileOrigin* origin) {
-  const auto cannot = [](const std::error_code& e) { return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())})); };
+  const auto cannot = [](const std::error_code& e) {
+    return Status::Fail(StatusCode::CannotBeRead, Said(MessageId::CannotBeRead, {Text(e.message())}));
+  };
   // A mapping takes the place of page storage; any other read is best served by calloc's,
   // which reuses what earlier images gave back.
   const bool map = waveData == WaveData::Map || waveData == WaveData::MapForPass;
@@ -159,7 +162,8 @@ Status ReadInto(const std::filesystem::path& file, WaveData waveData, ImageBytes
 // What a read of `file` takes, in MB of 2^20 bytes rounded up; 0 when its length cannot be known.
 std::uint64_t MegabytesNeeded(const std::filesystem::path& file) {
   FileIdentity identity;
-  const std::uint64_t needs = IdentityOf(file, identity) ? 0 : identity.size + GrowthRoom(static_cast<std::size_t>(identity.size));
+  const std::uint64_t needs =
+      IdentityOf(file, identity) ? 0 : identity.size + GrowthRoom(static_cast<std::size_t>(identity.size));
   return (needs + (1 << 20) - 1) >> 20;
 }
 

@@ -30,8 +30,7 @@ FileLock FileLock::Acquire(const std::filesystem::path& path) {
     struct stat held;
     int locked = -1;
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)) {
-      while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-      }
+      while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
     }
     if (locked != 0) {
       ::close(fd);

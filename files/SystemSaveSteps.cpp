@@ -214,11 +214,11 @@ class PosixSaveSteps final : public SaveSteps {
   }
 
   int fd_ = -1;
-  std::uint64_t written_ = 0;  // bytes written into fd_ so far
+  std::uint64_t written_ = 0;   // bytes written into fd_ so far
   std::filesystem::path temp_;  // the new file's name, once it has one
   mode_t mode_ = 0600;          // its final permissions
   uid_t owner_ = static_cast<uid_t>(-1);
-  bool ownerNotKept_ = false;   // by the last Close
+  bool ownerNotKept_ = false;  // by the last Close
   gid_t group_ = static_cast<gid_t>(-1);
 };
 

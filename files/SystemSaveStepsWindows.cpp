@@ -53,8 +53,8 @@ class WindowsSaveSteps final : public SaveSteps {
     found = SaveTarget{};
     found.file = LongPath(target);
     const DWORD attributes = ::GetFileAttributesW(found.file.c_str());
-    const HANDLE file = ::CreateFileW(found.file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = ::CreateFileW(found.file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const std::error_code e = LastError();
       if (e != std::errc::no_such_file_or_directory) return e;

@@ -12,19 +12,15 @@ namespace quorvan {
 using Byte = std::uint8_t;
 
 inline std::uint32_t ReadBE32(const Byte* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-         std::uint32_t{p[3]};
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
-inline std::uint16_t ReadBE16(const Byte* p) {
-  return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
+inline std::uint16_t ReadBE16(const Byte* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
 
 // Four bytes, most significant first, of v modulo 2^32 (so -1 gives FF FF FF FF).
 inline std::array<Byte, 4> EncodeBE32(std::int64_t v) {
   const auto u = static_cast<std::uint32_t>(static_cast<std::uint64_t>(v));
-  return {static_cast<Byte>(u >> 24), static_cast<Byte>(u >> 16), static_cast<Byte>(u >> 8),
-          static_cast<Byte>(u)};
+  return {static_cast<Byte>(u >> 24), static_cast<Byte>(u >> 16), static_cast<Byte>(u >> 8), static_cast<Byte>(u)};
 }
 
 // Two bytes, most significant first, of v modulo 2^16.

@@ -18,8 +18,10 @@ FileImage::FileImage(ImageBytes bytes, std::shared_ptr<const BackingFile> backin
     if (u.at < from || !Has(u.at, u.length)) throw std::out_of_range("FileImage: unread part out of order or place");
     from = u.at + u.length;
   }
-  if (unread_.empty()) backing_.reset();
-  else if (!backing_) throw std::logic_error("FileImage: unread parts without their file");
+  if (unread_.empty())
+    backing_.reset();
+  else if (!backing_)
+    throw std::logic_error("FileImage: unread parts without their file");
 }
 
 void FileImage::CopyReadBytes(const FileImage& other) {

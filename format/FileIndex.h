@@ -10,10 +10,10 @@ namespace quorvan {
 
 inline constexpr std::size_t kMaxVoices = 1000;
 inline constexpr std::size_t kMaxEntries = 999;
-inline constexpr std::uint32_t kVoiceChunkSize = 96;   // VVST data size
-inline constexpr std::size_t kVoiceChunkSpan = 104;    // VVST chunk with its header
-inline constexpr std::size_t kVoiceNameWidth = 16;     // the name field, VVST data+0..15
-inline constexpr std::size_t kModelFieldWidth = 16;    // the model name field, EVHD data+0..15
+inline constexpr std::uint32_t kVoiceChunkSize = 96;  // VVST data size
+inline constexpr std::size_t kVoiceChunkSpan = 104;   // VVST chunk with its header
+inline constexpr std::size_t kVoiceNameWidth = 16;    // the name field, VVST data+0..15
+inline constexpr std::size_t kModelFieldWidth = 16;   // the model name field, EVHD data+0..15
 
 // The head of the VPRM data: the entries end (BE32) at data+16, then the entry offset table
 // from data+20, one BE32 per entry, ended by a zero.

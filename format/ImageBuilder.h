@@ -36,7 +36,7 @@ class ImageBuilder {
   struct Piece {
     const Byte* data;  // null: zero bytes, unless `old`
     std::size_t size;
-    bool old;          // a range of the base, from file offset `from`
+    bool old;  // a range of the base, from file offset `from`
     std::size_t from;
   };
   // A stretch of the base's bytes, in memory or (part set) inside that unread part.

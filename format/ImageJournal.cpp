@@ -45,7 +45,8 @@ void ReplaceAt(ImageJournal::ImageStorage& bytes, std::span<const Replacement> p
   const std::size_t m = places.size();
   std::vector<std::int64_t> shift(m + 1, 0);
   for (std::size_t k = 0; k < m; ++k) {
-    shift[k + 1] = shift[k] + static_cast<std::int64_t>(places[k].newLength) - static_cast<std::int64_t>(places[k].oldLength);
+    shift[k + 1] =
+        shift[k] + static_cast<std::int64_t>(places[k].newLength) - static_cast<std::int64_t>(places[k].oldLength);
   }
   const auto from = [&](std::size_t k) { return k == 0 ? 0 : places[k - 1].at + places[k - 1].oldLength; };
   const auto to = [&](std::size_t k) { return k < m ? places[k].at : oldSize; };
@@ -211,7 +212,8 @@ void ImageJournal::RollBackRun(ImageStorage& image, std::size_t r, ImageJournal*
         for (const Replacement& b : back) oldBytes += b.oldLength;
         forward->Reserve(static_cast<std::size_t>(oldBytes));
         for (const Replacement& b : back) {
-          forward->changes_.push_back({b.at, static_cast<std::uint32_t>(b.oldLength), static_cast<std::uint32_t>(b.newLength)});
+          forward->changes_.push_back(
+              {b.at, static_cast<std::uint32_t>(b.oldLength), static_cast<std::uint32_t>(b.newLength)});
           forward->Save(image, b.at, b.oldLength);
         }
       }

@@ -13,9 +13,11 @@ std::vector<MessageId> CatalogueIds() {
 std::string_view EnglishText(MessageId id) {
   switch (id) {
     case MessageId::Text:
-    case MessageId::Number: return "%1";
+    case MessageId::Number:
+      return "%1";
 #define QUORVAN_MESSAGE_TEXT(id, english) \
-  case MessageId::id: return english;
+  case MessageId::id:                     \
+    return english;
       QUORVAN_MESSAGES(QUORVAN_MESSAGE_TEXT)
 #undef QUORVAN_MESSAGE_TEXT
   }

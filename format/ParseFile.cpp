@@ -47,7 +47,8 @@ ParseResult ParseFile(const FileImage& image) {
   FileIndex& index = parsed.index.emplace();
   index.EvhdPos = 1;
   index.EvhdSize = image.Read32(5);
-  if (index.EvhdSize < kModelFieldWidth + 1) return Bad("The EVHD chunk is too short to hold the model name and checksum.");
+  if (index.EvhdSize < kModelFieldWidth + 1)
+    return Bad("The EVHD chunk is too short to hold the model name and checksum.");
   std::uint64_t w = 1 + ChunkSpan(index.EvhdSize);
   if (w - 1 > length) return Bad("The EVHD chunk runs past the end of the file.");
   index.EvhdEnd = static_cast<Pos>(w - 1);

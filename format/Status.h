@@ -10,11 +10,11 @@ namespace quorvan {
 
 enum class StatusCode {
   Ok,
-  Refused,      // the operation does not apply: bad input, a file it cannot handle, a limit
-  Cancelled,    // the user stopped it part way; nothing changed
-  AlreadyUsed,  // the voice codes asked for are another voice's
-  NoMemory,     // there was not enough memory for it; the text says how much it needs
-  BadFile,      // the bytes are no YEP file, or a damaged one: the parse's refusal ("Bad file" first)
+  Refused,       // the operation does not apply: bad input, a file it cannot handle, a limit
+  Cancelled,     // the user stopped it part way; nothing changed
+  AlreadyUsed,   // the voice codes asked for are another voice's
+  NoMemory,      // there was not enough memory for it; the text says how much it needs
+  BadFile,       // the bytes are no YEP file, or a damaged one: the parse's refusal ("Bad file" first)
   CannotBeRead,  // the file's bytes could not be had (kCannotBeRead first, the reason second)
 };
 
@@ -35,7 +35,9 @@ class [[nodiscard]] Status {
   Status() = default;
   // A status that is not Ok always has a code other than Ok and a text ("Refused." when none).
   Status(StatusCode code, Message message)
-      : code_(code == StatusCode::Ok ? StatusCode::Refused : code), said_(std::move(message)), english_(English(said_)) {
+      : code_(code == StatusCode::Ok ? StatusCode::Refused : code),
+        said_(std::move(message)),
+        english_(English(said_)) {
     if (english_.empty()) said_ = Text(english_ = "Refused.");
   }
   StatusCode code_ = StatusCode::Ok;

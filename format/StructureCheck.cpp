@@ -63,8 +63,7 @@ void CheckEntries(const FileImage& image, const FileIndex& index, std::uint32_t 
   problems.Summarise(seen, "damaged parameter entries");
 }
 
-void CheckHeaders(const FileImage& image, const FileIndex& index, const WaveSection& s,
-                  std::vector<std::string>& out) {
+void CheckHeaders(const FileImage& image, const FileIndex& index, const WaveSection& s, std::vector<std::string>& out) {
   Problems problems(out);
   std::size_t badSlots = 0;
   std::size_t badBlocks = 0;

@@ -42,8 +42,7 @@ TestFile Shared(const std::string& model) {
               {.name = "Organ 2", .msb = 1, .lsb = 2, .pc = 3},
               {.name = "Lonely", .msb = 9, .lsb = 9, .pc = 9},
               {.name = "Quiet", .msb = 1, .lsb = 2, .pc = 4}};
-  f.entries = {{.msb = 1, .lsb = 2, .pc = 3, .waves = {0, 1}, .itemSize = 6, .tail = 2},
-               {.msb = 1, .lsb = 2, .pc = 4}};
+  f.entries = {{.msb = 1, .lsb = 2, .pc = 3, .waves = {0, 1}, .itemSize = 6, .tail = 2}, {.msb = 1, .lsb = 2, .pc = 4}};
   return f;
 }
 
@@ -121,8 +120,8 @@ int main(int argc, char** argv) {
       Bytes pair = files[i];
       pair.insert(pair.end(), files[j].begin(), files[j].end());
       const std::size_t len = files[i].size();
-      Write(root / "copy", copy, {Byte(i == j ? 2 : 0), 0, Byte(1 + j % 2), Byte(j % 3), Byte(len >> 16), Byte(len >> 8), Byte(len)},
-            pair);
+      Write(root / "copy", copy,
+            {Byte(i == j ? 2 : 0), 0, Byte(1 + j % 2), Byte(j % 3), Byte(len >> 16), Byte(len >> 8), Byte(len)}, pair);
     }
   }
   // undo: a script of actions (what | pane << 3 | number << 4) in front of two files: every

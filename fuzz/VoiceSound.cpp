@@ -127,7 +127,6 @@ EntrySound SoundMap::OfEntry(std::size_t i) const {
   return sound;
 }
 
-
 std::vector<std::uint16_t> SoundMap::Links(std::uint32_t w) const {
   const auto [a, z] = WaveHeaders(w);
   std::vector<std::uint16_t> links;

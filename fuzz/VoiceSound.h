@@ -25,8 +25,8 @@ struct SoundOptions {
 void ConvertHeaderBytes(std::span<Byte> header, bool toA2000);
 
 struct EntrySound {
-  std::vector<Byte> bytes;            // the entry, WaveRefs zeroed
-  std::vector<std::uint64_t> waves;   // hash of each item's wave, in item order
+  std::vector<Byte> bytes;           // the entry, WaveRefs zeroed
+  std::vector<std::uint64_t> waves;  // hash of each item's wave, in item order
   bool operator==(const EntrySound&) const = default;
 };
 

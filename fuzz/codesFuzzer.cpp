@@ -80,7 +80,8 @@ void Check(const Document& before, std::size_t n, const Codes& c, const Status& 
               Span(before, x.VwdtPos, ChunkSpan(x.VwdtSize)) == Span(after, after.index.VwdtPos, ChunkSpan(x.VwdtSize)),
           "a codes edit changed the waves");
   std::vector<std::vector<Byte>> entries;
-  for (std::size_t i = 1; i <= x.VprmEntryCount(); ++i) entries.push_back(Span(before, x.EntryPos(i), x.VprmEntrySize[i - 1]));
+  for (std::size_t i = 1; i <= x.VprmEntryCount(); ++i)
+    entries.push_back(Span(before, x.EntryPos(i), x.VprmEntrySize[i - 1]));
   if (e != 0) {
     auto moved = entries[e - 1];
     moved[33] = static_cast<Byte>(c.msb);

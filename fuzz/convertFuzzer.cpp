@@ -43,7 +43,8 @@ void CheckConversion(const Document& before, const Document& after) {
     std::vector<Byte> converted(expected.begin(), expected.end());
     ConvertHeaderBytes(converted, toA2000);
     const auto got = image.Take(h, kSampleHeaderSize);
-    Require(std::equal(got.begin(), got.end(), converted.begin()), "a sample header is not converted as the model table says");
+    Require(std::equal(got.begin(), got.end(), converted.begin()),
+            "a sample header is not converted as the model table says");
     for (Pos p = h + 32; p <= h + kHeaderKind; ++p) allowed.insert(p);
   }
   for (const Pos p : ChangedPositions(before, after)) {

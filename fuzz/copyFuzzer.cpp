@@ -69,7 +69,8 @@ bool RoundTrips(const Document& source, const std::vector<std::uint32_t>& waves)
   for (const std::uint32_t w : waves) {
     const auto [a, z] = from.WaveHeaders(w);
     for (std::uint32_t h = a; h <= z; ++h) {
-      const auto header = source.image.Take(from.Headers().section.pos + from.Headers().headers[h].offset, kSampleHeaderSize);
+      const auto header =
+          source.image.Take(from.Headers().section.pos + from.Headers().headers[h].offset, kSampleHeaderSize);
       std::vector<Byte> bytes(header.begin(), header.end());
       ConvertHeaderBytes(bytes, true);
       ConvertHeaderBytes(bytes, false);
@@ -87,7 +88,8 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   const FileIndex& y = after.index;
   const std::size_t m = y.VoiceCount();
   Require(m == x.VoiceCount() + 1, "a copy did not add exactly one voice");
-  for (std::size_t v = 1; v < m; ++v) Require(VoiceChunk(after, v) == VoiceChunk(before, v), "an old voice chunk changed");
+  for (std::size_t v = 1; v < m; ++v)
+    Require(VoiceChunk(after, v) == VoiceChunk(before, v), "an old voice chunk changed");
 
   // The voice chunk: the source's, with a free program number and the target's model bytes.
   const auto src = VoiceChunk(source, n);
@@ -104,7 +106,8 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
     while (taken.count(program)) ++program;
   }
   expected[8 + 26] = static_cast<Byte>(program);
-  const bool across = IsModel(ModelText(source)) && IsModel(ModelText(before)) && ModelText(source) != ModelText(before);
+  const bool across =
+      IsModel(ModelText(source)) && IsModel(ModelText(before)) && ModelText(source) != ModelText(before);
   if (across) {
     for (std::size_t i = 0; i < 5; ++i) {
       expected[8 + kModelByteOffsets[i]] = (ModelText(before) == kModelA2000 ? kA2000ModelBytes : kS650ModelBytes)[i];
@@ -147,8 +150,8 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   Require(now.ItemWaves(kt) == mapped, "the new entry's items do not name the copied waves");
   for (const auto& [w, copy] : number) RequireRelinked(from, w, now, copy);
   Require(now.WaveCount() == was.WaveCount() + number.size(), "waves copied more than once or not at all");
-  Require(std::uint64_t{y.VprmSize} - x.VprmSize == source.index.VprmEntrySize[ks - 1] + 4 +
-                                                        4 * number.size() + 80 * headers,
+  Require(std::uint64_t{y.VprmSize} - x.VprmSize ==
+              source.index.VprmEntrySize[ks - 1] + 4 + 4 * number.size() + 80 * headers,
           "the parameter chunk did not grow by the entry, waves and headers copied");
 
   // Wave data: a copied block is added unless an older block of the target has its bytes.
@@ -182,10 +185,12 @@ void CheckCopy(const Document& source, std::size_t n, const Document& before, co
   const SoundFile sourcePrints(source);
   const SoundFile wasPrints(before);
   const SoundFile nowPrints(after);
-  for (std::size_t v = 1; v < m; ++v) Require(nowPrints.Print(v) == wasPrints.Print(v), "a copy changed an old voice's fingerprint");
+  for (std::size_t v = 1; v < m; ++v)
+    Require(nowPrints.Print(v) == wasPrints.Print(v), "a copy changed an old voice's fingerprint");
   const bool converted = IsModel(ModelText(source)) && IsModel(ModelText(before));
   const bool convertsAsPrints = converted || (ModelText(source) != kModelA2000 && ModelText(before) != kModelA2000);
-  if (convertsAsPrints && now.EntryOfVoice(m) == kt && (!across || ModelText(before) != kModelA2000 || RoundTrips(source, from.ItemWaves(ks)))) {
+  if (convertsAsPrints && now.EntryOfVoice(m) == kt &&
+      (!across || ModelText(before) != kModelA2000 || RoundTrips(source, from.ItemWaves(ks)))) {
     Require(nowPrints.Print(m) == sourcePrints.Print(n) && SameSound(sourcePrints, n, nowPrints, m),
             "a copy does not keep its voice's fingerprint");
   }
@@ -201,7 +206,8 @@ Status Copy(const Document& source, std::size_t n, Document& target) {
   RequireRefusedUnchanged(status, before, target);
   if (n >= 1 && n <= figures.size()) {
     const Added& figure = figures[n - 1];
-    Require(status.ok() ? figure.bytes == target.image.Length() - before.image.Length() : English(figure.refusal) == status.message(),
+    Require(status.ok() ? figure.bytes == target.image.Length() - before.image.Length()
+                        : English(figure.refusal) == status.message(),
             "the added figure is not what the copy did");
   }
   if (!status.ok()) {

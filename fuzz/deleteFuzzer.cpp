@@ -1,11 +1,10 @@
 // Delete voices of a fuzzed file. Parameters: bytes 0-1 the voice, byte 2 how many deletes
 // in a row (the kept index must serve the next one). After each delete the rest of the file
-// plays exactly as before (each voice with its fingerprint), and the chunks shrank by exactly the parts that only the deleted
-// voice used: its VVST chunk, its entry and slot, the waves no remaining entry plays (4 bytes
-// of wave table and 80 bytes of header table and header per header) and the wave data
-// blocks no remaining header uses. What the sizes say the delete frees is what it took off.
-// Byte 3 picks voices that one command deletes (every step-th from the voice of bytes 0-1):
-// the same bytes as deleting them one by one, or the same refusal.
+// plays exactly as before (each voice with its fingerprint), and the chunks shrank by exactly the parts that only the
+// deleted voice used: its VVST chunk, its entry and slot, the waves no remaining entry plays (4 bytes of wave table and
+// 80 bytes of header table and header per header) and the wave data blocks no remaining header uses. What the sizes say
+// the delete frees is what it took off. Byte 3 picks voices that one command deletes (every step-th from the voice of
+// bytes 0-1): the same bytes as deleting them one by one, or the same refusal.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -63,7 +62,8 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
   const SoundFile wasPrints(before);
   const SoundFile nowPrints(after);
   for (std::size_t m = 1; m <= y.VoiceCount(); ++m) {
-    Require(nowPrints.Print(m) == wasPrints.Print(m < n ? m : m + 1), "a delete changed the fingerprint of a remaining voice");
+    Require(nowPrints.Print(m) == wasPrints.Print(m < n ? m : m + 1),
+            "a delete changed the fingerprint of a remaining voice");
   }
 
   const std::size_t gone = SharesCodes(before, n) ? 0 : was.EntryOfVoice(n);
@@ -110,9 +110,9 @@ void CheckDelete(const Document& before, std::size_t n, const Document& after) {
   Require(std::uint64_t{x.VwdtSize} - y.VwdtSize == cutBytes, "the wave data did not shrink by the unused blocks");
   const std::uint64_t removedWaves = was.WaveCount() - now.WaveCount();
   const std::uint64_t removedHeaders = was.HeaderCount() - now.HeaderCount();
-  Require(std::uint64_t{x.VprmSize} - y.VprmSize ==
-              x.VprmEntrySize[gone - 1] + 4 + 4 * removedWaves + 80 * removedHeaders,
-          "the parameter chunk did not shrink by the entry, waves and headers removed");
+  Require(
+      std::uint64_t{x.VprmSize} - y.VprmSize == x.VprmEntrySize[gone - 1] + 4 + 4 * removedWaves + 80 * removedHeaders,
+      "the parameter chunk did not shrink by the entry, waves and headers removed");
 }
 
 // Deleting `numbers` (of `original`, distinct) as one command gives what deleting them one

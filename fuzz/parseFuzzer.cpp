@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(x.VprmEntryCount() <= kMaxEntries && x.VoiceCount() <= kMaxVoices, "more than the index can hold");
   std::uint64_t entryBytes = 0;
   for (std::size_t i = 0; i < x.VprmEntryCount(); ++i) entryBytes += x.VprmEntrySize[i];
-  Require(x.VprmEntryCount() == 0 ||
-              x.VprmEntryOffset.front() + entryBytes == std::uint64_t{x.VprmEntriesEnd},
+  Require(x.VprmEntryCount() == 0 || x.VprmEntryOffset.front() + entryBytes == std::uint64_t{x.VprmEntriesEnd},
           "the entry sizes do not add up to the entries area");
   Require(x.VprmEntriesEnd <= x.VprmSize, "the entries end outside the parameter chunk");
 

@@ -96,8 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t n = in.Param16(1) % (count + 2);
   const std::size_t to = in.Param16(3) % (count + 2);
   switch (in.params[0] % 3) {
-    case 0: Rename(*doc, n, answer); break;
-    case 1: Move(*doc, n, to); break;
+    case 0:
+      Rename(*doc, n, answer);
+      break;
+    case 1:
+      Move(*doc, n, to);
+      break;
     default:
       Move(*doc, n, to);
       Rename(*doc, to, answer);  // the kept index must find the moved voice

@@ -39,9 +39,12 @@ class Run {
     const int p = (action >> 3) & 1;
     const unsigned arg = action >> 4;
     switch (action & 7) {
-      case 6: return (action & 8) ? Redo() : Undo();
-      case 7: return TakenBack(p, arg);
-      default: Step(p, [&](Document& doc) { return Edit(action & 7, p, arg, doc); });
+      case 6:
+        return (action & 8) ? Redo() : Undo();
+      case 7:
+        return TakenBack(p, arg);
+      default:
+        Step(p, [&](Document& doc) { return Edit(action & 7, p, arg, doc); });
     }
   }
 
@@ -69,13 +72,19 @@ class Run {
     const std::size_t sources = panes_[1 - p].index.VoiceCount();
     bool changed = false;
     switch (what) {
-      case 0: return DeleteVoice(doc, n);
-      case 1: return CopyVoice(panes_[1 - p], sources == 0 ? 1 : arg % sources + 1, doc);
-      case 2: return RenameVoice(doc, n, "Name " + std::to_string(arg), changed);
-      case 3: return MoveVoice(doc, n, count == 0 ? 1 : (arg * 7 + 3) % count + 1);
-      case 4: return ConvertModel(doc);
+      case 0:
+        return DeleteVoice(doc, n);
+      case 1:
+        return CopyVoice(panes_[1 - p], sources == 0 ? 1 : arg % sources + 1, doc);
+      case 2:
+        return RenameVoice(doc, n, "Name " + std::to_string(arg), changed);
+      case 3:
+        return MoveVoice(doc, n, count == 0 ? 1 : (arg * 7 + 3) % count + 1);
+      case 4:
+        return ConvertModel(doc);
       default:
-        return ApplyVoiceCodes(doc, n, {ThreeDigitNumber(arg % 3), ThreeDigitNumber(112 + arg % 2), ThreeDigitNumber(1 + arg)});
+        return ApplyVoiceCodes(doc, n,
+                               {ThreeDigitNumber(arg % 3), ThreeDigitNumber(112 + arg % 2), ThreeDigitNumber(1 + arg)});
     }
   }
 
@@ -90,7 +99,8 @@ class Run {
 
   void Redo() {
     const std::optional<int> p = history_.RedoPane();
-    Require(p.has_value() == (at_ + 1 < kept_.size()), "the history offers a redo where none is kept, or none where one is");
+    Require(p.has_value() == (at_ + 1 < kept_.size()),
+            "the history offers a redo where none is kept, or none where one is");
     if (!p) return;
     history_.Redo(panes_[*p]);
     ++at_;

@@ -23,12 +23,24 @@ void Act(VoiceSetState& state, std::span<const Byte> actions) {
     const std::size_t row = actions[i + 1] % kVoiceSetRowCount;
     const int value = int{actions[i + 2]} - 128;
     switch (actions[i] % 6) {
-      case 0: SetRowValue(state, row, value); break;
-      case 1: (void)TextChanged(state, row, std::to_string(value) + (actions[i] & 8 ? "x" : "")); break;
-      case 2: (void)ArrowStep(state, row, value < 0 ? -1 : 1); break;
-      case 3: state.dspType = actions[i + 2] % DspTypes().size(); break;
-      case 4: state.dspOn = actions[i + 2] & 1; break;
-      default: state.poly = actions[i + 2] & 1; break;
+      case 0:
+        SetRowValue(state, row, value);
+        break;
+      case 1:
+        (void)TextChanged(state, row, std::to_string(value) + (actions[i] & 8 ? "x" : ""));
+        break;
+      case 2:
+        (void)ArrowStep(state, row, value < 0 ? -1 : 1);
+        break;
+      case 3:
+        state.dspType = actions[i + 2] % DspTypes().size();
+        break;
+      case 4:
+        state.dspOn = actions[i + 2] & 1;
+        break;
+      default:
+        state.poly = actions[i + 2] & 1;
+        break;
     }
   }
 }

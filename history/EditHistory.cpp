@@ -16,7 +16,8 @@ std::size_t EditHistory::Step::Bytes() const {
 }
 
 void EditHistory::Begin(Document& doc) {
-  if (doc.image.Journal() != nullptr) throw std::logic_error("EditHistory: a step begun on a document already recorded");
+  if (doc.image.Journal() != nullptr)
+    throw std::logic_error("EditHistory: a step begun on a document already recorded");
   begun_.index = doc.index;
   doc.image.Attach(&begun_.changes);
 }

@@ -3,6 +3,7 @@
 
 namespace quorvan {
 
+// clang-format off
 const CaseFold kCaseFolds[] = {
     {0x0041, {0x0061, 0x0000, 0x0000}},
     {0x0042, {0x0062, 0x0000, 0x0000}},
@@ -1535,6 +1536,7 @@ const CaseFold kCaseFolds[] = {
     {0x1E920, {0x1E942, 0x0000, 0x0000}},
     {0x1E921, {0x1E943, 0x0000, 0x0000}},
 };
+// clang-format on
 
 const std::size_t kCaseFoldCount = sizeof kCaseFolds / sizeof kCaseFolds[0];
 

@@ -9,10 +9,12 @@
 
 namespace quorvan {
 
-Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc, LibraryFile& now) {
+Status ReadCopySource(const LibraryFile& listed, std::span<const LibraryVoice> voices, Document& doc,
+                      LibraryFile& now) {
   now = LibraryFile{listed.path, listed.relative, {}, {}, {}};
   if (const Status read = ReadWholeVoiceFile(now, doc); !read.ok()) {
-    constexpr std::string_view kUnreadable = "cannot be read: ";  // how the one-line reason of an unreadable file begins
+    constexpr std::string_view kUnreadable =
+        "cannot be read: ";  // how the one-line reason of an unreadable file begins
     const std::string& reason = read.message();
     const std::string ended = reason.ends_with('.') ? reason : reason + ".";
     if (read.code() == StatusCode::CannotBeRead) {
@@ -29,8 +31,8 @@ Status CheckCopySource(const LibraryFile& listed, std::span<const LibraryVoice> 
     const bool same = voice.number <= now.voices.size() && now.voices[voice.number - 1].name == voice.name &&
                       now.voices[voice.number - 1].codes == voice.codes;
     if (!same) {
-      return Status::Fail(Said(MessageId::LibraryFileChanged,
-                               {Text(ShownPath(listed.relative)), Number(voice.number), Text(voice.name), Text(voice.codes)}));
+      return Status::Fail(Said(MessageId::LibraryFileChanged, {Text(ShownPath(listed.relative)), Number(voice.number),
+                                                               Text(voice.name), Text(voice.codes)}));
     }
   }
   return Status::Ok();
@@ -70,7 +72,8 @@ Added AddedFromFiles(std::span<const SourceDocument* const> files, std::span<con
   std::size_t refusedRun = 0;
   Added added = AddedSizes::InTurn(runs, nullptr, &refusedRun);
   if (!added.bytes && files.size() > 1) {
-    added.refusal = Said(MessageId::InFile, {Text(ShownPath(files[fileOfRun[refusedRun]]->relative)), std::move(added.refusal)});
+    added.refusal =
+        Said(MessageId::InFile, {Text(ShownPath(files[fileOfRun[refusedRun]]->relative)), std::move(added.refusal)});
   }
   return added;
 }
@@ -87,10 +90,14 @@ Status CopyFromFiles(std::span<const SourceDocument> files, std::span<const Sour
   Checkpoint checkpoint(target);
   std::size_t before = 0;
   for (const auto& [file, numbers] : runs) {
-    const auto told = [&](std::size_t done, std::size_t) { return !progress || progress(before + done, voices.size()); };
+    const auto told = [&](std::size_t done, std::size_t) {
+      return !progress || progress(before + done, voices.size());
+    };
     if (Status copied = CopyVoices(files[file].doc, numbers, target, told); !copied.ok()) {
       checkpoint.RollBack();
-      return copied.code() == StatusCode::Cancelled ? copied : Status::Fail(Said(MessageId::InFile, {Text(ShownPath(files[file].relative)), copied.said()}));
+      return copied.code() == StatusCode::Cancelled
+                 ? copied
+                 : Status::Fail(Said(MessageId::InFile, {Text(ShownPath(files[file].relative)), copied.said()}));
     }
     before += numbers.size();
   }

@@ -17,8 +17,8 @@ namespace quorvan {
 std::array<Byte, kVoiceChunkSize> CountedVoiceBytes(const Document& doc, std::size_t n);
 
 struct CountedEntryBytes {
-  std::vector<Byte> bytes;            // codes and WaveRefs zeroed
-  std::vector<std::uint32_t> waves;   // the wave each item plays, in item order
+  std::vector<Byte> bytes;           // codes and WaveRefs zeroed
+  std::vector<std::uint32_t> waves;  // the wave each item plays, in item order
 };
 
 // Parameter entry i (from 1).

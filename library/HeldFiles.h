@@ -67,7 +67,7 @@ class HeldFiles {
   std::vector<FileStamp> stamps_;  // as each file was read first
   std::unordered_map<std::size_t, std::shared_ptr<const Held>> working_;
   std::unordered_map<std::size_t, Entry> held_;
-  std::list<std::size_t> used_;    // least lately used first
+  std::list<std::size_t> used_;  // least lately used first
   std::size_t bytes_ = 0;
 };
 

@@ -38,7 +38,8 @@ Status Read(LibraryFile& file, Reader read, Document& doc, HeaderList* list = nu
   file.voices.reserve(doc.index.VoiceCount());
   for (std::size_t n = 1; n <= doc.index.VoiceCount(); ++n) {
     const CodeTexts codes = VoiceCodeTexts(doc, n);
-    file.voices.push_back({n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), freed[n - 1]});
+    file.voices.push_back(
+        {n, codes.msb + "-" + codes.lsb + "-" + codes.pc, VoiceName(doc.image, doc.index, n), freed[n - 1]});
   }
   return Status::Ok();
 }
@@ -50,26 +51,37 @@ std::string NotEnoughMemoryToList(const LibraryFile& file) {
 }
 
 Status ReadWholeVoiceFile(LibraryFile& file, Document& doc) {
-  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
+  return Read(
+      file, [](const std::filesystem::path& path, Document& d) { return ReadYepFile(path, WaveData::Read, d); }, doc);
 }
 
 Status ReadWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
-  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); }, scratch);
+  return Read(
+      file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Read, d); },
+      scratch);
 }
 
 Status ListFileForPass(LibraryFile& file, Document& scratch, bool map, HeaderList& list) {
   const WaveData waveData = map ? WaveData::MapForPass : WaveData::Skip;
-  return Read(file, [waveData](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, waveData, d); }, scratch, &list);
+  return Read(
+      file,
+      [waveData](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, waveData, d); },
+      scratch, &list);
 }
 
 Status MapWholeVoiceFileReusing(LibraryFile& file, Document& scratch) {
-  Status mapped = Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::MapForPass, d); }, scratch);
+  Status mapped = Read(
+      file,
+      [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::MapForPass, d); },
+      scratch);
   if (!mapped.ok() || scratch.image.Unread().empty()) return mapped;
   return ReadWholeVoiceFileReusing(file, scratch);  // not mapped: its wave data was left in the file
 }
 
 Status ListFile(LibraryFile& file, Document& scratch) {
-  return Read(file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Skip, d); }, scratch);
+  return Read(
+      file, [](const std::filesystem::path& path, Document& d) { return ReadYepFileReusing(path, WaveData::Skip, d); },
+      scratch);
 }
 
 Status ListFile(LibraryFile& file) {

@@ -37,11 +37,14 @@ class PrintTable {
     std::uint32_t newest = kNone;
   };
 
-  std::size_t Start(const SoundFingerprint& print) const { return static_cast<std::size_t>(print.low) & (slots_.size() - 1); }
+  std::size_t Start(const SoundFingerprint& print) const {
+    return static_cast<std::size_t>(print.low) & (slots_.size() - 1);
+  }
 
   // The slot of `print` in `slots`, or the empty one where it would go.
   Slot& SlotOf(const SoundFingerprint& print, std::vector<Slot>& slots) const {
-    for (std::size_t at = static_cast<std::size_t>(print.low) & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
+    for (std::size_t at = static_cast<std::size_t>(print.low) & (slots.size() - 1);;
+         at = (at + 1) & (slots.size() - 1)) {
       if (slots[at].newest == kNone || slots[at].print == print) return slots[at];
     }
   }

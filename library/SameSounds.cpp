@@ -25,8 +25,8 @@ VoicesByPrint ByPrint(const SoundFile& file) {
   return voices;
 }
 
-constexpr std::size_t kClaim = 16;        // voices a thread takes at a time
-constexpr std::size_t kMostHelpers = 7;   // threads beside the caller's
+constexpr std::size_t kClaim = 16;       // voices a thread takes at a time
+constexpr std::size_t kMostHelpers = 7;  // threads beside the caller's
 
 // Each voice of `a` against the voices of `b` with its print, in turn, until one sounds the
 // same. The voices are taken a few at a time by this thread and helpers (their comparisons
@@ -114,8 +114,8 @@ std::vector<std::size_t> SameSoundsIn(const SoundFile& shapesOfA, const SoundFil
   return FirstSame(*full.x, *full.y, ByPrint(*full.y));
 }
 
-SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop, FileSounds* ofA,
-                                    FileSounds* ofB) {
+SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const std::atomic<bool>* stop,
+                                    FileSounds* ofA, FileSounds* ofB) {
   FileSounds madeA, madeB;
   FileSounds& x = ofA ? *ofA : madeA;
   FileSounds& y = ofB ? *ofB : madeB;
@@ -139,7 +139,9 @@ SameSoundsBothWays SameSoundsOfBoth(const Document& a, const Document& b, const 
   return {std::move(sameOfA), FirstSame(*y.full, *x.full, ByPrint(*x.full), stop)};
 }
 
-std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) { return MissingVoices(a, SameSoundsIn(a, b)); }
+std::vector<std::size_t> MissingVoices(const Document& a, const Document& b) {
+  return MissingVoices(a, SameSoundsIn(a, b));
+}
 
 std::vector<std::size_t> MissingVoices(const Document& a, const std::vector<std::size_t>& sameOfA) {
   const std::vector<std::size_t> entryOf = EntryOfEachVoice(a.image, a.index);

@@ -14,9 +14,9 @@ namespace quorvan {
 
 // Called on the thread that runs the scan, files in path order.
 struct ScanEvents {
-  std::function<void(std::size_t files)> walked;           // the walk is done: files to read
-  std::function<void(LibraryFile&&)> listed;               // a file read, with its voices
-  std::function<void(const ScanProblem&)> unreadable;      // a file or folder that could not be read
+  std::function<void(std::size_t files)> walked;                      // the walk is done: files to read
+  std::function<void(LibraryFile&&)> listed;                          // a file read, with its voices
+  std::function<void(const ScanProblem&)> unreadable;                 // a file or folder that could not be read
   std::function<void(std::size_t done, std::size_t files)> progress;  // after each file
 };
 
@@ -42,9 +42,9 @@ bool HasYepName(const std::filesystem::path& file);
 // The first half of a scan: the YEP files under `folder` (WalkFolder with HasYepName), not
 // read yet, and the folders and entries that could not be looked at.
 struct FoundFiles {
-  std::vector<LibraryFile> files;     // path and relative name only, in path order
+  std::vector<LibraryFile> files;  // path and relative name only, in path order
   std::vector<ScanProblem> problems;
-  std::string folderError;            // set when the folder itself cannot be listed
+  std::string folderError;  // set when the folder itself cannot be listed
 };
 FoundFiles FindYepFiles(const std::filesystem::path& folder, const std::stop_token& stop = {});
 

@@ -58,7 +58,8 @@ struct VoiceLess {
   const TextOrder& text;
 
   int Key(const VoiceRef& a, const VoiceRef& b) const {
-    if (text && column != LibraryColumn::Codes && column != LibraryColumn::Freed && column != LibraryColumn::SameSound) {
+    if (text && column != LibraryColumn::Codes && column != LibraryColumn::Freed &&
+        column != LibraryColumn::SameSound) {
       return text(a, b);
     }
     const LibraryFile& fa = files[a.file];
@@ -66,13 +67,20 @@ struct VoiceLess {
     const LibraryVoice& va = fa.voices[a.voice];
     const LibraryVoice& vb = fb.voices[b.voice];
     switch (column) {
-      case LibraryColumn::Name: return CompareText(va.name, vb.name);
-      case LibraryColumn::Codes: return va.codes.compare(vb.codes);
-      case LibraryColumn::Model: return CompareText(fa.model, fb.model);
-      case LibraryColumn::Freed: return va.freed < vb.freed ? -1 : va.freed > vb.freed;
-      case LibraryColumn::FileName: return CompareText(FileNamePart(fa.relative), FileNamePart(fb.relative));
-      case LibraryColumn::Folder: return CompareText(FolderPart(fa.relative), FolderPart(fb.relative));
-      case LibraryColumn::SameSound: return va.others < vb.others ? -1 : va.others > vb.others;
+      case LibraryColumn::Name:
+        return CompareText(va.name, vb.name);
+      case LibraryColumn::Codes:
+        return va.codes.compare(vb.codes);
+      case LibraryColumn::Model:
+        return CompareText(fa.model, fb.model);
+      case LibraryColumn::Freed:
+        return va.freed < vb.freed ? -1 : va.freed > vb.freed;
+      case LibraryColumn::FileName:
+        return CompareText(FileNamePart(fa.relative), FileNamePart(fb.relative));
+      case LibraryColumn::Folder:
+        return CompareText(FolderPart(fa.relative), FolderPart(fb.relative));
+      case LibraryColumn::SameSound:
+        return va.others < vb.others ? -1 : va.others > vb.others;
     }
     return 0;
   }

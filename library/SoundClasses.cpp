@@ -36,12 +36,14 @@ void KeyClasses::Number(const KeyBatch& batch, std::vector<std::uint32_t>& numbe
   for (std::size_t s = 0; s < kShards; ++s) starts[s + 1] += starts[s];
   std::vector<std::uint32_t> order(count);
   std::array<std::size_t, kShards> placed{};
-  for (std::size_t k = 0; k < count; ++k) order[starts[shardOf[k]] + placed[shardOf[k]]++] = static_cast<std::uint32_t>(k);
+  for (std::size_t k = 0; k < count; ++k)
+    order[starts[shardOf[k]] + placed[shardOf[k]]++] = static_cast<std::uint32_t>(k);
   numbers.resize(count);
   for (std::size_t s = 0; s < kShards; ++s) {
     if (starts[s] == starts[s + 1]) continue;
     const std::lock_guard lock(shards_[s].mutex);
-    for (std::size_t at = starts[s]; at < starts[s + 1]; ++at) numbers[order[at]] = OfLocked(shards_[s], prints[order[at]], key(order[at]));
+    for (std::size_t at = starts[s]; at < starts[s + 1]; ++at)
+      numbers[order[at]] = OfLocked(shards_[s], prints[order[at]], key(order[at]));
   }
 }
 
@@ -69,7 +71,8 @@ bool Equal(const std::optional<std::span<const Byte>>& theirs, std::span<const B
 
 }  // namespace
 
-BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch, Recent& recent) {
+BlockClasses::Found BlockClasses::Of(std::span<const Byte> bytes, const Place& place, const Fetch& fetch,
+                                     Recent& recent) {
   const SoundFingerprint print = PrintOf(bytes, kBlockSeed);
   if (const auto it = recent.firsts.find(print); it != recent.firsts.end() && it->second.place.length == bytes.size()) {
     if (Equal(fetch(it->second.place), bytes)) return {it->second.number, false};

@@ -44,10 +44,10 @@ class KeyClasses {
 
  private:
   struct Kept {
-    std::size_t at;        // in the shard's bytes
+    std::size_t at;  // in the shard's bytes
     std::uint32_t length;
     std::uint32_t number;
-    std::uint32_t older;   // the one kept before it with the same hash, or PrintTable::kNone
+    std::uint32_t older;  // the one kept before it with the same hash, or PrintTable::kNone
   };
   struct Shard {
     std::mutex mutex;
@@ -68,8 +68,8 @@ class KeyClasses {
 class BlockClasses {
  public:
   struct Place {
-    std::size_t file;      // as the pass numbers its files
-    std::uint64_t at;      // the block's position in the file's image
+    std::size_t file;  // as the pass numbers its files
+    std::uint64_t at;  // the block's position in the file's image
     std::uint32_t length;
   };
   // The bytes at a place; none when they cannot be had as they were (the file changed).

@@ -27,10 +27,12 @@ bool SameHeader(const FileImage& x, Pos xAt, bool xA2000, const FileImage& y, Po
   }
   const auto xs = x.Take(xAt, kSampleHeaderSize);
   const auto ys = y.Take(yAt, kSampleHeaderSize);
-  if (xs.size() != kSampleHeaderSize || ys.size() != kSampleHeaderSize) throw std::out_of_range("a sample header is cut short");
+  if (xs.size() != kSampleHeaderSize || ys.size() != kSampleHeaderSize)
+    throw std::out_of_range("a sample header is cut short");
   const Byte* p = xs.data();
   const Byte* q = ys.data();
-  constexpr std::size_t kCounted[][2] = {{6, kHeaderBlock1}, {kHeaderBlock1 + 4, kHeaderBlock2}, {kHeaderBlock2 + 4, kSampleHeaderSize}};
+  constexpr std::size_t kCounted[][2] = {
+      {6, kHeaderBlock1}, {kHeaderBlock1 + 4, kHeaderBlock2}, {kHeaderBlock2 + 4, kSampleHeaderSize}};
   for (const auto& [from, to] : kCounted) {
     if (std::memcmp(p + from, q + from, to - from) != 0) return false;
   }
@@ -90,7 +92,7 @@ void SoundFile::PrintWavesAhead(std::vector<std::optional<CountedEntryBytes>>& e
                                 const std::atomic<bool>* stop) {
   // What this finds wrong (a file the structure check let pass cannot have it) is left to the
   // prints made in voice order, which then stop where they always have.
-  std::vector<std::uint32_t> waves;  // those the voices play, each once
+  std::vector<std::uint32_t> waves;                        // those the voices play, each once
   std::vector<std::pair<std::uint32_t, unsigned>> blocks;  // a header and block of each block they play, each once
   try {
     std::vector<bool> listed(wavePrints_.size());
@@ -120,19 +122,24 @@ void SoundFile::PrintWavesAhead(std::vector<std::optional<CountedEntryBytes>>& e
   // waves' then only read.
   constexpr std::size_t kBlocksAtATime = 512, kWavesAtATime = 128;
   try {
-    InPieces(blocks.size(), kBlocksAtATime, std::min(helpers, blocks.size() / kBlocksAtATime), [&] {
-      return [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) BlockPrint(list_.headers[blocks[k].first], blocks[k].second);
-      };
-    }, stop);
+    InPieces(
+        blocks.size(), kBlocksAtATime, std::min(helpers, blocks.size() / kBlocksAtATime),
+        [&] {
+          return [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) BlockPrint(list_.headers[blocks[k].first], blocks[k].second);
+          };
+        },
+        stop);
     if (stop && *stop) return;  // some blocks may be left for the waves to print
-    InPieces(waves.size(), kWavesAtATime, std::min(helpers, waves.size() / kWavesAtATime), [&] {
-      return [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) WavePrint(waves[k]);
-      };
-    }, stop);
-  } catch (const std::exception&) {
-  }
+    InPieces(
+        waves.size(), kWavesAtATime, std::min(helpers, waves.size() / kWavesAtATime),
+        [&] {
+          return [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) WavePrint(waves[k]);
+          };
+        },
+        stop);
+  } catch (const std::exception&) {}
 }
 
 SoundFingerprint SoundFile::BlockPrint(const HeaderRecord& r, unsigned b) {
@@ -196,7 +203,8 @@ bool SoundComparison::SameWave(std::uint32_t xw, std::uint32_t yw) {
   for (std::uint32_t k = 0; xa + k <= xz; ++k) {
     const HeaderRecord& r = xl.headers.at(xa + k);
     const HeaderRecord& s = yl.headers.at(ya + k);
-    if (!SameHeader(x.image, xl.section.pos + r.offset, a_.fromA2000_, y.image, yl.section.pos + s.offset, b_.fromA2000_)) {
+    if (!SameHeader(x.image, xl.section.pos + r.offset, a_.fromA2000_, y.image, yl.section.pos + s.offset,
+                    b_.fromA2000_)) {
       return false;
     }
     for (unsigned b = 0; b < r.blockCount; ++b) {
@@ -217,13 +225,15 @@ bool SameSound(const SoundFile& a, std::size_t n, const SoundFile& b, std::size_
 }
 
 std::vector<std::size_t> RepeatedVoices(const SoundFile& file) {
-  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash> sounds;  // the first voice of each sound
+  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash>
+      sounds;  // the first voice of each sound
   std::vector<std::size_t> repeats;
   SoundComparison comparison(file, file);
   for (std::size_t n = 1; n <= file.VoiceCount(); ++n) {
     if (!file.Print(n)) continue;
     std::vector<std::size_t>& earlier = sounds[*file.Print(n)];
-    const bool repeat = std::any_of(earlier.begin(), earlier.end(), [&](std::size_t e) { return comparison.Same(e, n); });
+    const bool repeat =
+        std::any_of(earlier.begin(), earlier.end(), [&](std::size_t e) { return comparison.Same(e, n); });
     if (repeat) {
       repeats.push_back(n);
     } else {

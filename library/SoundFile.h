@@ -35,8 +35,8 @@ class SoundFile {
   // When `stop` turns true the fingerprints still to make are left out (the file then means
   // nothing). With `helpers`, the prints of the waves (and of their blocks) are made on up to
   // that many threads beside this one.
-  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full, const std::atomic<bool>* stop = nullptr,
-                     std::size_t helpers = 0);
+  explicit SoundFile(const Document& doc, SoundPrints prints = SoundPrints::Full,
+                     const std::atomic<bool>* stop = nullptr, std::size_t helpers = 0);
 
   const Document& Doc() const { return doc_; }
   std::size_t VoiceCount() const { return prints_.size(); }
@@ -58,9 +58,9 @@ class SoundFile {
 
   const Document& doc_;
   HeaderList list_;
-  bool fromA2000_;                           // its headers are converted for the comparison
-  bool shapes_;                              // the blocks count by their lengths only
-  std::vector<std::size_t> entryOfVoice_;    // [n - 1], 0 for none
+  bool fromA2000_;                         // its headers are converted for the comparison
+  bool shapes_;                            // the blocks count by their lengths only
+  std::vector<std::size_t> entryOfVoice_;  // [n - 1], 0 for none
   std::vector<std::optional<SoundFingerprint>> prints_;
   std::vector<std::optional<SoundFingerprint>> wavePrints_;   // while the prints are made
   std::vector<std::optional<SoundFingerprint>> blockPrints_;  // by place in list_.blocks

@@ -53,10 +53,10 @@ void AppendNumber(std::vector<Byte>& key, std::uint32_t n) { AppendBE32(key, std
 // voices use, the waves those play and the length of every block of those waves.
 struct UsedParts {
   static constexpr std::uint32_t kUnused = 0xFFFFFFFF;
-  std::vector<std::size_t> entryOfVoice;                    // per voice of the file
-  std::vector<std::optional<CountedEntryBytes>> entries;    // per entry, those used
-  std::vector<bool> waveUsed;                               // per wave
-  std::vector<std::uint32_t> blockLength;                   // per block of the header list, kUnused when unplayed
+  std::vector<std::size_t> entryOfVoice;                  // per voice of the file
+  std::vector<std::optional<CountedEntryBytes>> entries;  // per entry, those used
+  std::vector<bool> waveUsed;                             // per wave
+  std::vector<std::uint32_t> blockLength;                 // per block of the header list, kUnused when unplayed
 };
 
 UsedParts FindUsedParts(const Document& doc, const HeaderList& list, const std::vector<LibraryVoice>& voices) {
@@ -344,11 +344,12 @@ std::size_t GroupSounds(const std::vector<LibraryFile>& files, const SoundEvents
   const std::size_t count = files.size();
   HeldFiles kept(files, mapFiles);
   Classes classes;
-  WorkInOrder(count, PassThreads(threads, 16, true), stop, [&] { return SoundWork(files, kept, classes, mapFiles); },
-              [&](std::size_t i, SoundedFile&& result) {
-                if (events.sounded) events.sounded(std::move(result));
-                if (events.progress) events.progress(i + 1, count);
-              });
+  WorkInOrder(
+      count, PassThreads(threads, 16, true), stop, [&] { return SoundWork(files, kept, classes, mapFiles); },
+      [&](std::size_t i, SoundedFile&& result) {
+        if (events.sounded) events.sounded(std::move(result));
+        if (events.progress) events.progress(i + 1, count);
+      });
   return classes.sounds.Count();
 }
 

@@ -12,9 +12,10 @@ namespace {
 
 // Per voice, the voices of the file with its sound, rising (empty for a voice without an entry).
 std::vector<const std::vector<std::size_t>*> SoundGroupOfEachVoice(const SoundFile& file,
-                                                                  std::vector<std::vector<std::size_t>>& groups) {
-  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash> groupsOf;  // group numbers by fingerprint
-  std::vector<std::size_t> groupOf(file.VoiceCount(), 0);                              // group number + 1
+                                                                   std::vector<std::vector<std::size_t>>& groups) {
+  std::unordered_map<SoundFingerprint, std::vector<std::size_t>, SoundFingerprintHash>
+      groupsOf;                                            // group numbers by fingerprint
+  std::vector<std::size_t> groupOf(file.VoiceCount(), 0);  // group number + 1
   SoundComparison comparison(file, file);
   for (std::size_t n = 1; n <= file.VoiceCount(); ++n) {
     if (!file.Print(n)) continue;

@@ -11,10 +11,10 @@
 namespace quorvan {
 
 struct VoiceRow {
-  std::size_t number = 0;  // from 1
+  std::size_t number = 0;             // from 1
   unsigned msb = 0, lsb = 0, pc = 0;  // pc from 1, as the list shows it
-  std::string name;       // the file's Latin-1 bytes
-  std::size_t frees = 0;  // what deleting this voice alone frees
+  std::string name;                   // the file's Latin-1 bytes
+  std::size_t frees = 0;              // what deleting this voice alone frees
   // The first other voice of the file that sounds the same, 0 when none does.
   std::size_t sameAs = 0;
 };

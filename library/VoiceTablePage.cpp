@@ -17,12 +17,23 @@ std::string Escaped(std::string_view utf8) {
       continue;
     }
     switch (utf8[at]) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out.append(utf8, at, length);
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out.append(utf8, at, length);
     }
     at += length;
   }
@@ -45,10 +56,10 @@ constexpr std::string_view kStyle =
 
 std::string VoiceTablePage(const VoicePageHeading& heading, std::span<const VoiceRow> rows) {
   const std::string name = Escaped(heading.fileName);
-  std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + name +
-                    "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + name +
-                    "</h1>\n<p>" + Escaped(heading.model) + " &middot; " + GroupedBytes(heading.bytes) +
-                    " bytes &middot; " + Escaped(heading.date) + " &middot; " + std::to_string(rows.size()) +
+  std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + name + "</title>\n<style>" +
+                    std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + name + "</h1>\n<p>" +
+                    Escaped(heading.model) + " &middot; " + GroupedBytes(heading.bytes) + " bytes &middot; " +
+                    Escaped(heading.date) + " &middot; " + std::to_string(rows.size()) +
                     (rows.size() == 1 ? " voice" : " voices") +
                     "</p>\n<table>\n<thead><tr><th>Number</th><th>MSB</th><th>LSB</th><th>PC</th><th>Name</th>"
                     "<th>Frees (bytes)</th><th>Same sound as</th></tr></thead>\n<tbody>\n";

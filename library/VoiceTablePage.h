@@ -13,7 +13,7 @@ struct VoicePageHeading {
   std::string fileName;  // UTF-8 (a byte that is not part of a well-formed character shows as U+FFFD)
   std::string model;
   std::uint64_t bytes = 0;
-  std::string date;      // as the caller writes it
+  std::string date;  // as the caller writes it
 };
 
 // The page, UTF-8, every text escaped for HTML.

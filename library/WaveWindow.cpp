@@ -6,7 +6,8 @@
 namespace quorvan {
 
 std::span<const Byte> WaveWindow::At(std::uint64_t offset, std::size_t length) {
-  if (offset >= from_ && offset - from_ + length <= count_) return std::span<const Byte>(buffer_).subspan(offset - from_, length);
+  if (offset >= from_ && offset - from_ + length <= count_)
+    return std::span<const Byte>(buffer_).subspan(offset - from_, length);
   // What the window holds from `offset` on stays; the rest is read, up to a piece ahead.
   std::size_t kept = 0;
   if (offset >= from_ && offset - from_ < count_) {
@@ -18,7 +19,8 @@ std::span<const Byte> WaveWindow::At(std::uint64_t offset, std::size_t length) {
   if (buffer_.size() < size) buffer_.resize(size);
   from_ = offset;
   count_ = kept;
-  if (const std::error_code error = backing_.ReadAt(offset + kept, std::span<Byte>(buffer_).subspan(kept, size - kept))) {
+  if (const std::error_code error =
+          backing_.ReadAt(offset + kept, std::span<Byte>(buffer_).subspan(kept, size - kept))) {
     count_ = 0;
     throw std::system_error(error);
   }

@@ -29,8 +29,8 @@ class WaveWindow {
   const BackingFile& backing_;
   const std::uint64_t end_;
   std::vector<Byte>& buffer_;
-  std::uint64_t from_ = 0;    // the file offset of buffer_[0]
-  std::size_t count_ = 0;     // the bytes of buffer_ read
+  std::uint64_t from_ = 0;  // the file offset of buffer_[0]
+  std::size_t count_ = 0;   // the bytes of buffer_ read
 };
 
 }  // namespace quorvan

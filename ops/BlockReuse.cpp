@@ -22,8 +22,7 @@ std::optional<std::uint64_t> BlockIndex::Find(std::span<const Byte> run) const {
   return c ? std::optional<std::uint64_t>(address_[*c]) : std::nullopt;
 }
 
-BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list,
-                       std::span<const std::span<const Byte>> wanted) {
+BlockReuse::BlockReuse(StretchReader& waveData, const HeaderList& list, std::span<const std::span<const Byte>> wanted) {
   std::unordered_set<std::uint64_t> fileLengths;
   for (const HeaderRecord& r : list.headers) {
     for (Byte b = 0; b < r.blockCount; ++b) fileLengths.insert(r.length[b]);

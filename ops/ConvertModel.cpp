@@ -27,9 +27,7 @@ std::array<Byte, kWrittenNameWidth> ModelNameField(Model model) {
 constexpr std::size_t kScaledOffsets[2] = {32, 40};
 constexpr std::size_t kLoopOffset = 36;
 
-std::int64_t Read32(std::span<Byte, kSampleHeaderSize> header, std::size_t at) {
-  return ReadBE32(header.data() + at);
-}
+std::int64_t Read32(std::span<Byte, kSampleHeaderSize> header, std::size_t at) { return ReadBE32(header.data() + at); }
 
 }  // namespace
 

@@ -179,7 +179,8 @@ void FinishEntryWaves(FileImage& image, FileIndex& index, const EntryWaves& plan
     image.Write32(s.HeaderSlot(h), static_cast<std::int64_t>(s.LaidOutHeaderOffset(h)));
   }
   const std::uint32_t one[] = {plan.NewWaves()};
-  const std::span<const std::uint32_t> copies = wavesPerCopy.empty() ? std::span<const std::uint32_t>(one) : wavesPerCopy;
+  const std::span<const std::uint32_t> copies =
+      wavesPerCopy.empty() ? std::span<const std::uint32_t>(one) : wavesPerCopy;
   // Every copy rebases the target's own waves with no displacement of their own, all of them
   // in wave order (their headers may overlap); once a round changes nothing, no later one can.
   const std::uint32_t priorWaves = plan.prior.waveCount;

@@ -35,7 +35,8 @@ std::uint64_t Fill(std::uint64_t size) { return PaddedSize(size) - size; }
 CopySource::CopySource(const Document& source, const HeaderList* wholeList)
     : doc(source),
       model(NamedModel(source)),
-      section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)), list(wholeList) {
+      section(wholeList ? wholeList->section : ReadWaveSection(source.image, source.index)),
+      list(wholeList) {
   if (list) entryOfVoice = EntryOfEachVoice(source.image, source.index);
 }
 
@@ -50,7 +51,8 @@ CopyTarget CopyTarget::Of(const Document& target, const HeaderList& list) {
   t.section = list.section;
   t.vwdtSize = target.index.VwdtSize;
   t.vprmSize = target.index.VprmSize;
-  t.vprmFillPresent = target.image.Take(target.index.VprmData() + target.index.VprmSize, Fill(target.index.VprmSize)).size();
+  t.vprmFillPresent =
+      target.image.Take(target.index.VprmData() + target.index.VprmSize, Fill(target.index.VprmSize)).size();
   t.model = NamedModel(target);
   const FileImage& image = target.image;
   const Pos data = target.index.VwdtData();

@@ -47,11 +47,11 @@ struct CopyTarget {
   std::size_t entries = 0;
   // Per MSB and LSB held by a target voice (Bank): the program numbers voices hold with them.
   std::unordered_map<std::uint32_t, std::bitset<256>> programs;
-  WaveSection section;           // as BuildHeaderList reads it; later copies in a row add to the counts
+  WaveSection section;  // as BuildHeaderList reads it; later copies in a row add to the counts
   std::uint32_t vwdtSize = 0;
   std::uint32_t vprmSize = 0;
   std::size_t vprmFillPresent = 0;  // the VPRM fill bytes the image holds
-  std::optional<Model> model;  // the model its model field names exactly (NamedModel)
+  std::optional<Model> model;       // the model its model field names exactly (NamedModel)
   // Given every run of source wave data the copy needs, how to find each in the target; may
   // throw std::system_error when the target's wave data, left in its file, cannot be read.
   std::function<FindBlock(std::span<const std::span<const Byte>> wanted)> reuse;
@@ -72,7 +72,7 @@ struct CopyPlan {
   std::vector<Byte> voiceChunk;  // VVST chunk as the target gets it
   std::vector<Byte> entry;       // the new parameter entry, target wave numbers in its items
   EntryWaves waves;
-  BankCodes codes{};             // the copy's codes in the target (its program number settled)
+  BankCodes codes{};  // the copy's codes in the target (its program number settled)
 
   // Bytes the target grows by when the copy is laid into `before` (the target it was
   // planned against): voice chunk, entry and slot, WaveSection, wave data and the change

@@ -33,7 +33,9 @@ struct CopyRun::Found {
   static constexpr std::size_t kClaim = 1024;
 
   Found(const HeaderList& sourceList, std::span<const Byte> sourceData)
-      : list(&sourceList), waveData(sourceData), contents(sourceList.blocks.size()),
+      : list(&sourceList),
+        waveData(sourceData),
+        contents(sourceList.blocks.size()),
         contentOf(sourceList.blocks.size()) {
     for (auto& group : contentOf) group.store(kNone, std::memory_order_relaxed);
   }
@@ -42,12 +44,13 @@ struct CopyRun::Found {
   std::vector<Byte> copies;  // stays empty: the source is read whole
   std::vector<std::span<const Byte>> runs;
   std::optional<BlockReuse> inTarget;
-  const HeaderList* list;  // the source's
-  std::span<const Byte> waveData;  // the source's
-  SharedEqualBlocks contents;  // a class for each content, at most one per block
-  std::vector<std::atomic<std::uint32_t>> contentOf;     // per source block: its group, or kNone
-  std::vector<std::optional<std::uint64_t>> appendedAt;  // per group: its last appended block's address; the copies' alone
-  std::vector<std::uint32_t> ahead;        // the blocks grouped ahead of the copies, rising
+  const HeaderList* list;                             // the source's
+  std::span<const Byte> waveData;                     // the source's
+  SharedEqualBlocks contents;                         // a class for each content, at most one per block
+  std::vector<std::atomic<std::uint32_t>> contentOf;  // per source block: its group, or kNone
+  std::vector<std::optional<std::uint64_t>>
+      appendedAt;                         // per group: its last appended block's address; the copies' alone
+  std::vector<std::uint32_t> ahead;       // the blocks grouped ahead of the copies, rising
   std::atomic<std::size_t> nextAhead{0};  // the first of them that no thread has taken
   std::atomic<bool> stop{false};
   std::vector<std::jthread> grouping;
@@ -104,8 +107,7 @@ struct CopyRun::Found {
     try {
       while (grouping.size() < threads) {
         grouping.emplace_back([this] {
-          while (GroupTaken()) {
-          }
+          while (GroupTaken()) {}
         });
       }
     } catch (const std::system_error&) {  // fewer threads: the copies group the rest
@@ -113,8 +115,7 @@ struct CopyRun::Found {
     // Beside fewer threads than that, the copies would mostly wait for them: this thread
     // groups with them first.
     if (grouping.size() < kThreadsBesideCopies) {
-      while (GroupTaken()) {
-      }
+      while (GroupTaken()) {}
     }
   }
   // Takes the next blocks of `ahead` that no thread has taken and groups them; false when
@@ -231,7 +232,8 @@ void CopyRun::LayInto(Document& target) const {
   // chunks moves along unchanged.
   const FileIndex& old = target.index;
   const std::uint64_t vwdtSize = std::uint64_t{old.VwdtSize} + waves_.blockBytes;
-  const std::uint64_t vprmSize = std::uint64_t{old.VprmSize} + entries_.size() + 4 * entrySizes_.size() + waves_.SectionGrowth();
+  const std::uint64_t vprmSize =
+      std::uint64_t{old.VprmSize} + entries_.size() + 4 * entrySizes_.size() + waves_.SectionGrowth();
   ImageBuilder out(target.image);
   out.AddRange(target.image, 1, old.VwdtPos);
   out.Add(voiceChunks_);

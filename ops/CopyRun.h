@@ -50,7 +50,7 @@ class CopyRun {
 
   const Document& source_;
   const Document& target_;
-  Status refusal_ = Status::Ok();  // what every copy gives (a damaged file), if anything
+  Status refusal_ = Status::Ok();           // what every copy gives (a damaged file), if anything
   const HeaderList* sourceList_ = nullptr;  // known, or one of these
   const HeaderList* targetList_ = nullptr;
   std::optional<HeaderList> ownSource_, ownTarget_;

@@ -54,8 +54,7 @@ std::optional<TableRefusal> CopyRefusalByTables(const Document& source, std::spa
 }
 
 std::optional<TableRefusal> CopyRefusalByTables(const CopySource& from, std::span<const std::size_t> numbers,
-                                                const Document& target, const HeaderList& targetList,
-                                                CopySums* sums) {
+                                                const Document& target, const HeaderList& targetList, CopySums* sums) {
   // Every block found: the least the copies can grow, so the first refusal met is one the
   // wave data cannot lift, unless a copy before it grows past 4 GiB by its blocks; which it
   // cannot when it does not with every block appended.

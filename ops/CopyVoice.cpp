@@ -21,7 +21,8 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   }
   const HeaderList list = BuildHeaderList(target.image, target.index);
   CopyPlan plan;
-  if (Status planned = PlanCopy(CopySource(source), n, CopyTarget::Of(target, list), plan); !planned.ok()) return planned;
+  if (Status planned = PlanCopy(CopySource(source), n, CopyTarget::Of(target, list), plan); !planned.ok())
+    return planned;
   const EntryWaves& waves = plan.waves;
 
   // One rebuild: the voice chunk in front of VWDT, the blocks behind the VWDT data, the
@@ -44,7 +45,8 @@ Status CopyVoice(const Document& source, std::size_t n, Document& target) {
   index.VoicePos.push_back(old.VwdtPos);
   index.VoiceSize.push_back(source.index.VoiceSize[n - 1]);
   index.VwdtPos = old.VwdtPos + plan.voiceChunk.size();
-  index.VprmPos = old.VprmPos + plan.voiceChunk.size() + static_cast<Pos>(PaddedSize(vwdtSize) - PaddedSize(old.VwdtSize));
+  index.VprmPos =
+      old.VprmPos + plan.voiceChunk.size() + static_cast<Pos>(PaddedSize(vwdtSize) - PaddedSize(old.VwdtSize));
   out.BuildInto(target.image);
   const std::uint32_t entrySize = static_cast<std::uint32_t>(plan.entry.size());
   RecordAppendedEntries(target.image, index, std::span(&entrySize, 1));

@@ -73,7 +73,8 @@ void CutBlocks(const FileImage& image, const FileIndex& index, const HeaderList&
     plan.dataGoneBelow[i] = plan.removedData;
     if (!plan.removal.blockGoes[i]) continue;
     const std::uint64_t end = i + 1 < blockCount ? list.blocks[i + 1] : index.VwdtSize;
-    AddCut(plan.cuts, index.VwdtData() + static_cast<Pos>(list.blocks[i]), static_cast<std::size_t>(end - list.blocks[i]));
+    AddCut(plan.cuts, index.VwdtData() + static_cast<Pos>(list.blocks[i]),
+           static_cast<std::size_t>(end - list.blocks[i]));
     plan.removedData += end - list.blocks[i];
   }
   plan.newVwdtSize = static_cast<std::uint32_t>(index.VwdtSize - plan.removedData);
@@ -161,7 +162,8 @@ void WriteBlockAddresses(const EntryRemovalPlan& plan, const HeaderList& list, F
     const std::int64_t first = static_cast<std::int64_t>((r.address[0] - plan.dataGoneBelow[r.block[0]]) / 2);
     image.Write32(header + kHeaderBlock1, first);
     if (r.blockCount == 2) {
-      image.Write32(header + kHeaderBlock2, static_cast<std::int64_t>((r.address[1] - plan.dataGoneBelow[r.block[1]]) / 2));
+      image.Write32(header + kHeaderBlock2,
+                    static_cast<std::int64_t>((r.address[1] - plan.dataGoneBelow[r.block[1]]) / 2));
     } else if (image.Read32(header + kHeaderBlock2) != 0) {
       image.Write32(header + kHeaderBlock2, first);
     }

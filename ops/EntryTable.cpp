@@ -24,7 +24,8 @@ void RecordAppendedEntries(FileImage& image, FileIndex& index, std::span<const s
     index.VprmEntrySize.push_back(size);
     offset += size;
   }
-  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) image.Write32(index.EntrySlot(i), index.VprmEntryOffset[i - 1]);
+  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i)
+    image.Write32(index.EntrySlot(i), index.VprmEntryOffset[i - 1]);
   const std::uint32_t growth = offset - index.VprmEntriesEnd;
   index.VprmSize += growth;
   index.VprmEntriesEnd += growth;

@@ -97,7 +97,8 @@ std::optional<std::size_t> EqualBlocks::Matching(BlockLookup& lookup) const {
   return std::nullopt;
 }
 
-std::optional<std::uint32_t> SharedEqualBlocks::Among(std::uint32_t from, std::uint32_t until, BlockLookup& lookup) const {
+std::optional<std::uint32_t> SharedEqualBlocks::Among(std::uint32_t from, std::uint32_t until,
+                                                      BlockLookup& lookup) const {
   for (std::uint32_t c = from; c != until; c = nodes_[c].next) {
     const Node& node = nodes_[c];
     if (lookup.Equals(node.first, node.start, node.fingerprint)) return c;

@@ -132,7 +132,8 @@ namespace {
 
 // The shift of wave v's links from the links themselves (see RelinkWaves), or none when the
 // wave has one header; `asksFallback` set when they give none of their own.
-std::optional<std::int64_t> OwnShift(const FileImage& image, const WaveSection& s, std::uint32_t v, bool& asksFallback) {
+std::optional<std::int64_t> OwnShift(const FileImage& image, const WaveSection& s, std::uint32_t v,
+                                     bool& asksFallback) {
   asksFallback = false;
   const std::uint32_t a = image.Read16(s.WaveRecord(v));
   const std::uint32_t z = image.Read16(s.WaveRecord(v) + 2);

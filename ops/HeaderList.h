@@ -15,8 +15,8 @@ namespace quorvan {
 // 32 bits hold every offset, address and length (chunk sizes are 32-bit), and keep the
 // record at 32 bytes: a large file has tens of thousands.
 struct HeaderRecord {
-  std::uint32_t offset = 0;  // from the WaveSection start, as the HeaderTable holds it
-  Byte blockCount = 1;       // 1 or 2
+  std::uint32_t offset = 0;           // from the WaveSection start, as the HeaderTable holds it
+  Byte blockCount = 1;                // 1 or 2
   std::uint32_t address[2] = {0, 0};  // byte addresses in the VWDT data (BlockAddress x 2)
   std::uint32_t length[2] = {0, 0};   // byte lengths
   std::uint32_t block[2] = {0, 0};    // where each address stands in HeaderList::blocks

@@ -19,8 +19,8 @@ namespace {
 // text; without the name when there is no voice n.
 Status NamedRefusal(const Document& doc, std::size_t n, const Status& refusal) {
   if (n >= 1 && n <= doc.index.VoiceCount()) {
-    return Status::Fail(
-        Said(MessageId::VoiceNamed, {Number(n), Text(EscapedNameUtf8(VoiceName(doc.image, doc.index, n))), refusal.said()}));
+    return Status::Fail(Said(MessageId::VoiceNamed,
+                             {Number(n), Text(EscapedNameUtf8(VoiceName(doc.image, doc.index, n))), refusal.said()}));
   }
   return Status::Fail(Said(MessageId::VoiceNumbered, {Number(n), refusal.said()}));
 }
@@ -78,7 +78,8 @@ Status DeleteVoices(Document& doc, std::span<const std::size_t> numbers, const V
   // The one pass has no steps between voices: the voices are told up front, while a cancel
   // still changes nothing.
   for (std::size_t i = 0; i < highestFirst.size(); ++i) {
-    if (Cancelled(progress, i, highestFirst.size())) return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
+    if (Cancelled(progress, i, highestFirst.size()))
+      return Status::Fail(StatusCode::Cancelled, Said(MessageId::Cancelled));
   }
   if (DeleteVoicesAtOnce(doc, highestFirst)) return Status::Ok();
   return ForEachVoice(doc, doc, highestFirst, {}, oneByOne);

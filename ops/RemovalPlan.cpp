@@ -25,7 +25,8 @@ CodesTally::CodesTally(const FileImage& image, const FileIndex& index) {
   for (std::size_t n = 1; n <= index.VoiceCount(); ++n) voices_.push_back(Key(VoiceBankCodes(image, index, n)));
   std::sort(voices_.begin(), voices_.end());
   entries_.reserve(index.VprmEntryCount());
-  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i) entries_.emplace_back(Key(EntryBankCodes(image, index, i)), i);
+  for (std::size_t i = 1; i <= index.VprmEntryCount(); ++i)
+    entries_.emplace_back(Key(EntryBankCodes(image, index, i)), i);
   std::sort(entries_.begin(), entries_.end());
 }
 

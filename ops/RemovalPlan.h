@@ -37,7 +37,7 @@ class CodesTally {
   std::size_t EntryOf(std::uint32_t key) const;
 
  private:
-  std::vector<std::uint32_t> voices_;                          // every voice's codes, sorted
+  std::vector<std::uint32_t> voices_;                           // every voice's codes, sorted
   std::vector<std::pair<std::uint32_t, std::size_t>> entries_;  // (codes, entry), sorted
 };
 
@@ -103,13 +103,13 @@ class RemovalPlanner {
   HeaderList list_;
   std::uint32_t vwdtSize_;
   std::uint32_t vprmSize_;
-  std::size_t vprmFillPresent_;  // the VPRM fill bytes the image holds (the file may end early)
-  std::vector<Ref> refs_;                 // entry after entry
-  std::vector<std::size_t> entryRefs_;    // entry i's refs start at entryRefs_[i - 1]; one more at the end
+  std::size_t vprmFillPresent_;         // the VPRM fill bytes the image holds (the file may end early)
+  std::vector<Ref> refs_;               // entry after entry
+  std::vector<std::size_t> entryRefs_;  // entry i's refs start at entryRefs_[i - 1]; one more at the end
   std::vector<std::uint32_t> firstHeader_, lastHeader_;  // per wave
-  std::vector<std::uint32_t> playedBy_;   // per wave: how many entries play it
-  std::vector<std::uint32_t> baseUses_;   // per block: uses by headers of played waves
-  WaveRemoval base_;                      // the waves no entry plays, and blocks only they use
+  std::vector<std::uint32_t> playedBy_;                  // per wave: how many entries play it
+  std::vector<std::uint32_t> baseUses_;                  // per block: uses by headers of played waves
+  WaveRemoval base_;                                     // the waves no entry plays, and blocks only they use
 };
 
 }  // namespace quorvan

@@ -18,8 +18,8 @@ namespace quorvan {
 Status RenameVoice(Document& doc, std::size_t n, std::string_view answer, bool& changed);
 
 // Moves voice `from` to place `to` (both from 1): the voices between the two places shift
-// by one towards `from`, and the file's voice chunks follow the new order. `from` equal to `to` changes nothing. Refused when either is not a
-// voice of the file.
+// by one towards `from`, and the file's voice chunks follow the new order. `from` equal to `to` changes nothing.
+// Refused when either is not a voice of the file.
 Status MoveVoice(Document& doc, std::size_t from, std::size_t to);
 
 // Moves the voices `numbers` (from 1, rising) as one block, in their order, in front of voice

@@ -23,8 +23,10 @@ std::size_t VoiceSpan(const FileIndex& index, std::size_t n) {
 
 // The refusal that copying from `source` into `target` gives for every voice, or none.
 std::optional<Message> CopyRefusal(const Document& source, const Document& target) {
-  if (auto damage = StructureDamage(source.image, source.index)) return Said(MessageId::SourceFile, {std::move(*damage)});
-  if (auto damage = StructureDamage(target.image, target.index)) return Said(MessageId::TargetFile, {std::move(*damage)});
+  if (auto damage = StructureDamage(source.image, source.index))
+    return Said(MessageId::SourceFile, {std::move(*damage)});
+  if (auto damage = StructureDamage(target.image, target.index))
+    return Said(MessageId::TargetFile, {std::move(*damage)});
   return std::nullopt;
 }
 
@@ -159,7 +161,8 @@ std::vector<Added> AddedSizes::PerVoice() const {
   CopyPlan plan;
   for (std::size_t n = 1; n <= voices; ++n) {
     const Status s = PlanCopy(from, n, into, plan);
-    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n} : Added{std::nullopt, s.said(), n});
+    out.push_back(s.ok() ? Added{static_cast<std::size_t>(plan.Growth(into)), {}, n}
+                         : Added{std::nullopt, s.said(), n});
   }
   return out;
 }

@@ -82,9 +82,9 @@ struct Added {
 // The added figures of copies from one document into another: per voice, and for any
 // selection. For selections both must be read whole. PerVoice takes wave data left in
 // either file from there, reading only the blocks of a length that both files have (a file
-// that cannot supply them refuses every copy). Keeps references to both documents, which must not change while this lives;
-// the header lists of both are read once, here, and the target's blocks indexed once, at
-// the first selection figure.
+// that cannot supply them refuses every copy). Keeps references to both documents, which must not change while this
+// lives; the header lists of both are read once, here, and the target's blocks indexed once, at the first selection
+// figure.
 class AddedSizes {
  public:
   AddedSizes(const Document& source, const Document& target);
@@ -122,8 +122,8 @@ class AddedSizes {
  private:
   const Document& source_;
   const Document& target_;
-  std::optional<Message> refusal_;  // what every copy between the two files gives, if anything
-  std::optional<HeaderList> ownSource_, ownTarget_;    // when not taken over
+  std::optional<Message> refusal_;                   // what every copy between the two files gives, if anything
+  std::optional<HeaderList> ownSource_, ownTarget_;  // when not taken over
   const HeaderList* sourceList_ = nullptr;
   const HeaderList* targetList_ = nullptr;
   // What every selection's figure starts from, made at the first: the target's blocks of

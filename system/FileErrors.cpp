@@ -12,9 +12,12 @@ class FileCategory final : public std::error_category {
   const char* name() const noexcept override { return "file"; }
   std::string message(int reason) const override {
     switch (reason) {
-      case kNotRegular: return "Not a regular file";
-      case kLinkToNoFile: return "A link to no file";
-      default: return "The file changed on disk since it was read";
+      case kNotRegular:
+        return "Not a regular file";
+      case kLinkToNoFile:
+        return "A link to no file";
+      default:
+        return "The file changed on disk since it was read";
     }
   }
 };

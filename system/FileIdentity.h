@@ -8,9 +8,9 @@ namespace quorvan {
 
 struct FileIdentity {
   std::uint64_t device = 0;
-  std::uint64_t file = 0;      // inode on POSIX, file index on Windows
+  std::uint64_t file = 0;  // inode on POSIX, file index on Windows
   std::uint64_t size = 0;
-  std::int64_t modified = 0;   // the last write time in the system's own ticks
+  std::int64_t modified = 0;  // the last write time in the system's own ticks
 
   bool SameFile(const FileIdentity& other) const { return device == other.device && file == other.file; }
   bool operator==(const FileIdentity&) const = default;

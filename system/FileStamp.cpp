@@ -15,7 +15,8 @@ std::error_code LongPathStampOf(const std::filesystem::path& file, FileStamp& st
   if (const std::error_code ec = IdentityOf(file, identity)) return ec;
   const std::chrono::sys_time<std::chrono::nanoseconds> written{std::chrono::nanoseconds(identity.modified)};
   const auto ticks = std::chrono::file_clock::from_sys(written).time_since_epoch();
-  stamp = {identity.size, static_cast<std::int64_t>(std::chrono::duration_cast<std::filesystem::file_time_type::duration>(ticks).count())};
+  stamp = {identity.size, static_cast<std::int64_t>(
+                              std::chrono::duration_cast<std::filesystem::file_time_type::duration>(ticks).count())};
   return {};
 }
 

@@ -26,7 +26,7 @@ std::string Joined(const std::string& relative, const std::string& name) {
 
 // A folder on the way down from the walked one.
 struct Frame {
-  int fd = -1;                       // open while it is the folder being walked
+  int fd = -1;  // open while it is the folder being walked
   dev_t device = 0;
   ino_t inode = 0;
   std::string relative;              // "" for the walked folder itself
@@ -106,10 +106,12 @@ class Walker {
     parent.fd = ::openat(done.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::close(done.fd);
     struct stat st {};
-    if (parent.fd >= 0 && ::fstat(parent.fd, &st) == 0 && st.st_dev == parent.device && st.st_ino == parent.inode) return;
+    if (parent.fd >= 0 && ::fstat(parent.fd, &st) == 0 && st.st_dev == parent.device && st.st_ino == parent.inode)
+      return;
     for (Frame& frame : stack_) {
       for (const std::string& name : frame.folders) {
-        walk_.problems.push_back({Joined(frame.relative, name), "cannot be read: its folder was moved during the scan.", true});
+        walk_.problems.push_back(
+            {Joined(frame.relative, name), "cannot be read: its folder was moved during the scan.", true});
       }
       if (frame.fd >= 0) ::close(frame.fd);
     }
@@ -146,8 +148,8 @@ class Walker {
       } else if (takes_(name)) {
         // A link to a file is followed; one that loops or dangles names no file and is passed.
         struct stat st {};
-        const bool file = type == DT_REG || (type == DT_LNK && ::fstatat(frame.fd, name.c_str(), &st, 0) == 0 &&
-                                             S_ISREG(st.st_mode));
+        const bool file =
+            type == DT_REG || (type == DT_LNK && ::fstatat(frame.fd, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode));
         if (file) {
           WalkedFile found;
           found.relative = Joined(frame.relative, name);

@@ -53,7 +53,8 @@ struct FindHandle {
   }
 };
 
-void Enter(const fs::path& root, const fs::path& dir, FileNameRule takes, std::vector<fs::path>& folders, FolderWalk& walk) {
+void Enter(const fs::path& root, const fs::path& dir, FileNameRule takes, std::vector<fs::path>& folders,
+           FolderWalk& walk) {
   const auto fail = [&](DWORD error) {
     if (dir == root) {
       walk.folderError = Reason(error);
@@ -63,8 +64,8 @@ void Enter(const fs::path& root, const fs::path& dir, FileNameRule takes, std::v
   };
   WIN32_FIND_DATAW found{};
   const std::wstring pattern = dir.native() + (dir.native().ends_with(L'\\') ? L"*" : L"\\*");  // "tree\" too
-  const FindHandle find{::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH)};
+  const FindHandle find{::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                           FIND_FIRST_EX_LARGE_FETCH)};
   if (find.handle == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) fail(error);  // a drive's root with nothing on it has no entries

@@ -5,7 +5,9 @@
 
 namespace quorvan {
 
-void* AllocatePages(std::size_t n) noexcept { return ::VirtualAlloc(nullptr, n, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
+void* AllocatePages(std::size_t n) noexcept {
+  return ::VirtualAlloc(nullptr, n, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
 
 void FreePages(void* p, std::size_t) noexcept { ::VirtualFree(p, 0, MEM_RELEASE); }
 

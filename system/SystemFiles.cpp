@@ -40,7 +40,9 @@ std::string placeNames[kMappedPlaces];  // what `name` points into, set while ho
 std::atomic<std::size_t> placeCount{0};
 std::size_t pageSize = 4096;
 
-std::int64_t WrittenAt(const struct stat& st) { return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec; }
+std::int64_t WrittenAt(const struct stat& st) {
+  return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+}
 
 void WriteError(const char* text, std::size_t length) {
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, length);
@@ -77,7 +79,8 @@ void OnBusError(int signal, siginfo_t* info, void*) {
     const bool changed = PlaceChanged(place);
     if (changed && place.readsZeros.load()) {
       void* page = reinterpret_cast<void*>(at & ~(std::uintptr_t{pageSize} - 1));
-      if (::mmap(page, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0) == page) return;
+      if (::mmap(page, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0) == page)
+        return;
     }
     EndRun(place, changed);
   }
@@ -226,7 +229,8 @@ int SeekTo(std::FILE* stream, std::uint64_t offset) { return ::fseeko(stream, st
 
 bool MapFileOver(std::FILE* stream, std::size_t size, void* storage, std::string_view name, CutShort cutShort) {
   if (stream == nullptr || size == 0 || !Watch(storage, size, ::fileno(stream), name, cutShort)) return false;
-  if (::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, ::fileno(stream), 0) == storage) return true;
+  if (::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, ::fileno(stream), 0) == storage)
+    return true;
   // A failed fixed mapping may have taken the pages away: fresh zero ones go back.
   ::mmap(storage, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);
   return false;

@@ -28,8 +28,9 @@ FileIdentity IdentityOfInformation(const BY_HANDLE_FILE_INFORMATION& info) {
 // is_a_directory; the handle is closed then.
 HANDLE OpenFile(const std::filesystem::path& path, DWORD access, BY_HANDLE_FILE_INFORMATION& info,
                 std::error_code& error) {
-  const HANDLE file = ::CreateFileW(LongPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE file =
+      ::CreateFileW(LongPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     error = LastError();
     return file;

@@ -35,7 +35,8 @@ FilePrints ReadFilePrints(const std::filesystem::path& file) {
   if (read.ok() && !doc.image.Unread().empty()) read = ReadYepFile(file, WaveData::Read, doc);
   FilePrints prints = read.ok() ? VoicePrints(doc) : FilePrints{{}, read.message(), {}};
   FileStamp now;
-  const bool changed = (read.ok() && ReadFileIntact(doc)) || (!prints.reason.empty() && !StampOf(file, now) && now != stamp);
+  const bool changed =
+      (read.ok() && ReadFileIntact(doc)) || (!prints.reason.empty() && !StampOf(file, now) && now != stamp);
   if (changed) prints = {{}, CannotBeRead(BackingFileChanged()), {}};
   prints.stamp = stamp;
   return prints;

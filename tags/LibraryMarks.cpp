@@ -4,7 +4,8 @@
 
 namespace quorvan {
 
-LibraryMarks::LibraryMarks(MarksOfSounds marks, KeptPrintsOfFiles prints) : marks_(std::move(marks)), prints_(std::move(prints)) {
+LibraryMarks::LibraryMarks(MarksOfSounds marks, KeptPrintsOfFiles prints)
+    : marks_(std::move(marks)), prints_(std::move(prints)) {
   Index();
 }
 

@@ -20,7 +20,8 @@ class Reader {
     throw std::invalid_argument(what + " at byte " + std::to_string(at_));
   }
   void Space() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) ++at_;
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+      ++at_;
   }
   bool Take(char c) {
     Space();
@@ -52,14 +53,31 @@ class Reader {
       }
       if (at_ >= text_.size()) Fail("a string is not closed");
       switch (const char e = text_[at_++]) {
-        case '"': case '\\': case '/': out.push_back(e); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case 'u': AppendUtf8(out, CodePoint()); break;
-        default: Fail("an unknown escape in a string");
+        case '"':
+        case '\\':
+        case '/':
+          out.push_back(e);
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'u':
+          AppendUtf8(out, CodePoint());
+          break;
+        default:
+          Fail("an unknown escape in a string");
       }
     }
     if (!IsWellFormedUtf8(out)) Fail("a string that is not UTF-8");
@@ -87,7 +105,9 @@ class Reader {
       Expect(close);
     } else {
       const std::size_t from = at_;
-      while (at_ < text_.size() && std::string_view("+-.0123456789eEtruefalsn").find(text_[at_]) != std::string_view::npos) ++at_;
+      while (at_ < text_.size() &&
+             std::string_view("+-.0123456789eEtruefalsn").find(text_[at_]) != std::string_view::npos)
+        ++at_;
       if (at_ == from) Fail("a value expected");
     }
   }
@@ -98,7 +118,10 @@ class Reader {
     unsigned value = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = text_[at_++];
-      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
       if (digit < 0) Fail("a \\u escape with a character that is no hex digit");
       value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -156,7 +179,8 @@ std::pair<SoundFingerprint, SoundMarks> ReadSound(Reader& in) {
 std::string MarksJson(const MarksOfSounds& marks) {
   std::vector<const MarksOfSounds::value_type*> sounds;
   for (const auto& entry : marks) sounds.push_back(&entry);
-  std::sort(sounds.begin(), sounds.end(), [](const auto* a, const auto* b) { return PrintHex(a->first) < PrintHex(b->first); });
+  std::sort(sounds.begin(), sounds.end(),
+            [](const auto* a, const auto* b) { return PrintHex(a->first) < PrintHex(b->first); });
   std::string out = "{\"sounds\":[";
   for (std::size_t i = 0; i < sounds.size(); ++i) {
     out += i == 0 ? "\n" : ",\n";

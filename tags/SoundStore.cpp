@@ -76,7 +76,8 @@ std::string Reason(const SqliteError& e) {
 
 }  // namespace
 
-SoundStore::SoundStore(const std::filesystem::path& file, std::vector<std::string>& notices, const StoreOptions& options)
+SoundStore::SoundStore(const std::filesystem::path& file, std::vector<std::string>& notices,
+                       const StoreOptions& options)
     : file_(file), options_(options) {
   Open(notices);
 }
@@ -176,11 +177,15 @@ void SoundStore::MoveAside(const std::string& why, std::vector<std::string>& not
   const std::string stamp = LocalTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
   std::filesystem::path aside = WithSuffix(file_, ".damaged-" + stamp);
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = WithSuffix(file_, ".damaged-" + stamp + "-" + std::to_string(n));
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+    aside = WithSuffix(file_, ".damaged-" + stamp + "-" + std::to_string(n));
   std::filesystem::rename(file_, aside, ec);
-  if (ec) throw StoreError(Utf8Text(file_) + ": the store of tags is damaged and cannot be moved aside: " + ec.message() + ".");
+  if (ec)
+    throw StoreError(Utf8Text(file_) + ": the store of tags is damaged and cannot be moved aside: " + ec.message() +
+                     ".");
   // Its log goes with it; the shared-memory index is made anew.
-  if (std::filesystem::exists(WithSuffix(file_, "-wal"), ec)) std::filesystem::rename(WithSuffix(file_, "-wal"), WithSuffix(aside, "-wal"), ec);
+  if (std::filesystem::exists(WithSuffix(file_, "-wal"), ec))
+    std::filesystem::rename(WithSuffix(file_, "-wal"), WithSuffix(aside, "-wal"), ec);
   std::filesystem::remove(WithSuffix(file_, "-shm"), ec);
   notices.push_back(Utf8Text(file_) + ": the store of tags was damaged (" + why + "); it was moved aside as " +
                     Utf8Text(aside.filename()) + " and a new one started.");
@@ -188,7 +193,8 @@ void SoundStore::MoveAside(const std::string& why, std::vector<std::string>& not
 
 void SoundStore::Refuse(const SqliteError& e, const char* what) {
   std::string message = Utf8Text(file_) + ": " + what + ": " + Reason(e) + ".";
-  if (e.Damaged() && !options_.readOnly) {  // found in use: moved aside now, so that the next edit goes to a sound store
+  if (e.Damaged() &&
+      !options_.readOnly) {  // found in use: moved aside now, so that the next edit goes to a sound store
     std::vector<std::string> notices;
     try {
       MoveAside(e.what(), notices);
@@ -203,14 +209,16 @@ void SoundStore::Refuse(const SqliteError& e, const char* what) {
 
 void SoundStore::RequireWritable() const {
   if (options_.readOnly) throw StoreError(Utf8Text(file_) + ": " + kNotChanged + ": the store is read-only.");
-  if (version_ > kSchemaVersion) throw StoreError(Utf8Text(file_) + ": " + kNotChanged + ": the store was made by a newer Quorvan.");
+  if (version_ > kSchemaVersion)
+    throw StoreError(Utf8Text(file_) + ": " + kNotChanged + ": the store was made by a newer Quorvan.");
 }
 
 namespace {
 
 void RequireTags(std::span<const std::string> tags) {
   for (const std::string& tag : tags) {
-    if (const std::string refusal = TagRefusal(tag); !refusal.empty()) throw StoreError("\"" + tag + "\": " + refusal + ".");
+    if (const std::string refusal = TagRefusal(tag); !refusal.empty())
+      throw StoreError("\"" + tag + "\": " + refusal + ".");
   }
 }
 
@@ -242,7 +250,8 @@ void SoundStore::EditTags(std::span<const SoundFingerprint> sounds, std::span<co
     }
     if (!remove.empty()) {
       Statement unlink(*db_, "DELETE FROM sound_tag WHERE sound = ?1 AND folded = ?2");
-      Statement unused(*db_, "DELETE FROM tag_name WHERE folded = ?1 AND NOT EXISTS (SELECT 1 FROM sound_tag WHERE folded = ?1)");
+      Statement unused(
+          *db_, "DELETE FROM tag_name WHERE folded = ?1 AND NOT EXISTS (SELECT 1 FROM sound_tag WHERE folded = ?1)");
       for (const std::string& tag : remove) {
         const std::string folded = FoldedTag(tag);
         for (const SoundFingerprint& sound : sounds) unlink.Bind(1, KeyOf(sound)).Bind(2, folded).Run();
@@ -257,14 +266,18 @@ void SoundStore::EditTags(std::span<const SoundFingerprint> sounds, std::span<co
 
 void SoundStore::SetNote(const SoundFingerprint& sound, std::string_view note) {
   RequireWritable();
-  if (const std::string refusal = NoteRefusal(note); !refusal.empty()) throw StoreError("The note was refused: " + refusal + ".");
+  if (const std::string refusal = NoteRefusal(note); !refusal.empty())
+    throw StoreError("The note was refused: " + refusal + ".");
   try {
     WriteTransaction t(*db_);
     WriteKeptPrints();
     if (note.empty()) {
       Statement(*db_, "DELETE FROM sound_note WHERE sound = ?1").Bind(1, KeyOf(sound)).Run();
     } else {
-      Statement(*db_, "INSERT OR REPLACE INTO sound_note(sound, note) VALUES(?1, ?2)").Bind(1, KeyOf(sound)).Bind(2, note).Run();
+      Statement(*db_, "INSERT OR REPLACE INTO sound_note(sound, note) VALUES(?1, ?2)")
+          .Bind(1, KeyOf(sound))
+          .Bind(2, note)
+          .Run();
     }
     t.Commit();
   } catch (const SqliteError& e) {
@@ -276,7 +289,8 @@ void SoundStore::Merge(const std::vector<std::pair<SoundFingerprint, SoundMarks>
   RequireWritable();
   for (const auto& [print, marks] : sounds) {
     RequireTags(marks.tags);
-    if (const std::string refusal = NoteRefusal(marks.note); !refusal.empty()) throw StoreError("A note was refused: " + refusal + ".");
+    if (const std::string refusal = NoteRefusal(marks.note); !refusal.empty())
+      throw StoreError("A note was refused: " + refusal + ".");
   }
   try {
     WriteTransaction t(*db_);
@@ -314,7 +328,11 @@ void SoundStore::WriteKeptPrints() {
       const SoundKey key = print ? KeyOf(*print) : SoundKey{};
       blob.insert(blob.end(), key.begin(), key.end());
     }
-    keep.Bind(1, path).Bind(2, static_cast<std::int64_t>(kept.stamp.size)).Bind(3, kept.stamp.modified).Bind(4, blob).Run();
+    keep.Bind(1, path)
+        .Bind(2, static_cast<std::int64_t>(kept.stamp.size))
+        .Bind(3, kept.stamp.modified)
+        .Bind(4, blob)
+        .Run();
   }
   toKeep_.clear();
 }
@@ -354,7 +372,8 @@ SoundMarks SoundStore::Marks(const SoundFingerprint& sound) {
   SoundMarks marks;
   try {
     const SoundKey key = KeyOf(sound);
-    Statement tags(*db_, "SELECT n.shown FROM sound_tag s JOIN tag_name n USING(folded) WHERE s.sound = ?1 ORDER BY s.folded");
+    Statement tags(
+        *db_, "SELECT n.shown FROM sound_tag s JOIN tag_name n USING(folded) WHERE s.sound = ?1 ORDER BY s.folded");
     tags.Bind(1, key);
     while (tags.Step()) marks.tags.emplace_back(tags.TextAt(0));
     Statement note(*db_, "SELECT note FROM sound_note WHERE sound = ?1");

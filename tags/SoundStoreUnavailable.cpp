@@ -10,7 +10,9 @@ class Database {};  // never made in this build
 
 namespace {
 
-[[noreturn]] void Unavailable() { throw StoreError("Tags are not available in this build of Quorvan (it has no SQLite)."); }
+[[noreturn]] void Unavailable() {
+  throw StoreError("Tags are not available in this build of Quorvan (it has no SQLite).");
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ SoundStore::SoundStore(const std::filesystem::path&, std::vector<std::string>&, 
 SoundStore::~SoundStore() = default;
 void SoundStore::AddTags(std::span<const SoundFingerprint>, std::span<const std::string>) { Unavailable(); }
 void SoundStore::RemoveTags(std::span<const SoundFingerprint>, std::span<const std::string>) { Unavailable(); }
-void SoundStore::EditTags(std::span<const SoundFingerprint>, std::span<const std::string>, std::span<const std::string>) {
+void SoundStore::EditTags(std::span<const SoundFingerprint>, std::span<const std::string>,
+                          std::span<const std::string>) {
   Unavailable();
 }
 void SoundStore::SetNote(const SoundFingerprint&, std::string_view) { Unavailable(); }

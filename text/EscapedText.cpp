@@ -17,10 +17,17 @@ void AppendHex(std::string& out, unsigned char byte) {
 // An ASCII byte: itself, or its escape when it is a control character or a backslash.
 void AppendAscii(std::string& out, char c) {
   switch (c) {
-    case '\t': out += "\\t"; return;
-    case '\n': out += "\\n"; return;
-    case '\\': out += "\\\\"; return;
-    default: break;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    default:
+      break;
   }
   const auto byte = static_cast<unsigned char>(c);
   if (byte < 0x20 || byte == 0x7F) {

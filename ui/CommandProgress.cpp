@@ -38,7 +38,7 @@ void CommandProgress::RestoreCursor() {
 bool CommandProgress::operator()(std::size_t done, std::size_t) {
   if (!dialog_ && started_.elapsed() >= kPaintEveryMs) MakeDialog();
   if (dialog_) dialog_->setValue(static_cast<int>(done));  // shows the dialog when the time has come
-  const bool busyBar = total_ == 0;  // its value never moves, so setValue paints nothing
+  const bool busyBar = total_ == 0;                        // its value never moves, so setValue paints nothing
   if (dialog_ && dialog_->isVisible() && !busyBar) {
     RestoreCursor();  // the pointer over the Cancel button is the ordinary one
   } else if (painted_.elapsed() >= kPaintEveryMs) {

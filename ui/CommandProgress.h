@@ -20,7 +20,8 @@ class CommandProgress {
  public:
   // Whether the dialog has a Cancel button. Without, it shows a busy bar for a `total` of 0.
   enum class Cancel { Button, None };
-  CommandProgress(QWidget* window, const QString& label, std::size_t total, int delayMs, Cancel cancel = Cancel::Button);
+  CommandProgress(QWidget* window, const QString& label, std::size_t total, int delayMs,
+                  Cancel cancel = Cancel::Button);
   ~CommandProgress();
   CommandProgress(const CommandProgress&) = delete;
   CommandProgress& operator=(const CommandProgress&) = delete;

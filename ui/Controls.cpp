@@ -92,9 +92,9 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
   // not (below the width some styles give every button), so that the window fits small screens.
   const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
   button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  button->setMinimumWidth(std::min(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(caption) + margin));
+  button->setMinimumWidth(
+      std::min(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(caption) + margin));
   return button;
 }
-
 
 }  // namespace quorvan::ui

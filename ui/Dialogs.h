@@ -25,19 +25,16 @@ class Dialogs {
   virtual ~Dialogs() = default;
 
   // A message box with an OK button. Line ends in `text` may be CR LF.
-  virtual void Message(QWidget* parent, const QString& text, MessageIcon icon,
-                       const QString& title = kAppTitle) = 0;
+  virtual void Message(QWidget* parent, const QString& text, MessageIcon icon, const QString& title = kAppTitle) = 0;
   // A Yes/No question; true for Yes. Enter gives `enter`; Escape and closing the box give No.
-  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
-                        Answer enter) = 0;
+  virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer enter) = 0;
   // Whether the unsaved changes to `name` (a file, or which pane's blank file) are saved:
   // Save, Discard or Cancel, asked with a warning icon in the platform's words. Enter saves;
   // Escape and closing the box cancel.
   virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& name, const QString& title) = 0;
   // The box for a voice's new name, proposing `proposed`; Cancel gives an empty answer. It
   // lets OK through only for a name that a voice can hold whole.
-  virtual QString VoiceName(QWidget* parent, const QString& prompt, const QString& title,
-                            const QString& proposed) = 0;
+  virtual QString VoiceName(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) = 0;
   // The open dialog: the chosen file name, or nothing when cancelled.
   virtual std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) = 0;
   // The save dialog, proposing `proposed`: the chosen name, or nothing when cancelled. It

@@ -38,8 +38,8 @@ std::optional<std::string> ChosenName(Dialogs& dialogs, QWidget* parent, const s
     name += extension;
   }
   if (std::filesystem::exists(Utf8Path(name), ec) &&
-      !dialogs.AskYesNo(parent, Quorvan::tr("A file with this name already exists.\r\nDo you want to overwrite it?"), title,
-                        MessageIcon::Warning, Answer::No)) {
+      !dialogs.AskYesNo(parent, Quorvan::tr("A file with this name already exists.\r\nDo you want to overwrite it?"),
+                        title, MessageIcon::Warning, Answer::No)) {
     return std::nullopt;
   }
   return name;
@@ -58,7 +58,8 @@ bool Quorvan::ExportSelection() {
   if (voices.empty()) return false;
   const Pane& pane = pane_[p];
   const QString title = tr("Export Selected Voices");
-  const std::optional<std::string> name = ChosenName(dialogs_, this, ExportName(pane.PanePath, "-selection.yep"), ".yep", title);
+  const std::optional<std::string> name =
+      ChosenName(dialogs_, this, ExportName(pane.PanePath, "-selection.yep"), ".yep", title);
   if (!name) return false;
   Document out;
   Status status = ExtractVoices(pane.doc, voices, ModelOf(pane.doc), out);
@@ -67,9 +68,9 @@ bool Quorvan::ExportSelection() {
     Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
-  statusBar()->showMessage(tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size()))
-                               .arg(PathText(PathFileName(*name))),
-                           kExportedMessageMs);
+  statusBar()->showMessage(
+      tr("%n voice(s) exported to %1", nullptr, static_cast<int>(voices.size())).arg(PathText(PathFileName(*name))),
+      kExportedMessageMs);
   return true;
 }
 
@@ -86,8 +87,8 @@ bool Quorvan::ExportVoiceList() {
   if (!name) return false;
   // The date of the file the list shows: its own while the pane holds it unchanged, else now.
   const QFileInfo file(Q(pane.PanePath));
-  const QDateTime date = pane.onDisk && !history_.Unsaved(p) && file.exists() ? file.lastModified()
-                                                                              : QDateTime::currentDateTime();
+  const QDateTime date =
+      pane.onDisk && !history_.Unsaved(p) && file.exists() ? file.lastModified() : QDateTime::currentDateTime();
   const VoicePageHeading heading{pane.FileName, ModelText(doc), doc.image.Length(),
                                  S(date.toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
   Status status = Status::Ok();
@@ -102,8 +103,7 @@ bool Quorvan::ExportVoiceList() {
     Refuse(NotSaved(*name, MessageText::Of(status.said())));
     return false;
   }
-  statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(PathFileName(*name))),
-                           kExportedMessageMs);
+  statusBar()->showMessage(tr("Voice list exported to %1").arg(PathText(PathFileName(*name))), kExportedMessageMs);
   return true;
 }
 

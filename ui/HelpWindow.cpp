@@ -36,7 +36,6 @@ QString HelpPage() {
   return {};
 }
 
-
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {

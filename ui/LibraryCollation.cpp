@@ -49,15 +49,19 @@ TextOrder LibraryCollation::For(const std::vector<LibraryFile>& files, LibraryCo
         std::vector<Key>& keys = names_.emplace_back();
         for (const LibraryVoice& voice : files[f].voices) keys.push_back(KeyOf(NameText(voice.name)));
       }
-      return [this](const VoiceRef& a, const VoiceRef& b) { return Compare(names_[a.file][a.voice], names_[b.file][b.voice]); };
-    case LibraryColumn::Model: return keyed(models_, [](const LibraryFile& f) { return NameText(f.model); });
+      return [this](const VoiceRef& a, const VoiceRef& b) {
+        return Compare(names_[a.file][a.voice], names_[b.file][b.voice]);
+      };
+    case LibraryColumn::Model:
+      return keyed(models_, [](const LibraryFile& f) { return NameText(f.model); });
     case LibraryColumn::FileName:
       return keyed(fileNames_, [](const LibraryFile& f) { return PathText(std::string(FileNamePart(f.relative))); });
     case LibraryColumn::Folder:
       return keyed(folders_, [](const LibraryFile& f) { return PathText(std::string(FolderPart(f.relative))); });
     case LibraryColumn::Codes:
     case LibraryColumn::Freed:
-    case LibraryColumn::SameSound: break;
+    case LibraryColumn::SameSound:
+      break;
   }
   return {};
 }

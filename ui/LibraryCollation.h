@@ -36,7 +36,7 @@ class LibraryCollation {
   int Compare(const Key& a, const Key& b) const;
 
   QCollator collator_;
-  bool numeric_;  // the collation orders numbers by value
+  bool numeric_;                         // the collation orders numbers by value
   std::vector<std::vector<Key>> names_;  // per file, per voice
   std::vector<Key> models_, fileNames_, folders_;
 };

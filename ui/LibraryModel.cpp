@@ -53,18 +53,26 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     return tr("%1 bytes").arg(SizeTexts::Grouped(voice.freed));
   }
   if (role == Qt::ToolTipRole && column == LibraryColumn::SameSound && voice.others > 0) {
-    return voice.others == 1 ? tr("1 other voice sounds the same") : tr("%Ln other voices sound the same", nullptr, static_cast<int>(voice.others));
+    return voice.others == 1 ? tr("1 other voice sounds the same")
+                             : tr("%Ln other voices sound the same", nullptr, static_cast<int>(voice.others));
   }
   if (role == Qt::ToolTipRole && marks && !marks->note.empty()) return Q(marks->note);
   if (role != Qt::DisplayRole) return {};
   switch (static_cast<LibraryColumn>(index.column())) {
-    case LibraryColumn::Name: return NameText(voice.name);
-    case LibraryColumn::Codes: return Q(voice.codes);
-    case LibraryColumn::Model: return NameText(file.model);
-    case LibraryColumn::Freed: return SizeTexts::Short(voice.freed);
-    case LibraryColumn::FileName: return PathText(std::string(FileNamePart(file.relative)));
-    case LibraryColumn::Folder: return PathText(std::string(FolderPart(file.relative)));
-    case LibraryColumn::SameSound: return voice.others > 0 ? QStringLiteral("%L1").arg(voice.others) : QString();
+    case LibraryColumn::Name:
+      return NameText(voice.name);
+    case LibraryColumn::Codes:
+      return Q(voice.codes);
+    case LibraryColumn::Model:
+      return NameText(file.model);
+    case LibraryColumn::Freed:
+      return SizeTexts::Short(voice.freed);
+    case LibraryColumn::FileName:
+      return PathText(std::string(FileNamePart(file.relative)));
+    case LibraryColumn::Folder:
+      return PathText(std::string(FolderPart(file.relative)));
+    case LibraryColumn::SameSound:
+      return voice.others > 0 ? QStringLiteral("%L1").arg(voice.others) : QString();
   }
   return {};
 }
@@ -75,10 +83,9 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
   if (role != Qt::DisplayRole) return {};
   if (section == kStarColumn) return QStringLiteral("\u2605");
   if (section == kTagsColumn) return tr("Tags");
-  static const char* const kTitles[kLibraryColumns] = {QT_TR_NOOP("Voice name"), QT_TR_NOOP("MSB-LSB-PC"),
-                                                       QT_TR_NOOP("Model"),      QT_TR_NOOP("Freed"),
-                                                       QT_TR_NOOP("File name"),  QT_TR_NOOP("Folder"),
-                                                       QT_TR_NOOP("Same sound")};
+  static const char* const kTitles[kLibraryColumns] = {
+      QT_TR_NOOP("Voice name"), QT_TR_NOOP("MSB-LSB-PC"), QT_TR_NOOP("Model"),     QT_TR_NOOP("Freed"),
+      QT_TR_NOOP("File name"),  QT_TR_NOOP("Folder"),     QT_TR_NOOP("Same sound")};
   return section >= 0 && section < kLibraryColumns ? tr(kTitles[section]) : QVariant();
 }
 
@@ -176,7 +183,8 @@ void LibraryModel::ReplaceFile(LibraryFile now) {
 }
 
 void LibraryModel::RemoveFile(const std::string& relative) {
-  const auto at = std::find_if(files_.begin(), files_.end(), [&](const LibraryFile& f) { return f.relative == relative; });
+  const auto at =
+      std::find_if(files_.begin(), files_.end(), [&](const LibraryFile& f) { return f.relative == relative; });
   if (at == files_.end()) return;
   const auto gone = static_cast<std::uint32_t>(at - files_.begin());
   beginResetModel();
@@ -223,7 +231,8 @@ void LibraryModel::Reorder() {
     const bool star = sortColumn_ == kStarColumn, descending = sortOrder_ == Qt::DescendingOrder;
     std::vector<std::pair<std::string, VoiceRef>> keyed;
     keyed.reserve(ordered_.size());
-    for (const VoiceRef& r : ordered_) keyed.emplace_back(star ? (Favourite(MarksOf(r)) ? "*" : "") : TagsText(MarksOf(r)), r);
+    for (const VoiceRef& r : ordered_)
+      keyed.emplace_back(star ? (Favourite(MarksOf(r)) ? "*" : "") : TagsText(MarksOf(r)), r);
     std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
       if (a.first.empty() != b.first.empty()) return b.first.empty();
       return descending ? b.first < a.first : a.first < b.first;
@@ -327,7 +336,8 @@ void LibraryModel::Remark() {
   std::unordered_map<std::uint32_t, const SoundMarks*> bySound;
   for (std::size_t f = 0; f < files_.size(); ++f) {
     for (std::size_t v = 0; v < files_[f].voices.size(); ++v) {
-      if (voiceMarks_[f][v] && files_[f].voices[v].sound != kNoSound) bySound[files_[f].voices[v].sound] = voiceMarks_[f][v];
+      if (voiceMarks_[f][v] && files_[f].voices[v].sound != kNoSound)
+        bySound[files_[f].voices[v].sound] = voiceMarks_[f][v];
     }
   }
   if (bySound.empty()) return;

@@ -88,7 +88,7 @@ class LibraryModel final : public QAbstractTableModel {
   bool soundsKnown_ = false;
   const LibraryMarks* marks_ = nullptr;
   std::vector<std::vector<const SoundMarks*>> voiceMarks_;  // [file][voice], as files_
-  LibraryCollation collation_;  // the texts' order, for files_
+  LibraryCollation collation_;                              // the texts' order, for files_
 };
 
 }  // namespace quorvan::ui

@@ -10,7 +10,8 @@ LibraryScanner::~LibraryScanner() { Cancel(); }
 template <class Deliver>
 void LibraryScanner::Post(unsigned scan, Deliver&& deliver) {
   QMetaObject::invokeMethod(
-      this, [this, scan, deliver = std::forward<Deliver>(deliver)]() mutable {
+      this,
+      [this, scan, deliver = std::forward<Deliver>(deliver)]() mutable {
         if (scan == scan_) deliver();
       },
       Qt::QueuedConnection);

@@ -69,9 +69,15 @@ std::string PanePathOf(const std::filesystem::path& path) {
 }  // namespace
 
 LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
-    : QWidget(&window, Qt::Window), window_(window), dialogs_(dialogs), model_(new LibraryModel(this)),
-      figures_(std::make_unique<LibraryFigures>(this, window)), scanner_(new LibraryScanner(this)),
-      sounds_(new SoundScanner(this)), flushTimer_(new QTimer(this)), figuresTimer_(new QTimer(this)) {
+    : QWidget(&window, Qt::Window),
+      window_(window),
+      dialogs_(dialogs),
+      model_(new LibraryModel(this)),
+      figures_(std::make_unique<LibraryFigures>(this, window)),
+      scanner_(new LibraryScanner(this)),
+      sounds_(new SoundScanner(this)),
+      flushTimer_(new QTimer(this)),
+      figuresTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("LibraryWindow"));
   setWindowTitle(tr("Voice Library"));
   resize(944, 540);  // every column at its width
@@ -181,8 +187,8 @@ LibraryWindow::LibraryWindow(Quorvan& window, Dialogs& dialogs)
   layout->addLayout(statusRow);
 
   // Tab goes as the controls stand: row by row from the top, each row from the left.
-  QWidget* order[] = {folderBox, chooseButton,   rescanButton,   searchBox,   oneOfEachBox,
-                      table,     cancelButton,   problemsButton, copyLeftButton, copyRightButton};
+  QWidget* order[] = {folderBox, chooseButton, rescanButton,   searchBox,      oneOfEachBox,
+                      table,     cancelButton, problemsButton, copyLeftButton, copyRightButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   flushTimer_->setSingleShot(true);
@@ -347,7 +353,7 @@ void LibraryWindow::ScanFolder(const QString& folder) {
   scanCancelled_ = false;
   model_->Clear();
   window_.Tags().StartReading();  // beside the scan; the rows listed meanwhile show them once read
-  scanBar->setRange(0, 0);  // busy until the walk is done
+  scanBar->setRange(0, 0);        // busy until the walk is done
   scanBar->setValue(0);
   scanBar->resetFormat();
   scanBar->show();
@@ -409,10 +415,11 @@ void LibraryWindow::SoundsFound(const std::vector<SoundedFile>& sounded) {
 
 void LibraryWindow::ShowSameSound(int row) {
   const std::vector<VoiceRef>& shown = model_->Shown();
-  const std::optional<VoiceRef> ref =
-      row >= 0 && static_cast<std::size_t>(row) < shown.size() ? std::optional(shown[static_cast<std::size_t>(row)]) : std::nullopt;
+  const std::optional<VoiceRef> ref = row >= 0 && static_cast<std::size_t>(row) < shown.size()
+                                          ? std::optional(shown[static_cast<std::size_t>(row)])
+                                          : std::nullopt;
   const std::vector<VoiceRef> selected = SelectedRefs();  // kept when every voice is shown again
-  if (ref) searchBox->clear();  // the search does not hold while one sound is shown
+  if (ref) searchBox->clear();                            // the search does not hold while one sound is shown
   model_->ShowSameSound(ref);
   if (ref) Select({*ref});
   if (!ref) Select(selected);
@@ -482,7 +489,8 @@ std::vector<std::filesystem::path> LibraryWindow::FilesOfSameSounds(const std::f
   for (std::uint32_t f = 0; f < listed.size() && refs.empty(); ++f) {
     if (KeptPathKey(listed[f].path) != key) continue;
     for (std::uint32_t v = 0; v < listed[f].voices.size(); ++v) {
-      if (std::find(numbers.begin(), numbers.end(), listed[f].voices[v].number) != numbers.end()) refs.push_back({f, v});
+      if (std::find(numbers.begin(), numbers.end(), listed[f].voices[v].number) != numbers.end())
+        refs.push_back({f, v});
     }
   }
   std::vector<std::filesystem::path> paths;
@@ -496,9 +504,9 @@ void LibraryWindow::ChangeTags(const std::vector<std::string>& add, const std::v
   const std::vector<VoiceRef> selected = SelectedRefs();
   if (selected.empty()) return;
   // The files of the other voices of these sounds keep their fingerprints too.
-  const std::string refusal =
-      window_.Tags().Edit(model_->Files(), selected, FilesSharingSounds(selected), add, remove);
-  if (!refusal.empty()) dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
+  const std::string refusal = window_.Tags().Edit(model_->Files(), selected, FilesSharingSounds(selected), add, remove);
+  if (!refusal.empty())
+    dialogs_.Message(this, tr("The tags were not changed: %1").arg(Q(refusal)), MessageIcon::Warning);
 }
 
 void LibraryWindow::ToggleFavourite() {
@@ -524,7 +532,8 @@ void LibraryWindow::EditTags() {
   if (!typed) return;
   const TypedTags tags = ReadTypedTags(*typed, before);
   if (tags.refusal) {
-    dialogs_.Message(this, tr("The tags were not changed: %1").arg(MessageText::Of(*tags.refusal)), MessageIcon::Warning);
+    dialogs_.Message(this, tr("The tags were not changed: %1").arg(MessageText::Of(*tags.refusal)),
+                     MessageIcon::Warning);
     return;
   }
   ChangeTags(tags.add, tags.remove);
@@ -545,9 +554,11 @@ void LibraryWindow::Flush() {
 void LibraryWindow::ShowCounts() {
   const std::size_t voices = model_->VoiceCount(), listed = model_->FileCount();
   const QString voiceCount = voices == 1 ? tr("1 voice") : tr("%Ln voices", nullptr, static_cast<int>(voices));
-  QString text = listed == 1 ? tr("%1 in 1 file").arg(voiceCount) : tr("%1 in %Ln files", nullptr, static_cast<int>(listed)).arg(voiceCount);
+  QString text = listed == 1 ? tr("%1 in 1 file").arg(voiceCount)
+                             : tr("%1 in %Ln files", nullptr, static_cast<int>(listed)).arg(voiceCount);
   if (!model_->Shown().empty() || !searchBox->text().isEmpty()) {
-    if (model_->Shown().size() != model_->VoiceCount()) text = tr("%1, %Ln shown", nullptr, static_cast<int>(model_->Shown().size())).arg(text);
+    if (model_->Shown().size() != model_->VoiceCount())
+      text = tr("%1, %Ln shown", nullptr, static_cast<int>(model_->Shown().size())).arg(text);
   }
   countLabel->setText(scanCancelled_ ? tr("%1 (scan cancelled)").arg(text) : text);
   std::size_t files = 0;
@@ -556,7 +567,9 @@ void LibraryWindow::ShowCounts() {
   QStringList parts;
   const QString fileCount = files == 1 ? tr("1 file") : tr("%Ln files", nullptr, static_cast<int>(files));
   const QString folderCount = folders == 1 ? tr("1 folder") : tr("%Ln folders", nullptr, static_cast<int>(folders));
-  const QString unread = files > 0 && folders > 0 ? tr("%1 and %2").arg(fileCount, folderCount) : files > 0 ? fileCount : folderCount;
+  const QString unread = files > 0 && folders > 0 ? tr("%1 and %2").arg(fileCount, folderCount)
+                         : files > 0              ? fileCount
+                                                  : folderCount;
   problemsButton->setText(tr("%1 could not be read").arg(unread));
   problemsButton->setAccessibleName(problemsButton->text());
   problemsButton->setVisible(!problems_.empty());
@@ -564,7 +577,8 @@ void LibraryWindow::ShowCounts() {
 
 void LibraryWindow::ShowProblems() {
   QStringList lines;
-  for (const ScanProblem& problem : problems_) lines << PathText(problem.relative) + QStringLiteral(": ") + Q(problem.reason);
+  for (const ScanProblem& problem : problems_)
+    lines << PathText(problem.relative) + QStringLiteral(": ") + Q(problem.reason);
   dialogs_.Message(this, lines.join(QStringLiteral("\r\n")), MessageIcon::None, windowTitle());
 }
 
@@ -660,7 +674,8 @@ void LibraryWindow::OpenRow(int row) {
   if (window_.PanePath(p) != path) return;
   // Selected, and the row the list comes back to when it gets the focus.
   const int voice = static_cast<int>(number) - 1;
-  if (number >= 1 && number <= window_.PaneDocument(p).index.VoicePos.size()) window_.View(p).RestoreRows({{voice}, voice});
+  if (number >= 1 && number <= window_.PaneDocument(p).index.VoicePos.size())
+    window_.View(p).RestoreRows({{voice}, voice});
 }
 
 // Enter on a row of the table opens its file, as a double-click does. Drops of library rows

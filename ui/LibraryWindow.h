@@ -128,7 +128,7 @@ class LibraryWindow final : public QWidget {
   LibraryScanner* scanner_;
   SoundScanner* sounds_;
   QTimer* flushTimer_;
-  QTimer* figuresTimer_;  // the figures shown again once the main window's command is done
+  QTimer* figuresTimer_;              // the figures shown again once the main window's command is done
   std::vector<LibraryFile> pending_;  // read, not in the table yet
   std::vector<ScanProblem> problems_;
   bool firstShow_ = true;

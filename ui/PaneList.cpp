@@ -185,8 +185,8 @@ void PaneList::FollowDrag(const QPoint& pos) {
     SetDropLine(before == pressed && SelectedRows().size() == 1 ? -1 : static_cast<int>(before) - 1);
   }
   const int margin = autoScrollMargin();
-  const bool nearEdge = pos.x() >= 0 && pos.x() < viewport()->width() &&
-                        (pos.y() < margin || pos.y() >= viewport()->height() - margin);
+  const bool nearEdge =
+      pos.x() >= 0 && pos.x() < viewport()->width() && (pos.y() < margin || pos.y() >= viewport()->height() - margin);
   if (nearEdge && !dragScroll_.isActive()) dragScroll_.start();
   if (!nearEdge) dragScroll_.stop();
 }

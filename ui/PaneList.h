@@ -100,7 +100,7 @@ class PaneList final : public QListWidget {
   bool focusByMouse_ = false;
   Drag drag_;
   bool anchorOnly_ = false;  // setCurrentIndex moves the current row and the anchor alone
-  int dropLine_ = -1;  // the line shows in front of this row (count: behind the last)
+  int dropLine_ = -1;        // the line shows in front of this row (count: behind the last)
   QTimer dragScroll_;
 };
 

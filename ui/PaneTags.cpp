@@ -48,7 +48,8 @@ void Quorvan::ToggleFavourite() {
   const std::vector<int> rows = view_[p]->SelectedRows();
   if (rows.empty()) return;
   PaneList* list = view_[p]->voiceList;
-  const bool all = std::all_of(rows.begin(), rows.end(), [list](int row) { return list->item(row)->data(kFavouriteRole).toBool(); });
+  const bool all =
+      std::all_of(rows.begin(), rows.end(), [list](int row) { return list->item(row)->data(kFavouriteRole).toBool(); });
   const std::vector<std::string> favourite{std::string(kFavouriteTag)};
   ChangeTags(p, all ? std::vector<std::string>{} : favourite, all ? favourite : std::vector<std::string>{});
 }
@@ -60,7 +61,8 @@ void Quorvan::EditTags() {
   const VoiceFingerprints* prints = PanePrints(p);
   if (!prints) return;
   const std::size_t n = static_cast<std::size_t>(current);
-  const quorvan::SoundMarks* marks = n < prints->size() && (*prints)[n] ? tags_->Marks().MarksOf(*(*prints)[n]) : nullptr;
+  const quorvan::SoundMarks* marks =
+      n < prints->size() && (*prints)[n] ? tags_->Marks().MarksOf(*(*prints)[n]) : nullptr;
   const std::vector<std::string> before = marks ? marks->tags : std::vector<std::string>{};
   QStringList shown, inUse;
   for (const std::string& tag : before) shown << Q(tag);

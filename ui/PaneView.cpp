@@ -44,8 +44,8 @@ PaneView::PaneView(QWidget* parent, int p, const Pane& pane)
   // As wide as the longer model's name, whatever it shows (another text is shortened): a
   // conversion then lays out nothing again.
   const QMargins margins = modelBox->contentsMargins();
-  modelBox->setFixedSize(modelBox->fontMetrics().horizontalAdvance(QStringLiteral("PSR-A2000")) + 2 * modelBox->margin() +
-                             margins.left() + margins.right() + 2,
+  modelBox->setFixedSize(modelBox->fontMetrics().horizontalAdvance(QStringLiteral("PSR-A2000")) +
+                             2 * modelBox->margin() + margins.left() + margins.right() + 2,
                          modelBox->minimumSizeHint().height());
   fileLabel->setBuddy(fileNameBox);
   modelLabel->setBuddy(modelBox);
@@ -163,7 +163,8 @@ QString CodesText(const BankCodes& codes) {
 // Only the rows whose codes differ from what they show are set, and told to the view as one
 // change of the span between them, as the row sizes are.
 void PaneView::ShowCodes(int first, int last) {
-  if (codes_.size() != static_cast<std::size_t>(voiceList->count())) codes_.assign(static_cast<std::size_t>(voiceList->count()), std::nullopt);
+  if (codes_.size() != static_cast<std::size_t>(voiceList->count()))
+    codes_.assign(static_cast<std::size_t>(voiceList->count()), std::nullopt);
   QAbstractItemModel* model = voiceList->model();
   const bool wasBlocked = model->blockSignals(true);
   int changedFirst = last + 1, changedLast = first - 1;
@@ -183,7 +184,8 @@ void PaneView::ShowCodes(int first, int last) {
 }
 
 void PaneView::ShowName(int row) {
-  voiceList->item(row)->setText(NameText(VoiceName(pane_.doc.image, pane_.doc.index, static_cast<std::size_t>(row) + 1)));
+  voiceList->item(row)->setText(
+      NameText(VoiceName(pane_.doc.image, pane_.doc.index, static_cast<std::size_t>(row) + 1)));
 }
 
 void PaneView::ShowAddedVoices() {
@@ -193,7 +195,8 @@ void PaneView::ShowAddedVoices() {
   for (std::size_t n = static_cast<std::size_t>(first) + 1; n <= voices; ++n) {
     names.push_back(NameText(VoiceName(pane_.doc.image, pane_.doc.index, n)));
   }
-  if (codes_.size() == static_cast<std::size_t>(first)) codes_.resize(codes_.size() + static_cast<std::size_t>(names.size()));
+  if (codes_.size() == static_cast<std::size_t>(first))
+    codes_.resize(codes_.size() + static_cast<std::size_t>(names.size()));
   voiceList->addItems(names);
   ShowCodes(first, voiceList->count() - 1);
   if (voiceList->count() > first) voiceList->ScrollToRows(first, voiceList->count() - 1);
@@ -218,7 +221,8 @@ void PaneView::ShowRowSizes(const FreedSizes& sizes) {
     item->setToolTip(texts.RowSizeTip(freed[n], sizes.TakesEntry(n + 1) ? sizes.Unplayed() : 0));
   }
   model->blockSignals(wasBlocked);
-  if (voiceList->count() > 0) emit model->dataChanged(model->index(0, 0), model->index(voiceList->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});
+  if (voiceList->count() > 0)
+    emit model->dataChanged(model->index(0, 0), model->index(voiceList->count() - 1, 0), {kSizeRole, Qt::ToolTipRole});
 }
 
 void PaneView::ShowMarks(const SoundMarks& marks) { rows_->ReadMarks(&marks, p_); }
@@ -286,7 +290,8 @@ void PaneView::Remember(std::vector<int> rows, int current) {
 }
 
 void PaneView::RestoreRows(const RowSelection& rows) {
-  const bool inList = std::all_of(rows.rows.begin(), rows.rows.end(), [this](int row) { return row < voiceList->count(); });
+  const bool inList =
+      std::all_of(rows.rows.begin(), rows.rows.end(), [this](int row) { return row < voiceList->count(); });
   if (rows.rows.empty() || !inList) {
     SelectIndex(-1);
     return;
@@ -298,8 +303,8 @@ void PaneView::RestoreRows(const RowSelection& rows) {
 
 void PaneView::ApplyFocusRule(bool byMouse) {
   if (byMouse) restoreOnFocus_ = false;
-  const bool inList = std::all_of(rememberedRows_.begin(), rememberedRows_.end(),
-                                  [this](int row) { return row < voiceList->count(); });
+  const bool inList =
+      std::all_of(rememberedRows_.begin(), rememberedRows_.end(), [this](int row) { return row < voiceList->count(); });
   if (restoreOnFocus_ && inList) {
     if (rememberedRows_.empty()) {
       SelectIndex(-1);

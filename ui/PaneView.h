@@ -26,7 +26,7 @@ class QWidget;
 namespace quorvan {
 class FreedSizes;
 struct Pane;
-}
+}  // namespace quorvan
 
 namespace quorvan::ui {
 

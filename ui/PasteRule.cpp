@@ -37,7 +37,8 @@ class PasteFilter final : public QObject {
         Paste(QClipboard::Selection);
         return true;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
 

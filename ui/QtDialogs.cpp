@@ -19,9 +19,12 @@ namespace {
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -63,8 +66,8 @@ void FitBox(QMessageBox& box) {
     grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
     grid->setColumnStretch(column, 1);
   }
-  grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                grid->rowCount(), 0, 1, grid->columnCount());
+  grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                1, grid->columnCount());
 }
 
 int Show(QMessageBox& box) {
@@ -92,8 +95,7 @@ void QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon, 
   Show(box);
 }
 
-bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
-                         Answer enter) {
+bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer enter) {
   QMessageBox box(ToQt(icon), title, Lines(text), QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(enter == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -105,15 +107,18 @@ SaveChoice QtDialogs::AskSaveChanges(QWidget* parent, const QString& name, const
   const QString text = ways_ == DialogWays::Windows
                            ? tr("Save changes to %1?").arg(name)
                            : tr("The changes to %1 are not saved.\r\nDo you want to save them?").arg(name);
-  QMessageBox box(QMessageBox::Warning, title, Lines(text), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                  parent);
+  QMessageBox box(QMessageBox::Warning, title, Lines(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   if (ways_ == DialogWays::Windows) box.button(QMessageBox::Discard)->setText(tr("Don't Save"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (Show(box)) {
-    case QMessageBox::Save: return SaveChoice::Save;
-    case QMessageBox::Discard: return SaveChoice::Discard;
-    default: break;
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      break;
   }
   return SaveChoice::Cancel;
 }

@@ -23,8 +23,7 @@ class QtDialogs final : public Dialogs {
   explicit QtDialogs(DialogWays ways = kPlatformWays) : ways_(ways) {}
 
   void Message(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
-  bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
-                Answer enter) override;
+  bool AskYesNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon, Answer enter) override;
   SaveChoice AskSaveChanges(QWidget* parent, const QString& name, const QString& title) override;
   QString VoiceName(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) override;
   std::optional<QString> OpenName(QWidget* parent, const QString& startFolder) override;

@@ -127,7 +127,8 @@ void Quorvan::BuildLayout() {
     grid->addLayout(file, 1, p);
     grid->addLayout(model, 2, p);
     grid->addWidget(view.voiceList, 3, p);
-    for (const QLayout* row : {static_cast<QLayout*>(buttons), static_cast<QLayout*>(file), static_cast<QLayout*>(model)}) {
+    for (const QLayout* row :
+         {static_cast<QLayout*>(buttons), static_cast<QLayout*>(file), static_cast<QLayout*>(model)}) {
       columnWidth = std::max(columnWidth, row->minimumSize().width());
     }
   }
@@ -139,7 +140,7 @@ void Quorvan::BuildLayout() {
   grid->setRowStretch(3, 1);
   // The command buttons in one row between the gauges; in two when their captions (in a
   // language of longer words) would make the row wider than the screen.
-  QPushButton* const order[] = {helpButton, renameButton, voiceListButton, voiceSetButton,
+  QPushButton* const order[] = {helpButton, renameButton,     voiceListButton, voiceSetButton,
                                 copyButton, voiceCodesButton, deleteButton};
   constexpr int kSpacing = 4;
   int rowWidth = grid->contentsMargins().left() + grid->contentsMargins().right() +
@@ -166,9 +167,9 @@ void Quorvan::BuildLayout() {
   // Tab goes as the controls stand: row by row from the top, each row in reading order (in a
   // mirrored window the layouts put the left file's pane on the right, and this order then
   // goes from the right).
-  QWidget* const tab[] = {view_[0]->openButton, view_[0]->saveButton,  libraryButton,        view_[1]->openButton,
-                          view_[1]->saveButton, view_[0]->changeButton, view_[1]->changeButton,
-                          view_[0]->voiceList,  view_[1]->voiceList};
+  QWidget* const tab[] = {view_[0]->openButton,   view_[0]->saveButton, libraryButton,
+                          view_[1]->openButton,   view_[1]->saveButton, view_[0]->changeButton,
+                          view_[1]->changeButton, view_[0]->voiceList,  view_[1]->voiceList};
   for (std::size_t i = 0; i + 1 < std::size(tab); ++i) setTabOrder(tab[i], tab[i + 1]);
   setTabOrder(tab[std::size(tab) - 1], order[0]);
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
@@ -183,8 +184,9 @@ void Quorvan::WirePane(int p) {
     view_[1 - p]->voiceList->ShowDropAt(-1);
     Run([this, p, row] { MoveOnDrop(p, row); });
   });
-  connect(view, &PaneView::DragMoved, this,
-          [this, p](const QPoint& global) { view_[1 - p]->voiceList->ShowDropAt(view_[1 - p]->voiceList->InsertGap(global)); });
+  connect(view, &PaneView::DragMoved, this, [this, p](const QPoint& global) {
+    view_[1 - p]->voiceList->ShowDropAt(view_[1 - p]->voiceList->InsertGap(global));
+  });
   connect(view, &PaneView::DroppedOutside, this, [this, p](const QPoint& global) {
     view_[1 - p]->voiceList->ShowDropAt(-1);
     Run([this, p, global] { CopyOnDrop(p, global); });
@@ -192,7 +194,8 @@ void Quorvan::WirePane(int p) {
   connect(view, &PaneView::KeyReleased, this, [this](int key) { FunctionKey(key); });
   connect(view, &PaneView::FileDropped, this, [this, p](const QString& path) { OpenFile(p, path); });
   view->voiceList->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view->voiceList, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& at) { ListMenu(p, at); });
+  connect(view->voiceList, &QWidget::customContextMenuRequested, this,
+          [this, p](const QPoint& at) { ListMenu(p, at); });
 }
 
 void Quorvan::Run(const std::function<void()>& command) {
@@ -281,7 +284,8 @@ void Quorvan::ShowStep(int p, const RowSelection& rows) {
 
 void Quorvan::ShowTitle() {
   QStringList parts;
-  for (int p = 0; p < 2; ++p) parts << PathText(pane_[p].FileName) + (history_.Unsaved(p) ? QStringLiteral("*") : QString());
+  for (int p = 0; p < 2; ++p)
+    parts << PathText(pane_[p].FileName) + (history_.Unsaved(p) ? QStringLiteral("*") : QString());
   parts << kAppTitle;
   setWindowTitle(parts.join(QStringLiteral(" - ")));
 }
@@ -310,8 +314,10 @@ bool Quorvan::SaveOrDiscard() {
         if (!saved) return false;  // a save cancelled or failed keeps the window open
         break;
       }
-      case SaveChoice::Discard: break;
-      case SaveChoice::Cancel: return false;
+      case SaveChoice::Discard:
+        break;
+      case SaveChoice::Cancel:
+        return false;
     }
   }
   return true;
@@ -329,14 +335,29 @@ void Quorvan::closeEvent(QCloseEvent* event) {
 
 void Quorvan::FunctionKey(int key) {
   switch (key) {
-    case Qt::Key_Delete: actions_.deleteVoices->trigger(); break;
-    case Qt::Key_F1: actions_.help->trigger(); break;
-    case Qt::Key_F2: actions_.rename->trigger(); break;
-    case Qt::Key_F3: actions_.voiceList->trigger(); break;
-    case Qt::Key_F4: actions_.voiceSet->trigger(); break;
-    case Qt::Key_F5: actions_.copy->trigger(); break;
-    case Qt::Key_F6: actions_.library->trigger(); break;
-    default: break;
+    case Qt::Key_Delete:
+      actions_.deleteVoices->trigger();
+      break;
+    case Qt::Key_F1:
+      actions_.help->trigger();
+      break;
+    case Qt::Key_F2:
+      actions_.rename->trigger();
+      break;
+    case Qt::Key_F3:
+      actions_.voiceList->trigger();
+      break;
+    case Qt::Key_F4:
+      actions_.voiceSet->trigger();
+      break;
+    case Qt::Key_F5:
+      actions_.copy->trigger();
+      break;
+    case Qt::Key_F6:
+      actions_.library->trigger();
+      break;
+    default:
+      break;
   }
 }
 
@@ -384,7 +405,8 @@ void Quorvan::Rename() {
                                             view->voiceList->item(static_cast<int>(n) - 1)->text());
   bool changed = false;
   Status status = Status::Ok();
-  Edit(p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); }, SizesView::Figures::Same);
+  Edit(
+      p, [&] { status = RenameVoice(pane_[p].doc, n, NameBytes(answer), changed); }, SizesView::Figures::Same);
   if (!status.ok()) {
     Refuse(MessageText::Of(status.said()));
     return;
@@ -509,14 +531,17 @@ void Quorvan::CopyOnDrop(int p, const QPoint& global) {
 }
 
 void Quorvan::Change(int p) {
-  Edit(p, [&] {
-    const Status status = ConvertPaneModel(pane_[p]);
-    if (!status.ok()) {
-      Refuse(MessageText::Of(status.said()));
-      return;
-    }
-    view_[p]->ShowModel();
-  }, SizesView::Figures::Same);
+  Edit(
+      p,
+      [&] {
+        const Status status = ConvertPaneModel(pane_[p]);
+        if (!status.ok()) {
+          Refuse(MessageText::Of(status.said()));
+          return;
+        }
+        view_[p]->ShowModel();
+      },
+      SizesView::Figures::Same);
 }
 
 void Quorvan::OpenFile(int p, const QString& path) { OpenFile(p, PathBytes(path)); }
@@ -643,16 +668,16 @@ bool Quorvan::Save(int p) {
   const std::optional<QString> name = dialogs_.SaveName(this, PathString(pane.SavePath));
   SaveNext next = AfterSaveDialog(pane, lastPath_, name ? std::optional<std::string>(PathBytes(*name)) : std::nullopt);
   if (next == SaveNext::AskOverwrite) {
-    const bool yes = dialogs_.AskYesNo(
-        this, tr("A file with this name already exists.\r\nDo you want to overwrite it?"), tr("Save As"),
-        MessageIcon::Warning, Answer::No);
+    const bool yes =
+        dialogs_.AskYesNo(this, tr("A file with this name already exists.\r\nDo you want to overwrite it?"),
+                          tr("Save As"), MessageIcon::Warning, Answer::No);
     next = yes ? SaveNext::Write : SaveNext::Stop;
   }
   // Someone else's changes to the file since it was opened are overwritten only after a Yes
   // (Enter keeps them).
   const bool overwriteChanged = next == SaveNext::Write && SavePathChangedOnDisk(pane);
-  if (overwriteChanged && !dialogs_.AskYesNo(this, tr(kChangedOnDiskQuestion), tr("Save As"), MessageIcon::Warning,
-                                             Answer::No)) {
+  if (overwriteChanged &&
+      !dialogs_.AskYesNo(this, tr(kChangedOnDiskQuestion), tr("Save As"), MessageIcon::Warning, Answer::No)) {
     next = SaveNext::Stop;
   }
   // A save that failed leaves the open dialog's folder where it was.
@@ -706,7 +731,8 @@ void Quorvan::ShowVoiceList() {
   const int p = activePane_;
   // The text begins with the file name line; the name is put in front as the window shows
   // it, the rest with the voice names as the lists show them.
-  VoiceListDialog frm(view_[p]->fileNameBox->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)), this);
+  VoiceListDialog frm(view_[p]->fileNameBox->text() + Q(VoiceListText("", pane_[p].doc, "\r\n", VisibleNameUtf8)),
+                      this);
   frm.exec();
 }
 

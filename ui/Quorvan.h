@@ -73,7 +73,8 @@ class Quorvan final : public QMainWindow {
   SoundMarks& Marks() const { return *marks_; }
   // The sounds' store of both windows.
   SoundTags& Tags() const { return *tags_; }
-  QPushButton *helpButton, *renameButton, *voiceListButton, *voiceSetButton, *copyButton, *voiceCodesButton, *deleteButton, *libraryButton;
+  QPushButton *helpButton, *renameButton, *voiceListButton, *voiceSetButton, *copyButton, *voiceCodesButton,
+      *deleteButton, *libraryButton;
   const WindowActions& Actions() const { return actions_; }
 
   // Window state, readable by tests.
@@ -123,8 +124,7 @@ class Quorvan final : public QMainWindow {
   // Runs `copy` of `voices` voices on pane p's document as Copy runs a copy from the other
   // pane: one step of the history with its progress dialog, the new rows and the gauge shown,
   // or the refusal shown and nothing changed. True when copied.
-  bool CopyIntoPane(int p, std::size_t voices,
-                    const std::function<Status(Document&, const VoiceProgress&)>& copy);
+  bool CopyIntoPane(int p, std::size_t voices, const std::function<Status(Document&, const VoiceProgress&)>& copy);
   // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, anywhere in the window.
   void Undo();
   void Redo();

@@ -77,9 +77,10 @@ void RenameDialog::Check() {
   const std::optional<qsizetype> at = UnnamableAt(text);
   if (at) {
     const char32_t c = QStringView(text).sliced(*at).toUcs4().value(0);
-    refusal = tr("\"%1\" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only "
-                 "(letters such as \u00E9, \u00F6 and \u00DF, digits, and signs such as & and !).")
-                  .arg(QString::fromUcs4(&c, 1), QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+    refusal =
+        tr("\"%1\" (U+%2) cannot be in a voice name: a name holds the characters of Latin-1 only "
+           "(letters such as \u00E9, \u00F6 and \u00DF, digits, and signs such as & and !).")
+            .arg(QString::fromUcs4(&c, 1), QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
   }
   refusalLabel->setText(refusal);
   refusalLabel->setVisible(!refusal.isEmpty());

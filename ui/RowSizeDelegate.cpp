@@ -22,13 +22,15 @@ QString RowSizeDelegate::MarkLine(const QModelIndex& index) const {
 
 QString RowSizeDelegate::Tip(const QModelIndex& index) const {
   QStringList lines;
-  for (const QString& line : {index.data(Qt::ToolTipRole).toString(), MarkLine(index), index.data(kMarksRole).toString()}) {
+  for (const QString& line :
+       {index.data(Qt::ToolTipRole).toString(), MarkLine(index), index.data(kMarksRole).toString()}) {
     if (!line.isEmpty()) lines << line;
   }
   return lines.join(QLatin1Char('\n'));
 }
 
-RowSizeDelegate::RowSizeDelegate(QObject* parent) : QStyledItemDelegate(parent), sizeSamples_(SizeTexts::ShortSamples()) {}
+RowSizeDelegate::RowSizeDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), sizeSamples_(SizeTexts::ShortSamples()) {}
 
 QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
   const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
@@ -44,7 +46,7 @@ QColor RowSizeDelegate::TextColour(const QStyleOptionViewItem& row) const {
   probe.features = QStyleOptionViewItem::HasDisplay;
   probe.icon = QIcon();
   probe.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-  probe.direction = Qt::LeftToRight;  // the text at the start of the image in a mirrored window too
+  probe.direction = Qt::LeftToRight;       // the text at the start of the image in a mirrored window too
   probe.state &= ~QStyle::State_HasFocus;  // no focus frame among the pixels
   QImage image(probe.rect.size(), QImage::Format_ARGB32);
   image.fill(row.palette.color(QPalette::Base));
@@ -82,8 +84,7 @@ const RowSizeDelegate::Columns& RowSizeDelegate::ColumnsOf(const QStyleOptionVie
     // language; in front of them the marks.
     int widest = 0;
     for (const QString& sample : sizeSamples_) widest = std::max(widest, metrics.horizontalAdvance(sample));
-    columns_ = Columns{option.font, widest + 12,
-                       metrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12,
+    columns_ = Columns{option.font, widest + 12, metrics.horizontalAdvance(QStringLiteral("000-000-000")) + 12,
                        metrics.horizontalAdvance(QStringLiteral("=")) + 8};
     texts_.clear();
   }
@@ -128,7 +129,9 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setLayoutDirection(Qt::LeftToRight);  // "148 B" and "063-000-001" read left to right everywhere
   // Laid out from the row's end: its right in a left-to-right window, its left in a mirrored one.
   const QRect text = option.rect.adjusted(0, 0, -6, 0);
-  const auto before = [&](int cut) { return QStyle::visualRect(option.direction, option.rect, text.adjusted(0, 0, -cut, 0)); };
+  const auto before = [&](int cut) {
+    return QStyle::visualRect(option.direction, option.rect, text.adjusted(0, 0, -cut, 0));
+  };
   DrawAtEnd(painter, before(0), option.direction, size);
   DrawAtEnd(painter, before(columns.size), option.direction, codes);
   // The marks in front of the codes' column, in the text's full colour: "=", then the star.
@@ -142,8 +145,7 @@ void RowSizeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 bool RowSizeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) {
-  if (event->type() != QEvent::ToolTip ||
-      (MarkLine(index).isEmpty() && index.data(kMarksRole).toString().isEmpty())) {
+  if (event->type() != QEvent::ToolTip || (MarkLine(index).isEmpty() && index.data(kMarksRole).toString().isEmpty())) {
     return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
   QToolTip::showText(event->globalPos(), Tip(index), view);

@@ -27,8 +27,9 @@ void Quorvan::SelectMissing() {
     rows.push_back(static_cast<int>(n) - 1);
   }
   if (rows.empty()) {
-    dialogs_.Message(this, doc.index.VoiceCount() == 0 ? tr("This file has no voices.")
-                                                       : tr("The other file has every sound of this file."),
+    dialogs_.Message(this,
+                     doc.index.VoiceCount() == 0 ? tr("This file has no voices.")
+                                                 : tr("The other file has every sound of this file."),
                      MessageIcon::None);
     return;
   }

@@ -19,13 +19,15 @@ QLocale Ungrouped() {
 SizeTexts::ForRows SizeTexts::Rows() {
   ForRows rows;
   rows.ungrouped_ = Ungrouped();
-  rows.grouped_.setNumberOptions(rows.grouped_.numberOptions() & ~QLocale::OmitGroupSeparator);  // the C locale omits it
+  rows.grouped_.setNumberOptions(rows.grouped_.numberOptions() &
+                                 ~QLocale::OmitGroupSeparator);  // the C locale omits it
   rows.bytes_ = tr("%1 B");
   rows.kb_ = tr("%1 KB");
   rows.mb_ = tr("%1 MB");
   rows.frees_ = tr("Deleting this voice alone frees %1 bytes.");
-  rows.unplayed_ = tr("Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry "
-                      "removes them, so they are counted in the figure of every voice whose delete removes its entry.");
+  rows.unplayed_ =
+      tr("Of them, %1 bytes are waves that no voice plays: the first delete that removes a parameter entry "
+         "removes them, so they are counted in the figure of every voice whose delete removes its entry.");
   return rows;
 }
 
@@ -46,9 +48,7 @@ QString SizeTexts::ForRows::RowSizeTip(std::uint64_t freed, std::uint64_t unplay
 
 QString SizeTexts::Short(std::uint64_t bytes) { return Rows().Short(bytes); }
 
-QStringList SizeTexts::ShortSamples() {
-  return {Short(1023), Short(1023 * 1024), Short(9999ull * 1048576 / 100)};
-}
+QStringList SizeTexts::ShortSamples() { return {Short(1023), Short(1023 * 1024), Short(9999ull * 1048576 / 100)}; }
 
 QString SizeTexts::Gauge(std::int64_t hundredths) {
   const int digits = hundredths % 100 == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2;
@@ -66,7 +66,9 @@ QString SizeTexts::GaugeTip(std::uint64_t length, Model model) {
          tr("The gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB.");
 }
 
-QString SizeTexts::RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) { return Rows().RowSizeTip(freed, unplayed); }
+QString SizeTexts::RowSizeTip(std::uint64_t freed, std::uint64_t unplayed) {
+  return Rows().RowSizeTip(freed, unplayed);
+}
 
 QString SizeTexts::Copy(const SelectionFigures& f) {
   if (f.addedPending) return tr("Copy adds ...");

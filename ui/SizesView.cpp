@@ -127,9 +127,12 @@ void SizesView::ShowStatus(int activePane) {
         figures.addedPending = false;
         figures.added = added.bytes;
         figures.refusal = added.refusal;
-        QMetaObject::invokeMethod(this, [this, figures, shown] {
-          if (shown == shown_ && fresh_) Show(figures);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, figures, shown] {
+              if (shown == shown_ && fresh_) Show(figures);
+            },
+            Qt::QueuedConnection);
       });
     }
   }

@@ -25,7 +25,7 @@ class QWidget;
 namespace quorvan {
 class EditHistory;
 struct Pane;
-}
+}  // namespace quorvan
 
 namespace quorvan::ui {
 
@@ -111,7 +111,7 @@ class SizesView final : public QObject {
   std::thread worker_;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::vector<std::thread> stopping_;  // told to stop, not yet joined
-  unsigned shown_ = 0;  // counts the selections shown; a late figure of an earlier one is dropped
+  unsigned shown_ = 0;                 // counts the selections shown; a late figure of an earlier one is dropped
 };
 
 }  // namespace quorvan::ui

@@ -102,20 +102,23 @@ void SoundMarks::Start() {
   worker_ = std::thread([this, job, &panes = panes_] {
     Work(*job, panes);
     if (job->stop) return;
-    QMetaObject::invokeMethod(this, [this, job] {
-      if (job != job_) return;  // ended, and kept, by a change since
-      EndJob();
-      if (job->marks) {
-        working_ = false;
-        Show(*KeptMarks(job->states));
-      }
-      for (int p = 0; p < 2; ++p) {
-        if (!job->prints[p]) continue;
-        prints_[p] = *job->prints[p];
-        ShowTags(p);
-      }
-      MaybeStart();  // the store's marks changed meanwhile
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+          if (job != job_) return;  // ended, and kept, by a change since
+          EndJob();
+          if (job->marks) {
+            working_ = false;
+            Show(*KeptMarks(job->states));
+          }
+          for (int p = 0; p < 2; ++p) {
+            if (!job->prints[p]) continue;
+            prints_[p] = *job->prints[p];
+            ShowTags(p);
+          }
+          MaybeStart();  // the store's marks changed meanwhile
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -134,7 +137,8 @@ void SoundMarks::Work(Job& job, const std::array<Pane, 2>& panes) {
   DocumentSounds& b = *job.sounds[1];
   if (job.marks) {
     try {
-      if (!a.refused && !b.refused) job.found = SameSoundsOfBoth(panes[0].doc, panes[1].doc, &job.stop, &a.sounds, &b.sounds);
+      if (!a.refused && !b.refused)
+        job.found = SameSoundsOfBoth(panes[0].doc, panes[1].doc, &job.stop, &a.sounds, &b.sounds);
     } catch (const std::exception&) {  // a file whose bytes are not all read, or not enough memory: no marks
       job.found.reset();
     }
@@ -165,7 +169,8 @@ void SoundMarks::EndJob() {
   const std::shared_ptr<Job> job = std::move(job_);
   for (int p = 0; p < 2; ++p) {
     if (job->sounds[p]) Keep(p, job->sounds[p]);
-    if (job->prints[p]) KeepFirst(keptPrints_[p], job->states[p], std::pair(job->states[p], *job->prints[p]), kStatesKept);
+    if (job->prints[p])
+      KeepFirst(keptPrints_[p], job->states[p], std::pair(job->states[p], *job->prints[p]), kStatesKept);
   }
   // What ran to its end holds for its states, whenever they come back.
   if (job->marked) {
@@ -227,7 +232,8 @@ const std::vector<std::size_t>* SoundMarks::Of(int p) const { return MarksOf(sho
 
 bool SoundMarks::Marked(int p, int row) const {
   const std::vector<std::size_t>* of = Of(p);
-  return of != nullptr && row >= 0 && static_cast<std::size_t>(row) < of->size() && (*of)[static_cast<std::size_t>(row)] != 0;
+  return of != nullptr && row >= 0 && static_cast<std::size_t>(row) < of->size() &&
+         (*of)[static_cast<std::size_t>(row)] != 0;
 }
 
 QString SoundMarks::Line(int p, int row) const {
@@ -235,7 +241,9 @@ QString SoundMarks::Line(int p, int row) const {
   const std::size_t m = (*Of(p))[static_cast<std::size_t>(row)];
   const Document& other = panes_[1 - p].doc;
   if (m > other.index.VoiceCount()) return {};
-  return tr("The other file has this sound as voice %1 %2").arg(m).arg(NameText(VoiceName(other.image, other.index, m)));
+  return tr("The other file has this sound as voice %1 %2")
+      .arg(m)
+      .arg(NameText(VoiceName(other.image, other.index, m)));
 }
 
 void SoundMarks::SetPrints(int p, VoiceFingerprints prints) {
@@ -291,7 +299,8 @@ void SoundMarks::ShowTags(int p) {
     last = row;
   }
   model->blockSignals(wasBlocked);
-  if (first <= last) emit model->dataChanged(model->index(first, 0), model->index(last, 0), {kFavouriteRole, kMarksRole});
+  if (first <= last)
+    emit model->dataChanged(model->index(first, 0), model->index(last, 0), {kFavouriteRole, kMarksRole});
   if (prints) emit TagsShown(p);
 }
 

@@ -38,7 +38,7 @@
 namespace quorvan {
 class EditHistory;
 struct Pane;
-}
+}  // namespace quorvan
 
 namespace quorvan::ui {
 
@@ -85,7 +85,7 @@ class SoundMarks final : public QObject {
 
  private:
   using States = std::array<std::uint64_t, 2>;
-  using Marks = std::optional<SameSoundsBothWays>;  // none: not to be had (a damaged file)
+  using Marks = std::optional<SameSoundsBothWays>;          // none: not to be had (a damaged file)
   using Prints = std::shared_ptr<const VoiceFingerprints>;  // null: not to be had
   // What the thread reads of one document in one state: refused (a damaged file), or its
   // voices' sound files, as far as they are made.
@@ -97,11 +97,11 @@ class SoundMarks final : public QObject {
   // One working out: what it is for, what the thread reads, and what it leaves.
   struct Job {
     States states{};
-    bool marks = false;             // the "=" marks are wanted
-    std::array<bool, 2> print{};    // the fingerprints of that pane are wanted
+    bool marks = false;                                     // the "=" marks are wanted
+    std::array<bool, 2> print{};                            // the fingerprints of that pane are wanted
     std::array<std::shared_ptr<DocumentSounds>, 2> sounds;  // kept ones, and those it made
     Marks found;
-    bool marked = false;            // `found` was worked out to its end
+    bool marked = false;                          // `found` was worked out to its end
     std::array<std::optional<Prints>, 2> prints;  // worked out to their end
     std::atomic<bool> stop{false};
   };

@@ -12,7 +12,8 @@ void SoundScanner::Start(std::vector<LibraryFile> files) {
   thread_ = std::jthread([this, pass, files = std::move(files)](std::stop_token stop) {
     const auto post = [this, pass](auto deliver) {
       QMetaObject::invokeMethod(
-          this, [this, pass, deliver = std::move(deliver)] {
+          this,
+          [this, pass, deliver = std::move(deliver)] {
             if (pass == pass_) deliver();
           },
           Qt::QueuedConnection);

@@ -64,14 +64,18 @@ void SoundTags::StartReading() {
     } catch (const std::exception& e) {  // StoreError, or a file system's refusal
       read->problem = e.what();
     }
-    QMetaObject::invokeMethod(this, [this, reading, read] {
-      if (reading != read_) return;
-      reading_ = false;
-      notices_.insert(notices_.end(), read->notices.begin(), read->notices.end());
-      problem_ = read->problem;
-      marks_ = read->marks ? std::move(read->marks) : std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{});
-      emit Changed();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, reading, read] {
+          if (reading != read_) return;
+          reading_ = false;
+          notices_.insert(notices_.end(), read->notices.begin(), read->notices.end());
+          problem_ = read->problem;
+          marks_ = read->marks ? std::move(read->marks)
+                               : std::make_unique<LibraryMarks>(MarksOfSounds{}, KeptPrintsOfFiles{});
+          emit Changed();
+        },
+        Qt::QueuedConnection);
   });
 }
 

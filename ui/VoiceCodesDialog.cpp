@@ -25,9 +25,7 @@ CodeBoxEdit::CodeBoxEdit(CodeBox box, Dialogs& dialogs, QWidget* parent)
     : QLineEdit(parent), box_(box), dialogs_(dialogs) {
   setMaxLength(3);
   setAlignment(Qt::AlignCenter);
-  RoutePastes(this, [](const QString& pasted) {
-    return QString::fromStdString(CodeBoxPasted(pasted.toStdString()));
-  });
+  RoutePastes(this, [](const QString& pasted) { return QString::fromStdString(CodeBoxPasted(pasted.toStdString())); });
 }
 
 void CodeBoxEdit::focusInEvent(QFocusEvent* event) {

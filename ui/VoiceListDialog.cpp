@@ -77,7 +77,7 @@ VoiceListDialog::VoiceListDialog(const QString& text, QWidget* parent) : QDialog
   listBox->setAccessibleName(tr("Voice list"));
   // A line of codes and a name, and some lines; the rest scrolls.
   listBox->setMinimumSize(listBox->fontMetrics().horizontalAdvance(QStringLiteral("000-000-000  Grand Piano 12")) + 24,
-                     listBox->fontMetrics().lineSpacing() * 6);
+                          listBox->fontMetrics().lineSpacing() * 6);
   okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("okButton"));
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

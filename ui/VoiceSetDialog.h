@@ -57,8 +57,8 @@ class VoiceSetDialog final : public QDialog {
   std::array<QScrollBar*, kVoiceSetRowCount> spinButtons{};
   std::array<QSlider*, kVoiceSetRowCount> sliders{};
   QComboBox* dspTypeBox;
-  std::array<QRadioButton*, 2> dspSwitch{};     // "On", "Off"
-  std::array<QRadioButton*, 2> monoPoly{};  // "Mono", "Poly"
+  std::array<QRadioButton*, 2> dspSwitch{};  // "On", "Off"
+  std::array<QRadioButton*, 2> monoPoly{};   // "Mono", "Poly"
   QDialogButtonBox* buttons;
   QPushButton *okButton, *cancelButton;
 

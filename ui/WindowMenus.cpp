@@ -38,8 +38,8 @@ void Quorvan::BuildActions() {
   };
   const auto key = [](QKeyCombination keys) { return QList<QKeySequence>{QKeySequence(keys)}; };
   WindowActions& a = actions_;
-  a.openLeft = make(tr("Open Left..."), tr("Open a YEP file in the left pane"), key(Qt::CTRL | Qt::Key_O),
-                    [this] { Open(0); });
+  a.openLeft =
+      make(tr("Open Left..."), tr("Open a YEP file in the left pane"), key(Qt::CTRL | Qt::Key_O), [this] { Open(0); });
   a.openRight = make(tr("Open Right..."), tr("Open a YEP file in the right pane"),
                      key(Qt::CTRL | Qt::SHIFT | Qt::Key_O), [this] { Open(1); });
   a.openRecent = new QMenu(tr("Open Recent"), this);
@@ -55,21 +55,24 @@ void Quorvan::BuildActions() {
   a.exportVoiceList = make(tr("Export Voice List..."),
                            tr("Write the active pane's voices as CSV for a spreadsheet, or as an HTML page to print"),
                            {}, [this] { ExportVoiceList(); });
-  a.quit = make(tr("Quit"), tr("Close the window"), key(Qt::CTRL | Qt::Key_Q), [this] { QTimer::singleShot(0, this, &QWidget::close); });
+  a.quit = make(tr("Quit"), tr("Close the window"), key(Qt::CTRL | Qt::Key_Q),
+                [this] { QTimer::singleShot(0, this, &QWidget::close); });
   a.undo = make(tr("Undo"), tr("Undo the last edit of either pane"), key(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
-  a.redo = make(tr("Redo"), tr("Redo the edit last undone"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [this] { Redo(); });
+  a.redo =
+      make(tr("Redo"), tr("Redo the edit last undone"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [this] { Redo(); });
   a.selectAll = make(tr("Select All"), tr("Select every voice of the active pane"), key(Qt::CTRL | Qt::Key_A),
                      [this] { SelectAll(); });
   a.selectRepeats = make(tr("Select Repeats"), tr("Select the voices that sound like an earlier voice of the file"),
                          key(kSelectRepeatsKey), [this] { SelectRepeats(); });
   a.selectMissing = make(tr("Select Missing"), tr("Select the voices whose sound the other pane lacks"),
                          key(kSelectMissingKey), [this] { SelectMissing(); });
-  a.deleteVoices = make(tr("Delete"), tr("Delete the selected voices"), key(QKeyCombination(Qt::Key_Delete)),
-                        [this] { Delete(); });
+  a.deleteVoices =
+      make(tr("Delete"), tr("Delete the selected voices"), key(QKeyCombination(Qt::Key_Delete)), [this] { Delete(); });
   a.copy = make(tr("Copy to Other Pane"), tr("Copy the selected voices into the other pane"),
                 key(QKeyCombination(Qt::Key_F5)), [this] { Copy(); });
-  a.rename = make(tr("Rename"), tr("Rename the selected voice"), key(QKeyCombination(Qt::Key_F2)), [this] { Rename(); });
+  a.rename =
+      make(tr("Rename"), tr("Rename the selected voice"), key(QKeyCombination(Qt::Key_F2)), [this] { Rename(); });
   a.voiceCodes = make(tr("Voice Codes"), tr("Edit the bank select MSB, LSB and program change of the selected voice"),
                       {}, [this] { EditVoiceCodes(); });
   a.voiceSet = make(tr("Voice Set"), tr("Edit the parameters of the selected voice"), key(QKeyCombination(Qt::Key_F4)),
@@ -99,7 +102,7 @@ void Quorvan::BuildActions() {
   for (PaneView* view : view_) {
     // Each pane's own save button asks for a name, as Save As does for the active pane.
     view->saveButton->setToolTip(tr("Save this pane under a name you choose (%1 for the active pane)")
-                                 .arg(a.saveAs->shortcut().toString(QKeySequence::NativeText)));
+                                     .arg(a.saveAs->shortcut().toString(QKeySequence::NativeText)));
     view->changeButton->setToolTip(tr("Convert the file to the other keyboard type"));
   }
 }

@@ -45,7 +45,8 @@ void BM_WindowSizes64MiB(benchmark::State& state) {
     clicked += std::chrono::steady_clock::now() - c1;
     changed += c1 - c0;
   }
-  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("1 voice selected"))) state.SkipWithError("no figures");
+  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("1 voice selected")))
+    state.SkipWithError("no figures");
   const double n = static_cast<double>(state.iterations());
   state.counters["after_edit_ms"] = std::chrono::duration<double, std::milli>(changed).count() / n;
   state.counters["after_click_ms"] = std::chrono::duration<double, std::milli>(clicked).count() / n;
@@ -74,12 +75,14 @@ void BM_WindowSizesSelectAll64MiB(benchmark::State& state) {
     every += t2 - t1;
     one += t1 - t0;
   }
-  state.counters["status_ms"] = std::chrono::duration<double, std::milli>(status).count() / static_cast<double>(state.iterations());
+  state.counters["status_ms"] =
+      std::chrono::duration<double, std::milli>(status).count() / static_cast<double>(state.iterations());
   const double n = static_cast<double>(state.iterations());
   state.counters["one_voice_ms"] = std::chrono::duration<double, std::milli>(one).count() / n;
   state.counters["all_voices_ms"] = std::chrono::duration<double, std::milli>(every).count() / n;
   // The count as the window writes it, in the language of its numbers ("1,000").
-  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("%L1 voices selected").arg(1000))) state.SkipWithError("no figures");
+  if (!window.Sizes().StatusLine->text().startsWith(QStringLiteral("%L1 voices selected").arg(1000)))
+    state.SkipWithError("no figures");
   state.SetLabel(window.Sizes().StatusLine->text().left(90).toStdString());
 }
 BENCHMARK(BM_WindowSizesSelectAll64MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

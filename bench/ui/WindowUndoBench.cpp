@@ -27,9 +27,7 @@ class BenchDialogs final : public ui::Dialogs {
  public:
   bool asked = false;
   void Message(QWidget*, const QString&, ui::MessageIcon, const QString&) override { asked = true; }
-  bool AskYesNo(QWidget*, const QString&, const QString&, ui::MessageIcon, ui::Answer) override {
-    return asked = true;
-  }
+  bool AskYesNo(QWidget*, const QString&, const QString&, ui::MessageIcon, ui::Answer) override { return asked = true; }
   ui::SaveChoice AskSaveChanges(QWidget*, const QString&, const QString&) override {
     asked = true;
     return ui::SaveChoice::Cancel;
@@ -78,16 +76,15 @@ void BM_WindowEdit64MiB(benchmark::State& state) {
   window.View(0).voiceList->SelectIndex(1);
   QApplication::processEvents();
 
-  const std::function<void()> inWindow[] = {[&] { window.Delete(); }, [&] { window.Copy(); },
-                                            [&] { window.Rename(); }, [&] { window.Change(0); }};
-  const std::function<Status(Document&)> core[] = {
-      [](Document& d) { return DeleteVoice(d, 2); },
-      [&](Document& d) { return CopyVoice(window.PaneDocument(0), 2, d); },
-      [](Document& d) {
-        bool changed = false;
-        return RenameVoice(d, 2, "Renamed", changed);
-      },
-      [](Document& d) { return ConvertModel(d); }};
+  const std::function<void()> inWindow[] = {[&] { window.Delete(); }, [&] { window.Copy(); }, [&] { window.Rename(); },
+                                            [&] { window.Change(0); }};
+  const std::function<Status(Document&)> core[] = {[](Document& d) { return DeleteVoice(d, 2); },
+                                                   [&](Document& d) { return CopyVoice(window.PaneDocument(0), 2, d); },
+                                                   [](Document& d) {
+                                                     bool changed = false;
+                                                     return RenameVoice(d, 2, "Renamed", changed);
+                                                   },
+                                                   [](Document& d) { return ConvertModel(d); }};
 
   const auto settle = [&window] {
     QApplication::processEvents();

@@ -58,8 +58,8 @@ TEST(OpenDialog, StartsInTheFolderOfLastPath) {
     const char* lastPath;
     const char* folder;
   } cases[] = {
-      {"/programs/", "/programs/"},                   // the program folder from start-up
-      {"/home/me/My voices.yep", "/home/me/"},        // a file opened or saved
+      {"/programs/", "/programs/"},             // the program folder from start-up
+      {"/home/me/My voices.yep", "/home/me/"},  // a file opened or saved
       {"/home/me/a2000a-new.yep", "/home/me/"},
       {"/x.yep", "/"},
       {"plain.yep", ""},

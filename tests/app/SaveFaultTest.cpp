@@ -43,9 +43,9 @@ Pane PaneToSave(const std::filesystem::path& target) {
 
 struct Fault {
   const char* name;
-  std::filesystem::perms folder;                 // the folder's permissions during the save
-  std::function<void(const Pane&)> save;         // runs in the child
-  const char* message;                           // what the user is told (a regular expression)
+  std::filesystem::perms folder;          // the folder's permissions during the save
+  std::function<void(const Pane&)> save;  // runs in the child
+  const char* message;                    // what the user is told (a regular expression)
 };
 
 TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -53,7 +53,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
       {"the disk fills part way", std::filesystem::perms(0777),
        [](const Pane& pane) {
          test::DropRoot();
-         ::signal(SIGXFSZ, SIG_IGN);  // write() then fails with EFBIG instead of killing us
+         ::signal(SIGXFSZ, SIG_IGN);    // write() then fails with EFBIG instead of killing us
          const rlimit limit{256, 256};  // fewer bytes than the file has, room for the message
          if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(3);
          SaveAndExit(pane);
@@ -71,8 +71,7 @@ TEST(SaveFault, TheSystemRefusingReportsKeepsTheOldFileAndLeavesNoTemporaryFile)
          if (WritePaneFile(warm).ok()) std::exit(3);
          const rlimit limit{256, 256};
          if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::exit(3);
-         while (::dup(STDIN_FILENO) >= 0) {
-         }  // every descriptor taken
+         while (::dup(STDIN_FILENO) >= 0) {}  // every descriptor taken
          SaveAndExit(pane);
        },
        "could not be saved: No new file can be made in its folder: Too many open files\\..*unchanged"},

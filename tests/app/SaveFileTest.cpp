@@ -171,19 +171,24 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
   };
   const std::string notRegular = "The file could not be saved: Not a regular file.\nNo file was written.";
   const Case cases[] = {
-      {"read-only file", [](const test::TempDir& d) {
+      {"read-only file",
+       [](const test::TempDir& d) {
          test::WriteText(d / "target.yep", "old");
          std::filesystem::permissions(d / "target.yep", std::filesystem::perms(0444));
-       }, "Remove the write protection please."},
+       },
+       "Remove the write protection please."},
       {"a directory", [](const test::TempDir& d) { std::filesystem::create_directory(d / "target.yep"); },
        "The file could not be saved: Is a directory.\nNo file was written."},
 #ifndef _WIN32
       {"a FIFO", [](const test::TempDir& d) { ASSERT_EQ(::mkfifo((d / "target.yep").c_str(), 0644), 0); }, notRegular},
-      {"a link to a FIFO", [](const test::TempDir& d) {
+      {"a link to a FIFO",
+       [](const test::TempDir& d) {
          ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0);
          std::filesystem::create_symlink("fifo", d / "target.yep");
-       }, notRegular},
-      {"a socket", [](const test::TempDir& d) {
+       },
+       notRegular},
+      {"a socket",
+       [](const test::TempDir& d) {
          const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
          address.sun_family = AF_UNIX;
@@ -192,16 +197,20 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
          std::copy(path.begin(), path.end(), address.sun_path);
          ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
          ::close(s);
-       }, notRegular},
+       },
+       notRegular},
       // A null device of its own (a FIFO where no device can be made): never a link to the
       // system's, which a save that failed to refuse it would replace.
-      {"a link to a device", [](const test::TempDir& d) {
+      {"a link to a device",
+       [](const test::TempDir& d) {
          if (::mknod((d / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
            ASSERT_EQ(::mkfifo((d / "null").c_str(), 0644), 0);
          }
          std::filesystem::create_symlink("null", d / "target.yep");
-       }, notRegular},
-      {"a link to no file", [](const test::TempDir& d) { std::filesystem::create_symlink("gone.yep", d / "target.yep"); },
+       },
+       notRegular},
+      {"a link to no file",
+       [](const test::TempDir& d) { std::filesystem::create_symlink("gone.yep", d / "target.yep"); },
        "The file could not be saved: A link to no file.\nNo file was written."},
 #endif
   };
@@ -212,7 +221,7 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
     const auto namesBefore = dir.Names();
     const auto before = std::filesystem::symlink_status(dir / "target.yep").type();
     const auto bytesBefore = std::filesystem::is_regular_file(dir / "target.yep") ? test::ReadBytes(dir / "target.yep")
-                                                                                 : std::vector<Byte>{};
+                                                                                  : std::vector<Byte>{};
     Pane pane = PaneWithVoices();
     pane.SavePath = (dir / "target.yep").string();
     EXPECT_EQ(WritePaneFile(pane).message(), c.message);
@@ -225,7 +234,8 @@ TEST(WritePaneFile, TargetsThatCannotBeReplacedAreRefusedWithTheirReason) {
   Pane pane = PaneWithVoices();
   test::TempDir dir;
   pane.SavePath = (dir / "no such folder" / "x.yep").string();
-  EXPECT_EQ(WritePaneFile(pane).message(), "The file could not be saved: Its folder does not exist.\nNo file was written.");
+  EXPECT_EQ(WritePaneFile(pane).message(),
+            "The file could not be saved: Its folder does not exist.\nNo file was written.");
 }
 
 // Temporary files left by saves that were killed, of any name, neither stop a save nor are
@@ -368,7 +378,7 @@ TEST(WritePaneFile, ASaveOverTheFileReadRefusesWhenThatChangedOnDisk) {
     Pane pane;
     pane.PanePath = pane.SavePath = Utf8Text(dir / "v.yep");
     ASSERT_TRUE(LoadPaneFile(pane).ok());
-    pane.doc = PaneWithVoices().doc;  // the edits of the pane
+    pane.doc = PaneWithVoices().doc;           // the edits of the pane
     std::optional<std::vector<Byte>> changed;  // the file as the other program left it
     const auto change = [&] {
       c.change(dir / "v.yep");

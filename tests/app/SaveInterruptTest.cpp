@@ -53,8 +53,8 @@ TEST(SaveInterrupt, AFailingStepLeavesTheOldFileAndNothingElse) {
         // Write protection shows when the target is looked at or the new file is made; a new
         // file refused by permissions names the folder it was to go into.
         const bool refused = error == EACCES || error == EPERM;
-        const bool protection = (refused || error == EROFS) &&
-                                (step == test::SaveStep::Inspect || step == test::SaveStep::Create);
+        const bool protection =
+            (refused || error == EROFS) && (step == test::SaveStep::Inspect || step == test::SaveStep::Create);
         if (protection && refused && step == test::SaveStep::Create) {
           EXPECT_EQ(status.message(), "No permission to write in " + Utf8Text(dir.path()) + ".");
         } else if (protection) {
@@ -98,12 +98,14 @@ TEST(SaveInterrupt, AnInterruptionAtAnyStepLeavesOneWholeFileAndNothingElse) {
         for (const bool after : {false, true}) {
           // SIGKILL cannot be handled: from the moment the new file has a name until it
           // replaces the old one, it stays behind.
-          if (signal == SIGKILL && ((step == test::SaveStep::Close && after) || step == test::SaveStep::Replace)) continue;
+          if (signal == SIGKILL && ((step == test::SaveStep::Close && after) || step == test::SaveStep::Replace))
+            continue;
           SCOPED_TRACE(std::string(strsignal(signal)) + (after ? " after " : " before ") + Name(step) +
                        (existed ? "" : ", a new file"));
           test::TempDir dir;
           if (existed) test::WriteBytes(dir / "v.yep", kOld);
-          EXPECT_EXIT(SaveInterrupted(dir / "v.yep", bytes, step, after, signal), ::testing::KilledBySignal(signal), "");
+          EXPECT_EXIT(SaveInterrupted(dir / "v.yep", bytes, step, after, signal), ::testing::KilledBySignal(signal),
+                      "");
           const bool replaced = step == test::SaveStep::Replace && after;
           if (existed || replaced) {
             ASSERT_EQ(dir.Names(), std::vector<std::string>{"v.yep"});

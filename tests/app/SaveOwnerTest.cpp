@@ -24,7 +24,7 @@ TEST(SaveOwner, TheGroupAndModeStayAndALostOwnerIsNamed) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give the files their owners";
   struct Case {
     const char* name;
-    bool asNobody;         // else the save runs as root
+    bool asNobody;  // else the save runs as root
     uid_t owner;
     gid_t group;
     mode_t mode;

@@ -55,9 +55,9 @@ TEST(StartUp, LastPathIsTheProgramFolderWithOneTrailingSeparator) {
   const std::string folder = Utf8Text(dir.path());
   const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
   const std::pair<std::string, std::string> cases[] = {
-      {folder, folder + separator},            // a backslash on Windows
+      {folder, folder + separator},  // a backslash on Windows
       {folder + separator, folder + separator},
-      {folder + "/", folder + "/"},            // Qt gives '/' on Windows too
+      {folder + "/", folder + "/"},  // Qt gives '/' on Windows too
   };
   for (const auto& [given, lastPath] : cases) EXPECT_EQ(StartUp(Utf8Path(given)).LastPath, lastPath) << given;
 }

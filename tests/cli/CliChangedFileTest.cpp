@@ -51,8 +51,8 @@ test::ProgramResult RunChanging(const std::vector<std::pair<std::string, std::st
 
 // Runs the CLI with `file` cut to `cutTo` bytes once it is mapped, or with `savingTo` when the
 // save to that path begins.
-test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t cutTo, const std::vector<std::string>& args,
-                               const std::string& savingTo = {}) {
+test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t cutTo,
+                               const std::vector<std::string>& args, const std::string& savingTo = {}) {
   std::vector<std::pair<std::string, std::string>> how{{"QUORVAN_CUT_SHORT", Utf8Text(file)},
                                                        {"QUORVAN_CUT_TO", std::to_string(cutTo)}};
   if (!savingTo.empty()) how.emplace_back("QUORVAN_CUT_ON_SAVING_TO", savingTo);
@@ -61,8 +61,12 @@ test::ProgramResult RunCutting(const std::filesystem::path& file, std::uint64_t 
 
 // The same, cut once the reader has closed the file it mapped: its checks of the file passed,
 // and its pages are touched after the cut.
-test::ProgramResult RunCuttingWhenClosed(const std::filesystem::path& file, std::uint64_t cutTo, const std::vector<std::string>& args) {
-  return RunChanging({{"QUORVAN_CUT_SHORT", Utf8Text(file)}, {"QUORVAN_CUT_TO", std::to_string(cutTo)}, {"QUORVAN_CUT_WHEN_CLOSED", "1"}}, args);
+test::ProgramResult RunCuttingWhenClosed(const std::filesystem::path& file, std::uint64_t cutTo,
+                                         const std::vector<std::string>& args) {
+  return RunChanging({{"QUORVAN_CUT_SHORT", Utf8Text(file)},
+                      {"QUORVAN_CUT_TO", std::to_string(cutTo)},
+                      {"QUORVAN_CUT_WHEN_CLOSED", "1"}},
+                     args);
 }
 
 // Where a file's cut falls: before its first byte (the parse meets it), or half way through
@@ -105,22 +109,25 @@ TEST(CliChangedFile, FindTagLeavesOutAFileCutShortWhileMappedAndListsTheRest) {
   const std::vector<Byte> same = LargeVoice("Twin");
   const std::string store = Utf8Text(dir / "marks.sqlite");
   std::filesystem::create_directory(dir / "tree");
-  for (const bool whenClosed : {false, true}) for (const Cut& cut : Cuts(same)) {
-    SCOPED_TRACE(std::string(cut.name) + (whenClosed ? ", once closed" : ", at its check"));
-    test::WriteBytes(dir / "tree" / "a.yep", same);
-    test::WriteBytes(dir / "tree" / "b.yep", LargeVoice("Cut"));  // its voice 1 sounds as a's
-    test::WriteBytes(dir / "tree" / "c.yep", same);
-    const test::ProgramResult tagged = test::RunProgram(QUORVAN_CLI, {"tag", Utf8Text(dir / "tree" / "a.yep"), "1", "warm", "--db", store});
-    ASSERT_EQ(tagged.exit, 0) << tagged.err;
-    const std::vector<std::string> find{"find", Utf8Text(dir / "tree"), "--tag", "warm", "--db", store};
-    const std::filesystem::path cutFile = dir / "tree" / "b.yep";
-    const test::ProgramResult r = whenClosed ? RunCuttingWhenClosed(cutFile, cut.to, find) : RunCutting(cutFile, cut.to, find);
-    EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.err, "b.yep: cannot be read: File changed while it was read.\n");
-    EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("a.yep\t1\t"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("c.yep\t1\t"), std::string::npos) << r.out;
-  }
+  for (const bool whenClosed : {false, true})
+    for (const Cut& cut : Cuts(same)) {
+      SCOPED_TRACE(std::string(cut.name) + (whenClosed ? ", once closed" : ", at its check"));
+      test::WriteBytes(dir / "tree" / "a.yep", same);
+      test::WriteBytes(dir / "tree" / "b.yep", LargeVoice("Cut"));  // its voice 1 sounds as a's
+      test::WriteBytes(dir / "tree" / "c.yep", same);
+      const test::ProgramResult tagged =
+          test::RunProgram(QUORVAN_CLI, {"tag", Utf8Text(dir / "tree" / "a.yep"), "1", "warm", "--db", store});
+      ASSERT_EQ(tagged.exit, 0) << tagged.err;
+      const std::vector<std::string> find{"find", Utf8Text(dir / "tree"), "--tag", "warm", "--db", store};
+      const std::filesystem::path cutFile = dir / "tree" / "b.yep";
+      const test::ProgramResult r =
+          whenClosed ? RunCuttingWhenClosed(cutFile, cut.to, find) : RunCutting(cutFile, cut.to, find);
+      EXPECT_EQ(r.exit, 1);
+      EXPECT_EQ(r.err, "b.yep: cannot be read: File changed while it was read.\n");
+      EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("a.yep\t1\t"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("c.yep\t1\t"), std::string::npos) << r.out;
+    }
 }
 #endif
 

@@ -53,8 +53,10 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
 #ifndef _WIN32
   forgedFile = "a\t1\t000-000-001\tFake\t0\n\xE9.yep";
   forgedFileEscaped = "a\\t1\\t000-000-001\\tFake\\t0\\n\\xE9.yep";
-  forgedFileJson = "\"a\\t1\\t000-000-001\\tFake\\t0\\n\\ufffd.yep\",\"file_hex\":\"6109310930303"
-                   "02d3030302d3030310946616b650930" "0ae92e796570\"";
+  forgedFileJson =
+      "\"a\\t1\\t000-000-001\\tFake\\t0\\n\\ufffd.yep\",\"file_hex\":\"6109310930303"
+      "02d3030302d3030310946616b650930"
+      "0ae92e796570\"";
   test::WriteBytes(tree.string() + "/" + forgedFile, bytes);
   test::WriteText(tree / "\x1B]0;owned\x07.yep", "not a voice file");
   const std::string refused = "\\x1B]0;owned\\x07.yep: Bad file: The file does not begin with EVHD.\n";
@@ -73,7 +75,8 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
 
   r = RunCli({"find", Utf8Text(tree), "caf", "--json"});
   EXPECT_EQ(r.exit, refused.empty() ? 0 : 1);
-  const auto json = [](const std::string& file, const std::string& n, const std::string& codes, const std::string& name) {
+  const auto json = [](const std::string& file, const std::string& n, const std::string& codes,
+                       const std::string& name) {
     return "{\"file\":" + file + ",\"number\":" + n + ",\"codes\":\"" + codes + "\",\"name\":" + name +
            ",\"freed\":" + Freed(std::stoul(n)) + "}\n";
   };
@@ -82,15 +85,19 @@ TEST(CliEscapedOutput, FindWritesOneLinePerVoiceWhateverTheNames) {
   EXPECT_EQ(r.err, refused);
   r = RunCli({"find", Utf8Text(tree), "--json", "x"});
   const std::string forgedJson = "\"x\\t1\\n\\u001b[2J\\\\\\u009b\"";
-  EXPECT_EQ(r.out, json(forgedFileJson, "1", "000-112-001", forgedJson) + json("\"plain.yep\"", "1", "000-112-001", forgedJson));
+  EXPECT_EQ(r.out, json(forgedFileJson, "1", "000-112-001", forgedJson) +
+                       json("\"plain.yep\"", "1", "000-112-001", forgedJson));
 
   // The two files hold the same voices: the later line's "same" names the forged file as its
   // "file" and "file_hex" do, so that it resolves to that line.
   r = RunCli({"find", Utf8Text(tree), "caf", "--json", "--same"});
   std::string same = forgedFileJson;
   same.insert(same.find(".yep\"") + 4, "#2");
-  if (const std::size_t hex = same.find("\"file_hex\""); hex != std::string::npos) same.replace(hex, 10, "\"same_file_hex\"");
-  const auto withSame = [](std::string line, const std::string& field) { return line.insert(line.size() - 2, ",\"same\":" + field); };
+  if (const std::size_t hex = same.find("\"file_hex\""); hex != std::string::npos)
+    same.replace(hex, 10, "\"same_file_hex\"");
+  const auto withSame = [](std::string line, const std::string& field) {
+    return line.insert(line.size() - 2, ",\"same\":" + field);
+  };
   EXPECT_EQ(r.out, withSame(json(forgedFileJson, "2", "000-112-002", "\"Caf\\u00e9\""), same) +
                        withSame(json("\"plain.yep\"", "2", "000-112-002", "\"Caf\\u00e9\""), same));
 }
@@ -121,7 +128,8 @@ TEST(CliEscapedOutput, MessagesEscapeTheNamesTheyQuote) {
   const Case cases[] = {
       {{"info", missing}, missingEscaped + ": The file cannot be read.\n"},
       {{"find", missing}, missingEscaped + ": cannot be read: "},
-      {{"convert", good, "-o", Utf8Text(dir / "no\tfolder" / "out.yep")}, Utf8Text(dir / "no\\tfolder" / "out.yep") + ": "},
+      {{"convert", good, "-o", Utf8Text(dir / "no\tfolder" / "out.yep")},
+       Utf8Text(dir / "no\\tfolder" / "out.yep") + ": "},
       {{"delete", good, "1,\x1B[2J", "-o", good}, "quorvan-cli delete: N must be a number: \"\\x1B[2J\"\n"},
       {{"show\n\x1B"}, "quorvan-cli: unknown command \"show\\n\\x1B\"\n"},
       {{"set", good, "1", "DspType=\x1B[2J", "-o", good}, "quorvan-cli set: DspType takes a name of the DSP type list"},

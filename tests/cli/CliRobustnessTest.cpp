@@ -131,12 +131,21 @@ std::vector<BadFile> BadFiles() {
   const Pos section = s.pos;
   const Pos header0 = s.pos + static_cast<Pos>(s.LaidOutHeaderOffset(0));
   const Pos entry = x.EntryPos(1);
-  const std::vector<std::pair<std::string, Pos>> fields = {
-      {"EVHD size", 5}, {"IPIT size", 93}, {"VVST size", x.VoicePos[0] + 4}, {"VWDT size", x.VwdtPos + 4},
-      {"VPRM size", x.VprmPos + 4}, {"entries end", x.VprmData() + 16}, {"entry offset", x.VprmData() + 20},
-      {"item table offset", entry + 4}, {"item table end", entry + 36}, {"item offset", entry + 40},
-      {"wave table offset", section}, {"header table offset", section + 4}, {"wave record", section + 8},
-      {"header slot", section + 16}, {"block address", header0 + 60}};
+  const std::vector<std::pair<std::string, Pos>> fields = {{"EVHD size", 5},
+                                                           {"IPIT size", 93},
+                                                           {"VVST size", x.VoicePos[0] + 4},
+                                                           {"VWDT size", x.VwdtPos + 4},
+                                                           {"VPRM size", x.VprmPos + 4},
+                                                           {"entries end", x.VprmData() + 16},
+                                                           {"entry offset", x.VprmData() + 20},
+                                                           {"item table offset", entry + 4},
+                                                           {"item table end", entry + 36},
+                                                           {"item offset", entry + 40},
+                                                           {"wave table offset", section},
+                                                           {"header table offset", section + 4},
+                                                           {"wave record", section + 8},
+                                                           {"header slot", section + 16},
+                                                           {"block address", header0 + 60}};
   for (const auto& [name, pos] : fields) {
     for (const std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFEu}) {
       FileImage bad = good.image;
@@ -156,14 +165,25 @@ TEST(CliRobustness, BadFilesNeverCrashHangOrLeaveAnOutputBehind) {
   const std::string out = (dir / "out.yep").string();
   const std::string good = (dir / "good.yep").string();
   test::WriteBytes(good, test::BuildFile(GoodFile()));
-  const std::vector<std::vector<std::string>> commands = {
-      {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"},
-      {"convert", in, "-o", out}, {"delete", in, "1", "-o", out}, {"delete", in, "3", "-o", out},
-      {"copy", in, "1,2", good, "-o", out}, {"copy", good, "1,3", in, "-o", out},
-      {"rename", in, "1", "New", "-o", out}, {"move", in, "1", "2", "-o", out},
-      {"codes", in, "1", "1", "2", "3", "-o", out}, {"set", in, "2", "MainVolume=5", "-o", out},
-      {"extract", in, "1,2", "-o", out}, {"missing", in, good}, {"missing", good, in}, {"list", in, "--csv"},
-      {"delete", in, "2", "-o", in}, {"convert", in, "-o", in}};  // OUT may be the input itself
+  const std::vector<std::vector<std::string>> commands = {{"info", in},
+                                                          {"list", in},
+                                                          {"check", in},
+                                                          {"show", in, "1"},
+                                                          {"convert", in, "-o", out},
+                                                          {"delete", in, "1", "-o", out},
+                                                          {"delete", in, "3", "-o", out},
+                                                          {"copy", in, "1,2", good, "-o", out},
+                                                          {"copy", good, "1,3", in, "-o", out},
+                                                          {"rename", in, "1", "New", "-o", out},
+                                                          {"move", in, "1", "2", "-o", out},
+                                                          {"codes", in, "1", "1", "2", "3", "-o", out},
+                                                          {"set", in, "2", "MainVolume=5", "-o", out},
+                                                          {"extract", in, "1,2", "-o", out},
+                                                          {"missing", in, good},
+                                                          {"missing", good, in},
+                                                          {"list", in, "--csv"},
+                                                          {"delete", in, "2", "-o", in},
+                                                          {"convert", in, "-o", in}};  // OUT may be the input itself
   std::size_t written = 0;
   for (const BadFile& file : BadFiles()) {
     for (const auto& command : commands) {
@@ -265,10 +285,18 @@ TEST(CliRobustness, AFailedWriteToStdoutExitsOne) {
   for (Byte n = 0; n < 200; ++n) many.voices.push_back({"Voice " + std::to_string(n), 0, 0, n});
   const std::string manyFile = (dir / "many.yep").string();
   test::WriteBytes(manyFile, test::BuildFile(many));
-  const std::vector<std::vector<std::string>> commands = {
-      {"list", file}, {"info", file}, {"check", file},  {"sizes", file}, {"sizes", file, file},
-      {"show", file, "2"}, {"find", dir.path().string()}, {"--help"}, {"copy", "--help"}, {"--version"},
-      {"list", manyFile}, {"list", file, "--csv"}};
+  const std::vector<std::vector<std::string>> commands = {{"list", file},
+                                                          {"info", file},
+                                                          {"check", file},
+                                                          {"sizes", file},
+                                                          {"sizes", file, file},
+                                                          {"show", file, "2"},
+                                                          {"find", dir.path().string()},
+                                                          {"--help"},
+                                                          {"copy", "--help"},
+                                                          {"--version"},
+                                                          {"list", manyFile},
+                                                          {"list", file, "--csv"}};
   for (const auto& command : commands) {
     SCOPED_TRACE(command[0] + " " + command.back());
     ASSERT_EQ(RunCli(command).code, 0) << "the command works";
@@ -390,11 +418,19 @@ TEST(CliRobustness, FifosDevicesSocketsAndDanglingLinksAreRefusedAtOnce) {
 
   std::vector<std::vector<std::string>> commands;
   for (const std::string& in : {fifo, device}) {
-    for (std::vector<std::string> c : std::vector<std::vector<std::string>>{
-             {"info", in}, {"list", in}, {"check", in}, {"show", in, "1"}, {"sizes", in}, {"sizes", good, in},
-             {"delete", in, "1", "-o", in}, {"copy", in, "1", good, "-o", good},
-             {"copy", good, "1", in, "-o", good}, {"extract", in, "1", "-o", good}, {"missing", in, good},
-             {"missing", good, in}, {"list", in, "--csv"}}) {
+    for (std::vector<std::string> c : std::vector<std::vector<std::string>>{{"info", in},
+                                                                            {"list", in},
+                                                                            {"check", in},
+                                                                            {"show", in, "1"},
+                                                                            {"sizes", in},
+                                                                            {"sizes", good, in},
+                                                                            {"delete", in, "1", "-o", in},
+                                                                            {"copy", in, "1", good, "-o", good},
+                                                                            {"copy", good, "1", in, "-o", good},
+                                                                            {"extract", in, "1", "-o", good},
+                                                                            {"missing", in, good},
+                                                                            {"missing", good, in},
+                                                                            {"list", in, "--csv"}}) {
       commands.push_back(c);
     }
   }

@@ -109,8 +109,8 @@ TEST_F(CliTagsConcurrency, ACommandKilledAtAnyMomentLeavesAllOrNoneOfItsTags) {
       EXPECT_EQ(exit, 0) << "run " << run;
     }
   }
-  std::printf("of %d runs (one takes %lld us) %d were killed, %d had ended\n", kRuns, static_cast<long long>(took.count()),
-              killed, ended);
+  std::printf("of %d runs (one takes %lld us) %d were killed, %d had ended\n", kRuns,
+              static_cast<long long>(took.count()), killed, ended);
   Database db(dir / "sounds.sqlite", false);
   EXPECT_EQ(db.Text("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(Tagged(db, "second"), kVoices);
@@ -131,7 +131,8 @@ TEST_F(CliTagsConcurrency, SixteenCommandsTaggingAtOnceAllLand) {
   constexpr int kProcesses = 16;
   std::vector<pid_t> pids;
   const auto errors = [&](int p) { return dir / ("errors-" + std::to_string(p)); };
-  for (int p = 0; p < kProcesses; ++p) pids.push_back(Start(TagAll({"process " + std::to_string(p), "shared"}), Utf8Text(errors(p))));
+  for (int p = 0; p < kProcesses; ++p)
+    pids.push_back(Start(TagAll({"process " + std::to_string(p), "shared"}), Utf8Text(errors(p))));
   for (int p = 0; p < kProcesses; ++p) {
     const int exit = Wait(pids[p]);
     const auto said = test::ReadBytes(errors(p));

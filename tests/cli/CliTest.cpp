@@ -84,8 +84,8 @@ TEST_F(Cli, InfoListAndCheckDescribeTheFile) {
 
 TEST_F(Cli, CheckPrintsEveryProblem) {
   test::TestFile f = test::ThreeVoices();
-  f.waveData.push_back(0);        // odd wave data
-  f.entries[1].waves = {7};       // no wave 7
+  f.waveData.push_back(0);   // odd wave data
+  f.entries[1].waves = {7};  // no wave 7
   const Result r = Run({"check", Fixture("bad.yep", test::BuildFile(f))});
   EXPECT_EQ(r.exit, 1);
   EXPECT_EQ(r.out, "The wave data has an odd length.\nParameter entry 2 refers to a wave that does not exist.\n");
@@ -113,8 +113,9 @@ TEST_F(Cli, RenameAndMoveChangeTheListAndNoChangeStillWritesOut) {
   EXPECT_EQ(body.substr(body.find("==\n") + 3), "000-000-010  Pad\n063-000-001  Grand Piano\n063-001-128  Violins\n");
 
   // A blank name and a move onto the same place change nothing: OUT is the input, exit 0.
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"rename", file, "1", "   ", "-o", Path("same.yep")},
-                                              std::vector<std::string>{"move", file, "2", "2", "-o", Path("same.yep")}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"rename", file, "1", "   ", "-o", Path("same.yep")},
+        std::vector<std::string>{"move", file, "2", "2", "-o", Path("same.yep")}}) {
     std::filesystem::remove(dir / "same.yep");
     EXPECT_EQ(Run(args).exit, 0) << args[0];
     EXPECT_EQ(test::ReadBytes(dir / "same.yep"), bytes) << args[0];
@@ -132,8 +133,14 @@ TEST_F(Cli, RenameStoresTheTypedLettersInLatin1) {
   };
   const Case cases[] = {
       {"Flöte weich", "Fl\xF6te weich", ""},
-      {"Straße", "Stra\xDF" "e", ""},
-      {"Ñandú", "\xD1" "and\xFA", ""},
+      {"Straße",
+       "Stra\xDF"
+       "e",
+       ""},
+      {"Ñandú",
+       "\xD1"
+       "and\xFA",
+       ""},
       {"ÆTHER ÿ", "\xC6THER \xFF", ""},
       {"Flöte weich, laut und klar", "Fl\xF6te weich, lau",
        "The name has 26 characters and a voice name holds 16: it is \"Flöte weich, lau\".\n"},
@@ -188,7 +195,8 @@ TEST_F(Cli, NamesAndSearchTextAreTypedInTheLocalesEncoding) {
       const Document out = test::ParseDocument(test::ReadBytes(dir / "lib/v.yep"));
       EXPECT_EQ(VoiceName(out.image, out.index, 2), c.stored);
       const std::string line = std::string("v.yep\t2\t063-001-128\t") + c.stored + "\t";  // then what it frees
-      EXPECT_TRUE(found.out.starts_with(line) && std::count(found.out.begin(), found.out.end(), '\n') == 1) << found.out;
+      EXPECT_TRUE(found.out.starts_with(line) && std::count(found.out.begin(), found.out.end(), '\n') == 1)
+          << found.out;
     } else {
       EXPECT_EQ(renamed.exit, 1);
       EXPECT_EQ(found.out, "");
@@ -228,12 +236,15 @@ TEST_F(Cli, ASaveThatCannotKeepTheOwnerSaysWhomTheFileBelongsToNow) {
   const std::string file = Fixture("shared.yep", test::BuildFile(test::ThreeVoices()));
   ASSERT_EQ(::chown(file.c_str(), 1000, 100), 0);
   ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
-  const std::string err = test::AsNobody([&] {
-    const Result r = Run({"rename", file, "1", "Ours", "-o", file});
-    return std::to_string(r.exit) + " " + r.err;
-  }, {100});
-  EXPECT_EQ(err, "0 " + file + ": The file was saved, but it belongs to nobody now: only its owner or an administrator can "
-                               "keep a file's owner.\n");
+  const std::string err = test::AsNobody(
+      [&] {
+        const Result r = Run({"rename", file, "1", "Ours", "-o", file});
+        return std::to_string(r.exit) + " " + r.err;
+      },
+      {100});
+  EXPECT_EQ(err, "0 " + file +
+                     ": The file was saved, but it belongs to nobody now: only its owner or an administrator can "
+                     "keep a file's owner.\n");
   struct stat after;
   ASSERT_EQ(::stat(file.c_str(), &after), 0);
   EXPECT_EQ(after.st_gid, 100u);
@@ -360,8 +371,9 @@ TEST_F(Cli, DeleteOfSeveralVoicesIsTheOneAtATimeFile) {
   const Result r = Run({"delete", file, "1,3", "-o", Path("b.yep")});
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(test::ReadBytes(dir / "b.yep"), test::ReadBytes(dir / "a.yep"));
-  EXPECT_EQ(Run({"list", Path("b.yep")}).out, "b.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
-                                              "063-001-128  Strings\n");
+  EXPECT_EQ(Run({"list", Path("b.yep")}).out,
+            "b.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
+            "063-001-128  Strings\n");
 }
 
 TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
@@ -369,10 +381,10 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"frobnicate"},
-      {"convert", file},                                    // no -o
-      {"convert", file, "-o"},                              // -o without a name
+      {"convert", file},        // no -o
+      {"convert", file, "-o"},  // -o without a name
       {"convert", file, "extra", "-o", Path("out.yep")},
-      {"info", file, "-o", Path("out.yep")},                // info writes nothing
+      {"info", file, "-o", Path("out.yep")},  // info writes nothing
       {"delete", file, "two", "-o", Path("out.yep")},
       {"delete", file, "-1", "-o", Path("out.yep")},
       {"delete", file, "2,1,2", "-o", Path("out.yep")},  // a voice named twice
@@ -394,8 +406,9 @@ TEST_F(Cli, UsageErrorsExitTwoAndWriteNothing) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"v.yep"}) << line;
   }
   // An option that needs a value says so when -o or another option follows it.
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"new", "--model", "-o", Path("out.yep")},
-                                              std::vector<std::string>{"new", "--model", "--model=PSR-S650", "-o", Path("out.yep")}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"new", "--model", "-o", Path("out.yep")},
+        std::vector<std::string>{"new", "--model", "--model=PSR-S650", "-o", Path("out.yep")}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.err.starts_with("quorvan-cli new: --model needs a value\n")) << r.err;
@@ -416,7 +429,8 @@ TEST_F(Cli, MessagesNameTheVoiceNumbersAsTyped) {
       {{"show", file, huge}, 1, "There is no voice " + huge + " in this file."},
       {{"rename", file, huge, "X", "-o", Path("out.yep")}, 1, "There is no voice " + huge + " in this file."},
       {{"move", file, "1", huge, "-o", Path("out.yep")}, 1, "There is no voice " + huge + " in this file."},
-      {{"delete", file, "1," + huge + ",88888888888888888888", "-o", Path("out.yep")}, 1,
+      {{"delete", file, "1," + huge + ",88888888888888888888", "-o", Path("out.yep")},
+       1,
        "There is no voice " + huge + " in this file."},
       {{"delete", file, "3,1,2,03", "-o", Path("out.yep")}, 2, "quorvan-cli delete: voice 3 is named twice"},
       {{"show", file, "18446744073709551616"}, 1, "There is no voice 18446744073709551616 in this file."},
@@ -507,12 +521,9 @@ TEST_F(Cli, FindListsTheVoicesUnderAFolderSortedByFileAndSkipsWhatItCannotRead) 
   const std::string s2 = "b/deep/S.Yep\t2\t004-000-106\tPiano Sitar\t" + freed(sitar, 2) + "\n";
   const std::string bad = kShownBad + ": Bad file: The file does not begin with EVHD.\n";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"find", Path("tree")}, s1 + s2 + z1 + z2 + z3},
-      {{"find", Path("tree") + "/", "PIANO"}, s2 + z1},
-      {{"find", Path("tree"), "DEEP/s"}, s1 + s2},
-      {{"find", Path("tree"), "000"}, z3},
-      {{"find", Path("tree"), "063-001-1"}, z2},
-      {{"find", Path("tree"), "flute"}, ""},
+      {{"find", Path("tree")}, s1 + s2 + z1 + z2 + z3}, {{"find", Path("tree") + "/", "PIANO"}, s2 + z1},
+      {{"find", Path("tree"), "DEEP/s"}, s1 + s2},      {{"find", Path("tree"), "000"}, z3},
+      {{"find", Path("tree"), "063-001-1"}, z2},        {{"find", Path("tree"), "flute"}, ""},
   };
   for (const auto& [args, out] : cases) {
     SCOPED_TRACE(args.back());
@@ -534,7 +545,9 @@ TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
   const auto tree = dir / "unicode";
   std::filesystem::create_directories(tree);
   test::TestFile named = test::ThreeVoices();
-  named.voices[1].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE" in Latin-1
+  named.voices[1].name =
+      "\xDCN\xCF"
+      "CODE";  // "ÜNÏCODE" in Latin-1
   test::WriteBytes(tree / std::filesystem::path(u8"\u00DCn\u00EFcode name.yep"), test::BuildFile(test::ThreeVoices()));
   test::WriteBytes(tree / "other.yep", test::BuildFile(named));
   // The first two fields of each line: the file and the voice number.
@@ -550,9 +563,15 @@ TEST_F(Cli, FindMatchesNamesAndPathsWithoutCaseBeyondAscii) {
     }
     return fields;
   };
-  const std::string file = "\xC3\x9Cn\xC3\xAF" "code name.yep";
-  EXPECT_EQ(found("\xC3\xBCn\xC3\xAF" "code"), "other.yep\t2;" + file + "\t1;" + file + "\t2;" + file + "\t3;");  // byte order
-  EXPECT_EQ(found("\xC3\x9CN\xC3\x8F" "CODE NAME"), file + "\t1;" + file + "\t2;" + file + "\t3;");
+  const std::string file =
+      "\xC3\x9Cn\xC3\xAF"
+      "code name.yep";
+  EXPECT_EQ(found("\xC3\xBCn\xC3\xAF"
+                  "code"),
+            "other.yep\t2;" + file + "\t1;" + file + "\t2;" + file + "\t3;");  // byte order
+  EXPECT_EQ(found("\xC3\x9CN\xC3\x8F"
+                  "CODE NAME"),
+            file + "\t1;" + file + "\t2;" + file + "\t3;");
   EXPECT_EQ(found("unicode"), "");
 }
 
@@ -628,7 +647,8 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
   for (const auto& command : commands) {
     auto run = [&](const Names& names) {
       std::vector<std::string> args;
-      for (const std::string& a : command) args.push_back(a == "IN" ? names.in : a == "OTHER" ? names.other : a == "OUT" ? names.out : a);
+      for (const std::string& a : command)
+        args.push_back(a == "IN" ? names.in : a == "OTHER" ? names.other : a == "OUT" ? names.out : a);
       return Run(args);
     };
     const Result expected = run(plain);
@@ -649,7 +669,8 @@ TEST_F(Cli, EveryCommandTakesUnicodeFileNames) {
   EXPECT_EQ(test::ReadBytes(dir / "Zkouška ň.yep"), bytes);
   auto names = dir.Names();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Výstup 音色.yep", "Zkouška ň.yep", "in.yep", "other.yep", "out.yep", "音色.yep"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Výstup 音色.yep", "Zkouška ň.yep", "in.yep", "other.yep", "out.yep",
+                                             "音色.yep"}));
 
   // Messages spell the name as it was given.
   const std::string missing = Path("音色 chybí.yep");
@@ -700,7 +721,8 @@ TEST_F(Cli, CopyOfSeveralVoicesGivesTheSameBytesFromASmallOrLargeSource) {
 TEST_F(Cli, HelpAndVersionWorkEverywhere) {
   Result r = Run({"--help"});
   EXPECT_EQ(r.exit, 0);
-  for (const char* name : {"new", "info", "list", "check", "convert", "delete", "copy", "extract", "rename", "move", "missing"}) {
+  for (const char* name :
+       {"new", "info", "list", "check", "convert", "delete", "copy", "extract", "rename", "move", "missing"}) {
     EXPECT_NE(r.out.find(std::string("  ") + name + " "), std::string::npos) << name;
   }
   r = Run({"copy", "--help"});
@@ -765,8 +787,8 @@ TEST_F(Cli, FindSameNamesTheFirstVoiceListedWithTheSoundAndRepeatsListsALaterOne
   }
   // Every file read: exit 0.
   std::filesystem::rename(tree / "b" / "bad.yep", dir / "bad.yep");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"find", Path("tree")},
-                                              std::vector<std::string>{"find", Path("tree"), "--same"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"find", Path("tree")}, std::vector<std::string>{"find", Path("tree"), "--same"}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.exit, 0) << args.back();
     EXPECT_EQ(r.err, "") << args.back();
@@ -844,7 +866,8 @@ TEST_F(Cli, ExtractWritesTheBytesOfNewFollowedByCopyAndNothingWhenRefused) {
   large.waves[1].headers[0].blocks = {test::AddBlock(large, 200000, 7)};  // mapped, not read whole
   test::TestFile a2000 = test::ThreeVoices();
   a2000.model = "PSR-A2000";
-  for (const auto& [kind, file] : {std::pair{"small", test::ThreeVoices()}, std::pair{"large", large}, std::pair{"PSR-A2000", a2000}}) {
+  for (const auto& [kind, file] :
+       {std::pair{"small", test::ThreeVoices()}, std::pair{"large", large}, std::pair{"PSR-A2000", a2000}}) {
     const std::string source = Fixture("source.yep", test::BuildFile(file));
     for (const std::string model : {"PSR-S650", "PSR-A2000", ""}) {
       for (const std::string numbers : {"2", "3,1,2"}) {
@@ -894,11 +917,19 @@ TEST_F(Cli, ListCsvIsTheVoiceTableWithNamesQuotedAsTheyNeed) {
   EXPECT_EQ(r.exit, 0) << r.err;
   const std::vector<std::size_t> freed = FreedPerVoice(doc);
   auto figure = [&](std::size_t n) { return std::to_string(freed[n - 1]); };
-  EXPECT_EQ(r.out, "\xEF\xBB\xBFNumber,MSB,LSB,PC,Name,Frees (bytes),Same sound as\r\n"
-                   "1,4,0,11,Sitar," + figure(1) + ",2\r\n"
-                   "2,4,0,11,\"Sitar, \"\"bright\"\"\"," + figure(2) + ",1\r\n"
-                   "3,4,0,12,\"Koto\nlow\"," + figure(3) + ",\r\n"
-                   "4,9,9,10,Lone," + figure(4) + ",\r\n");
+  EXPECT_EQ(r.out,
+            "\xEF\xBB\xBFNumber,MSB,LSB,PC,Name,Frees (bytes),Same sound as\r\n"
+            "1,4,0,11,Sitar," +
+                figure(1) +
+                ",2\r\n"
+                "2,4,0,11,\"Sitar, \"\"bright\"\"\"," +
+                figure(2) +
+                ",1\r\n"
+                "3,4,0,12,\"Koto\nlow\"," +
+                figure(3) +
+                ",\r\n"
+                "4,9,9,10,Lone," +
+                figure(4) + ",\r\n");
   test::TestFile damaged = test::ThreeVoices();
   damaged.entries[1].waves = {7};
   const Result refused = Run({"list", Fixture("damaged.yep", test::BuildFile(damaged)), "--csv"});

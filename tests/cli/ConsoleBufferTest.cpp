@@ -34,14 +34,19 @@ TEST_P(ConsoleBufferCases, GivesTheConsoleUnicodeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ConsoleBufferCases,
-    testing::Values(
-        Case{"Latin1NameAndLineEnds", {"000-112-001  Caf\xC3\xA9 M\xC3\xBCller\n\n"}, u"000-112-001  Café Müller\r\n\r\n"},
-        Case{"PathInThreeScripts", {"C:\\\xC3\x84rger \xD0\x9B\xD1\x8E\xD1\x82\xD0\xBD\xD1\x8F \xE6\x97\xA5\xE6\x9C\xAC.yep\n"},
-             u"C:\\Ärger Лютня 日本.yep\r\n"},
-        Case{"CharacterCutBetweenWrites", {"\xE6\x97", "\xA5\n"}, u"日\r\n"},
-        Case{"BeyondTheBasicPlane", {"\xF0\x9D\x84", "\x9E"}, u"\U0001D11E"},
-        Case{"StrayBytes", {"a\xFF" "b\xC3(\xED\xA0\x80\n"}, u"a\uFFFDb\uFFFD(\uFFFD\uFFFD\uFFFD\r\n"},
-        Case{"CarriageReturnKept", {"a\r\nb"}, u"a\r\r\nb"}),
+    testing::Values(Case{"Latin1NameAndLineEnds",
+                         {"000-112-001  Caf\xC3\xA9 M\xC3\xBCller\n\n"},
+                         u"000-112-001  Café Müller\r\n\r\n"},
+                    Case{"PathInThreeScripts",
+                         {"C:\\\xC3\x84rger \xD0\x9B\xD1\x8E\xD1\x82\xD0\xBD\xD1\x8F \xE6\x97\xA5\xE6\x9C\xAC.yep\n"},
+                         u"C:\\Ärger Лютня 日本.yep\r\n"},
+                    Case{"CharacterCutBetweenWrites", {"\xE6\x97", "\xA5\n"}, u"日\r\n"},
+                    Case{"BeyondTheBasicPlane", {"\xF0\x9D\x84", "\x9E"}, u"\U0001D11E"},
+                    Case{"StrayBytes",
+                         {"a\xFF"
+                          "b\xC3(\xED\xA0\x80\n"},
+                         u"a\uFFFDb\uFFFD(\uFFFD\uFFFD\uFFFD\r\n"},
+                    Case{"CarriageReturnKept", {"a\r\nb"}, u"a\r\r\nb"}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.what); });
 
 // A console that takes nothing more fails the stream, so that the command reports it.

@@ -38,7 +38,8 @@ bool IsTarget(const struct stat& st) {
   const char* target = std::getenv("QUORVAN_CUT_SHORT");
   static const StatFunction realStat = Next<StatFunction>("stat");
   struct stat wanted;
-  return target != nullptr && realStat(target, &wanted) == 0 && wanted.st_dev == st.st_dev && wanted.st_ino == st.st_ino;
+  return target != nullptr && realStat(target, &wanted) == 0 && wanted.st_dev == st.st_dev &&
+         wanted.st_ino == st.st_ino;
 }
 
 // Changes the file, once: cuts it short, or as `change` does; `from` is the state the change
@@ -69,7 +70,8 @@ extern "C" void* mmap(void* address, size_t length, int protection, int flags, i
   static const Function real = Next<Function>("mmap");
   void* mapped = real(address, length, protection, flags, fd, offset);
   struct stat st;
-  if (mapped != MAP_FAILED && fd >= 0 && state.load() == kWaiting && !std::getenv("QUORVAN_CUT_ON_SAVING_TO") && ::fstat(fd, &st) == 0 && IsTarget(st)) {
+  if (mapped != MAP_FAILED && fd >= 0 && state.load() == kWaiting && !std::getenv("QUORVAN_CUT_ON_SAVING_TO") &&
+      ::fstat(fd, &st) == 0 && IsTarget(st)) {
     mappedDevice.store(st.st_dev);
     mappedInode.store(st.st_ino);
     state.store(kMapped);
@@ -81,8 +83,9 @@ extern "C" int fclose(FILE* stream) {
   using Function = int (*)(FILE*);
   static const Function real = Next<Function>("fclose");
   struct stat st;
-  const bool mapped = std::getenv("QUORVAN_CUT_WHEN_CLOSED") && state.load() == kMapped && ::fstat(::fileno(stream), &st) == 0 &&
-                      st.st_dev == mappedDevice.load() && st.st_ino == mappedInode.load();
+  const bool mapped = std::getenv("QUORVAN_CUT_WHEN_CLOSED") && state.load() == kMapped &&
+                      ::fstat(::fileno(stream), &st) == 0 && st.st_dev == mappedDevice.load() &&
+                      st.st_ino == mappedInode.load();
   const int result = real(stream);
   if (mapped) CutOnce(kMapped);
   return result;

@@ -14,11 +14,11 @@ TEST(DspTypeTable, LookupByCode) {
     std::optional<std::size_t> index;
   };
   const Case cases[] = {
-      {0x01, 0x00, 0},         // HALL1
-      {0x00, 0x00, 237},       // NO EFFECT
-      {0x40, 0x00, 238},       // THRU
-      {0x15, 0x08, 84},        // TEMPO ECHO
-      {0x7A, 0x1A, 236},       // P.WH+OD LT
+      {0x01, 0x00, 0},    // HALL1
+      {0x00, 0x00, 237},  // NO EFFECT
+      {0x40, 0x00, 238},  // THRU
+      {0x15, 0x08, 84},   // TEMPO ECHO
+      {0x7A, 0x1A, 236},  // P.WH+OD LT
       {0x01, 0x05, std::nullopt},
       {0x80, 0x00, std::nullopt},
       {0xC1, 0x00, std::nullopt},  // 0x41 with the high bit set is not CHORUS6

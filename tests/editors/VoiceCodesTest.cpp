@@ -87,7 +87,7 @@ TEST(VoiceCodes, PastedTextKeepsItsDigits) {
 
 TEST(VoiceCodes, ThreeDigitForm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"5", "005"}, {"12", "012"}, {"127", "127"}, {"", "000"}, {"   ", "000"},
+      {"5", "005"},   {"12", "012"},  {"127", "127"},  {"", "000"},  {"   ", "000"},
       {" 7 ", "007"}, {"007", "007"}, {"1000", "000"}, {"0", "000"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(ThreeDigitForm(in), out) << '"' << in << '"';
@@ -208,7 +208,8 @@ TEST(VoiceCodes, SharedEntryIsCopiedForTheEditedVoice) {
 TEST(VoiceCodes, NoRoomForAnEntryOfItsOwn) {
   test::TestFile f;
   f.voices = {{"A", 0, 0, 0}, {"B", 0, 0, 0}};
-  for (std::size_t i = 0; i < kMaxEntries; ++i) f.entries.push_back({1, static_cast<Byte>(i / 128), static_cast<Byte>(i % 128)});
+  for (std::size_t i = 0; i < kMaxEntries; ++i)
+    f.entries.push_back({1, static_cast<Byte>(i / 128), static_cast<Byte>(i % 128)});
   f.entries[0] = {0, 0, 0};
   Document doc = test::BuildDocument(f);
   const Document before = doc;

@@ -35,9 +35,12 @@ TEST(VoiceSetBlock, ReadAndWriteTheVoicesDataBytes) {
   WriteVoiceSetBlock(doc, 2, block);
   const Pos at = doc.index.VoiceData(2);
   for (Pos p = 1; p <= before.Length(); ++p) {
-    if (p == at + 88) EXPECT_EQ(doc.image.At(p), 0x40);
-    else if (p == at + 89) EXPECT_EQ(doc.image.At(p), 0x00);
-    else EXPECT_EQ(doc.image.At(p), before.At(p)) << p;
+    if (p == at + 88)
+      EXPECT_EQ(doc.image.At(p), 0x40);
+    else if (p == at + 89)
+      EXPECT_EQ(doc.image.At(p), 0x00);
+    else
+      EXPECT_EQ(doc.image.At(p), before.At(p)) << p;
   }
 }
 

@@ -30,8 +30,8 @@ TEST(VoiceSetKeys, LinesInWindowOrder) {
 
 TEST(VoiceSetKeys, SettingsChangeWhatTheyName) {
   VoiceSetState s = OpenVoiceSet(Block());
-  for (const char* setting : {"MainVolume=0", "VibratoDelay=-64", "JoyDownAssign4=127", "DspType=THRU",
-                              "DspSwitch=off", "MonoPoly=poly"}) {
+  for (const char* setting :
+       {"MainVolume=0", "VibratoDelay=-64", "JoyDownAssign4=127", "DspType=THRU", "DspSwitch=off", "MonoPoly=poly"}) {
     const SettingResult r = ApplySetting(s, setting);
     EXPECT_EQ(r.fault, SettingFault::None) << setting << ": " << r.message;
   }
@@ -57,21 +57,14 @@ TEST(VoiceSetKeys, Faults) {
     SettingFault fault;
   };
   const Case cases[] = {
-      {"MainVolume", SettingFault::Malformed},
-      {"Volume=5", SettingFault::Malformed},
-      {"MainVolume=", SettingFault::Malformed},
-      {"MainVolume=5x", SettingFault::Malformed},
-      {"MainVolume=1.5", SettingFault::Malformed},
-      {"MainVolume=128", SettingFault::OutOfRange},
-      {"MainVolume=-1", SettingFault::OutOfRange},
-      {"MainVolume=99999999999", SettingFault::OutOfRange},
-      {"DspDepth=0", SettingFault::OutOfRange},
-      {"VibratoSpeed=64", SettingFault::OutOfRange},
-      {"DspType=239", SettingFault::OutOfRange},
-      {"DspType=-1", SettingFault::OutOfRange},
+      {"MainVolume", SettingFault::Malformed},         {"Volume=5", SettingFault::Malformed},
+      {"MainVolume=", SettingFault::Malformed},        {"MainVolume=5x", SettingFault::Malformed},
+      {"MainVolume=1.5", SettingFault::Malformed},     {"MainVolume=128", SettingFault::OutOfRange},
+      {"MainVolume=-1", SettingFault::OutOfRange},     {"MainVolume=99999999999", SettingFault::OutOfRange},
+      {"DspDepth=0", SettingFault::OutOfRange},        {"VibratoSpeed=64", SettingFault::OutOfRange},
+      {"DspType=239", SettingFault::OutOfRange},       {"DspType=-1", SettingFault::OutOfRange},
       {"DspType=TEMPO ECHO", SettingFault::Malformed},  // the name lacks its blank
-      {"DspType=NOPE", SettingFault::Malformed},
-      {"DspSwitch=1", SettingFault::Malformed},
+      {"DspType=NOPE", SettingFault::Malformed},       {"DspSwitch=1", SettingFault::Malformed},
       {"MonoPoly=Mono", SettingFault::Malformed},
   };
   for (const Case& c : cases) {

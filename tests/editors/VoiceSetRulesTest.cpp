@@ -138,8 +138,8 @@ TEST(VoiceSetRules, TypingIntoATextBox) {
   struct Case {
     const char* what;
     std::size_t row;
-    int start;            // slider value before typing
-    bool clear;           // start from an empty box instead of the selected value
+    int start;   // slider value before typing
+    bool clear;  // start from an empty box instead of the selected value
     std::string keys;
     std::string accepted;  // '1' or '0' per key
     std::string text;
@@ -182,10 +182,10 @@ TEST(VoiceSetRules, TypedCharacterTestUsesTheSelection) {
   EXPECT_TRUE(AcceptsTypedChar("", 0, 0, '\t', volume));
   EXPECT_FALSE(AcceptsTypedChar("", 0, 0, 'x', volume));
   const VoiceSetRow& vibrato = VoiceSetRows()[kVibratoDepthRow];
-  EXPECT_FALSE(AcceptsTypedChar("0", 0, 0, '-', vibrato));  // "-0"
-  EXPECT_TRUE(AcceptsTypedChar("5", 0, 0, '-', vibrato));   // "-5"
+  EXPECT_FALSE(AcceptsTypedChar("0", 0, 0, '-', vibrato));   // "-0"
+  EXPECT_TRUE(AcceptsTypedChar("5", 0, 0, '-', vibrato));    // "-5"
   EXPECT_FALSE(AcceptsTypedChar("-5", 0, 0, '-', vibrato));  // "--5"
-  EXPECT_FALSE(AcceptsTypedChar("5", 1, 0, '-', vibrato));  // "5-"
+  EXPECT_FALSE(AcceptsTypedChar("5", 1, 0, '-', vibrato));   // "5-"
 }
 
 // A paste lets through exactly what typing its characters one by one would.
@@ -198,17 +198,17 @@ TEST(VoiceSetRules, PasteFollowsTheTypingRule) {
     const char* typed;
   };
   const Case cases[] = {
-      {kVibratoDepthRow, "-4", 0, 2, "12abc", "12"},    // the letters are dropped
+      {kVibratoDepthRow, "-4", 0, 2, "12abc", "12"},  // the letters are dropped
       {kVibratoDepthRow, "-4", 0, 2, "-12", "-12"},
-      {kVibratoDepthRow, "-4", 0, 2, "-0", "-"},        // "-0" is refused, a lone "-" is not
-      {kVibratoDepthRow, "-4", 0, 2, "99", "9"},        // 99 is out of range, 9 is not
-      {kMainVolumeRow, "100", 0, 3, "128", "12"},       // the "8" is refused after "12"
-      {kMainVolumeRow, "100", 0, 3, "-5", "5"},         // no "-" in a row from 0
+      {kVibratoDepthRow, "-4", 0, 2, "-0", "-"},   // "-0" is refused, a lone "-" is not
+      {kVibratoDepthRow, "-4", 0, 2, "99", "9"},   // 99 is out of range, 9 is not
+      {kMainVolumeRow, "100", 0, 3, "128", "12"},  // the "8" is refused after "12"
+      {kMainVolumeRow, "100", 0, 3, "-5", "5"},    // no "-" in a row from 0
       {kMainVolumeRow, "100", 0, 3, "0000", "0000"},
       {kMainVolumeRow, "100", 0, 3, "x y\tz\b", ""},  // nothing: the selection stays
-      {kMainVolumeRow, "12", 1, 0, "05", "0"},          // "102", then "1052" is out of range
-      {kMainVolumeRow, "12", 2, 0, "7", "7"},           // after the text: "127"
-      {kDspDepthRow, "64", 0, 2, "0", ""},              // 0 is below DSP Depth's minimum
+      {kMainVolumeRow, "12", 1, 0, "05", "0"},        // "102", then "1052" is out of range
+      {kMainVolumeRow, "12", 2, 0, "7", "7"},         // after the text: "127"
+      {kDspDepthRow, "64", 0, 2, "0", ""},            // 0 is below DSP Depth's minimum
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PastedAsTyped(c.text, c.selStart, c.selLength, c.pasted, VoiceSetRows()[c.row]), c.typed)
@@ -249,7 +249,8 @@ TEST(VoiceSetRules, TextChangedRule) {
       {kVibratoDepthRow, "-64.5", std::nullopt},
       {kVibratoDepthRow, "63", 63},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextValue(c.text, VoiceSetRows()[c.row]), c.value) << c.row << " '" << c.text << "'";
+  for (const Case& c : cases)
+    EXPECT_EQ(TextValue(c.text, VoiceSetRows()[c.row]), c.value) << c.row << " '" << c.text << "'";
 
   // An empty DSP Depth box leaves the slider; an empty 0..127 box moves it to 0.
   VoiceSetState s = OpenVoiceSet(PatternBlock());
@@ -299,9 +300,12 @@ TEST(EditVoiceSet, WritesTheClosedBlockOfThatVoice) {
   ASSERT_TRUE(EditVoiceSet(doc, 2, [](VoiceSetState& s) { SetRowValue(s, 1, 33); }).ok());
   const Pos at = doc.index.VoiceData(2);
   for (Pos p = 1; p <= doc.image.Length(); ++p) {
-    if (p == at + vsb::kReverbDepth) EXPECT_EQ(doc.image.At(p), 33);
-    else if (p == at + vsb::kDspSwitch) EXPECT_EQ(doc.image.At(p), 1);
-    else EXPECT_EQ(doc.image.At(p), before.image.At(p)) << p;  // MainVolume 200 stays
+    if (p == at + vsb::kReverbDepth)
+      EXPECT_EQ(doc.image.At(p), 33);
+    else if (p == at + vsb::kDspSwitch)
+      EXPECT_EQ(doc.image.At(p), 1);
+    else
+      EXPECT_EQ(doc.image.At(p), before.image.At(p)) << p;  // MainVolume 200 stays
   }
   EXPECT_EQ(doc.index, before.index);
 

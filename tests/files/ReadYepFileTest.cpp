@@ -47,7 +47,8 @@ std::vector<Byte> ThreeVoices(test::ForeignChunks foreign = {}) {
   return test::WithForeignChunks(test::BuildFile(f), foreign);
 }
 
-constexpr test::ForeignChunks kEverywhere{.behindFirstVoice = true, .beforeVwdt = true, .beforeVprm = true, .atEnd = true};
+constexpr test::ForeignChunks kEverywhere{
+    .behindFirstVoice = true, .beforeVwdt = true, .beforeVprm = true, .atEnd = true};
 
 Document Read(const std::filesystem::path& file, WaveData waveData) {
   Document doc;
@@ -76,7 +77,8 @@ TEST(ReadYepFile, WithoutWaveDataEverythingElseIsAsInTheWholeFile) {
   };
   const Case cases[] = {
       {"blank file", BlankTemplate(), false},
-      {"small wave data, read in passing", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), false},
+      {"small wave data, read in passing", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}),
+       false},
       {"large wave data", ThreeVoices(), true},
       {"foreign chunks everywhere", ThreeVoices(kEverywhere), true},
   };
@@ -125,7 +127,8 @@ TEST(ReadYepFile, MappedItHoldsEveryByte) {
     Document deleted = whole;
     ASSERT_TRUE(DeleteVoice(deleted, 2).ok());
     ASSERT_TRUE(WriteFileAtomically(dir / "out.yep", mapped.image).ok());
-    EXPECT_EQ(test::ReadBytes(dir / "out.yep"), std::vector<Byte>(deleted.image.Bytes().begin(), deleted.image.Bytes().end()));
+    EXPECT_EQ(test::ReadBytes(dir / "out.yep"),
+              std::vector<Byte>(deleted.image.Bytes().begin(), deleted.image.Bytes().end()));
     EXPECT_EQ(test::ReadBytes(dir / "f.yep"), bytes);
   }
 }
@@ -228,7 +231,8 @@ TEST(ReadYepFile, AReusedDocumentGivesWhatAFreshReadGives) {
   };
   const Step steps[] = {
       {"large, whole", "a.yep", large, WaveData::Read},
-      {"smaller, without wave data", "b.yep", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), WaveData::Skip},
+      {"smaller, without wave data", "b.yep", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}),
+       WaveData::Skip},
       {"large without wave data over the smaller", "a.yep", large, WaveData::Skip},
       {"broken after a good one", "c.yep", broken, WaveData::Skip},
       {"blank after a broken one", "d.yep", BlankTemplate(), WaveData::Skip},
@@ -237,7 +241,8 @@ TEST(ReadYepFile, AReusedDocumentGivesWhatAFreshReadGives) {
       {"large, whole, after a refusal", "a.yep", large, WaveData::Read},
       {"large, mapped, over the whole one", "e.yep", ThreeVoices(), WaveData::Map},
       {"large, mapped, over the other mapped one", "a.yep", large, WaveData::Map},
-      {"smaller, without wave data, over the mapped one", "b.yep", test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), WaveData::Skip},
+      {"smaller, without wave data, over the mapped one", "b.yep",
+       test::BuildFile(test::TestFile{.waveData = std::vector<Byte>(100, 7)}), WaveData::Skip},
       {"broken, mapped", "c.yep", broken, WaveData::Map},
       {"large, whole, after a mapped refusal", "a.yep", large, WaveData::Read},
   };
@@ -279,21 +284,25 @@ struct Change {
 
 std::vector<Change> Changes() {
   return {
-      {"shorter", [](const std::filesystem::path& p, std::vector<Byte> b) {
+      {"shorter",
+       [](const std::filesystem::path& p, std::vector<Byte> b) {
          b.resize(b.size() / 2);
          test::WriteBytes(p, b);
        }},
-      {"longer", [](const std::filesystem::path& p, std::vector<Byte> b) {
+      {"longer",
+       [](const std::filesystem::path& p, std::vector<Byte> b) {
          b.resize(b.size() + 4, 0);
          test::WriteBytes(p, b);
        }},
-      {"rewritten later", [](const std::filesystem::path& p, std::vector<Byte> b) {
+      {"rewritten later",
+       [](const std::filesystem::path& p, std::vector<Byte> b) {
          const auto time = std::filesystem::last_write_time(p);
          b[b.size() / 2] ^= 0xFF;
          test::WriteBytes(p, b);
          std::filesystem::last_write_time(p, time + std::chrono::seconds(2));
        }},
-      {"replaced by another file of the same length and time", [](const std::filesystem::path& p, std::vector<Byte> b) {
+      {"replaced by another file of the same length and time",
+       [](const std::filesystem::path& p, std::vector<Byte> b) {
          const auto time = std::filesystem::last_write_time(p);
          b[b.size() / 2] ^= 0xFF;
          std::filesystem::path other = p;
@@ -333,7 +342,7 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
   struct Case {
     const char* name;
     std::function<std::filesystem::path(const test::TempDir&)> make;  // the file to read
-    std::string reason;                                              // the refusal's second line
+    std::string reason;                                               // the refusal's second line
     StatusCode code;
   };
   const auto sparse = [](std::uint64_t length, bool yep) {
@@ -375,7 +384,8 @@ TEST(ReadYepFile, RefusesWhatIsNoRegularFileOrTooLongBeforeStoringIt) {
       EXPECT_EQ(status.code(), c.code);
       // The first line the command line's own refusals of an unreadable file begin with too.
       const bool parsed = c.reason == "The file does not begin with EVHD.";
-      EXPECT_EQ(status.message().substr(0, status.message().find('\n')), parsed ? std::string(kBadFile) : std::string(kCannotBeRead));
+      EXPECT_EQ(status.message().substr(0, status.message().find('\n')),
+                parsed ? std::string(kBadFile) : std::string(kCannotBeRead));
       EXPECT_EQ(doc.image.ReleaseStorage().capacity(), 0u) << "storage was taken for the file";
     }
   }
@@ -414,7 +424,8 @@ TEST(ReadYepFile, EditsWrittenWithoutWaveDataGiveTheSameBytes) {
       {"rename", [&](Document& d) { return RenameVoice(d, 2, "Violins", changed); }},
       {"move", [](Document& d) { return MoveVoice(d, 1, 3); }},
       {"convert", [](Document& d) { return ConvertModel(d); }},
-      {"delete, wave data cut inside and at the end", [](Document& d) {
+      {"delete, wave data cut inside and at the end",
+       [](Document& d) {
          const Status first = DeleteVoice(d, 3);
          return first.ok() ? DeleteVoice(d, 1) : first;
        }},
@@ -546,7 +557,8 @@ TEST(ReadYepFile, WriteRefusesWaveDataOfAFileThatChanged) {
     ASSERT_FALSE(status.ok()) << c.name;
     EXPECT_NE(status.message().find("File changed while it was read"), std::string::npos) << status.message();
     EXPECT_EQ(test::ReadBytes(dir / "out.yep"), (std::vector<Byte>{'o', 'l', 'd'})) << c.name;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << c.name << ": no file left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << c.name << ": no file left behind";
   }
 }
 

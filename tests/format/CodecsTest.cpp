@@ -36,9 +36,11 @@ TEST(Codecs, HexValueTakesUpperCaseDigitsOnly) {
 }
 
 TEST(Codecs, DivisionRoundsHalfToEven) {
-  struct Case { std::int64_t num, den, want; };
-  const Case cases[] = {{24, 16, 2}, {40, 16, 2}, {56, 16, 4}, {1000, 16, 62}, {1016, 16, 64},
-                        {8, 16, 0}, {-8, 16, 0}, {-24, 16, -2}, {-16, 16, -1}, {3216, 16, 201}};
+  struct Case {
+    std::int64_t num, den, want;
+  };
+  const Case cases[] = {{24, 16, 2}, {40, 16, 2}, {56, 16, 4},   {1000, 16, 62}, {1016, 16, 64},
+                        {8, 16, 0},  {-8, 16, 0}, {-24, 16, -2}, {-16, 16, -1},  {3216, 16, 201}};
   for (const auto& c : cases) EXPECT_EQ(DivideRoundHalfEven(c.num, c.den), c.want) << c.num << "/" << c.den;
 }
 
@@ -47,7 +49,7 @@ TEST(FileImage, SplicesAndRefusesAccessOutside) {
   const Byte two[2] = {9, 9};
   image.Splice(2, 1, two);  // 1 9 9 3 4 5
   EXPECT_EQ(image.Bytes(), (std::vector<Byte>{1, 9, 9, 3, 4, 5}));
-  image.Splice(6, 1);  // cut the last
+  image.Splice(6, 1);       // cut the last
   image.Splice(6, 0, two);  // insert at the end
   EXPECT_EQ(image.Bytes(), (std::vector<Byte>{1, 9, 9, 3, 4, 9, 9}));
   image.Splice(1, 3, two);

@@ -40,12 +40,12 @@ TEST(CutMany, RemovesAndFillsInOnePass) {
 
 TEST(CutMany, RefusesABadListBeforeChangingAByte) {
   const std::vector<std::vector<Cut>> lists = {
-      {{4, 2}, {3, 1}},         // out of order
-      {{2, 3}, {4, 1}},         // overlapping
-      {{7, 3}},                 // past the end
-      {{1, 1}, {12, 0}},        // starts past the end
-      {{1, 1}, {4, 1, 3}},      // puts in more than was cut
-      {{0, 1}},                 // position 0
+      {{4, 2}, {3, 1}},     // out of order
+      {{2, 3}, {4, 1}},     // overlapping
+      {{7, 3}},             // past the end
+      {{1, 1}, {12, 0}},    // starts past the end
+      {{1, 1}, {4, 1, 3}},  // puts in more than was cut
+      {{0, 1}},             // position 0
   };
   for (const auto& cuts : lists) {
     FileImage image(Count(8));

@@ -54,7 +54,10 @@ TEST(Parse, BuiltFileGivesItsPositionsAndNames) {
 }
 
 TEST(Parse, VoiceNamesDropBlanksAndStopAtZero) {
-  struct Case { std::string field; std::string shown; };
+  struct Case {
+    std::string field;
+    std::string shown;
+  };
   const Case cases[] = {{std::string("  Piano\0\0\0\0\0\0\0\0\0", 16), "Piano"},
                         {"SixteenCharsName", "SixteenCharsName"},
                         {std::string("\0Hidden", 7), ""},
@@ -84,35 +87,143 @@ TEST(Parse, BrokenFramesAreBadFiles) {
   const Bytes good = test::BuildFile(TwoVoices());
   const Case cases[] = {
       {"empty", [] { return Bytes{}; }},
-      {"shorter than the ID", [] { return Bytes{'E', 'V', 'H'}; }},
-      {"not EVHD", [&] { Bytes b = good; b[3] = 'X'; return b; }},
+      {"shorter than the ID",
+       [] {
+         return Bytes{'E', 'V', 'H'};
+       }},
+      {"not EVHD",
+       [&] {
+         Bytes b = good;
+         b[3] = 'X';
+         return b;
+       }},
       {"EVHD header cut", [] { return Bytes{'E', 'V', 'H', 'D', 0, 0}; }},
-      {"EVHD too short", [&] { Bytes b = Chunk("EVHD", 8); Bytes rest(good.begin() + 88, good.end());
-                              b.insert(b.end(), rest.begin(), rest.end()); return b; }},
-      {"EVHD past the end", [] { Bytes b = Chunk("EVHD", 80); b.resize(40); return b; }},
-      {"chunk header cut", [&] { Bytes b = good; b.insert(b.end(), {'V', 'V', 'S'}); return b; }},
-      {"chunk runs past the end", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 4, 0x7FFFFFFF); return b; }},
-      {"no VWDT", [&] { Bytes b = good; b[Find(b, "VWDT")] = 'X'; return b; }},
-      {"no VPRM", [&] { Bytes b = good; b[Find(b, "VPRM")] = 'X'; return b; }},
-      {"two VPRM", [&] { Bytes b = good; Bytes c = Chunk("VPRM", 24); b.insert(b.end(), c.begin(), c.end()); return b; }},
-      {"two VWDT", [&] { Bytes b = good; Bytes c = Chunk("VWDT", 0);
-                         b.insert(b.begin() + static_cast<std::ptrdiff_t>(Find(b, "VWDT")), c.begin(), c.end()); return b; }},
-      {"VVST behind VWDT", [&] { Bytes b = good; Bytes c = Chunk("VVST", 96); b.insert(b.end(), c.begin(), c.end()); return b; }},
-      {"VWDT behind VPRM", [&] { Bytes b = good; const auto at = Find(b, "VWDT");
-                                 Bytes c(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 16);
-                                 b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 16);
-                                 b.insert(b.end(), c.begin(), c.end()); return b; }},
-      {"VVST not 96", [&] { Bytes b = good; Bytes c = Chunk("VVST", 92);
-                            b.insert(b.begin() + static_cast<std::ptrdiff_t>(Find(b, "VWDT")), c.begin(), c.end()); return b; }},
-      {"1001 voices", [] { test::TestFile f; f.voices.resize(1001); return test::BuildFile(f); }},
-      {"1000 entries", [] { test::TestFile f; f.entries.resize(1000); return test::BuildFile(f); }},
-      {"VPRM too short", [] { Bytes b = BlankTemplate(); b.resize(160); Bytes c = Chunk("VPRM", 20);
-                              b.insert(b.end(), c.begin(), c.end()); return b; }},
-      {"table without zero", [] { Bytes b = BlankTemplate(); StoreBE32(b, 188, 5); return b; }},
-      {"entries end past VPRM", [] { Bytes b = BlankTemplate(); StoreBE32(b, 184, 40); return b; }},
-      {"offsets fall", [&] { Bytes b = good; const auto t = Find(b, "VPRM") + 28; StoreBE32(b, t, 76); StoreBE32(b, t + 4, 32); return b; }},
-      {"offset inside the table", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 28, 4); return b; }},
-      {"offset past the entries end", [&] { Bytes b = good; StoreBE32(b, Find(b, "VPRM") + 32, 200); return b; }},
+      {"EVHD too short",
+       [&] {
+         Bytes b = Chunk("EVHD", 8);
+         Bytes rest(good.begin() + 88, good.end());
+         b.insert(b.end(), rest.begin(), rest.end());
+         return b;
+       }},
+      {"EVHD past the end",
+       [] {
+         Bytes b = Chunk("EVHD", 80);
+         b.resize(40);
+         return b;
+       }},
+      {"chunk header cut",
+       [&] {
+         Bytes b = good;
+         b.insert(b.end(), {'V', 'V', 'S'});
+         return b;
+       }},
+      {"chunk runs past the end",
+       [&] {
+         Bytes b = good;
+         StoreBE32(b, Find(b, "VPRM") + 4, 0x7FFFFFFF);
+         return b;
+       }},
+      {"no VWDT",
+       [&] {
+         Bytes b = good;
+         b[Find(b, "VWDT")] = 'X';
+         return b;
+       }},
+      {"no VPRM",
+       [&] {
+         Bytes b = good;
+         b[Find(b, "VPRM")] = 'X';
+         return b;
+       }},
+      {"two VPRM",
+       [&] {
+         Bytes b = good;
+         Bytes c = Chunk("VPRM", 24);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }},
+      {"two VWDT",
+       [&] {
+         Bytes b = good;
+         Bytes c = Chunk("VWDT", 0);
+         b.insert(b.begin() + static_cast<std::ptrdiff_t>(Find(b, "VWDT")), c.begin(), c.end());
+         return b;
+       }},
+      {"VVST behind VWDT",
+       [&] {
+         Bytes b = good;
+         Bytes c = Chunk("VVST", 96);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }},
+      {"VWDT behind VPRM",
+       [&] {
+         Bytes b = good;
+         const auto at = Find(b, "VWDT");
+         Bytes c(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 16);
+         b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 16);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }},
+      {"VVST not 96",
+       [&] {
+         Bytes b = good;
+         Bytes c = Chunk("VVST", 92);
+         b.insert(b.begin() + static_cast<std::ptrdiff_t>(Find(b, "VWDT")), c.begin(), c.end());
+         return b;
+       }},
+      {"1001 voices",
+       [] {
+         test::TestFile f;
+         f.voices.resize(1001);
+         return test::BuildFile(f);
+       }},
+      {"1000 entries",
+       [] {
+         test::TestFile f;
+         f.entries.resize(1000);
+         return test::BuildFile(f);
+       }},
+      {"VPRM too short",
+       [] {
+         Bytes b = BlankTemplate();
+         b.resize(160);
+         Bytes c = Chunk("VPRM", 20);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }},
+      {"table without zero",
+       [] {
+         Bytes b = BlankTemplate();
+         StoreBE32(b, 188, 5);
+         return b;
+       }},
+      {"entries end past VPRM",
+       [] {
+         Bytes b = BlankTemplate();
+         StoreBE32(b, 184, 40);
+         return b;
+       }},
+      {"offsets fall",
+       [&] {
+         Bytes b = good;
+         const auto t = Find(b, "VPRM") + 28;
+         StoreBE32(b, t, 76);
+         StoreBE32(b, t + 4, 32);
+         return b;
+       }},
+      {"offset inside the table",
+       [&] {
+         Bytes b = good;
+         StoreBE32(b, Find(b, "VPRM") + 28, 4);
+         return b;
+       }},
+      {"offset past the entries end",
+       [&] {
+         Bytes b = good;
+         StoreBE32(b, Find(b, "VPRM") + 32, 200);
+         return b;
+       }},
   };
   const Bytes previous = good;
   for (const auto& c : cases) {

@@ -20,18 +20,19 @@ TEST(StretchReader, GivesTheFileBytesInMemoryOrNot) {
     std::size_t n;
   };
   const Read reads[] = {
-      {0, 32},             // in memory
-      {399990, 2000},      // across the end of the part
-      {399000, 32},        // backwards, in the same window
-      {99900, 200},        // across its start
-      {250000, 300000},    // longer than a window, through the end
-      {150000, 10},        // inside
-      {599990, 100},       // past the end: what exists
+      {0, 32},           // in memory
+      {399990, 2000},    // across the end of the part
+      {399000, 32},      // backwards, in the same window
+      {99900, 200},      // across its start
+      {250000, 300000},  // longer than a window, through the end
+      {150000, 10},      // inside
+      {599990, 100},     // past the end: what exists
       {600000, 5},
   };
   for (const Read& r : reads) {
     const auto got = reader.Bytes(r.at, r.n);
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(r.n, 600000 - std::min<std::uint64_t>(r.at, 600000)));
+    const std::size_t n =
+        static_cast<std::size_t>(std::min<std::uint64_t>(r.n, 600000 - std::min<std::uint64_t>(r.at, 600000)));
     ASSERT_EQ(got.size(), n) << r.at;
     EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + 100 + static_cast<std::ptrdiff_t>(r.at))) << r.at;
   }

@@ -25,19 +25,25 @@ TEST(StructureCheck, NamesEachDamage) {
   struct Case {
     const char* name;
     std::function<void(test::TestFile&)> damage;  // on the description
-    std::function<void(Document&)> poke;           // on the built bytes
-    const char* expect;                            // part of the first problem
+    std::function<void(Document&)> poke;          // on the built bytes
+    const char* expect;                           // part of the first problem
   };
   auto section = [](Document& d) { return d.index.WaveSectionPos(); };
   const Case cases[] = {
       {"odd wave data", [](test::TestFile& f) { f.waveData.push_back(0); }, nullptr, "odd length"},
       {"block count 3", nullptr, [&](Document& d) { d.image.Set(section(d) + 8 + 8 + 12 + 19, 3); }, "1 or 2"},
-      {"block outside", nullptr, [&](Document& d) { d.image.Write32(section(d) + 8 + 8 + 12 + 60, 7); }, "outside the wave data"},
-      {"wave ref too high", [](test::TestFile& f) { f.entries[0].waves = {0, 2}; }, nullptr, "does not exist"},
-      {"wave ref below 0x8000", nullptr, [](Document& d) { d.image.Write16(d.index.EntryPos(1) + 44, 0x0001); }, "does not exist"},
+      {"block outside", nullptr, [&](Document& d) { d.image.Write32(section(d) + 8 + 8 + 12 + 60, 7); },
+       "outside the wave data"},
+      {"wave ref too high",
+       [](test::TestFile& f) {
+         f.entries[0].waves = {0, 2};
+       },
+       nullptr, "does not exist"},
+      {"wave ref below 0x8000", nullptr, [](Document& d) { d.image.Write16(d.index.EntryPos(1) + 44, 0x0001); },
+       "does not exist"},
       {"item table outside", nullptr, [](Document& d) { d.image.Write32(d.index.EntryPos(1) + 4, 400); }, "item table"},
-      {"entry too short", [](test::TestFile& f) { f.entries.push_back({}); }, [](Document& d) {
-         d.index.VprmEntrySize[1] = 20; }, "too short"},
+      {"entry too short", [](test::TestFile& f) { f.entries.push_back({}); },
+       [](Document& d) { d.index.VprmEntrySize[1] = 20; }, "too short"},
       {"wave table offset", nullptr, [&](Document& d) { d.image.Write32(section(d), 4); }, "offset 8"},
       {"records not consecutive", nullptr, [&](Document& d) { d.image.Write16(section(d) + 12, 5); }, "Wave 1"},
       {"header slot moved", nullptr, [&](Document& d) { d.image.Write32(section(d) + 16, 0); }, "header table"},

@@ -36,27 +36,38 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
   };
   const Case cases[] = {
       {"unchanged", [](const auto&) {}, 2, ""},
-      {"a voice added behind", [](const auto& file) {
+      {"a voice added behind",
+       [](const auto& file) {
          test::TestFile f = TwoVoices();
          f.voices.push_back({"Drone", 4, 0, 104});
          test::WriteBytes(file, test::BuildFile(f));
-       }, 3, ""},
-      {"the copied voice renamed", [](const auto& file) {
+       },
+       3, ""},
+      {"the copied voice renamed",
+       [](const auto& file) {
          test::TestFile f = TwoVoices();
          f.voices[1].name = "Tabla";
          test::WriteBytes(file, test::BuildFile(f));
-       }, 2, "The file " + kShown + " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
-             "The library now shows the file as it is; nothing was copied."},
-      {"the copied voice gone", [](const auto& file) {
+       },
+       2,
+       "The file " + kShown +
+           " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+           "The library now shows the file as it is; nothing was copied."},
+      {"the copied voice gone",
+       [](const auto& file) {
          test::TestFile f = TwoVoices();
          f.voices.pop_back();
          test::WriteBytes(file, test::BuildFile(f));
-       }, 1, "The file " + kShown + " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
-             "The library now shows the file as it is; nothing was copied."},
+       },
+       1,
+       "The file " + kShown +
+           " changed since the library read it: voice 2 is no longer \"Tanpura\" (004-000-106).\n"
+           "The library now shows the file as it is; nothing was copied."},
       {"removed", [](const auto& file) { std::filesystem::remove(file); }, 0,
        "The file " + kShown + " cannot be read: " + test::NoSuchFileText() + ".\nNothing was copied."},
       {"broken", [](const auto& file) { test::WriteText(file, "EVHD"); }, 0,
-       "The file " + kShown + " is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
+       "The file " + kShown +
+           " is no longer a voice file: Bad file: The EVHD chunk header is cut short.\nNothing was copied."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,7 +96,8 @@ TEST(CopySource, ReadsTheFileAgainAndRefusesWhenItIsGoneBrokenOrNoLongerHoldsThe
 TEST(CopySource, CopiesFromSeveralFilesInTheOrderGivenAllOrNothingNamingTheFile) {
   test::TestFile strays = TwoVoices();
   strays.voices.push_back({"No entry", 9, 9, 9});  // no entry carries its codes: its copy is refused
-  const SourceDocument files[2] = {{test::BuildDocument(TwoVoices()), "a.yep"}, {test::BuildDocument(strays), "sub/b.yep"}};
+  const SourceDocument files[2] = {{test::BuildDocument(TwoVoices()), "a.yep"},
+                                   {test::BuildDocument(strays), "sub/b.yep"}};
   const Document blank = test::BlankDocument();
 
   // The files' voices interleaved: a, b, a.

@@ -35,11 +35,13 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
       {"small.yep", test::BuildFile(Voices(1, 10)), StatusCode::Ok},
       {"broken.yep", {'E', 'V', 'H', 'D'}, StatusCode::BadFile},
       {"again.yep", test::BuildFile(Voices(2, 120000)), StatusCode::Ok},
-      {"damaged.yep", [] {
+      {"damaged.yep",
+       [] {
          test::TestFile f = Voices(2, 20);
          f.waves[1].headers[0].blocks = {4000};  // behind the wave data
          return test::BuildFile(f);
-       }(), StatusCode::Refused},
+       }(),
+       StatusCode::Refused},
       {"last.yep", test::BuildFile(Voices(4, 50)), StatusCode::Ok},
   };
   test::TempDir dir;
@@ -57,7 +59,8 @@ TEST(ListFile, FileAfterFileInOneDocumentListsAsEachFileAlone) {
     EXPECT_EQ(a.message().find('\n'), std::string::npos) << "one line";
     EXPECT_EQ(reused.model, alone.model);
     EXPECT_EQ(reused.voices, alone.voices);
-    for (auto [whole, doc] : {std::pair{&ReadWholeVoiceFileReusing, &read}, std::pair{&MapWholeVoiceFileReusing, &mapped}}) {
+    for (auto [whole, doc] :
+         {std::pair{&ReadWholeVoiceFileReusing, &read}, std::pair{&MapWholeVoiceFileReusing, &mapped}}) {
       LibraryFile file = alone;
       const Status again = whole(file, *doc);
       EXPECT_EQ(again.message(), a.message());

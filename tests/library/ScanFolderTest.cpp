@@ -68,8 +68,8 @@ class ScanTree : public ::testing::Test {
     fs::create_directories(dir / "Sub" / "empty");
     test::WriteBytes(dir / "Sub" / "B.YEP", test::BuildFile(Sitar()));
     ASSERT_EQ(::mkfifo((dir / "Sub" / "fifo.yep").c_str(), 0644), 0);
-    fs::create_directory_symlink("..", dir / "Sub" / "loop");           // Sub/loop/Sub/loop/...
-    fs::create_symlink("self.yep", dir / "self.yep");                   // a link to itself
+    fs::create_directory_symlink("..", dir / "Sub" / "loop");  // Sub/loop/Sub/loop/...
+    fs::create_symlink("self.yep", dir / "self.yep");          // a link to itself
     fs::create_directory(dir / "locked");
     test::WriteBytes(dir / "locked" / "hidden.yep", test::BuildFile(Sitar()));
     fs::permissions(dir / "locked", fs::perms::none);
@@ -93,11 +93,12 @@ std::string Render(const ScanResult& result) {
 }
 
 TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecialFiles) {
-  const std::string expected =
-      "|Sub/B.YEP PSR-A2000\n" + Lines("Sub/B.YEP", Sitar()) + "a.yep PSR-S650\n" + Lines("a.yep", Keyboard()) +
-      "locked: cannot be read: Permission denied\n"
-      "broken.yep: Bad file: The file does not begin with EVHD.\n"
-      "damaged.yep: The file's structure is damaged: Sample header 0 points at a wave data block outside the wave data.\n";
+  const std::string expected = "|Sub/B.YEP PSR-A2000\n" + Lines("Sub/B.YEP", Sitar()) + "a.yep PSR-S650\n" +
+                               Lines("a.yep", Keyboard()) +
+                               "locked: cannot be read: Permission denied\n"
+                               "broken.yep: Bad file: The file does not begin with EVHD.\n"
+                               "damaged.yep: The file's structure is damaged: Sample header 0 points at a wave data "
+                               "block outside the wave data.\n";
   for (unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(threads);
     const std::string found = test::AsNobody([&] {
@@ -110,7 +111,9 @@ TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecial
         listed.files.push_back(std::move(f));
       };
       on.unreadable = [&](const ScanProblem& p) { events += p.relative + "!;"; };
-      on.progress = [&](std::size_t done, std::size_t files) { events += std::to_string(done) + "/" + std::to_string(files) + ";"; };
+      on.progress = [&](std::size_t done, std::size_t files) {
+        events += std::to_string(done) + "/" + std::to_string(files) + ";";
+      };
       ScanResult result = ScanFolder(dir.path(), on, {}, threads);
       if (!result.files.empty()) return std::string("files kept although listed");
       result.files = std::move(listed.files);
@@ -121,7 +124,8 @@ TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecial
 }
 
 TEST_F(ScanTree, AFolderThatCannotBeListedIsTheScansError) {
-  const std::string found = test::AsNobody([&] { return Render(ScanFolder(dir / "locked")) + "#" + Render(ScanFolder(dir / "none")); });
+  const std::string found =
+      test::AsNobody([&] { return Render(ScanFolder(dir / "locked")) + "#" + Render(ScanFolder(dir / "none")); });
   EXPECT_EQ(found, "cannot be read: Permission denied|#cannot be read: No such file or directory|");
 }
 
@@ -142,7 +146,7 @@ TEST_F(ScanTree, AStopRequestEndsTheScanAfterTheFileAtHand) {
 
 TEST(YepName, EndsInDotYepInAnyCase) {
   const std::pair<const char*, bool> cases[] = {
-      {"a.yep", true}, {"A.YEP", true}, {"x.YeP", true}, {".yep", true}, {"dir.yep/a.txt", false},
+      {"a.yep", true},   {"A.YEP", true}, {"x.YeP", true}, {".yep", true},       {"dir.yep/a.txt", false},
       {"a.yepx", false}, {"ayep", false}, {"a.ye", false}, {"a.yep.bak", false}, {"yep", false},
   };
   for (const auto& [name, yep] : cases) EXPECT_EQ(HasYepName(name), yep) << name;

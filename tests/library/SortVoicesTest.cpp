@@ -52,13 +52,14 @@ TEST(SortVoices, NumbersInTextsGoByTheirValue) {
   const std::vector<std::vector<std::string>> orders = {
       {"f2.yep", "f14.yep", "F134.yep", "f1340.yep"},
       {"Pad 9", "pad 10", "Pad 10a", "Pad 10b"},
-      {"v001.yep", "v01.yep", "v1.yep"},      // one value: then bytes ("0" < "1")
+      {"v001.yep", "v01.yep", "v1.yep"},  // one value: then bytes ("0" < "1")
       {"x", "x0", "x0a", "xa"},
       {"Piano 99999999999999999999", "Piano 100000000000000000000"},  // longer than any integer type
   };
   for (const auto& order : orders) {
     std::vector<LibraryFile> files;
-    for (auto at = order.rbegin(); at != order.rend(); ++at) files.push_back(File(*at, "PSR-S650", {{1, "000-000-001", *at}}));
+    for (auto at = order.rbegin(); at != order.rend(); ++at)
+      files.push_back(File(*at, "PSR-S650", {{1, "000-000-001", *at}}));
     for (const LibraryColumn column : {LibraryColumn::FileName, LibraryColumn::Name}) {
       std::vector<VoiceRef> rows = AllVoices(files);
       SortVoices(files, rows, column, false);
@@ -70,8 +71,9 @@ TEST(SortVoices, NumbersInTextsGoByTheirValue) {
 }
 
 TEST(SortVoices, VoicesThatSoundLikeNoOtherGoLastEitherWay) {
-  std::vector<LibraryFile> files = {File("a.yep", "PSR-S650", {{1, "000-000-001", "a"}, {2, "000-000-002", "b"},
-                                                               {3, "000-000-003", "c"}, {4, "000-000-004", "d"}})};
+  std::vector<LibraryFile> files = {
+      File("a.yep", "PSR-S650",
+           {{1, "000-000-001", "a"}, {2, "000-000-002", "b"}, {3, "000-000-003", "c"}, {4, "000-000-004", "d"}})};
   for (const auto& [v, others] : std::vector<std::pair<std::size_t, std::uint32_t>>{{0, 0}, {1, 2}, {2, 0}, {3, 1}}) {
     files[0].voices[v].others = others;
   }
@@ -86,8 +88,11 @@ TEST(SortVoices, VoicesThatSoundLikeNoOtherGoLastEitherWay) {
 
 // An order of the caller's own decides the text columns, and only those.
 TEST(SortVoices, AGivenTextOrderDecidesTheTextColumns) {
-  const std::vector<LibraryFile> files = {File("a.yep", "PSR-S650", {{1, "000-000-001", "x", 5}, {2, "000-000-002", "y", 10}})};
-  const TextOrder reversed = [](const VoiceRef& a, const VoiceRef& b) { return a.voice > b.voice ? -1 : a.voice < b.voice; };
+  const std::vector<LibraryFile> files = {
+      File("a.yep", "PSR-S650", {{1, "000-000-001", "x", 5}, {2, "000-000-002", "y", 10}})};
+  const TextOrder reversed = [](const VoiceRef& a, const VoiceRef& b) {
+    return a.voice > b.voice ? -1 : a.voice < b.voice;
+  };
   for (const auto& [column, order] : std::vector<std::pair<LibraryColumn, std::vector<VoiceRef>>>{
            {LibraryColumn::Name, {{0, 1}, {0, 0}}},  // "y" first: by the order given
            {LibraryColumn::Model, {{0, 1}, {0, 0}}},

@@ -63,8 +63,12 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
   std::vector<LibraryFile> files;
   for (const char* name : {"a.yep", "b/c.yep", "b/d.yep"}) files.push_back({dir / name, name, {}, {}, {}});
 
-  const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#1", "a.yep#3 a.yep#3",
-                                             "a.yep#4 -",       "b/c.yep#1 a.yep#3", "b/c.yep#2 a.yep#1",
+  const std::vector<std::string> expected = {"a.yep#1 a.yep#1",
+                                             "a.yep#2 a.yep#1",
+                                             "a.yep#3 a.yep#3",
+                                             "a.yep#4 -",
+                                             "b/c.yep#1 a.yep#3",
+                                             "b/c.yep#2 a.yep#1",
                                              "b/d.yep: Bad file: The EVHD chunk header is cut short."};
   ExpectGroupedEveryWay(files, expected);
 }
@@ -73,7 +77,8 @@ TEST(SoundGroups, NumbersTheSoundsOfEveryFileConfirmedByTheirBytes) {
 // a 300,000-byte block and one of a 70,000-byte block and a short one; voice 2 the short one.
 test::TestFile LongBlocks() {
   test::TestFile f;
-  const std::uint32_t big = test::AddBlock(f, 300000, 1), mid = test::AddBlock(f, 70000, 2), small = test::AddBlock(f, 20, 3);
+  const std::uint32_t big = test::AddBlock(f, 300000, 1), mid = test::AddBlock(f, 70000, 2),
+                      small = test::AddBlock(f, 20, 3);
   f.waves = {{{{{big}}, {{mid, small}}}}, {{{{small}}}}};
   f.voices = {{"Long", 4, 0, 10}, {"Short", 4, 0, 11}};
   f.entries = {{4, 0, 10, {0}}, {4, 0, 11, {1}}};
@@ -100,7 +105,8 @@ TEST(SoundGroups, ComparesWaveDataReadPieceByPieceFromTheFiles) {
   test::WriteBytes(dir / "d.yep", changedAt(280000));
   test::WriteBytes(dir / "e.yep", changedAt(350000));
   std::vector<LibraryFile> files;
-  for (const char* name : {"a.yep", "b.yep", "c.yep", "d.yep", "e.yep"}) files.push_back({dir / name, name, {}, {}, {}});
+  for (const char* name : {"a.yep", "b.yep", "c.yep", "d.yep", "e.yep"})
+    files.push_back({dir / name, name, {}, {}, {}});
 
   const std::vector<std::string> expected = {"a.yep#1 a.yep#1", "a.yep#2 a.yep#2", "b.yep#1 a.yep#1", "b.yep#2 a.yep#2",
                                              "c.yep#1 c.yep#1", "c.yep#2 a.yep#2", "d.yep#1 d.yep#1", "d.yep#2 a.yep#2",
@@ -132,12 +138,13 @@ TEST(SoundGroups, NumbersAsTheByteComparisonOfEveryPairJudges) {
     for (const auto& [threads, map] : {std::pair{1u, false}, {4u, false}, {4u, true}}) {
       std::vector<std::vector<std::uint32_t>> number(files.size());
       std::size_t file = 0;
-      GroupSounds(files, {[&](SoundedFile&& f) {
-                            ASSERT_EQ(f.reason, "");
-                            for (const LibraryVoice& v : f.file.voices) number[file].push_back(v.sound);
-                            ++file;
-                          },
-                          {}},
+      GroupSounds(files,
+                  {[&](SoundedFile&& f) {
+                     ASSERT_EQ(f.reason, "");
+                     for (const LibraryVoice& v : f.file.voices) number[file].push_back(v.sound);
+                     ++file;
+                   },
+                   {}},
                   {}, threads, map);
       ASSERT_EQ(file, files.size());
       for (std::size_t a = 0; a < files.size(); ++a) {
@@ -165,8 +172,8 @@ TEST(SoundGroups, CountsTheOtherVoicesOfEachSoundAndMarksAllButTheFirstAsRepeats
   for (const LibraryFile& file : files) {
     for (const LibraryVoice& voice : file.voices) counted.emplace_back(voice.others, voice.repeat);
   }
-  EXPECT_EQ(counted, (std::vector<std::pair<std::uint32_t, bool>>{{1, false}, {0, false}, {2, false},
-                                                                  {2, true}, {1, true}, {2, true}}));
+  EXPECT_EQ(counted, (std::vector<std::pair<std::uint32_t, bool>>{
+                         {1, false}, {0, false}, {2, false}, {2, true}, {1, true}, {2, true}}));
 }
 
 }  // namespace

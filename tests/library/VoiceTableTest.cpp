@@ -23,8 +23,8 @@ TEST(VoiceTable, RowsHoldTheCodesNameFreedFigureAndAnotherVoiceWithTheSound) {
     unsigned msb, lsb, pc;
     const char* name;
     std::size_t sameAs;
-  } expected[] = {{4, 0, 11, "Sitar", 2},     {4, 0, 11, "Sitar copy", 1}, {4, 0, 12, "Koto", 0},
-                  {9, 9, 10, "Lone", 0},      {4, 0, 11, "Sitar again", 1}, {9, 9, 10, "Lone too", 0}};
+  } expected[] = {{4, 0, 11, "Sitar", 2}, {4, 0, 11, "Sitar copy", 1},  {4, 0, 12, "Koto", 0},
+                  {9, 9, 10, "Lone", 0},  {4, 0, 11, "Sitar again", 1}, {9, 9, 10, "Lone too", 0}};
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     SCOPED_TRACE(n);
     const VoiceRow& row = rows[n - 1];
@@ -73,9 +73,11 @@ TEST(VoiceTable, PageShowsTheHeadingAndARowPerVoiceAllEscaped) {
            "<title>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</title>",
            "<h1>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</h1>",
            "PSR-A2000 &middot; 15,442,672 bytes &middot; 2027-01-04 09:30 &middot; 2 voices",
-           "<th>Number</th><th>MSB</th><th>LSB</th><th>PC</th><th>Name</th><th>Frees (bytes)</th><th>Same sound as</th>",
+           "<th>Number</th><th>MSB</th><th>LSB</th><th>PC</th><th>Name</th><th>Frees (bytes)</th><th>Same sound "
+           "as</th>",
            "<tr><td class=\"n\">1</td><td class=\"n\">63</td><td class=\"n\">0</td><td class=\"n\">1</td>"
-           "<td class=\"name\">&lt;b&gt;&amp;&quot;&#39;\xC3\xA9</td><td class=\"n\">1,048,576</td><td class=\"n\">2</td></tr>",
+           "<td class=\"name\">&lt;b&gt;&amp;&quot;&#39;\xC3\xA9</td><td class=\"n\">1,048,576</td><td "
+           "class=\"n\">2</td></tr>",
            "<td class=\"name\">Pad</td><td class=\"n\">0</td><td class=\"n\"></td></tr>",
        }) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
@@ -95,7 +97,7 @@ TEST(VoiceTable, TheExportIsAPageForHtmlNamesAndCsvForAnyOther) {
     const char* name;
     bool html;
   } cases[] = {{"list.csv", false}, {"list.html", true}, {"LIST.HTM", true}, {"list.Html", true},
-               {"list.txt", false}, {"list", false},     {"html", false},     {"list.html.csv", false}};
+               {"list.txt", false}, {"list", false},     {"html", false},    {"list.html.csv", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const VoiceListFormat format = VoiceListFormatOf(c.name);

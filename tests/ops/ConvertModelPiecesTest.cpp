@@ -54,8 +54,8 @@ TEST(ConvertSampleHeader, LeavesOtherKindsAndSameModelAlone) {
     Byte kind;
   };
   const Case cases[] = {
-      {Model::S650, Model::A2000, 8},  {Model::S650, Model::A2000, 10}, {Model::S650, Model::A2000, 0},
-      {Model::A2000, Model::S650, 11}, {Model::A2000, Model::S650, 12}, {Model::A2000, Model::S650, 255},
+      {Model::S650, Model::A2000, 8},  {Model::S650, Model::A2000, 10},  {Model::S650, Model::A2000, 0},
+      {Model::A2000, Model::S650, 11}, {Model::A2000, Model::S650, 12},  {Model::A2000, Model::S650, 255},
       {Model::S650, Model::S650, 12},  {Model::A2000, Model::A2000, 10},
   };
   for (const auto& c : cases) {

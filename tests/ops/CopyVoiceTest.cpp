@@ -106,16 +106,17 @@ TEST(CopyVoice, IntoTheBlankFile) {
   Document target = test::BlankDocument();
   CopyAndCheck(source, 1, target);
   const std::uint32_t e = source.index.VprmEntrySize[0];
-  EXPECT_EQ(target.index.VoicePos, std::vector<Pos>{153});   // file offset 152
-  EXPECT_EQ(target.index.VwdtPos, 257u);                     // 256
-  EXPECT_EQ(target.index.VprmPos, 265u);                     // 264
+  EXPECT_EQ(target.index.VoicePos, std::vector<Pos>{153});  // file offset 152
+  EXPECT_EQ(target.index.VwdtPos, 257u);                    // 256
+  EXPECT_EQ(target.index.VprmPos, 265u);                    // 264
   EXPECT_EQ(target.index.VprmEntryOffset, std::vector<std::uint32_t>{28});
   EXPECT_EQ(target.image.Read32(target.index.VprmData() + 24), 0u);  // the table's ending zero
   EXPECT_EQ(target.index.VprmEntriesEnd, 28 + e);
   EXPECT_EQ(target.index.VprmSize, 36 + e);  // an entry without items adds no wave
   EXPECT_EQ(target.image.Take(target.index.VoicePos[0], 104).size(), 104u);
   EXPECT_TRUE(std::ranges::equal(target.image.Take(153, 104), source.image.Take(source.index.VoicePos[0], 104)));
-  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.EntryPos(1), e), source.image.Take(source.index.EntryPos(1), e)));
+  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.EntryPos(1), e),
+                                 source.image.Take(source.index.EntryPos(1), e)));
   // The HeaderTable is still written out afresh: offset 8, no waves.
   EXPECT_EQ(target.image.Read32(Section(target)), 8u);
   EXPECT_EQ(target.image.Read32(Section(target) + 4), 8u);
@@ -178,7 +179,8 @@ TEST(CopyVoice, ItemNamedTwiceIsMappedOnce) {
   EXPECT_EQ(WaveRef(target, 1, 1), 0x8000);
   EXPECT_EQ(WaveRef(target, 1, 2), 0x8001);
   // Wave 0 of the target is source wave 2: its block's bytes come first in the wave data.
-  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.VwdtData(), 8), source.image.Take(source.index.VwdtData() + 16, 8)));
+  EXPECT_TRUE(std::ranges::equal(target.image.Take(target.index.VwdtData(), 8),
+                                 source.image.Take(source.index.VwdtData() + 16, 8)));
 }
 
 TEST(CopyVoice, SettlesTheProgramNumber) {
@@ -434,7 +436,8 @@ TEST(CopyVoice, KeepsTheChunkFrames) {
         const std::vector<Byte> unknown = {'X', 'T', 'R', 'A', 0, 0, 0, 5, 1, 2, 3, 4, 5, 0, 0, 0};
         if (extra == 1) {
           const Document plain = test::ParseDocument(bytes);
-          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(plain.index.VprmPos - 1), unknown.begin(), unknown.end());
+          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(plain.index.VprmPos - 1), unknown.begin(),
+                       unknown.end());
         } else if (extra == 2) {
           bytes.insert(bytes.end(), unknown.begin(), unknown.end());
         }
@@ -487,27 +490,41 @@ TEST(CopyVoice, RefusesAndChangesNothing) {
   };
   const Case cases[] = {
       {"no voice 2", nullptr, nullptr, "no voice 2"},
-      {"target with 1000 voices", [](TestFile&, TestFile& t) { t.voices.assign(1000, {"T", 9, 9, 9}); }, nullptr, "1000 voices"},
-      {"target with 999 entries", [](TestFile&, TestFile& t) { t.entries.assign(999, {9, 9, 9}); }, nullptr, "999 parameter entries"},
-      {"no entry has the voice's codes", [](TestFile& s, TestFile&) { s.entries[0].pc = 6; }, nullptr, "no parameter entry"},
-      {"no free program number", [](TestFile&, TestFile& t) {
+      {"target with 1000 voices",
+       [](TestFile&, TestFile& t) {
+         t.voices.assign(1000, {"T", 9, 9, 9});
+       },
+       nullptr, "1000 voices"},
+      {"target with 999 entries",
+       [](TestFile&, TestFile& t) {
+         t.entries.assign(999, {9, 9, 9});
+       },
+       nullptr, "999 parameter entries"},
+      {"no entry has the voice's codes", [](TestFile& s, TestFile&) { s.entries[0].pc = 6; }, nullptr,
+       "no parameter entry"},
+      {"no free program number",
+       [](TestFile&, TestFile& t) {
          for (int p = 0; p < 256; ++p) t.voices.push_back({"T", 0, 112, static_cast<Byte>(p)});
-       }, nullptr, "0 to 255"},
-      {"source structure", nullptr, [](Document& s, Document&) { s.image.Set(HeaderPos(s, 0) + 19, 3); }, "Source file: The file's structure is damaged"},
-      {"target structure", [](TestFile&, TestFile& t) {
-         t.waves = {{{{{test::AddBlock(t, 8, 1)}}}}};
-       }, [](Document&, Document& t) { t.image.Write32(Section(t), 4); }, "Target file: The file's structure is damaged"},
-      {"an item that names no wave once the program number is settled", [](TestFile& s, TestFile& t) {
+       },
+       nullptr, "0 to 255"},
+      {"source structure", nullptr, [](Document& s, Document&) { s.image.Set(HeaderPos(s, 0) + 19, 3); },
+       "Source file: The file's structure is damaged"},
+      {"target structure", [](TestFile&, TestFile& t) { t.waves = {{{{{test::AddBlock(t, 8, 1)}}}}}; },
+       [](Document&, Document& t) { t.image.Write32(Section(t), 4); }, "Target file: The file's structure is damaged"},
+      {"an item that names no wave once the program number is settled",
+       [](TestFile& s, TestFile& t) {
          // One item at entry+34, its WaveRef the codes' LSB 0x80 and program 0; its table slot
          // at entry+30..33 ends in the MSB 0x22.
          s.voices[0] = {"Odd", 0x22, 0x80, 0};
          s.entries[0] = {0x22, 0x80, 0, {}};
          t.voices = {{"T", 0x22, 0x80, 0}};
-       }, [](Document& s, Document&) {
+       },
+       [](Document& s, Document&) {
          const Pos e = s.index.EntryPos(1);
          s.image.Write32(e + 4, 30);
          s.image.Write32(e + 30, 34);
-       }, "does not name a wave"},
+       },
+       "does not name a wave"},
   };
   for (const Case& c : cases) {
     TestFile s = OneWaveSource();

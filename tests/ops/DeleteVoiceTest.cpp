@@ -107,7 +107,8 @@ TEST(DeleteVoice, KeepsWavesOthersPlayAndRenumbersTheRest) {
   EXPECT_EQ(ReadWaveSection(doc.image, doc.index).waveCount, 3u);
   // The data of waves 0, 2 and 4, and headers pointing at it.
   std::vector<Byte> data = Bytes(before, before.index.VwdtData(), 4);
-  for (const auto& part : {Bytes(before, before.index.VwdtData() + 12, 12), Bytes(before, before.index.VwdtData() + 40, 20)}) {
+  for (const auto& part :
+       {Bytes(before, before.index.VwdtData() + 12, 12), Bytes(before, before.index.VwdtData() + 40, 20)}) {
     data.insert(data.end(), part.begin(), part.end());
   }
   EXPECT_EQ(Bytes(doc, doc.index.VwdtData(), doc.index.VwdtSize), data);
@@ -208,13 +209,15 @@ TEST(DeleteVoice, WaveDataKeepsItsChunkFrame) {
     f.voices = {{"X", 1, 1, 1}, {"Y", 2, 2, 2}};
     f.entries = {{1, 1, 1, {0}}, {2, 2, 2, {1}}};
     Document doc = test::BuildDocument(f);
-    for (Pos p = doc.index.VwdtData() + doc.index.VwdtSize; c.dirtyFill && p < doc.index.VprmPos; ++p) doc.image.Set(p, 0xEE);
+    for (Pos p = doc.index.VwdtData() + doc.index.VwdtSize; c.dirtyFill && p < doc.index.VprmPos; ++p)
+      doc.image.Set(p, 0xEE);
     const auto kept = Bytes(doc, doc.index.VwdtData() + c.removed, c.kept);
     Delete(doc, 1);
     const FileIndex& x = doc.index;
     EXPECT_EQ(doc.image.Read32(x.VwdtPos + 4), c.kept) << c.removed << "+" << c.kept;
     EXPECT_EQ(Bytes(doc, x.VwdtData(), c.kept), kept);
-    EXPECT_EQ(Bytes(doc, x.VwdtData() + c.kept, PaddedSize(c.kept) - c.kept), std::vector<Byte>(PaddedSize(c.kept) - c.kept, 0));
+    EXPECT_EQ(Bytes(doc, x.VwdtData() + c.kept, PaddedSize(c.kept) - c.kept),
+              std::vector<Byte>(PaddedSize(c.kept) - c.kept, 0));
     EXPECT_EQ(x.VprmPos, x.VwdtPos + 8 + PaddedSize(c.kept));
     EXPECT_EQ(Bytes(doc, x.VprmPos, 4), (std::vector<Byte>{'V', 'P', 'R', 'M'}));
   }
@@ -258,7 +261,8 @@ TEST(DeleteVoice, RelinkFallsBackOnEachWavesOwnDisplacement) {
   f.entries = {{1, 1, 1, {0, 2}}, {2, 2, 2, {1, 3}}};
   Document doc = test::BuildDocument(f);
   Delete(doc, 1);
-  const Links expected[5] = {{2, kNoLink, 2}, {2, kNoLink, kNoLink}, {7, kNoLink, kNoLink}, {4, kNoLink, 4}, {4, 3, kNoLink}};
+  const Links expected[5] = {
+      {2, kNoLink, 2}, {2, kNoLink, kNoLink}, {7, kNoLink, kNoLink}, {4, kNoLink, 4}, {4, 3, kNoLink}};
   for (std::uint32_t h = 0; h < 5; ++h) {
     const Pos at = HeaderPos(doc, h);
     EXPECT_EQ((Links{doc.image.Read16(at), doc.image.Read16(at + 2), doc.image.Read16(at + 4)}), expected[h]) << h;
@@ -288,7 +292,8 @@ TEST(DeleteVoice, RefusesDamagedFilesAndUnknownVoicesWithoutChange) {
   auto header = [](Document& d) { return HeaderPos(d, 0); };
   const Case cases[] = {
       {"block count 3", 1, [&](Document& d) { d.image.Set(header(d) + kHeaderBlockCount, 3); }, ""},
-      {"wave ref beyond the waves", 2, [](Document& d) { d.image.Write16(d.index.EntryPos(1) + 40, kWaveRefBase + 5); }, ""},
+      {"wave ref beyond the waves", 2, [](Document& d) { d.image.Write16(d.index.EntryPos(1) + 40, kWaveRefBase + 5); },
+       ""},
       {"block beyond the data", 1, [&](Document& d) { d.image.Write32(header(d) + kHeaderBlock1, 40); }, ""},
       {"voice 0", 0, nullptr, "There is no voice 0 to delete."},
       {"voice 3 of 2", 3, nullptr, "There is no voice 3 to delete."},

@@ -26,7 +26,8 @@ TEST(BuildHeaderList, BlockLengthsAndPlaces) {
     std::uint64_t address[2], length[2];
     std::uint32_t block[2];
   };
-  const Expect expect[3] = {{1, {12, 0}, {6, 0}, {1, 0}}, {2, {18, 0}, {10, 12}, {2, 0}}, {2, {12, 12}, {6, 6}, {1, 1}}};
+  const Expect expect[3] = {
+      {1, {12, 0}, {6, 0}, {1, 0}}, {2, {18, 0}, {10, 12}, {2, 0}}, {2, {12, 12}, {6, 6}, {1, 1}}};
   for (std::size_t h = 0; h < 3; ++h) {
     const HeaderRecord& r = list.headers[h];
     EXPECT_EQ(r.offset, 8 + 4 * 2 + 4 * 3 + 76 * h);
@@ -46,7 +47,8 @@ TEST(BuildHeaderList, BlocksFarApartAndOutOfOrder) {
   test::TestFile f;
   const std::size_t lengths[] = {2, 6000, 10, 8382600, 4, 2};  // block 4 at 8 MiB + 4 bytes
   std::vector<std::uint32_t> block;
-  for (std::size_t i = 0; i < std::size(lengths); ++i) block.push_back(test::AddBlock(f, lengths[i], static_cast<Byte>(i)));
+  for (std::size_t i = 0; i < std::size(lengths); ++i)
+    block.push_back(test::AddBlock(f, lengths[i], static_cast<Byte>(i)));
   const std::size_t order[] = {5, 1, 3, 0, 4, 2};  // header h names block order[h]
   for (const std::size_t b : order) f.waves.push_back({{test::TestHeader{{block[b]}}}});
   const Document doc = test::BuildDocument(f);
@@ -99,9 +101,18 @@ TEST(RelinkWaves, ShiftFromTheWavesOwnLinks) {
     bool asksFallback;
   };
   const Case cases[] = {
-      {"first differing", {{5, 4, 7}, {5, kNoLink, kNoLink}, {9, 8, kNoLink}}, {{3, 2, 5}, {3, kNoLink, kNoLink}, {7, 6, kNoLink}}, false},
-      {"last header at +4", {{kNoLink, kNoLink, 4}, {kNoLink, 3, kNoLink}}, {{kNoLink, kNoLink, 2}, {kNoLink, 1, kNoLink}}, false},
-      {"no links", {{kNoLink, 9, kNoLink}, {kNoLink, kNoLink, kNoLink}}, {{kNoLink, 9, kNoLink}, {kNoLink, kNoLink, kNoLink}}, false},
+      {"first differing",
+       {{5, 4, 7}, {5, kNoLink, kNoLink}, {9, 8, kNoLink}},
+       {{3, 2, 5}, {3, kNoLink, kNoLink}, {7, 6, kNoLink}},
+       false},
+      {"last header at +4",
+       {{kNoLink, kNoLink, 4}, {kNoLink, 3, kNoLink}},
+       {{kNoLink, kNoLink, 2}, {kNoLink, 1, kNoLink}},
+       false},
+      {"no links",
+       {{kNoLink, 9, kNoLink}, {kNoLink, kNoLink, kNoLink}},
+       {{kNoLink, 9, kNoLink}, {kNoLink, kNoLink, kNoLink}},
+       false},
       {"none differing", {{6, kNoLink, 6}, {6, kNoLink, kNoLink}}, {{1, kNoLink, 1}, {1, kNoLink, kNoLink}}, true},
   };
   for (const Case& c : cases) {

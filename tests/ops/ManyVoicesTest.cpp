@@ -39,7 +39,8 @@ TEST(ManyVoices, DeleteMatchesOneVoiceAtATimeHighestFirst) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const Document original =
+        test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
     const std::size_t voices = original.index.VoiceCount();
     const Numbers numbers = Distinct(rng, voices, std::uniform_int_distribution<std::size_t>(2, voices)(rng));
     Numbers highestFirst = numbers;
@@ -61,8 +62,10 @@ TEST(ManyVoices, CopyMatchesOneVoiceAtATimeInTheOrderGiven) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    const Document source = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
-    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 3 ? "PSR-A2000" : "PSR-S650"));
+    const Document source =
+        test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-S650" : "PSR-A2000"));
+    const Document original =
+        test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 3 ? "PSR-A2000" : "PSR-S650"));
     Numbers numbers;
     for (int k = std::uniform_int_distribution<int>(2, 6)(rng); k > 0; --k) {
       const std::size_t n = std::uniform_int_distribution<std::size_t>(1, source.index.VoiceCount())(rng);
@@ -132,7 +135,8 @@ TEST(ManyVoices, CopyLengthCheckSeesTheResultsLengthFirst) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 rng(seed);
     const Document source = test::BuildDocument(test::RandomFileOfSharedParts(rng, "PSR-A2000"));
-    const Document original = test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-A2000" : "PSR-S650"));
+    const Document original =
+        test::BuildDocument(test::RandomFileOfSharedParts(rng, seed % 2 ? "PSR-A2000" : "PSR-S650"));
     Numbers numbers;
     for (std::size_t n = 1; n <= source.index.VoiceCount(); ++n) {
       if (source.image.At(source.index.VoiceData(n) + kVoiceCodesOffset + 2) != 3) numbers.push_back(n);

@@ -35,7 +35,7 @@ TEST(RenameVoice, StoresTheTrimmedNameZeroFilled) {
       {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
       {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
       {"   A  B   ", "A  B"},
-      {"", ""},      // Cancel gives an empty answer
+      {"", ""},  // Cancel gives an empty answer
       {"     ", ""},
   };
   for (const Case& c : cases) {
@@ -76,13 +76,14 @@ TEST(RenameVoice, RefusesAVoiceOutsideTheFile) {
 // A control character anywhere in the answer, also beyond the 16 characters kept, refuses it.
 TEST(RenameVoice, RefusesControlCharacters) {
   using namespace std::string_view_literals;
-  for (const std::string_view answer : {"a\tb"sv, "Line\n"sv, "\x1B[2J"sv, "Del\x7F"sv, "C1\x9B"sv,
-                                        "ABCDEFGHIJKLMNOP\r"sv, "a\0b"sv}) {
+  for (const std::string_view answer :
+       {"a\tb"sv, "Line\n"sv, "\x1B[2J"sv, "Del\x7F"sv, "C1\x9B"sv, "ABCDEFGHIJKLMNOP\r"sv, "a\0b"sv}) {
     Document doc = Voices(2);
     const Document before = doc;
     bool changed = true;
     const Status s = RenameVoice(doc, 1, answer, changed);
-    EXPECT_EQ(s.message(), "A voice name cannot hold control characters such as a tab, a line end or an escape.") << answer;
+    EXPECT_EQ(s.message(), "A voice name cannot hold control characters such as a tab, a line end or an escape.")
+        << answer;
     EXPECT_FALSE(changed);
     EXPECT_EQ(doc, before) << answer;
   }
@@ -98,12 +99,8 @@ TEST(MoveVoice, FileOrderFollowsTheList) {
     std::vector<std::size_t> order;  // original voice numbers in the new order
   };
   const Case cases[] = {
-      {3, 1, 3, {2, 3, 1}},
-      {3, 3, 1, {3, 1, 2}},
-      {3, 2, 2, {1, 2, 3}},
-      {4, 2, 3, {1, 3, 2, 4}},
-      {4, 4, 2, {1, 4, 2, 3}},
-      {2, 2, 1, {2, 1}},
+      {3, 1, 3, {2, 3, 1}},    {3, 3, 1, {3, 1, 2}},    {3, 2, 2, {1, 2, 3}},
+      {4, 2, 3, {1, 3, 2, 4}}, {4, 4, 2, {1, 4, 2, 3}}, {2, 2, 1, {2, 1}},
   };
   for (const Case& c : cases) {
     Document doc = Voices(c.count);
@@ -139,7 +136,8 @@ TEST(MoveVoice, ForeignChunkBetweenVoicesStays) {
   Document doc = test::ParseDocument(image.Bytes());
   const Document before = doc;
   ASSERT_TRUE(MoveVoice(doc, 1, 3).ok());
-  for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(Chunk(doc, k), Chunk(before, std::vector<std::size_t>{2, 3, 1}[k - 1]));
+  for (std::size_t k = 1; k <= 3; ++k)
+    EXPECT_EQ(Chunk(doc, k), Chunk(before, std::vector<std::size_t>{2, 3, 1}[k - 1]));
   const auto stays = doc.image.Take(gap, foreign.size());
   EXPECT_EQ(std::vector<Byte>(stays.begin(), stays.end()), foreign);
   const auto fresh = ParseFile(doc.image);
@@ -179,13 +177,9 @@ TEST(MoveVoices, TheBlockLandsInFrontOfTheVoiceNamed) {
     std::vector<std::size_t> order;  // original voice numbers in the new order
   };
   const Case cases[] = {
-      {{1, 2}, 6, {3, 4, 5, 1, 2}},
-      {{1, 2}, 5, {3, 4, 1, 2, 5}},
-      {{4, 5}, 1, {4, 5, 1, 2, 3}},
+      {{1, 2}, 6, {3, 4, 5, 1, 2}},    {{1, 2}, 5, {3, 4, 1, 2, 5}}, {{4, 5}, 1, {4, 5, 1, 2, 3}},
       {{1, 3, 5}, 3, {2, 1, 3, 5, 4}},  // `before` in the block: behind the voices in front of it that stay
-      {{2, 4}, 6, {1, 3, 5, 2, 4}},
-      {{2, 3}, 2, {1, 2, 3, 4, 5}},
-      {{2, 3}, 4, {1, 2, 3, 4, 5}},
+      {{2, 4}, 6, {1, 3, 5, 2, 4}},    {{2, 3}, 2, {1, 2, 3, 4, 5}}, {{2, 3}, 4, {1, 2, 3, 4, 5}},
       {{1, 5}, 3, {2, 1, 5, 3, 4}},
   };
   for (const Case& c : cases) {
@@ -194,7 +188,8 @@ TEST(MoveVoices, TheBlockLandsInFrontOfTheVoiceNamed) {
     ASSERT_TRUE(MoveVoices(doc, c.numbers, c.before).ok());
     EXPECT_EQ(doc.index, before.index);
     EXPECT_EQ(doc.image.Length(), before.image.Length());
-    for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(Chunk(doc, k), Chunk(before, c.order[k - 1])) << c.before << " " << k;
+    for (std::size_t k = 1; k <= 5; ++k)
+      EXPECT_EQ(Chunk(doc, k), Chunk(before, c.order[k - 1])) << c.before << " " << k;
     const std::size_t start = MovedBlockStart(c.numbers, c.before);
     for (std::size_t i = 0; i < c.numbers.size(); ++i) EXPECT_EQ(c.order[start - 1 + i], c.numbers[i]) << c.before;
   }

@@ -94,13 +94,16 @@ TEST(VoiceSizes, AddedIsWhatCopyingAdds) {
       std::vector<std::size_t> voices = RandomSelection(rng, source.index.VoiceCount());
       if (round == 2) voices.insert(voices.end(), voices.begin(), voices.end());  // every voice twice
       const Added figure = AddedBySelection(source, voices, target);
-      ExpectSame(figure, CopiedBytes(source, voices, target), "seed " + std::to_string(seed) + " round " + std::to_string(round));
+      ExpectSame(figure, CopiedBytes(source, voices, target),
+                 "seed " + std::to_string(seed) + " round " + std::to_string(round));
       // The same from the freed figures' structure checks and header lists.
       const FreedSizes fromFreed(source), intoFreed(target);
-      ExpectSame(AddedSizes(fromFreed, intoFreed).Selection(voices), figure, "taken over, seed " + std::to_string(seed));
+      ExpectSame(AddedSizes(fromFreed, intoFreed).Selection(voices), figure,
+                 "taken over, seed " + std::to_string(seed));
       if (round == 2 && figure.bytes && !voices.empty()) {
         // The second copy of each voice finds every block that the first brought.
-        const std::vector<std::size_t> once(voices.begin(), voices.begin() + static_cast<std::ptrdiff_t>(voices.size() / 2));
+        const std::vector<std::size_t> once(voices.begin(),
+                                            voices.begin() + static_cast<std::ptrdiff_t>(voices.size() / 2));
         reused += *figure.bytes < 2 * *AddedBySelection(source, once, target).bytes;
       }
     }
@@ -119,7 +122,8 @@ TEST(VoiceSizes, ManyVoicesEachGetTheirOwnFigure) {
   }
   for (std::size_t v = 0; v < 700; ++v) {
     const bool own = v % 7 != 6;  // every seventh voice has codes that no entry carries
-    f.voices.push_back({std::to_string(v), Byte(own ? 1 : 2), static_cast<Byte>(v % 300 / 128), static_cast<Byte>(v % 300 % 128)});
+    f.voices.push_back(
+        {std::to_string(v), Byte(own ? 1 : 2), static_cast<Byte>(v % 300 / 128), static_cast<Byte>(v % 300 % 128)});
   }
   const Document source = test::BuildDocument(f);
   f.voices.resize(40);
@@ -206,7 +210,8 @@ TEST(VoiceSizes, FreedReadsNoWaveData) {
     std::mt19937 rng(seed);
     const Document doc = test::RandomDocument(rng);
     Document other = doc;
-    for (Pos p = other.index.VwdtData(); p < other.index.VwdtData() + other.index.VwdtSize; ++p) other.image.Set(p, 0xEE);
+    for (Pos p = other.index.VwdtData(); p < other.index.VwdtData() + other.index.VwdtSize; ++p)
+      other.image.Set(p, 0xEE);
     EXPECT_EQ(FreedPerVoice(other), FreedPerVoice(doc)) << seed;
 
     const auto file = dir.path() / ("f" + std::to_string(seed) + ".yep");
@@ -223,15 +228,20 @@ TEST(VoiceSizes, FreedReadsNoWaveData) {
     // blocks, into another file, and into the file itself (every block compared and found).
     const Document blankDoc = test::BlankDocument();
     const FreedSizes from(skipped), into(source), blank(blankDoc), itself(doc);
-    const std::pair<const FreedSizes*, const Document*> targets[] = {{&blank, &blankDoc}, {&into, &source}, {&itself, &doc}};
+    const std::pair<const FreedSizes*, const Document*> targets[] = {
+        {&blank, &blankDoc}, {&into, &source}, {&itself, &doc}};
     for (const auto& [sizes, target] : targets) {
-      const std::vector<Added> fromSkipped = AddedSizes(from, *sizes).PerVoice(), fromWhole = AddedPerVoice(doc, *target);
+      const std::vector<Added> fromSkipped = AddedSizes(from, *sizes).PerVoice(),
+                               fromWhole = AddedPerVoice(doc, *target);
       ASSERT_EQ(fromSkipped.size(), fromWhole.size());
-      for (std::size_t n = 0; n < fromWhole.size(); ++n) ExpectSame(fromSkipped[n], fromWhole[n], "source skipped, seed " + std::to_string(seed));
+      for (std::size_t n = 0; n < fromWhole.size(); ++n)
+        ExpectSame(fromSkipped[n], fromWhole[n], "source skipped, seed " + std::to_string(seed));
     }
     const FreedSizes skippedTarget(skipped);
-    const std::vector<Added> bothSkipped = AddedSizes(from, skippedTarget).PerVoice(), intoItself = AddedPerVoice(doc, doc);
-    for (std::size_t n = 0; n < intoItself.size(); ++n) ExpectSame(bothSkipped[n], intoItself[n], "both skipped, seed " + std::to_string(seed));
+    const std::vector<Added> bothSkipped = AddedSizes(from, skippedTarget).PerVoice(),
+                             intoItself = AddedPerVoice(doc, doc);
+    for (std::size_t n = 0; n < intoItself.size(); ++n)
+      ExpectSame(bothSkipped[n], intoItself[n], "both skipped, seed " + std::to_string(seed));
   }
 }
 
@@ -381,7 +391,8 @@ TEST(VoiceSizes, AddedFromASourceLeftInItsFile) {
     ASSERT_TRUE(ReadYepFile(dir / k.file, k.read, target).ok()) << k.name;
     const Document whole = test::ParseDocument(test::ReadBytes(dir / k.file));
     const FreedSizes into(target);
-    const std::vector<Added> figures = AddedSizes(from, into).PerVoice(), ofTarget = AddedSizes(from, target).PerVoice();
+    const std::vector<Added> figures = AddedSizes(from, into).PerVoice(),
+                             ofTarget = AddedSizes(from, target).PerVoice();
     ASSERT_EQ(figures.size(), 3u) << k.name;
     ASSERT_EQ(ofTarget.size(), 3u) << k.name;
     std::size_t reused = 0;

@@ -19,8 +19,8 @@ constexpr uid_t kNobody = 65534;
 // In a child process: becomes "nobody" when it runs as root, a member of `groups` besides its
 // own group (none of root's); exits with 3 when it cannot.
 inline void DropRoot(const std::vector<gid_t>& groups = {}) {
-  if (::geteuid() == 0 && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kNobody) != 0 ||
-                           ::setuid(kNobody) != 0)) {
+  if (::geteuid() == 0 &&
+      (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
     std::_Exit(3);
   }
 }
@@ -45,7 +45,8 @@ inline std::string AsNobody(const std::function<std::string()>& run, const std::
   ::close(pipeEnds[1]);
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

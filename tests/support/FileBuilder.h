@@ -31,10 +31,10 @@ struct TestEntry {
 };
 
 struct TestHeader {
-  std::vector<std::uint32_t> blocks;   // BlockAddress values (2-byte units), 1 or 2 of them
+  std::vector<std::uint32_t> blocks;  // BlockAddress values (2-byte units), 1 or 2 of them
   Byte kind = 11;
   std::uint32_t v32 = 0, v36 = 0, v40 = 0;
-  std::uint32_t at68 = 0;                          // offset 68 when the header has one block
+  std::uint32_t at68 = 0;                             // offset 68 when the header has one block
   std::optional<std::array<std::uint16_t, 3>> links;  // file-wide indices; default below
 };
 

@@ -11,7 +11,7 @@ namespace quorvan::test {
 
 enum class SaveStep { Inspect, Create, Write, Sync, Close, Replace };
 inline constexpr SaveStep kSaveSteps[] = {SaveStep::Inspect, SaveStep::Create, SaveStep::Write,
-                                         SaveStep::Sync,    SaveStep::Close,  SaveStep::Replace};
+                                          SaveStep::Sync,    SaveStep::Close,  SaveStep::Replace};
 
 class HookedSteps final : public SaveSteps {
  public:

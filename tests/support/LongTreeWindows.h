@@ -50,8 +50,8 @@ inline void MakeLongFile(const fs::path& base, const fs::path& relative, const s
     at /= part;
     ::CreateDirectoryW(Long(at).c_str(), nullptr);
   }
-  const HANDLE file = ::CreateFileW(Long(at / relative.filename()).c_str(), GENERIC_WRITE, 0, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = ::CreateFileW(Long(at / relative.filename()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE) << Utf8Text(relative);
   DWORD written = 0;
   ASSERT_TRUE(::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));

@@ -25,7 +25,8 @@ void AddRandomVoicesAndEntries(std::mt19937& rng, int waves, TestFile& f) {
   for (int e = 0, count = pick(6); e < count; ++e) {
     const auto& c = kCodes[pick(4)];
     TestEntry entry{c[0], c[1], c[2]};
-    for (int i = 0, items = waves ? pick(4) : 0; i < items; ++i) entry.waves.push_back(static_cast<std::uint16_t>(pick(waves)));
+    for (int i = 0, items = waves ? pick(4) : 0; i < items; ++i)
+      entry.waves.push_back(static_cast<std::uint16_t>(pick(waves)));
     if (entry.waves.size() > 1 && pick(3) == 0) {  // one item named by two slots
       for (std::size_t j = 0; j < entry.waves.size(); ++j) entry.slotItems.push_back(j);
       entry.slotItems.insert(entry.slotItems.begin() + 1 + pick(static_cast<int>(entry.slotItems.size())),
@@ -56,7 +57,9 @@ Document RandomDocument(std::mt19937& rng, const std::string& model) {
     blocks.push_back(AddBlock(f, 2 * (1 + pick(4)), static_cast<Byte>(pick(4))));
     return blocks.back();
   };
-  auto block = [&] { return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))]; };
+  auto block = [&] {
+    return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))];
+  };
 
   const int waves = pick(7);
   for (int w = 0; w < waves; ++w) {
@@ -95,7 +98,8 @@ TestFile RandomFileOfShape(std::mt19937& rng, const RandomShape& shape) {
     for (int k = 0; k < g; ++k, ++index) {
       TestHeader h;
       h.blocks = {blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]};
-      if (pick(0, 2) == 0) h.blocks.push_back(blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]);
+      if (pick(0, 2) == 0)
+        h.blocks.push_back(blocks[static_cast<std::size_t>(pick(0, static_cast<int>(blocks.size()) - 1))]);
       h.kind = kinds[pick(0, 4)];
       h.v32 = static_cast<std::uint32_t>(pick(0, 5000));
       h.v36 = static_cast<std::uint32_t>(pick(0, 5000));
@@ -110,10 +114,13 @@ TestFile RandomFileOfShape(std::mt19937& rng, const RandomShape& shape) {
         case 0:
           break;
         case 1:
-          for (int k = 0; k < g; ++k) wave.headers[k].links = Links{static_cast<std::uint16_t>(k < 1 ? last : kNoLink), kNoLink, kNoLink};
+          for (int k = 0; k < g; ++k)
+            wave.headers[k].links = Links{static_cast<std::uint16_t>(k < 1 ? last : kNoLink), kNoLink, kNoLink};
           break;
         case 2:
-          for (int k = 0; k < g; ++k) wave.headers[k].links = Links{static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + k), kNoLink};
+          for (int k = 0; k < g; ++k)
+            wave.headers[k].links =
+                Links{static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + k), kNoLink};
           break;
         default:
           wave.headers[0].links = Links{kNoLink, kNoLink, kNoLink};
@@ -129,11 +136,13 @@ TestFile RandomFileOfShape(std::mt19937& rng, const RandomShape& shape) {
     for (const auto& e : f.entries) hasEntry |= e.msb == msb && e.lsb == lsb && e.pc == pc;
     if (hasEntry) continue;
     TestEntry e{msb, lsb, pc};
-    for (int items = pick(0, 4); items > 0 && shape.waves > 0; --items) e.waves.push_back(static_cast<std::uint16_t>(pick(0, shape.waves - 1)));
+    for (int items = pick(0, 4); items > 0 && shape.waves > 0; --items)
+      e.waves.push_back(static_cast<std::uint16_t>(pick(0, shape.waves - 1)));
     if (e.waves.size() > 1 && pick(0, 2) == 0) {  // one item named by two slots
       for (std::size_t j = 0; j < e.waves.size(); ++j) e.slotItems.push_back(j);
       const int repeated = pick(0, static_cast<int>(e.waves.size()) - 1);
-      e.slotItems.insert(e.slotItems.begin() + pick(1, static_cast<int>(e.slotItems.size())), static_cast<std::size_t>(repeated));
+      e.slotItems.insert(e.slotItems.begin() + pick(1, static_cast<int>(e.slotItems.size())),
+                         static_cast<std::size_t>(repeated));
     }
     e.itemSize = static_cast<std::size_t>(pick(2, 7));
     e.tail = static_cast<std::size_t>(pick(0, 5));
@@ -190,7 +199,9 @@ std::vector<Byte> RandomFileOfLinkedWaves(std::mt19937& rng) {
     blocks.push_back(AddBlock(f, 2 * (1 + pick(10)), static_cast<Byte>(blocks.size())));
     return blocks.back();
   };
-  auto block = [&] { return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))]; };
+  auto block = [&] {
+    return blocks.empty() || pick(3) != 0 ? newBlock() : blocks[pick(static_cast<int>(blocks.size()))];
+  };
 
   const int waves = pick(7);
   std::uint16_t base = 0;

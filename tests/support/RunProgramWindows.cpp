@@ -78,7 +78,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   r.out = out.ReadAll();
   errors.join();
   DWORD code = 0;
-  if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && ::GetExitCodeProcess(process.hProcess, &code)) {
+  if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+      ::GetExitCodeProcess(process.hProcess, &code)) {
     r.exit = static_cast<int>(code);
   }
   ::CloseHandle(process.hThread);

@@ -18,7 +18,8 @@ inline test::TestFile Base(const std::string& model = "PSR-S650") {
   f.model = model;
   const bool a2000 = model == "PSR-A2000";
   const std::uint32_t b0 = test::AddBlock(f, 20, 1), b1 = test::AddBlock(f, 12, 2), b2 = test::AddBlock(f, 30, 3);
-  test::TestHeader scaled{{b0}, Byte(a2000 ? 10 : 12), a2000 ? 1608u : 100u, a2000 ? 3224u : 200u, a2000 ? 2408u : 150u};
+  test::TestHeader scaled{
+      {b0}, Byte(a2000 ? 10 : 12), a2000 ? 1608u : 100u, a2000 ? 3224u : 200u, a2000 ? 2408u : 150u};
   f.waves = {{{scaled}}, {{{{b1}, Byte(a2000 ? 8 : 11)}, {{b2, b1}, Byte(a2000 ? 8 : 11)}}}};
   f.voices = {{"Sitar", 4, 0, 10, {{16, 1}, {30, 77}}},
               {"Sitar copy", 4, 0, 10, {{16, 1}, {30, 77}}},

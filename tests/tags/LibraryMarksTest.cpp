@@ -47,7 +47,8 @@ TEST(LibraryMarks, AVoiceShowsItsSoundsMarksWhileItsFileIsAsItsPrintsWereKept) {
   test::TestFile other = Base();
   std::swap(other.voices[0], other.voices[2]);
   test::WriteBytes(dir / "a.yep", test::BuildFile(other));
-  std::filesystem::last_write_time(dir / "a.yep", std::filesystem::last_write_time(dir / "a.yep") + std::chrono::seconds(2));
+  std::filesystem::last_write_time(dir / "a.yep",
+                                   std::filesystem::last_write_time(dir / "a.yep") + std::chrono::seconds(2));
   EXPECT_EQ(marksOfScan(), (std::vector<std::vector<std::string>>{{"-", "-", "-", "-"}, {"koto"}}));
 }
 

@@ -9,7 +9,8 @@ namespace {
 TEST(MarksJson, ReadsBackWhatItWrites) {
   MarksOfSounds marks;
   marks[{1, 2}] = {{"favourite", "Warm"}, ""};
-  marks[{0xFFFFFFFFFFFFFFFF, 0x0123456789ABCDEF}] = {{"和風", "\xF0\x9F\x8E\xB9 keys"}, "from \"pack 3\"\nneeds the pedal \\ ok"};
+  marks[{0xFFFFFFFFFFFFFFFF, 0x0123456789ABCDEF}] = {{"和風", "\xF0\x9F\x8E\xB9 keys"},
+                                                     "from \"pack 3\"\nneeds the pedal \\ ok"};
   marks[{5, 0}] = {{}, "only a note"};
   const std::string json = MarksJson(marks);
   EXPECT_EQ(json.find_first_of("\x80\xFF"), std::string::npos) << "ASCII only";
@@ -47,10 +48,13 @@ TEST(MarksJson, WhatIsNoMarksFileIsRefusedWhole) {
       {"no sounds", R"({"tags":[]})"},
       {"cut short", std::string(R"({"sounds":[)") + good},
       {"short fingerprint", std::string(R"({"sounds":[)") + good + R"({"sound":"0001"}]})"},
-      {"fingerprint not hex", std::string(R"({"sounds":[)") + good + R"({"sound":"0000000000000000000000000000000g"}]})"},
+      {"fingerprint not hex",
+       std::string(R"({"sounds":[)") + good + R"({"sound":"0000000000000000000000000000000g"}]})"},
       {"no fingerprint", std::string(R"({"sounds":[)") + good + R"({"tags":["b"]}]})"},
-      {"tag with a comma", std::string(R"({"sounds":[)") + good + R"({"sound":"00000000000000000000000000000002","tags":["a,b"]}]})"},
-      {"lone surrogate", std::string(R"({"sounds":[)") + good + R"({"sound":"00000000000000000000000000000002","note":"\ud83c"}]})"},
+      {"tag with a comma",
+       std::string(R"({"sounds":[)") + good + R"({"sound":"00000000000000000000000000000002","tags":["a,b"]}]})"},
+      {"lone surrogate",
+       std::string(R"({"sounds":[)") + good + R"({"sound":"00000000000000000000000000000002","note":"\ud83c"}]})"},
       {"text after the end", R"({"sounds":[]} x)"},
   };
   for (const Case& c : cases) {

@@ -34,15 +34,15 @@ std::uintmax_t StoreBytes(const std::filesystem::path& file) {
 struct Fault {
   const char* name;
   std::function<void(const std::filesystem::path& dir)> before;  // in the parent, after the first tags
-  std::function<void(const std::filesystem::path& file)> child;   // in the child, before the store is opened
-  const char* message;                                             // a regular expression
+  std::function<void(const std::filesystem::path& file)> child;  // in the child, before the store is opened
+  const char* message;                                           // a regular expression
 };
 
 TEST(SoundStoreFault, ARefusedEditSaysWhyAndLeavesTheStoreWholeWithoutIt) {
   const Fault faults[] = {
       {"the disk fills during the edit", [](const std::filesystem::path&) {},
        [](const std::filesystem::path& file) {
-         ::signal(SIGXFSZ, SIG_IGN);  // write() then fails instead of killing the child
+         ::signal(SIGXFSZ, SIG_IGN);                     // write() then fails instead of killing the child
          const rlim_t bytes = StoreBytes(file) + 65536;  // room for the shared-memory index
          const rlimit limit{bytes, bytes};
          if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
@@ -91,7 +91,8 @@ TEST(SoundStoreFault, ARefusedEditSaysWhyAndLeavesTheStoreWholeWithoutIt) {
     ::close(pipe[1]);
     std::string outcome;
     char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) outcome.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+      outcome.append(buffer, static_cast<std::size_t>(n));
     ::close(pipe[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 const SoundFingerprint kA{1, 0xA}, kB{2, 0xB}, kC{3, 0xC};
 
 struct Store {
-  explicit Store(const test::TempDir& dir, StoreOptions options = {}) : store(dir / "sounds.sqlite", notices, options) {}
+  explicit Store(const test::TempDir& dir, StoreOptions options = {})
+      : store(dir / "sounds.sqlite", notices, options) {}
   std::vector<std::string> notices;
   SoundStore store;
 };
@@ -79,7 +80,10 @@ TEST(SoundStore, TheSchemaHasItsVersionAndTheStoreItsWriteAheadLog) {
   Database db(dir / "sounds.sqlite", true);
   EXPECT_EQ(db.Integer("PRAGMA user_version"), SoundStore::kSchemaVersion);
   EXPECT_EQ(db.Text("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(db.Integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('tag_name', 'sound_tag', 'sound_note', 'file_prints')"), 4);
+  EXPECT_EQ(
+      db.Integer(
+          "SELECT count(*) FROM sqlite_schema WHERE name IN ('tag_name', 'sound_tag', 'sound_note', 'file_prints')"),
+      4);
 }
 
 TEST(SoundStore, AStoreOfVersion1IsMigratedWithItsMarks) {
@@ -89,7 +93,8 @@ TEST(SoundStore, AStoreOfVersion1IsMigratedWithItsMarks) {
     Database db(dir / "sounds.sqlite", false);
     db.Execute(
         "CREATE TABLE tag_name(folded TEXT PRIMARY KEY, shown TEXT NOT NULL) WITHOUT ROWID;"
-        "CREATE TABLE sound_tag(sound BLOB NOT NULL CHECK(length(sound) = 16), folded TEXT NOT NULL REFERENCES tag_name,"
+        "CREATE TABLE sound_tag(sound BLOB NOT NULL CHECK(length(sound) = 16), folded TEXT NOT NULL REFERENCES "
+        "tag_name,"
         " PRIMARY KEY(sound, folded)) WITHOUT ROWID;"
         "CREATE INDEX sound_tag_by_tag ON sound_tag(folded);"
         "CREATE TABLE sound_note(sound BLOB PRIMARY KEY CHECK(length(sound) = 16), note TEXT NOT NULL) WITHOUT ROWID;"

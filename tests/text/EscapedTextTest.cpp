@@ -17,12 +17,12 @@ struct Case {
 TEST(EscapedText, NamesKeepLatin1AndEscapeEveryControlByte) {
   const Case cases[] = {
       {"Grand Piano", "Grand Piano"},
-      {"Caf\xE9 \xA0\xFF", "Caf\xE9 \xA0\xFF"},              // printable Latin-1 stays one byte
+      {"Caf\xE9 \xA0\xFF", "Caf\xE9 \xA0\xFF"},  // printable Latin-1 stays one byte
       {"a\tb\nc\\d", "a\\tb\\nc\\\\d"},
       {"\x1B[2J\r\x7F", "\\x1B[2J\\x0D\\x7F"},
-      {"\x80\x9B\x9F", "\\x80\\x9B\\x9F"},                    // C1: CSI in an 8-bit terminal
+      {"\x80\x9B\x9F", "\\x80\\x9B\\x9F"},  // C1: CSI in an 8-bit terminal
       {"x\0y"sv, "x\\x00y"},
-      {"\\x41", "\\\\x41"},                                   // an escape's look-alike stays apart
+      {"\\x41", "\\\\x41"},  // an escape's look-alike stays apart
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(EscapedName(in), out) << in;
 }
@@ -33,16 +33,19 @@ TEST(EscapedText, PathsKeepUtf8AndEscapeControlsAndBrokenBytes) {
       {"\xF0\x9F\x8E\xB9.yep", "\xF0\x9F\x8E\xB9.yep"},
       {"a\tb\n1\t2c", "a\\tb\\n1\\t2c"},
       {"\x1B]0;x\x07", "\\x1B]0;x\\x07"},
-      {"\xC2\x9B" "1m \xC2\xA0", "\\xC2\\x9B1m \xC2\xA0"},   // C1 as UTF-8, then a no-break space
-      {"\xE9.yep", "\\xE9.yep"},                             // Latin-1, not UTF-8
-      {"\xC3", "\\xC3"},                                     // cut short at the end
-      {"\xE2\x82x", "\\xE2\\x82x"},                           // cut short before a letter
-      {"\xC0\xAF", "\\xC0\\xAF"},                             // overlong '/'
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},           // above U+10FFFF
-      {"\x80\xBF", "\\x80\\xBF"},                             // stray continuation bytes
-      {"a\xE2\x80\xAEpdf.yep", "a\\xE2\\x80\\xAEpdf.yep"},         // right-to-left override
-      {"\xE2\x80\xAAx\xE2\x81\xA6y\xE2\x81\xA9", "\\xE2\\x80\\xAAx\\xE2\\x81\\xA6y\\xE2\\x81\\xA9"},  // embedding, isolates
+      {"\xC2\x9B"
+       "1m \xC2\xA0",
+       "\\xC2\\x9B1m \xC2\xA0"},                            // C1 as UTF-8, then a no-break space
+      {"\xE9.yep", "\\xE9.yep"},                            // Latin-1, not UTF-8
+      {"\xC3", "\\xC3"},                                    // cut short at the end
+      {"\xE2\x82x", "\\xE2\\x82x"},                         // cut short before a letter
+      {"\xC0\xAF", "\\xC0\\xAF"},                           // overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                  // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},         // above U+10FFFF
+      {"\x80\xBF", "\\x80\\xBF"},                           // stray continuation bytes
+      {"a\xE2\x80\xAEpdf.yep", "a\\xE2\\x80\\xAEpdf.yep"},  // right-to-left override
+      {"\xE2\x80\xAAx\xE2\x81\xA6y\xE2\x81\xA9",
+       "\\xE2\\x80\\xAAx\\xE2\\x81\\xA6y\\xE2\\x81\\xA9"},                               // embedding, isolates
       {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA"},  // their neighbours stay
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(EscapedPath(in), out) << in;
@@ -54,13 +57,16 @@ TEST(EscapedText, WindowsShowControlCharactersAsSymbols) {
   const Case cases[] = {
       {"Piano", "Piano"},
       {"Caf\xE9", "Caf\xC3\xA9"},
-      {"a\tb\n\x1B\x7F", "a\xE2\x90\x89" "b\xE2\x90\x8A\xE2\x90\x9B\xE2\x90\xA1"},
+      {"a\tb\n\x1B\x7F",
+       "a\xE2\x90\x89"
+       "b\xE2\x90\x8A\xE2\x90\x9B\xE2\x90\xA1"},
       {std::string_view("\0\x1F", 2), "\xE2\x90\x80\xE2\x90\x9F"},
       {"\x85\xA0", "\xEF\xBF\xBD\xC2\xA0"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(VisibleNameUtf8(in), out) << in;
   EXPECT_FALSE(HasControlCharacter("Caf\xE9 \xA0~"));
-  for (const std::string_view name : {"\t", "a\x1F", "\x7F", "\x80", "\x9F"}) EXPECT_TRUE(HasControlCharacter(name)) << name;
+  for (const std::string_view name : {"\t", "a\x1F", "\x7F", "\x80", "\x9F"})
+    EXPECT_TRUE(HasControlCharacter(name)) << name;
 }
 
 // Reads the escapes back: "\\t", "\\n", "\\\\" and "\\xHH" as the bytes they stand for.

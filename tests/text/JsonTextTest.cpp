@@ -28,8 +28,8 @@ TEST(JsonText, StringsAreAsciiJsonThatCannotEndTheLine) {
 }
 
 TEST(JsonText, WellFormedUtf8IsTold) {
-  const std::pair<std::string_view, bool> cases[] = {
-      {"", true}, {"a/b.yep", true}, {"\xE9\x9F\xB3", true}, {"\xE9", false}, {"\xC0\x80", false}, {"a\xFF", false}};
+  const std::pair<std::string_view, bool> cases[] = {{"", true},      {"a/b.yep", true},   {"\xE9\x9F\xB3", true},
+                                                     {"\xE9", false}, {"\xC0\x80", false}, {"a\xFF", false}};
   for (const auto& [text, wellFormed] : cases) EXPECT_EQ(IsWellFormedUtf8(text), wellFormed) << text;
 }
 

@@ -73,7 +73,8 @@ void LanguageTest::everyCoreMessageHasAWindowTextInEveryLanguage() {
   for (const Language& language : Languages()) {
     if (language.code == QLatin1String("en")) continue;
     QTranslator translator;
-    QVERIFY2(translator.load(QStringLiteral(":/translations/quorvan_%1.qm").arg(language.code)), qPrintable(language.code));
+    QVERIFY2(translator.load(QStringLiteral(":/translations/quorvan_%1.qm").arg(language.code)),
+             qPrintable(language.code));
     for (const quorvan::MessageId id : ids) {
       const std::string_view text = quorvan::EnglishText(id);
       const QByteArray english(text.data(), static_cast<qsizetype>(text.size()));
@@ -137,12 +138,13 @@ void LanguageTest::theCoresMessagesAndFiguresAreWrittenInTheLanguage() {
            qPrintable(status));
   QListWidget* list = win.list(0);
   list->selectAll();
-  QVERIFY2(win.w->Sizes().StatusLine->FullText().startsWith(QStringLiteral("3 sonorités sélectionnées : les supprimer libère ")),
+  QVERIFY2(win.w->Sizes().StatusLine->FullText().startsWith(
+               QStringLiteral("3 sonorités sélectionnées : les supprimer libère ")),
            qPrintable(win.w->Sizes().StatusLine->FullText()));
   // A refusal of the core's, with its argument: a voice number in the language's digits.
-  QCOMPARE(MessageText::Of(quorvan::Said(quorvan::MessageId::VoiceNamed,
-                                         {quorvan::Number(7), quorvan::Text("Piano"),
-                                          quorvan::Said(quorvan::MessageId::TargetVoicesFull)})),
+  QCOMPARE(MessageText::Of(quorvan::Said(
+               quorvan::MessageId::VoiceNamed,
+               {quorvan::Number(7), quorvan::Text("Piano"), quorvan::Said(quorvan::MessageId::TargetVoicesFull)})),
            QStringLiteral("Sonorité 7 (Piano) : Le fichier cible contient déjà 1000 sonorités."));
   quorvan::VoiceSetState state = quorvan::OpenVoiceSet({});
   const VoiceSetDialog frm(state);

@@ -26,9 +26,10 @@ using namespace quorvan::ui;
 
 namespace {
 
-const char* const kWords[] = {"Grand Piano", "Bright Piano", "E.Piano", "Jazz Organ", "Strings", "Violin", "Cello",
-                              "Sitar", "Tanpura", "Flute", "Oboe", "Clarinet", "Trumpet", "Alto Sax", "Nylon Gtr",
-                              "Steel Gtr", "Fretless", "Choir Aah", "Warm Pad", "Harp", "Marimba", "Accordion"};
+const char* const kWords[] = {"Grand Piano", "Bright Piano", "E.Piano",   "Jazz Organ", "Strings",  "Violin",
+                              "Cello",       "Sitar",        "Tanpura",   "Flute",      "Oboe",     "Clarinet",
+                              "Trumpet",     "Alto Sax",     "Nylon Gtr", "Steel Gtr",  "Fretless", "Choir Aah",
+                              "Warm Pad",    "Harp",         "Marimba",   "Accordion"};
 
 void WriteSet(const QString& path, std::size_t seed, std::size_t voices, const std::string& model) {
   quorvan::test::TestFile f;
@@ -47,7 +48,8 @@ void WriteSet(const QString& path, std::size_t seed, std::size_t voices, const s
   }
   const std::vector<quorvan::Byte> bytes = quorvan::test::BuildFile(f);
   QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  if (file.open(QIODevice::WriteOnly))
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
   const std::vector<quorvan::Byte> fullBytes = quorvan::test::BuildFile(full);
   const QString fullPath = dir.filePath(QStringLiteral("Nearly full.yep"));
   QFile fullFile(fullPath);
-  if (fullFile.open(QIODevice::WriteOnly)) fullFile.write(reinterpret_cast<const char*>(fullBytes.data()), static_cast<qint64>(fullBytes.size()));
+  if (fullFile.open(QIODevice::WriteOnly))
+    fullFile.write(reinterpret_cast<const char*>(fullBytes.data()), static_cast<qint64>(fullBytes.size()));
   fullFile.close();
 
   test::ScriptedDialogs dialogs;

@@ -35,7 +35,8 @@ namespace {
 void Write(const QString& path, const quorvan::test::TestFile& f) {
   const std::vector<Byte> bytes = quorvan::test::BuildFile(f);
   QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  if (file.open(QIODevice::WriteOnly))
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
   const QString editor = QApplication::arguments().value(2);
   if (editor.isEmpty()) return 0;
   QToolTip::hideText();
-  TagsDialog dialog(library, QStringLiteral("favourite, live set, warm"), {"favourite", "live set", "oriental", "warm"});
+  TagsDialog dialog(library, QStringLiteral("favourite, live set, warm"),
+                    {"favourite", "live set", "oriental", "warm"});
   dialog.show();
   dialog.tagsBox->setFocus();
   dialog.tagsBox->end(false);

@@ -52,7 +52,8 @@ void SelectName(LibraryWindow* lib, const QString& name) {
   lib->table->clearSelection();
   for (int row = 0; row < lib->Model().rowCount(); ++row) {
     if (Names(lib)[row] == name) {
-      lib->table->selectionModel()->select(lib->Model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      lib->table->selectionModel()->select(lib->Model().index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
   }
 }
@@ -132,7 +133,8 @@ void LibraryTagsTest::theMenuMarksEveryVoiceOfTheSoundInOneGo() {
   QVERIFY(ContextMenuAction(Library()->table->viewport(), QStringLiteral("Tags...")));
   QCOMPARE(Column(Library(), kTagsColumn), (QStringList{"Warm", "", "", "Warm", "", ""}));
   QCOMPARE(win_->dialogs.messages.size(), std::size_t{1});
-  QVERIFY2(win_->dialogs.messages[0].text.startsWith("The tags were not changed"), qPrintable(win_->dialogs.messages[0].text));
+  QVERIFY2(win_->dialogs.messages[0].text.startsWith("The tags were not changed"),
+           qPrintable(win_->dialogs.messages[0].text));
 
   // The store holds one sound with the tag, and a new scan shows it from there.
   {
@@ -186,7 +188,8 @@ void LibraryTagsTest::searchMatchesTagsAndNotesAndTagOnlyTags() {
 // entry says why when used.
 void LibraryTagsTest::aStoreThatCannotBeOpenedLeavesTheColumnsEmptyAndTheMenuSaysWhy() {
   WriteFixture(win_->dir, QStringLiteral("plain"), {'x'});
-  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey), win_->dir.filePath(QStringLiteral("plain/sounds.sqlite")));
+  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey),
+                          win_->dir.filePath(QStringLiteral("plain/sounds.sqlite")));
   Scan();
   QCOMPARE(Names(Library()), (QStringList{"Grand Piano", "Strings", "Sitar"}));
   QCOMPARE(Column(Library(), kTagsColumn), QStringList(3, QString()));
@@ -195,7 +198,8 @@ void LibraryTagsTest::aStoreThatCannotBeOpenedLeavesTheColumnsEmptyAndTheMenuSay
     win_->dialogs.tagAnswers = {QStringLiteral("warm")};
     QVERIFY(ContextMenuAction(Library()->table->viewport(), entry));
     QCOMPARE(win_->dialogs.messages.size(), std::size_t{1});
-    QVERIFY2(win_->dialogs.messages[0].text.startsWith("The tags were not changed: "), qPrintable(win_->dialogs.messages[0].text));
+    QVERIFY2(win_->dialogs.messages[0].text.startsWith("The tags were not changed: "),
+             qPrintable(win_->dialogs.messages[0].text));
     win_->dialogs.messages.clear();
   }
   QCOMPARE(Column(Library(), kStarColumn), QStringList(3, QString()));

@@ -195,8 +195,8 @@ void LibraryWindowTest::scanListsTheVoicesCountsTheBadFileAndRemembersTheFolder(
   QCOMPARE(Library()->problemsButton->text(), QStringLiteral("1 file could not be read"));
   QVERIFY(win_->dialogs.messages.empty());  // no message box per file
   QTest::mouseClick(Library()->problemsButton, Qt::LeftButton);
-  QCOMPARE(win_->dialogs.TakeMessage(),
-           QDir::toNativeSeparators(QStringLiteral("sub/bad.yep")) + QStringLiteral(": Bad file: The EVHD chunk header is cut short."));
+  QCOMPARE(win_->dialogs.TakeMessage(), QDir::toNativeSeparators(QStringLiteral("sub/bad.yep")) +
+                                            QStringLiteral(": Bad file: The EVHD chunk header is cut short."));
 
   // The next run shows the folder again without asking.
   Window next;
@@ -217,8 +217,9 @@ void LibraryWindowTest::aZeroByteFileIsReportedAsAnEmptyFileInTheLibraryAndThePa
            QDir::toNativeSeparators(QStringLiteral("sub/bad.yep: Bad file: The EVHD chunk header is cut short.\r\n"
                                                    "sub/empty.yep: Bad file: The file is empty.")));
   win_->w->OpenFile(0, empty);
-  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("empty.yep cannot be opened: it is not a YEP file of the PSR-S650 "
-                                                       "or the PSR-A2000, or it is damaged.\n\nThe file is empty."));
+  QCOMPARE(win_->dialogs.TakeMessage(),
+           QStringLiteral("empty.yep cannot be opened: it is not a YEP file of the PSR-S650 "
+                          "or the PSR-A2000, or it is damaged.\n\nThe file is empty."));
 }
 
 void LibraryWindowTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirStart() {
@@ -237,12 +238,15 @@ void LibraryWindowTest::searchMatchesNamesAndFilesWithoutCaseAndCodesFromTheirSt
     QCOMPARE(Column(Library(), LibraryColumn::Name), names);
   }
   QTest::keyClicks(Library()->searchBox, QStringLiteral("o"));
-  QCOMPARE(Library()->countLabel->text(), QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
+  QCOMPARE(Library()->countLabel->text(),
+           QStringLiteral("5 voices in 2 files, 3 shown"));  // Other.YEP's two, Grand Piano
 }
 
 void LibraryWindowTest::searchFoldsCaseOverAllOfUnicodeInNamesAndPaths() {
   quorvan::test::TestFile named = Other();
-  named.voices[0].name = "\xDCN\xCF" "CODE";  // "ÜNÏCODE", one byte a letter
+  named.voices[0].name =
+      "\xDCN\xCF"
+      "CODE";  // "ÜNÏCODE", one byte a letter
   WriteFixture(win_->dir, QStringLiteral("lib/sub/Other.YEP"), quorvan::test::BuildFile(named));
   WriteFixture(win_->dir, QStringLiteral("lib/\u00DCn\u00EFcode name.yep"), quorvan::test::BuildFile(Other()));
   Scan();
@@ -289,8 +293,8 @@ void LibraryWindowTest::sortByAColumnEitherWayKeepsTheSelection() {
   QCOMPARE(selected.size(), 1);
   QCOMPARE(selected[0].row(), 2);
   Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::AscendingOrder);
-  QCOMPARE(Column(Library(), LibraryColumn::Name),
-           (QStringList{"Strings", "Sitar", "Koto", "Bright Piano", "Grand Piano"}));  // 152 B each in file order, 332 B
+  QCOMPARE(Column(Library(), LibraryColumn::Name), (QStringList{"Strings", "Sitar", "Koto", "Bright Piano",
+                                                                "Grand Piano"}));  // 152 B each in file order, 332 B
   Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Freed), Qt::DescendingOrder);
   QCOMPARE(Column(Library(), LibraryColumn::Name),
            (QStringList{"Grand Piano", "Strings", "Sitar", "Koto", "Bright Piano"}));
@@ -308,8 +312,8 @@ void LibraryWindowTest::fileNamesSortWithTheirNumbersByValue() {
 
 void LibraryWindowTest::namesSortInTheUsersLanguage() {
   quorvan::test::TestFile named = Other();
-  named.voices = {{"Flute", 4, 0, 1}, {"Fm", 4, 0, 2}, {"Fl\xF6te", 4, 0, 3}, {"Bass", 4, 0, 4},
-                  {"\xC6ther", 4, 0, 5}, {"Accordion", 4, 0, 6}};  // one byte a letter
+  named.voices = {{"Flute", 4, 0, 1}, {"Fm", 4, 0, 2},       {"Fl\xF6te", 4, 0, 3},
+                  {"Bass", 4, 0, 4},  {"\xC6ther", 4, 0, 5}, {"Accordion", 4, 0, 6}};  // one byte a letter
   named.entries.clear();
   const QTemporaryDir folder;
   WriteFixture(folder, QStringLiteral("names.yep"), quorvan::test::BuildFile(named));
@@ -317,7 +321,8 @@ void LibraryWindowTest::namesSortInTheUsersLanguage() {
     QLocale language;
     QStringList order;
   } cases[] = {
-      {QLocale::c(), {"Accordion", "\u00C6ther", "Bass", "Fl\u00F6te", "Flute", "Fm"}},  // no language set: Unicode's order
+      {QLocale::c(),
+       {"Accordion", "\u00C6ther", "Bass", "Fl\u00F6te", "Flute", "Fm"}},  // no language set: Unicode's order
       {QLocale(QLocale::German, QLocale::Germany), {"Accordion", "\u00C6ther", "Bass", "Fl\u00F6te", "Flute", "Fm"}},
       {QLocale(QLocale::Swedish, QLocale::Sweden), {"Accordion", "Bass", "Flute", "Fl\u00F6te", "Fm", "\u00C6ther"}},
   };
@@ -342,7 +347,8 @@ void LibraryWindowTest::voicesOfNoOtherSoundSortLastEitherWay() {
     const QStringList counts = Column(Library(), LibraryColumn::SameSound);
     const qsizetype empty = counts.indexOf(QString());
     QVERIFY2(empty > 0, qPrintable(counts.join(u',')));
-    for (qsizetype row = empty; row < counts.size(); ++row) QVERIFY2(counts[row].isEmpty(), qPrintable(counts.join(u',')));
+    for (qsizetype row = empty; row < counts.size(); ++row)
+      QVERIFY2(counts[row].isEmpty(), qPrintable(counts.join(u',')));
   }
 }
 
@@ -361,8 +367,8 @@ void LibraryWindowTest::showTheSameSoundClearsTheSearch() {
 void LibraryWindowTest::copyTwoRowsGivesTheBytesOfTheCliCopyFromThatFileAsOneStep() {
   Scan();
   const QString blank = WriteFixture(win_->dir, QStringLiteral("blank.yep"), quorvan::test::BuildFile({}));
-  const QByteArray expected =
-      CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("3,1"), blank, win_->dir.filePath(QStringLiteral("out.yep")));
+  const QByteArray expected = CliCopy(lib_ + QStringLiteral("/keys.yep"), QStringLiteral("3,1"), blank,
+                                      win_->dir.filePath(QStringLiteral("out.yep")));
   const Document before = win_->w->PaneDocument(1);
   // Shown in another order than the file's: copied in the order shown.
   Library()->table->sortByColumn(static_cast<int>(LibraryColumn::Name), Qt::DescendingOrder);
@@ -420,8 +426,11 @@ void LibraryWindowTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit(
   ClickRow(Library(), QStringLiteral("Grand Piano"));
   ClickRow(Library(), QStringLiteral("Koto"), Qt::ControlModifier);  // from another file
   QCOMPARE(figures.selectionLabel->text(), QStringLiteral("2 voices selected:"));
-  const auto red = [](const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
-  QVERIFY2(figures.paneFigures[0]->text().endsWith(QStringLiteral(", too big to save.")), qPrintable(figures.paneFigures[0]->text()));
+  const auto red = [](const QLabel* label) {
+    return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+  };
+  QVERIFY2(figures.paneFigures[0]->text().endsWith(QStringLiteral(", too big to save.")),
+           qPrintable(figures.paneFigures[0]->text()));
   QVERIFY(red(figures.paneFigures[0]));
   QVERIFY(!red(figures.paneFigures[1]));
   // The right pane's figure is what the copy then adds, and the size it leaves.
@@ -430,15 +439,17 @@ void LibraryWindowTest::theSelectedRowsShowWhatACopyAddsToEachPaneRedAtTheLimit(
   QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(1).image.Length();
   QVERIFY(after > before);
-  QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.").arg(SizeTexts::Short(after - before), SizeTexts::Short(after)));
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, right file then %2.")
+                      .arg(SizeTexts::Short(after - before), SizeTexts::Short(after)));
   // Afterwards the figures count the pane as the copy left it.
   QVERIFY(figures.paneFigures[1]->text().startsWith(QStringLiteral("Copy adds ")));
   QVERIFY(figures.paneFigures[1]->text() != shown);
   // A file gone from disk: the copy would be refused, and the figures say why.
   QVERIFY(QFile::remove(lib_ + QStringLiteral("/keys.yep")));
   ClickRow(Library(), QStringLiteral("Sitar"));
-  QCOMPARE(figures.paneFigures[1]->text(),
-           QStringLiteral("Copy is refused: The file keys.yep cannot be read: %1.").arg(Q(quorvan::test::NoSuchFileText())));
+  QCOMPARE(
+      figures.paneFigures[1]->text(),
+      QStringLiteral("Copy is refused: The file keys.yep cannot be read: %1.").arg(Q(quorvan::test::NoSuchFileText())));
 }
 
 // After rows went from the table without a click (every voice shown again, a scan), and after
@@ -453,7 +464,8 @@ void LibraryWindowTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre
   const auto describes = [&](qsizetype rows) {
     const QString text = figures.selectionLabel->text();
     return rows == 0 ? text == QStringLiteral("No voice selected.")
-                     : text == (rows == 1 ? QStringLiteral("1 voice selected:") : QStringLiteral("%1 voices selected:").arg(rows));
+                     : text == (rows == 1 ? QStringLiteral("1 voice selected:")
+                                          : QStringLiteral("%1 voices selected:").arg(rows));
   };
   // Only the sound of Strings, both rows selected; then every voice again.
   Library()->ShowSameSound(static_cast<int>(Column(Library(), LibraryColumn::Name).indexOf(QStringLiteral("Strings"))));
@@ -480,7 +492,8 @@ void LibraryWindowTest::theFiguresDescribeTheRowsSelectedNowAndThePanesAsTheyAre
   QTest::mouseClick(Library()->copyLeftButton, Qt::LeftButton);
   const std::uint64_t after = win_->w->PaneDocument(0).image.Length();
   QCOMPARE(Rows(win_->list(0)).last(), QStringLiteral("Sitar"));
-  QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.").arg(SizeTexts::Short(after - length), SizeTexts::Short(after)));
+  QCOMPARE(shown, QStringLiteral("Copy adds %1, left file then %2.")
+                      .arg(SizeTexts::Short(after - length), SizeTexts::Short(after)));
 }
 
 void LibraryWindowTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesTheCopy() {
@@ -519,8 +532,8 @@ void LibraryWindowTest::aFileChangedSinceTheScanIsReadAgainAndAGoneOneRefusesThe
   SelectNames(Library(), {"Cellos", "Koto"});
   QVERIFY(QFile::remove(keys));
   QTest::mouseClick(Library()->copyRightButton, Qt::LeftButton);
-  QCOMPARE(win_->dialogs.TakeMessage(),
-           QStringLiteral("The file keys.yep cannot be read: %1.\nNothing was copied.").arg(Q(quorvan::test::NoSuchFileText())));
+  QCOMPARE(win_->dialogs.TakeMessage(), QStringLiteral("The file keys.yep cannot be read: %1.\nNothing was copied.")
+                                            .arg(Q(quorvan::test::NoSuchFileText())));
   QCOMPARE(win_->w->PaneDocument(1), expected);
   QCOMPARE(win_->w->History().UndoSteps(), 1u);
   // Its rows are gone from the table after the message; the other file's stay.
@@ -625,7 +638,8 @@ void LibraryWindowTest::aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnde
   QSKIP("file names on Windows are UTF-16");
 #else
   const std::string path = lib_.toStdString() + "/caf\xE9.yep";
-  const std::vector<Byte> bytes = quorvan::test::BuildFile(quorvan::test::TestFile{.voices = {{"Cafe Voice"}}, .entries = {{}}});
+  const std::vector<Byte> bytes =
+      quorvan::test::BuildFile(quorvan::test::TestFile{.voices = {{"Cafe Voice"}}, .entries = {{}}});
   quorvan::test::WriteBytes(std::filesystem::path(path), bytes);
   Scan();
   ClickRow(Library(), QStringLiteral("Cafe Voice"));
@@ -645,7 +659,7 @@ void LibraryWindowTest::aFileNameThatIsNoUtf8OpensFromARowAndAPathAndIsSavedUnde
   QCOMPARE(quorvan::test::ReadBytes(std::filesystem::path(path)), bytes);
   const auto entries = std::filesystem::directory_iterator(std::filesystem::path(lib_.toStdString()));
   QCOMPARE(std::distance(begin(entries), end(entries)), 3);  // keys.yep, sub and that file: no other
-  std::filesystem::remove(std::filesystem::path(path));     // which QTemporaryDir cannot name
+  std::filesystem::remove(std::filesystem::path(path));      // which QTemporaryDir cannot name
 #endif
 }
 
@@ -660,8 +674,9 @@ void LibraryWindowTest::tabGoesRowByRowFromTheTopEachRowInReadingOrder() {
     lib->setLayoutDirection(direction);
     QTest::qWait(0);  // the layouts mirrored
     const QList<QWidget*> chain = TabChain(lib->folderBox);
-    QCOMPARE(chain, (QList<QWidget*>{lib->folderBox, lib->chooseButton, lib->rescanButton, lib->searchBox, lib->oneOfEachBox,
-                                      lib->table, lib->problemsButton, lib->copyLeftButton, lib->copyRightButton}));
+    QCOMPARE(chain,
+             (QList<QWidget*>{lib->folderBox, lib->chooseButton, lib->rescanButton, lib->searchBox, lib->oneOfEachBox,
+                              lib->table, lib->problemsButton, lib->copyLeftButton, lib->copyRightButton}));
     QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
   }
   lib->setLayoutDirection(Qt::LeftToRight);
@@ -697,7 +712,8 @@ void LibraryWindowTest::opensBesideTheMainWindowAndWhereItWasLeft() {
     window.w->ShowLibrary();
     QVERIFY(QTest::qWaitForWindowExposed(window.w->Library()));
     const QRect main = window.w->frameGeometry(), library = window.w->Library()->frameGeometry();
-    QVERIFY2(!library.intersects(main), qPrintable(QStringLiteral("main window at %1, library at %2").arg(x).arg(library.x())));
+    QVERIFY2(!library.intersects(main),
+             qPrintable(QStringLiteral("main window at %1, library at %2").arg(x).arg(library.x())));
     QVERIFY(x < 800 ? library.left() == main.right() + 1 : library.right() == main.left() - 1);
     QCOMPARE(library.top(), main.top());
   }

@@ -1,9 +1,9 @@
 // Writes PNG pictures of the whole screen around the main window, for looking at:
 // ui_main_screenshots OUTDIR PREFIX [TRANSLATION.qm], the window's texts from the translation
-// when one is named (the pseudo-translation of the layout test, say). Run it under a display server with a window manager (for
-// instance Xvfb and openbox), at the screen size and QT_SCALE_FACTOR to look at. Pictures: the
-// window at its first size, at its smallest, maximised, each menu of the menu bar open, a
-// list's context menu, and the title with an unsaved pane.
+// when one is named (the pseudo-translation of the layout test, say). Run it under a display server with a window
+// manager (for instance Xvfb and openbox), at the screen size and QT_SCALE_FACTOR to look at. Pictures: the window at
+// its first size, at its smallest, maximised, each menu of the menu bar open, a list's context menu, and the title with
+// an unsaved pane.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -43,7 +43,8 @@ QString WriteYep(const QString& path, int voices, const char* prefix) {
   }
   const std::vector<quorvan::Byte> bytes = quorvan::test::BuildFile(file);
   QFile yep(path);
-  if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  if (yep.open(QIODevice::WriteOnly))
+    yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   return path;
 }
 
@@ -52,7 +53,8 @@ QString WriteYep(const QString& path, int voices, const char* prefix) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
-  const QString out = args.value(1, QStringLiteral("/tmp")) + QStringLiteral("/") + args.value(2, QStringLiteral("main"));
+  const QString out =
+      args.value(1, QStringLiteral("/tmp")) + QStringLiteral("/") + args.value(2, QStringLiteral("main"));
   QTranslator translation;
   if (const QString qm = args.value(3); !qm.isEmpty()) {
     if (!translation.load(qm)) qFatal("cannot read the translation %s", qPrintable(qm));

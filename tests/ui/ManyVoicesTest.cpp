@@ -24,8 +24,8 @@ namespace {
 // wave data blocks. Orphan (when asked for) has codes that no entry carries.
 std::vector<Byte> FiveVoices(bool orphan = false) {
   quorvan::test::TestFile f;
-  f.voices = {{"Alpha", 0, 112, 0}, {"Beta", 0, 112, 1}, {"Gamma", 0, 112, 0}, {"Delta", 0, 112, 2},
-              {"Epsilon", 0, 112, 3}};
+  f.voices = {
+      {"Alpha", 0, 112, 0}, {"Beta", 0, 112, 1}, {"Gamma", 0, 112, 0}, {"Delta", 0, 112, 2}, {"Epsilon", 0, 112, 3}};
   if (orphan) f.voices[2] = {"Orphan", 0, 112, 9};
   const auto b1 = quorvan::test::AddBlock(f, 12, 1);
   const auto b2 = quorvan::test::AddBlock(f, 8, 2);
@@ -133,23 +133,72 @@ void ManyVoicesTest::shiftExtendsFromTheLastClickOrKeyMove() {
     ShiftClick(list, 3);
   };
   const Case cases[] = {
-      {"click in a range, Shift+Down", [&](PaneList* l) { range(l); Click(l, 2); shiftDown(l); }, {2, 3}},
-      {"click in a range, Shift+click", [&](PaneList* l) { range(l); Click(l, 2); ShiftClick(l, 4); }, {2, 3, 4}},
-      {"Ctrl+A, click, Shift+Down", [&](PaneList* l) { Click(l, 0); selectAll(l); Click(l, 3); shiftDown(l); }, {3, 4}},
+      {"click in a range, Shift+Down",
+       [&](PaneList* l) {
+         range(l);
+         Click(l, 2);
+         shiftDown(l);
+       },
+       {2, 3}},
+      {"click in a range, Shift+click",
+       [&](PaneList* l) {
+         range(l);
+         Click(l, 2);
+         ShiftClick(l, 4);
+       },
+       {2, 3, 4}},
+      {"Ctrl+A, click, Shift+Down",
+       [&](PaneList* l) {
+         Click(l, 0);
+         selectAll(l);
+         Click(l, 3);
+         shiftDown(l);
+       },
+       {3, 4}},
       {"Ctrl+A, click, Shift+click",
-       [&](PaneList* l) { Click(l, 4); selectAll(l); Click(l, 2); ShiftClick(l, 1); }, {1, 2}},
-      {"Ctrl+A, then Shift+click", [&](PaneList* l) { Click(l, 1); selectAll(l); ShiftClick(l, 3); }, {1, 2, 3}},
-      {"Ctrl+click, Shift+click", [&](PaneList* l) { Click(l, 0); CtrlClick(l, 3); ShiftClick(l, 4); }, {0, 3, 4}},
+       [&](PaneList* l) {
+         Click(l, 4);
+         selectAll(l);
+         Click(l, 2);
+         ShiftClick(l, 1);
+       },
+       {1, 2}},
+      {"Ctrl+A, then Shift+click",
+       [&](PaneList* l) {
+         Click(l, 1);
+         selectAll(l);
+         ShiftClick(l, 3);
+       },
+       {1, 2, 3}},
+      {"Ctrl+click, Shift+click",
+       [&](PaneList* l) {
+         Click(l, 0);
+         CtrlClick(l, 3);
+         ShiftClick(l, 4);
+       },
+       {0, 3, 4}},
       {"key move, Shift+Down",
-       [&](PaneList* l) { range(l); QTest::keyClick(l, Qt::Key_Up); shiftDown(l); }, {2, 3}},
-      {"delete, Shift+Up", [&](PaneList* l) {
+       [&](PaneList* l) {
+         range(l);
+         QTest::keyClick(l, Qt::Key_Up);
+         shiftDown(l);
+       },
+       {2, 3}},
+      {"delete, Shift+Up",
+       [&](PaneList* l) {
          range(l);
          Click(l, 1);
          CtrlClick(l, 3);
          QTest::keyRelease(l, Qt::Key_Delete);  // Alpha, Gamma, Epsilon left; Gamma selected
          QTest::keyClick(l, Qt::Key_Up, Qt::ShiftModifier);
-       }, {0, 1}},
-      {"selection restored, Shift+click", [&](PaneList* l) { l->SelectRows({0, 2, 3}, 2); ShiftClick(l, 4); }, {2, 3, 4}},
+       },
+       {0, 1}},
+      {"selection restored, Shift+click",
+       [&](PaneList* l) {
+         l->SelectRows({0, 2, 3}, 2);
+         ShiftClick(l, 4);
+       },
+       {2, 3, 4}},
   };
   for (int p = 0; p < 2; ++p) {
     for (const Case& c : cases) {

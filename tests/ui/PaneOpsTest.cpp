@@ -20,7 +20,6 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-
 QStringList FileNames(const Document& doc) {
   QStringList names;
   for (const std::string& name : VoiceNames(doc.image, doc.index)) names << QString::fromLatin1(name);
@@ -114,7 +113,8 @@ void PaneOpsTest::controlCharactersShowAsSymbolsAndARenameRefusesThem() {
     win.dialogs.inputAnswers.push_back(answer);
     QTest::keyRelease(win.list(0), Qt::Key_F2);
     QCOMPARE(win.dialogs.inputs.back().proposed, shown);
-    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("A voice name cannot hold control characters such as a tab, a line end or an escape."));
+    QCOMPARE(win.dialogs.TakeMessage(),
+             QStringLiteral("A voice name cannot hold control characters such as a tab, a line end or an escape."));
     QVERIFY(win.w->PaneDocument(0) == before);
     QCOMPARE(Rows(win.list(0))[0], shown);
   }
@@ -274,7 +274,8 @@ std::vector<Byte> FourWithWaves() {
     const auto pc = static_cast<Byte>(10 + v);
     file.voices.push_back({names[v], 1, 2, pc, {}});
     file.entries.push_back({1, 2, pc, {static_cast<std::uint16_t>(v)}, 4, 0});
-    file.waves.push_back({{{{quorvan::test::AddBlock(file, 64 + 16 * static_cast<std::size_t>(v), static_cast<Byte>(v + 1))}}}});
+    file.waves.push_back(
+        {{{{quorvan::test::AddBlock(file, 64 + 16 * static_cast<std::size_t>(v), static_cast<Byte>(v + 1))}}}});
   }
   return quorvan::test::BuildFile(file);
 }
@@ -316,7 +317,8 @@ void PaneOpsTest::dropOntoARowOfTheOtherListInsertsThere() {
     const Document target = win.w->PaneDocument(1);
     Click(win.list(0), c.selected.front());
     for (std::size_t i = 1; i < c.selected.size(); ++i) {
-      QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(win.list(0), c.selected[i]));
+      QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                        RowCentre(win.list(0), c.selected[i]));
     }
     QCOMPARE(win.list(0)->SelectedRows(), c.selected);
     const QPoint at = c.onto >= 0 ? RowCentre(win.list(1), c.onto)

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   const QString left = dir.filePath(QStringLiteral("Stage keys.yep"));
   {
     QFile file(left);
-    if (file.open(QIODevice::WriteOnly)) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   }
   QFile::copy(left, dir.filePath(QStringLiteral("Indian set.yep")));
   {
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
   right->SelectIndex(1);
   QTest::qWait(300);
   const QRect row = right->visualItemRect(right->item(1));
-  QToolTip::showText(right->viewport()->mapToGlobal(row.center()), static_cast<RowSizeDelegate*>(right->itemDelegate())->Tip(right->model()->index(1, 0)), right->viewport());
+  QToolTip::showText(right->viewport()->mapToGlobal(row.center()),
+                     static_cast<RowSizeDelegate*>(right->itemDelegate())->Tip(right->model()->index(1, 0)),
+                     right->viewport());
   QTest::qWait(500);
   return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
 }

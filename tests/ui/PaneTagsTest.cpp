@@ -149,7 +149,8 @@ void PaneTagsTest::theMenuMarksTheSoundInBothPanesAndTheLibrary() {
   QCOMPARE(win.dialogs.tagsProposed.back(), QStringLiteral("Live set, warm"));
   QCOMPARE(win.dialogs.tagsInUse.back(), (QStringList{"Live set", "warm"}));
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-  QVERIFY2(win.dialogs.messages[0].text.startsWith("The tags were not changed"), qPrintable(win.dialogs.messages[0].text));
+  QVERIFY2(win.dialogs.messages[0].text.startsWith("The tags were not changed"),
+           qPrintable(win.dialogs.messages[0].text));
   QCOMPARE(Tips(win.list(1)), (QStringList{tip, tip}));
 }
 
@@ -193,7 +194,8 @@ void PaneTagsTest::marksGivenInTheLibraryShowInThePanesAndFollowTheirEdits() {
 void PaneTagsTest::aStoreThatCannotBeOpenedLeavesTheWindowWorkingOnItsFiles() {
   QTemporaryDir storeDir;
   WriteFixture(storeDir, QStringLiteral("plain"), {'x'});
-  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey), storeDir.filePath(QStringLiteral("plain/sounds.sqlite")));
+  UserSettings().setValue(QString::fromLatin1(kSoundStoreKey),
+                          storeDir.filePath(QStringLiteral("plain/sounds.sqlite")));
   Window win;
   const QString path = win.open(0, Keyboard());
   SelectRows(win.list(0), {1});
@@ -201,7 +203,8 @@ void PaneTagsTest::aStoreThatCannotBeOpenedLeavesTheWindowWorkingOnItsFiles() {
     win.dialogs.tagAnswers = {QStringLiteral("warm")};
     QVERIFY(ContextMenuAction(win.list(0)->viewport(), entry));
     QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
-    QVERIFY2(win.dialogs.messages[0].text.startsWith("The tags were not changed: "), qPrintable(win.dialogs.messages[0].text));
+    QVERIFY2(win.dialogs.messages[0].text.startsWith("The tags were not changed: "),
+             qPrintable(win.dialogs.messages[0].text));
     win.dialogs.messages.clear();
   }
   QCOMPARE(Stars(win.list(0)), (QList<bool>{false, false, false}));
@@ -239,7 +242,8 @@ void PaneTagsTest::anEditGoesToTheStoreTheSettingNamesThen() {
   QTemporaryDir first, second;
   {
     std::vector<std::string> notices;
-    SoundStore(Utf8Path(StoreIn(first).toStdString()), notices).AddTags(std::vector{SoundFingerprint{1, 2}}, std::vector<std::string>{"old"});
+    SoundStore(Utf8Path(StoreIn(first).toStdString()), notices)
+        .AddTags(std::vector{SoundFingerprint{1, 2}}, std::vector<std::string>{"old"});
   }
   UserSettings().setValue(QString::fromLatin1(kSoundStoreKey), StoreIn(first));
   Window win;

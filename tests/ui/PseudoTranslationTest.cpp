@@ -69,7 +69,9 @@ QStringList CutControls(QWidget& window) {
   const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
   if (smallest.width() > room.width() || smallest.height() > room.height()) {
     faults << QStringLiteral("%1: smallest %2 x %3 is larger than the screen")
-                  .arg(window.objectName()).arg(smallest.width()).arg(smallest.height());
+                  .arg(window.objectName())
+                  .arg(smallest.width())
+                  .arg(smallest.height());
   }
   window.resize(window.sizeHint().boundedTo(room).expandedTo(smallest));
   window.show();
@@ -79,7 +81,8 @@ QStringList CutControls(QWidget& window) {
     if (!widget->isVisibleTo(&window) || MayShorten(*widget)) continue;
     if (const int cut = CutWidth(*widget); cut > 0) {
       faults << QStringLiteral("%1 \"%2\" in %3: %4 px too narrow")
-                    .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), window.objectName())
+                    .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                         window.objectName())
                     .arg(cut);
     }
   }

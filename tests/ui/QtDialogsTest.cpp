@@ -99,8 +99,8 @@ void QtDialogsTest::fileDialogsStartInTheirFolderWithTheirName() {
        folder, "", false, QFileDialog::AnyFile, qtFilters},
       {"save next to the opened file", [&] { qt.SaveName(nullptr, folder + QStringLiteral("/a2000a-new.yep")); },
        folder, "a2000a-new.yep", false, QFileDialog::AnyFile, qtFilters},
-      {"save of the blank file", [&] { qt.SaveName(nullptr, QStringLiteral("No name-new.yep")); },
-       QDir::currentPath(), "No name-new.yep", false, QFileDialog::AnyFile, qtFilters},
+      {"save of the blank file", [&] { qt.SaveName(nullptr, QStringLiteral("No name-new.yep")); }, QDir::currentPath(),
+       "No name-new.yep", false, QFileDialog::AnyFile, qtFilters},
       {"Explorer's open", [&] { windows.OpenName(nullptr, folder + QStringLiteral("/gone/")); }, folder, "", true,
        QFileDialog::ExistingFile, windowsFilters},
       {"Explorer's save", [&] { windows.SaveName(nullptr, folder + QStringLiteral("/a2000a-new.yep")); }, folder,
@@ -199,8 +199,9 @@ struct Asked {
 
 Asked Look(const QMessageBox& box) {
   QList<QAbstractButton*> buttons = box.buttons();
-  std::sort(buttons.begin(), buttons.end(),
-            [](const QAbstractButton* a, const QAbstractButton* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+  std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
+    return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+  });
   Asked asked{box.text(), box.defaultButton() != nullptr ? box.defaultButton()->text() : QString(), {}};
   for (const QAbstractButton* button : buttons) asked.buttons << button->text();
   return asked;
@@ -209,9 +210,9 @@ Asked Look(const QMessageBox& box) {
 // A style that lays out the buttons of dialogs as one desktop or another does.
 class ButtonLayoutStyle final : public QProxyStyle {
  public:
-  ButtonLayoutStyle(const QString& base, QDialogButtonBox::ButtonLayout layout)
-      : QProxyStyle(base), layout_(layout) {}
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+  ButtonLayoutStyle(const QString& base, QDialogButtonBox::ButtonLayout layout) : QProxyStyle(base), layout_(layout) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
     return hint == SH_DialogButtonLayout ? layout_ : QProxyStyle::styleHint(hint, option, widget, data);
   }
 
@@ -233,13 +234,24 @@ void QtDialogsTest::theSaveQuestionInEachWaysWords() {
     SaveChoice answer;
   };
   const Case cases[] = {
-      {DialogWays::Windows, QStringLiteral("left.yep (left)"), QStringLiteral("Save changes to left.yep (left)?"),
-       {"Save", "Don't Save", "Cancel"}, Qt::Key_Return, SaveChoice::Save},
-      {DialogWays::Windows, QStringLiteral("the right file"), QStringLiteral("Save changes to the right file?"),
-       {"Save", "Don't Save", "Cancel"}, Qt::Key_Escape, SaveChoice::Cancel},
-      {DialogWays::Qt, QStringLiteral("left.yep (left)"),
+      {DialogWays::Windows,
+       QStringLiteral("left.yep (left)"),
+       QStringLiteral("Save changes to left.yep (left)?"),
+       {"Save", "Don't Save", "Cancel"},
+       Qt::Key_Return,
+       SaveChoice::Save},
+      {DialogWays::Windows,
+       QStringLiteral("the right file"),
+       QStringLiteral("Save changes to the right file?"),
+       {"Save", "Don't Save", "Cancel"},
+       Qt::Key_Escape,
+       SaveChoice::Cancel},
+      {DialogWays::Qt,
+       QStringLiteral("left.yep (left)"),
        QStringLiteral("The changes to left.yep (left) are not saved.\nDo you want to save them?"),
-       {"Save", "Discard", "Cancel"}, Qt::Key_Escape, SaveChoice::Cancel},
+       {"Save", "Discard", "Cancel"},
+       Qt::Key_Escape,
+       SaveChoice::Cancel},
   };
   const QString style = QApplication::style()->name();
   QApplication::setStyle(new ButtonLayoutStyle(style, QDialogButtonBox::WinLayout));
@@ -280,7 +292,8 @@ void QtDialogsTest::buttonsStandInTheOrderOfTheStyle() {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<RenameDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !Activate(dialog)) return;
-      const bool okFirst = dialog->okButton->mapToGlobal(QPoint()).x() < dialog->cancelButton->mapToGlobal(QPoint()).x();
+      const bool okFirst =
+          dialog->okButton->mapToGlobal(QPoint()).x() < dialog->cancelButton->mapToGlobal(QPoint()).x();
       rename = okFirst ? QStringList{dialog->okButton->text(), dialog->cancelButton->text()}
                        : QStringList{dialog->cancelButton->text(), dialog->okButton->text()};
       dialog->reject();

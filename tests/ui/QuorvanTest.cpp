@@ -77,8 +77,9 @@ void QuorvanTest::startsWithBothPanesBlank() {
     QCOMPARE(win.w->View(p).modelBox->text(), QStringLiteral("PSR-S650"));
     QCOMPARE(win.w->View(p).sizeGauge->text(), QStringLiteral("0.05 MB"));
     QCOMPARE(win.w->View(p).sizeGauge->palette().color(QPalette::Window), QColor(0, 255, 0));
-    QCOMPARE(win.w->View(p).sizeGauge->toolTip(),
-             QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
+    QCOMPARE(
+        win.w->View(p).sizeGauge->toolTip(),
+        QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
     QCOMPARE(win.list(p)->count(), 0);
     QCOMPARE(win.w->PanePath(p), std::string("No name.yep"));
     QCOMPARE(win.w->PaneDocument(p).image.Length(), std::size_t{200});
@@ -101,12 +102,11 @@ void QuorvanTest::tabGoesRowByRowInReadingOrder() {
     const PaneView& left = win.w->View(0);
     const PaneView& right = win.w->View(1);
     const QList<QWidget*> chain = TabChain(left.openButton);
-    const QList<QWidget*> expected{left.openButton,       left.saveButton,          win.w->libraryButton,
-                                   right.openButton,      right.saveButton,         left.changeButton,
-                                   right.changeButton,    left.voiceList,           right.voiceList,
-                                   win.w->helpButton,     win.w->renameButton,      win.w->voiceListButton,
-                                   win.w->voiceSetButton, win.w->copyButton,        win.w->voiceCodesButton,
-                                   win.w->deleteButton};
+    const QList<QWidget*> expected{
+        left.openButton,       left.saveButton,   win.w->libraryButton,    right.openButton,
+        right.saveButton,      left.changeButton, right.changeButton,      left.voiceList,
+        right.voiceList,       win.w->helpButton, win.w->renameButton,     win.w->voiceListButton,
+        win.w->voiceSetButton, win.w->copyButton, win.w->voiceCodesButton, win.w->deleteButton};
     QCOMPARE(chain, expected);
     QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
   }
@@ -120,8 +120,10 @@ void QuorvanTest::refusesEveryCommandOnAnEmptyList() {
     const char* message;
   };
   const Case cases[] = {
-      {Qt::Key_Delete, win.w->deleteButton, "Nothing to delete."}, {Qt::Key_F2, win.w->renameButton, "Nothing to rename."},
-      {Qt::Key_F4, win.w->voiceSetButton, "Nothing to edit."},        {Qt::Key_F5, win.w->copyButton, "Nothing to copy."},
+      {Qt::Key_Delete, win.w->deleteButton, "Nothing to delete."},
+      {Qt::Key_F2, win.w->renameButton, "Nothing to rename."},
+      {Qt::Key_F4, win.w->voiceSetButton, "Nothing to edit."},
+      {Qt::Key_F5, win.w->copyButton, "Nothing to copy."},
       {0, win.w->voiceCodesButton, "Nothing to edit."},
   };
   for (int p = 0; p < 2; ++p) {
@@ -181,7 +183,8 @@ QRect At(const Window& win, const char* name) {
   return QRect(control->mapTo(win.w->centralWidget(), QPoint(0, 0)), control->size());
 }
 
-const char* const kCommandButtons[] = {"helpButton", "renameButton", "voiceListButton", "voiceSetButton", "copyButton", "voiceCodesButton", "deleteButton"};
+const char* const kCommandButtons[] = {"helpButton", "renameButton",     "voiceListButton", "voiceSetButton",
+                                       "copyButton", "voiceCodesButton", "deleteButton"};
 
 // The arrangement at any size: the two panes side by side, as wide as each other, each with
 // its buttons and boxes above its list; the gauges under the lists' outer corners and the
@@ -196,17 +199,24 @@ QString ArrangementFault(const Window& win) {
   for (int p = 0; p < 2; ++p) {
     const auto name = [p](const char* base) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(p); };
     const auto at = [&](const QString& n) { return At(win, qPrintable(n)); };
-    const QRect above[] = {at(name("openButton")), at(name("saveButton")), at(name("fileNameBox")), at(name("modelBox")),
-                           at(name("changeButton")), At(win, p == 0 ? "fileLabel_0" : "fileLabel_1"), At(win, p == 0 ? "modelLabel_0" : "modelLabel_1")};
+    const QRect above[] = {at(name("openButton")),
+                           at(name("saveButton")),
+                           at(name("fileNameBox")),
+                           at(name("modelBox")),
+                           at(name("changeButton")),
+                           At(win, p == 0 ? "fileLabel_0" : "fileLabel_1"),
+                           At(win, p == 0 ? "modelLabel_0" : "modelLabel_1")};
     for (const QRect& r : above) {
       if (r.bottom() >= lists[p].top() || r.left() < lists[p].left() || r.right() > lists[p].right()) {
         return QStringLiteral("pane %1: a control is not above its list").arg(p);
       }
     }
-    if (at(name("openButton")).bottom() >= at(name("fileNameBox")).top() || at(name("fileNameBox")).bottom() >= at(name("modelBox")).top()) {
+    if (at(name("openButton")).bottom() >= at(name("fileNameBox")).top() ||
+        at(name("fileNameBox")).bottom() >= at(name("modelBox")).top()) {
       return QStringLiteral("pane %1: buttons, file name and keyboard type are not in rows").arg(p);
     }
-    if (at(name("openButton")).right() >= at(name("saveButton")).left()) return QStringLiteral("pane %1: open after save").arg(p);
+    if (at(name("openButton")).right() >= at(name("saveButton")).left())
+      return QStringLiteral("pane %1: open after save").arg(p);
     const QRect gauge = at(name("sizeGauge"));
     if (gauge.top() <= lists[p].bottom()) return QStringLiteral("pane %1: the gauge is not under the list").arg(p);
     if ((p == 0 ? gauge.left() != lists[0].left() : gauge.right() != lists[1].right())) {
@@ -227,7 +237,8 @@ QString ArrangementFault(const Window& win) {
   if (left >= At(win, "sizeGauge_1").left()) return QStringLiteral("the buttons run into the right gauge");
   const QWidget* line = win.w->Sizes().StatusLine;
   const QRect status(line->mapTo(win.w.get(), QPoint(0, 0)), line->size());
-  if (status.top() <= win.w->centralWidget()->geometry().bottom()) return QStringLiteral("the status line is not below");
+  if (status.top() <= win.w->centralWidget()->geometry().bottom())
+    return QStringLiteral("the status line is not below");
   const QList<QWidget*> shown = ShownControls(win.w->centralWidget());
   for (const QWidget* control : shown) {
     if (!win.w->centralWidget()->rect().contains(control->geometry())) return control->objectName() + " is cut";
@@ -244,12 +255,12 @@ void QuorvanTest::controlsKeepTheirArrangement() {
     const char* caption;
   };
   const Control table[] = {
-      {"openButton_0", "Open YEP file"}, {"openButton_1", "Open YEP file"}, {"saveButton_0", "Save YEP file"},
-      {"saveButton_1", "Save YEP file"}, {"fileLabel_0", "File name:"},    {"fileLabel_1", "File name:"},
-      {"modelLabel_0", "Keyboard type:"}, {"modelLabel_1", "Keyboard type:"}, {"changeButton_0", "Change"},
-      {"changeButton_1", "Change"},      {"helpButton", "Help [F1]"},      {"renameButton", "Rename [F2]"},
-      {"voiceListButton", "Voice List [F3]"}, {"voiceSetButton", "Voice Set [F4]"},  {"copyButton", "Copy [F5]"},
-      {"voiceCodesButton", "MSB LSB PC"}, {"deleteButton", "Delete [Del]"}, {"libraryButton", "Library [F6]"},
+      {"openButton_0", "Open YEP file"},      {"openButton_1", "Open YEP file"},    {"saveButton_0", "Save YEP file"},
+      {"saveButton_1", "Save YEP file"},      {"fileLabel_0", "File name:"},        {"fileLabel_1", "File name:"},
+      {"modelLabel_0", "Keyboard type:"},     {"modelLabel_1", "Keyboard type:"},   {"changeButton_0", "Change"},
+      {"changeButton_1", "Change"},           {"helpButton", "Help [F1]"},          {"renameButton", "Rename [F2]"},
+      {"voiceListButton", "Voice List [F3]"}, {"voiceSetButton", "Voice Set [F4]"}, {"copyButton", "Copy [F5]"},
+      {"voiceCodesButton", "MSB LSB PC"},     {"deleteButton", "Delete [Del]"},     {"libraryButton", "Library [F6]"},
   };
   for (const Control& c : table) {
     QWidget* widget = win.w->findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -316,7 +327,8 @@ void QuorvanTest::windowGrowsFromItsLayoutAndKeepsItsPlace() {
     for (std::size_t i = 0; i < std::size(kCommandButtons); ++i) {
       const auto* button = win.w->findChild<QPushButton*>(QString::fromLatin1(kCommandButtons[i]));
       const QRect now = At(win, kCommandButtons[i]);
-      QVERIFY2(now.height() == buttons[i].height() && now.top() == buttons[i].top() + extra.height(), kCommandButtons[i]);
+      QVERIFY2(now.height() == buttons[i].height() && now.top() == buttons[i].top() + extra.height(),
+               kCommandButtons[i]);
       for (const int width : {buttons[i].width(), now.width()}) {
         QVERIFY2(width > button->fontMetrics().horizontalAdvance(button->text()) && width <= button->sizeHint().width(),
                  kCommandButtons[i]);
@@ -372,8 +384,12 @@ void QuorvanTest::smallestWindowFitsTheScreens() {
     const QSize room = (QSizeF(s.pixels) / s.scale).toSize();
     QVERIFY2(smallest.width() + frame.width() <= room.width() && smallest.height() + frame.height() <= room.height(),
              qPrintable(QStringLiteral("%1 x %2 at %3: smallest %4 x %5 (%6)")
-                            .arg(s.pixels.width()).arg(s.pixels.height()).arg(s.scale)
-                            .arg(smallest.width()).arg(smallest.height()).arg(Widths(win))));
+                            .arg(s.pixels.width())
+                            .arg(s.pixels.height())
+                            .arg(s.scale)
+                            .arg(smallest.width())
+                            .arg(smallest.height())
+                            .arg(Widths(win))));
     ++checked;
   }
   QVERIFY2(checked > 0, "no screen of this scale");
@@ -391,7 +407,8 @@ void QuorvanTest::helpGrowsAndKeepsItsPlace() {
     QVERIFY(help.minimumSizeHint().width() < 520 && help.minimumSizeHint().height() < 500);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    const QRect text = help.helpText->geometry(), ok = help.okButton->geometry(), version = help.versionLabel->geometry();
+    const QRect text = help.helpText->geometry(), ok = help.okButton->geometry(),
+                version = help.versionLabel->geometry();
     help.resize(grown);
     QTRY_COMPARE(help.size(), grown);
     const QSize more = grown - QSize(520, 500);
@@ -425,9 +442,9 @@ void QuorvanTest::helpAndVoiceListWorkOnAnEmptyList() {
   QVERIFY(modal);
   QVERIFY(label.contains(QStringLiteral("The two panes")));
   QString text;
-  const QString list = WhileModal(
-      [&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("listBox"))->toPlainText(); },
-      [&] { QTest::keyRelease(win.list(0), Qt::Key_F3); });
+  const QString list =
+      WhileModal([&](QWidget* m) { text = m->findChild<QPlainTextEdit*>(QStringLiteral("listBox"))->toPlainText(); },
+                 [&] { QTest::keyRelease(win.list(0), Qt::Key_F3); });
   QCOMPARE(list, QStringLiteral("Voice List"));
   QCOMPARE(text, QStringLiteral("No name.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"));
   QVERIFY(win.dialogs.messages.empty());
@@ -585,8 +602,9 @@ void QuorvanTest::badFileKeepsThePreviousFile() {
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
   // The file named, what is wrong in plain words, the reader's detail below.
   const QString message = win.dialogs.TakeMessage();
-  const QString plain = QStringLiteral("bad.yep cannot be opened: it is not a YEP file of the PSR-S650 or the PSR-A2000, "
-                                       "or it is damaged.\n\n");
+  const QString plain = QStringLiteral(
+      "bad.yep cannot be opened: it is not a YEP file of the PSR-S650 or the PSR-A2000, "
+      "or it is damaged.\n\n");
   QVERIFY2(message.startsWith(plain) && message.size() > plain.size(), qPrintable(message));
   QVERIFY(win.w->PaneDocument(0) == before);
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
@@ -679,13 +697,15 @@ void QuorvanTest::saveLimitOfAnS650Pane() {
   QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Warning);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("File is too big.\nIt is 16.00 MB; the PSR-S650 takes at most 16.00 MB: "
-                                                     "delete voices that free 1 B."));
+  QCOMPARE(win.dialogs.TakeMessage(),
+           QStringLiteral("File is too big.\nIt is 16.00 MB; the PSR-S650 takes at most 16.00 MB: "
+                          "delete voices that free 1 B."));
   QCOMPARE(win.dialogs.savesProposed.size(), std::size_t{1});
   // Further past it, by 1,373,636 bytes (1.31 MB), by Save As and by Save.
   win.open(1, FileOfLength(16777215 + 1373636), QStringLiteral("biggest.yep"));
-  const QString refusal = QStringLiteral("File is too big.\nIt is 17.31 MB; the PSR-S650 takes at most 16.00 MB: "
-                                         "delete voices that free 1.31 MB.");
+  const QString refusal = QStringLiteral(
+      "File is too big.\nIt is 17.31 MB; the PSR-S650 takes at most 16.00 MB: "
+      "delete voices that free 1.31 MB.");
   QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(), refusal);
   win.w->Actions().save->trigger();
@@ -746,8 +766,10 @@ void QuorvanTest::saveWritesTheImageAndReopens() {
   QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
   QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("%1 was not saved.\n\nThe file could not be saved: Is a directory.\n"
-                                                     "No file was written.").arg(QFileInfo(win.dir.path()).fileName()));
+  QCOMPARE(win.dialogs.TakeMessage(),
+           QStringLiteral("%1 was not saved.\n\nThe file could not be saved: Is a directory.\n"
+                          "No file was written.")
+               .arg(QFileInfo(win.dir.path()).fileName()));
 #ifndef _WIN32
   // A folder that refuses new files, even to an administrator, is named.
   if (QFile probe(QStringLiteral("/sys/quorvan-probe.yep")); !probe.open(QIODevice::WriteOnly)) {
@@ -811,7 +833,8 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
     open();
     QCOMPARE(win.dialogs.messages.size(), std::size_t{1});
     QCOMPARE(win.dialogs.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("p.yep cannot be opened: it cannot be read.\n\nNot a regular file."));
+    QCOMPARE(win.dialogs.TakeMessage(),
+             QStringLiteral("p.yep cannot be opened: it cannot be read.\n\nNot a regular file."));
   }
   QCOMPARE(Rows(win.list(0)), QStringList({"One", "Two", "Three"}));
   QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
@@ -821,14 +844,16 @@ void QuorvanTest::openRefusesWhatIsNoRegularFile() {
   win.dialogs.openNames.push_back(loop);
   QTest::mouseClick(win.w->View(0).openButton, Qt::LeftButton);
   QCOMPARE(win.dialogs.TakeMessage(),
-           QStringLiteral("loop.yep cannot be opened: it is a link that leads to itself.\n\n%1.").arg(QString::fromLocal8Bit(std::strerror(ELOOP))));
+           QStringLiteral("loop.yep cannot be opened: it is a link that leads to itself.\n\n%1.")
+               .arg(QString::fromLocal8Bit(std::strerror(ELOOP))));
   win.w->OpenFile(0, loop);
   QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("The file %1 is a link that leads to itself.").arg(loop));
   win.dialogs.saveNames.push_back(loop);
   win.dialogs.yesNo.push_back(true);
   QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
-  QCOMPARE(win.dialogs.TakeMessage(), QStringLiteral("loop.yep was not saved.\n\nThe file could not be saved: It is a link "
-                                                     "that leads to itself.\nNo file was written."));
+  QCOMPARE(win.dialogs.TakeMessage(),
+           QStringLiteral("loop.yep was not saved.\n\nThe file could not be saved: It is a link "
+                          "that leads to itself.\nNo file was written."));
   QVERIFY(win.dialogs.messages.empty());
   QCOMPARE(win.w->View(0).fileNameBox->text(), QStringLiteral("good.yep"));
 #endif
@@ -898,8 +923,7 @@ void QuorvanTest::afterASaveThePaneIsTheSavedFile() {
   Click(win.list(0), 0);
   QTest::keyRelease(win.list(0), Qt::Key_Delete);
   QVERIFY(!win.w->close());
-  QCOMPARE(win.dialogs.saveQuestions.back().text,
-           QStringLiteral("R_cp6.yep (left)"));
+  QCOMPARE(win.dialogs.saveQuestions.back().text, QStringLiteral("R_cp6.yep (left)"));
   QCOMPARE(ReadAll(copy).size(), static_cast<qsizetype>(VoicesFile(kThree).size()));
 }
 
@@ -936,7 +960,7 @@ void QuorvanTest::settingsChooseTheModelOfTheBlankPanes() {
     std::optional<QByteArray> line;
     const char* model;
   };
-  const Case cases[] = {{std::nullopt, "PSR-S650"}, {"S650", "PSR-S650"},       {"PSR-S650", "PSR-S650"},
+  const Case cases[] = {{std::nullopt, "PSR-S650"}, {"S650", "PSR-S650"},      {"PSR-S650", "PSR-S650"},
                         {"PSR-A2000", "PSR-A2000"}, {"psr-s650", "PSR-A2000"}, {"PSR-S650 ", "PSR-A2000"}};
   for (const Case& c : cases) {
     Window win(c.line);
@@ -981,7 +1005,10 @@ void QuorvanTest::titleNamesBothFilesAndMarksTheUnsaved() {
   };
   const Step steps[] = {
       {"opened", [&] { win.w->OpenFile(0, left); }, "left.yep - No name.yep - Quorvan"},
-      {"right opened", [&] { win.open(1, VoicesFile({{"Solo", 0, 0, 0}}), QStringLiteral("right.yep")); },
+      {"right opened",
+       [&] {
+         win.open(1, VoicesFile({{"Solo", 0, 0, 0}}), QStringLiteral("right.yep"));
+       },
        "left.yep - right.yep - Quorvan"},
       {"a delete in the left",
        [&] {
@@ -989,14 +1016,16 @@ void QuorvanTest::titleNamesBothFilesAndMarksTheUnsaved() {
          QTest::keyRelease(win.list(0), Qt::Key_Delete);
        },
        "left.yep* - right.yep - Quorvan"},
-      {"a copy into the right", [&] { QTest::keyRelease(win.list(0), Qt::Key_F5); }, "left.yep* - right.yep* - Quorvan"},
+      {"a copy into the right", [&] { QTest::keyRelease(win.list(0), Qt::Key_F5); },
+       "left.yep* - right.yep* - Quorvan"},
       {"the copy undone", [&] { QTest::keyClick(win.list(0), Qt::Key_Z, Qt::ControlModifier); },
        "left.yep* - right.yep - Quorvan"},
       {"the left saved", [&] { QTest::keyClick(win.list(0), Qt::Key_S, Qt::ControlModifier); },
        "left.yep - right.yep - Quorvan"},
       {"the right converted", [&] { QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton); },
        "left.yep - right.yep* - Quorvan"},
-      {"the right saved as", [&] {
+      {"the right saved as",
+       [&] {
          win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("other")));
          QTest::mouseClick(win.w->View(1).saveButton, Qt::LeftButton);
        },
@@ -1004,7 +1033,8 @@ void QuorvanTest::titleNamesBothFilesAndMarksTheUnsaved() {
   };
   for (const Step& step : steps) {
     step.act();
-    QVERIFY2(win.w->windowTitle() == QString::fromLatin1(step.title), qPrintable(QStringLiteral("%1: %2").arg(step.what, win.w->windowTitle())));
+    QVERIFY2(win.w->windowTitle() == QString::fromLatin1(step.title),
+             qPrintable(QStringLiteral("%1: %2").arg(step.what, win.w->windowTitle())));
   }
   QVERIFY(win.dialogs.messages.empty());
 }

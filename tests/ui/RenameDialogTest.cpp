@@ -34,20 +34,22 @@ void RenameDialogTest::countsTheCharactersLeftAndRefusesWhatANameCannotHold() {
       {QStringLiteral("Grand Piano 12345"), "1 character too many", ""},
       {QStringLiteral("A longer name than sixteen"), "10 characters too many", ""},
       {QStringLiteral("Fl\u00F6te \u00C6 \u00FF"), "7 of 16 characters left", ""},  // Latin-1
-      {QStringLiteral("x\u241By"), "13 of 16 characters left", ""},  // an escape as the lists show it
+      {QStringLiteral("x\u241By"), "13 of 16 characters left", ""},                 // an escape as the lists show it
       {QStringLiteral("Piano \u20AC"), "9 of 16 characters left", "\"\u20AC\" (U+20AC) cannot be in a voice name"},
-      {QStringLiteral("Koto \U0001F3B9"), "9 of 16 characters left", "\"\U0001F3B9\" (U+1F3B9) cannot be in a voice name"},
+      {QStringLiteral("Koto \U0001F3B9"), "9 of 16 characters left",
+       "\"\U0001F3B9\" (U+1F3B9) cannot be in a voice name"},
   };
   for (const Case& c : cases) {
     RenameDialog dialog(QStringLiteral("Enter new voice name:"), QStringLiteral("Quorvan"), QStringLiteral("Old"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(Paste(dialog.nameBox, PasteWay::CtrlV, c.text));  // over the selected old name
-    QCOMPARE(dialog.nameBox->text(), c.text);                  // whole: nothing cut or replaced
+    QCOMPARE(dialog.nameBox->text(), c.text);                 // whole: nothing cut or replaced
     QCOMPARE(dialog.countLabel->text(), QString::fromUtf8(c.count));
     const bool refused = c.refused[0] != '\0';
     const QString said = dialog.refusalLabel->text();
-    QVERIFY2(refused ? said.startsWith(QString::fromUtf8(c.refused)) : said.isEmpty(), qPrintable(c.text + QStringLiteral(": ") + said));
+    QVERIFY2(refused ? said.startsWith(QString::fromUtf8(c.refused)) : said.isEmpty(),
+             qPrintable(c.text + QStringLiteral(": ") + said));
     QCOMPARE(dialog.refusalLabel->isVisible(), refused);
     QCOMPARE(dialog.okButton->isEnabled(), !refused && !QString::fromUtf8(c.count).endsWith(QStringLiteral("many")));
   }
@@ -62,7 +64,9 @@ void RenameDialogTest::enterAcceptsOnlyANameThatCanBeHeldAndEscapeCancels() {
   };
   const Case cases[] = {
       {QStringLiteral("Strings"), {Qt::Key_Return}, QStringLiteral("Strings")},
-      {QStringLiteral("Strings \u2603"), {Qt::Key_Return, Qt::Key_Escape}, QString()},  // Enter does nothing, Escape cancels
+      {QStringLiteral("Strings \u2603"),
+       {Qt::Key_Return, Qt::Key_Escape},
+       QString()},  // Enter does nothing, Escape cancels
       {QStringLiteral("Strings"), {Qt::Key_Escape}, QString()},
   };
   for (const Case& c : cases) {

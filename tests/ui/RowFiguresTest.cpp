@@ -25,7 +25,8 @@ QColor Farthest(const QImage& image, int from, int to, const QColor& background)
   QColor farthest = background;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = from; x < to; ++x) {
-      if (Distance(image.pixelColor(x, y), background) > Distance(farthest, background)) farthest = image.pixelColor(x, y);
+      if (Distance(image.pixelColor(x, y), background) > Distance(farthest, background))
+        farthest = image.pixelColor(x, y);
     }
   }
   return farthest;
@@ -78,8 +79,8 @@ void RowFiguresTest::figuresTakeTheColourOfTheRowsName() {
   const int sizeStart = row.width() - option.fontMetrics.horizontalAdvance(QStringLiteral("888 KB")) - 8;
   const QColor name = Farthest(row, 0, nameEnd, background);
   const QColor size = Farthest(row, sizeStart, row.width(), background);
-  const QString seen = QStringLiteral("background %1, name %2, size %3")
-                           .arg(background.name(), name.name(), size.name());
+  const QString seen =
+      QStringLiteral("background %1, name %2, size %3").arg(background.name(), name.name(), size.name());
   QVERIFY2(Distance(name, background) > 150, qPrintable(seen));
   // Quieter than the name, but on its side of the background: as far from it as a blend of
   // at least 40% of the name's colour is.

@@ -67,11 +67,11 @@ void SameSoundTest::libraryCountsTheSameSoundsAndOneOfEachHidesAndCopiesNoRepeat
   QVERIFY(QTest::qWaitForWindowExposed(lib));
   lib->ScanFolder(win.dir.filePath(QStringLiteral("lib")));
   QTRY_VERIFY(!lib->Scanning() && !lib->ComparingSounds());
-  QCOMPARE(Column(lib, LibraryColumn::Name),
-           (QStringList{"Sitar", "Sitar copy", "Koto", "Koto", "Renamed"}));
+  QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Sitar", "Sitar copy", "Koto", "Koto", "Renamed"}));
   QCOMPARE(Column(lib, LibraryColumn::SameSound), (QStringList{"2", "2", "1", "1", "2"}));
-  QCOMPARE(lib->Model().headerData(static_cast<int>(LibraryColumn::SameSound), Qt::Horizontal, Qt::DisplayRole).toString(),
-           QStringLiteral("Same sound"));
+  QCOMPARE(
+      lib->Model().headerData(static_cast<int>(LibraryColumn::SameSound), Qt::Horizontal, Qt::DisplayRole).toString(),
+      QStringLiteral("Same sound"));
 
   lib->oneOfEachBox->setChecked(true);
   QCOMPARE(Column(lib, LibraryColumn::Name), (QStringList{"Sitar", "Koto"}));

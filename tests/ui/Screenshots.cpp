@@ -42,7 +42,8 @@ void Shoot(QWidget& widget, const QString& path) {
 
 QString WriteYep(const QString& path, const std::vector<quorvan::Byte>& bytes) {
   QFile yep(path);
-  if (yep.open(QIODevice::WriteOnly)) yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  if (yep.open(QIODevice::WriteOnly))
+    yep.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   return path;
 }
 
@@ -123,8 +124,8 @@ int main(int argc, char** argv) {
   ShootScreen(help, out + QStringLiteral("/quorvan-help-screen.png"));
   help.hide();
   VoiceListDialog list(QStringLiteral("No name.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
-                                   "063-000-001  Grand Piano\r\n"),
-                    &window);
+                                      "063-000-001  Grand Piano\r\n"),
+                       &window);
   Shoot(list, out + QStringLiteral("/quorvan-voicelist.png"));
   quorvan::VoiceSetBlock block{};
   const char name[] = "Grand Piano";
@@ -187,7 +188,8 @@ int main(int argc, char** argv) {
     library->table->selectAll();
     Settle();
     ShootScreen(*library, out + QStringLiteral("/quorvan-library-refusal-screen.png"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/quorvan-library-refusal-whole-screen.png"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out +
+                                                         QStringLiteral("/quorvan-library-refusal-whole-screen.png"));
     library->hide();
   }
   // The message boxes as the window shows them, framed by the window manager.

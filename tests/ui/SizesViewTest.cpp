@@ -95,11 +95,14 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   // The open selects the first voice: copying it into the blank right pane brings everything.
   const std::size_t first = 104 + e1 + 4 + wave + 16;
   QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, right file then %2 B.")
-                               .arg(first).arg(200 + first));
+                               .arg(first)
+                               .arg(200 + first));
 
   Click(win.list(0), 2);
   QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, right file then %3 B.")
-                               .arg(own).arg(own).arg(200 + own));
+                               .arg(own)
+                               .arg(own)
+                               .arg(200 + own));
   QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
   QCOMPARE(win.list(1)->count(), 1);
   const std::size_t right = 200 + own;
@@ -107,7 +110,9 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   QCOMPARE(RowSizes(win.list(1)), QStringList({Bytes(own)}));  // the copy alone in its file frees what it brought
   // The right pane holds the 8-byte block now: a second copy brings all but it.
   QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees %1 B. Copy adds %2 B, right file then %3 B.")
-                               .arg(own).arg(own - 8).arg(right + own - 8));
+                               .arg(own)
+                               .arg(own - 8)
+                               .arg(right + own - 8));
 
   Click(win.list(0), 0);
   QTest::mouseClick(win.w->deleteButton, Qt::LeftButton);
@@ -117,7 +122,8 @@ void SizesViewTest::rowSizesAndStatusFollowEveryEdit() {
   QTest::keyClick(win.w.get(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(RowSizes(win.list(0)), QStringList({Bytes(104), Bytes(104), Bytes(own)}));
   QCOMPARE(status->text(), QStringLiteral("1 voice selected: Delete frees 104 B. Copy adds %1 B, right file then %2 B.")
-                               .arg(first).arg(right + first));
+                               .arg(first)
+                               .arg(right + first));
 
   // Focus on the right list: its own selection is spoken of, copying into the left pane.
   Click(win.list(1), 0);
@@ -143,11 +149,13 @@ void SizesViewTest::statusTurnsRedAtTheOtherPanesLimit() {
 void SizesViewTest::aRefusedCopySaysWhyAndUnplayedWavesAreNamed() {
   Window win;
   OpenRefusedCopy(win);
-  QVERIFY(win.w->Sizes().StatusLine->toolTip().contains(QStringLiteral("\nUnplayed waves: waves that no voice plays.")));
-  QCOMPARE(win.w->Sizes().StatusLine->text(),
-           QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
-                          " Unplayed waves: %1 B.")
-               .arg(4 + 80 + 12));
+  QVERIFY(
+      win.w->Sizes().StatusLine->toolTip().contains(QStringLiteral("\nUnplayed waves: waves that no voice plays.")));
+  QCOMPARE(
+      win.w->Sizes().StatusLine->text(),
+      QStringLiteral("1 voice selected: Delete frees 104 B. Copy is refused: The target file already holds 1000 voices."
+                     " Unplayed waves: %1 B.")
+          .arg(4 + 80 + 12));
 }
 
 // The whole text stays in the tooltip, and shows again once the window is wide enough.
@@ -196,8 +204,9 @@ void SizesViewTest::tooltipsSayWhatEachFigureCounts() {
   QVERIFY2(status.contains(QStringLiteral("right file then")) &&
                status.contains(QStringLiteral("\nSizes count KB of 1,024 and MB of 1,048,576 bytes.")),
            qPrintable(status));
-  QCOMPARE(win.w->View(1).sizeGauge->toolTip(),
-           QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
+  QCOMPARE(
+      win.w->View(1).sizeGauge->toolTip(),
+      QStringLiteral("200 of 16,777,215 bytes\nThe gauge shows the length in MB of 1,048,576 bytes, plus 0.05 MB."));
 }
 
 // Ctrl+click and Ctrl+A: the two voices of the shared entry free it with its wave; copying
@@ -215,10 +224,11 @@ void SizesViewTest::severalSelectedVoicesCountTheirSharedPartsOnce() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 1));
   QLabel* status = win.w->Sizes().StatusLine;
   const std::size_t both = 2 * 104 + e1 + 4 + 4 + 80 + 16;
-  QVERIFY2(status->text().startsWith(QStringLiteral("2 voices selected: Delete frees %1 B. Copy is refused: Voice 2 (Two): "
-                                                    "The target file already holds 999 parameter entries.")
-                                         .arg(both)),
-           qPrintable(status->text()));
+  QVERIFY2(
+      status->text().startsWith(QStringLiteral("2 voices selected: Delete frees %1 B. Copy is refused: Voice 2 (Two): "
+                                               "The target file already holds 999 parameter entries.")
+                                    .arg(both)),
+      qPrintable(status->text()));
   QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
   QVERIFY2(status->text().startsWith(QStringLiteral("3 voices selected: ")), qPrintable(status->text()));
 }
@@ -282,7 +292,8 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
       {"undo", undo},
       {"undo again", undo},
       {"redo", redo},
-      {"rename", [&] {
+      {"rename",
+       [&] {
          win.dialogs.inputAnswers.push_back(QStringLiteral("Renamed"));
          QTest::mouseClick(win.w->renameButton, Qt::LeftButton);
        }},
@@ -296,7 +307,8 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
       {"undo the first delete", undo},
       {"a third state: delete the last voice", deleteRow(0, 2)},
       {"convert the right file", [&] { QTest::mouseClick(win.w->View(1).changeButton, Qt::LeftButton); }},
-      {"copy into it", [&] {
+      {"copy into it",
+       [&] {
          Click(win.list(0), 0);
          QTest::mouseClick(win.w->copyButton, Qt::LeftButton);
        }},
@@ -306,12 +318,15 @@ void SizesViewTest::theFiguresFollowAnyRunOfEditsUndosAndRedos() {
   };
   for (const auto& s : steps) {
     s.step();
-    QVERIFY2(win.dialogs.messages.empty(), qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") + (win.dialogs.messages.empty() ? QString() : win.dialogs.messages[0].text)));
+    QVERIFY2(win.dialogs.messages.empty(),
+             qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") +
+                        (win.dialogs.messages.empty() ? QString() : win.dialogs.messages[0].text)));
     const auto [rowSizes, status] = ShownAfresh(win);
     QVERIFY(Activate(win.w.get()));  // back from the fresh window
     QVERIFY2(RowSizes(win.list(0)) == rowSizes[0] && RowSizes(win.list(1)) == rowSizes[1], s.name);
-    QVERIFY2(win.w->Sizes().StatusLine->text() == status, qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") +
-                                                                     win.w->Sizes().StatusLine->text() + " / " + status));
+    QVERIFY2(win.w->Sizes().StatusLine->text() == status,
+             qPrintable(QString::fromLatin1(s.name) + QStringLiteral(": ") + win.w->Sizes().StatusLine->text() + " / " +
+                        status));
   }
 }
 

@@ -76,10 +76,13 @@ void SmallScreenTest::opensWholeOnTheScreenWhereverTheMainWindowIs() {
     win_->w->move(at);
     Open();
     const QRect library = Library()->frameGeometry();
-    QVERIFY2(Screen().contains(library),
-             qPrintable(QStringLiteral("main window at %1,%2: library at %3,%4 %5x%6")
-                            .arg(at.x()).arg(at.y()).arg(library.x()).arg(library.y())
-                            .arg(library.width()).arg(library.height())));
+    QVERIFY2(Screen().contains(library), qPrintable(QStringLiteral("main window at %1,%2: library at %3,%4 %5x%6")
+                                                        .arg(at.x())
+                                                        .arg(at.y())
+                                                        .arg(library.x())
+                                                        .arg(library.y())
+                                                        .arg(library.width())
+                                                        .arg(library.height())));
     Library()->close();
     UserSettings().remove(kGeometryKey);
     win_ = std::make_unique<Window>();

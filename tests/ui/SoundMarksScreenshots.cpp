@@ -53,9 +53,9 @@ QString Write(const QString& path, const Document& doc) {
 
 // Twelve voices of their own sounds, three of them twice under other names.
 quorvan::test::TestFile Bank() {
-  const char* names[] = {"Grand Piano", "Bright Piano", "E.Piano, soft", "Strings \"Hall\"", "Choir Aah",
-                         "Jazz Organ",  "Nylon Guitar", "Flute",         "Oboe",              "Sitar",
-                         "Koto",        "Pan Flute"};
+  const char* names[] = {"Grand Piano", "Bright Piano", "E.Piano, soft", "Strings \"Hall\"",
+                         "Choir Aah",   "Jazz Organ",   "Nylon Guitar",  "Flute",
+                         "Oboe",        "Sitar",        "Koto",          "Pan Flute"};
   quorvan::test::TestFile f;
   for (Byte i = 0; i < 12; ++i) {
     const std::uint32_t block = quorvan::test::AddBlock(f, 64 + 8 * i, static_cast<Byte>(i + 1));
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   // The tooltip of a marked row of the left list.
   PaneList* list = window.View(0).voiceList;
   const QRect row = list->visualItemRect(list->item(9));
-  QToolTip::showText(list->viewport()->mapToGlobal(row.center()), static_cast<RowSizeDelegate*>(list->itemDelegate())->Tip(list->model()->index(9, 0)), list);
+  QToolTip::showText(list->viewport()->mapToGlobal(row.center()),
+                     static_cast<RowSizeDelegate*>(list->itemDelegate())->Tip(list->model()->index(9, 0)), list);
   Show("marks");
   QToolTip::hideText();
   list->setFocus();

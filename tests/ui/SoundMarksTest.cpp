@@ -204,16 +204,31 @@ void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
   const Document other = KotoAndSitar(base);
   win.open(0, quorvan::test::BytesOf(base.image), QStringLiteral("a.yep"));
   win.open(1, quorvan::test::BytesOf(other.image), QStringLiteral("Mine.YEP"));
-  QVERIFY(win.w->menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions().contains(win.w->Actions().exportSelection));
+  QVERIFY(win.w->menuBar()
+              ->findChild<QMenu*>(QStringLiteral("fileMenu"))
+              ->actions()
+              .contains(win.w->Actions().exportSelection));
   const struct {
     int pane;
-    std::vector<int> rows;  // selected
+    std::vector<int> rows;            // selected
     std::vector<std::size_t> voices;  // in list order
     const Document& from;
     QString proposed, chosen, written;
   } cases[] = {
-      {0, {2, 0}, {1, 3}, base, QStringLiteral("a-selection.yep"), QStringLiteral("first"), QStringLiteral("first.yep")},
-      {1, {1}, {2}, other, QStringLiteral("Mine-selection.yep"), QStringLiteral("second.yep"), QStringLiteral("second.yep")},
+      {0,
+       {2, 0},
+       {1, 3},
+       base,
+       QStringLiteral("a-selection.yep"),
+       QStringLiteral("first"),
+       QStringLiteral("first.yep")},
+      {1,
+       {1},
+       {2},
+       other,
+       QStringLiteral("Mine-selection.yep"),
+       QStringLiteral("second.yep"),
+       QStringLiteral("second.yep")},
   };
   for (const auto& c : cases) {
     win.list(c.pane)->setFocus();
@@ -224,7 +239,8 @@ void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
     Document expected = BlankPane(ModelOf(c.from)).doc;
     QVERIFY(CopyVoices(c.from, c.voices, expected).ok());
     const std::vector<Byte> bytes = quorvan::test::BytesOf(expected.image);
-    QCOMPARE(ReadAll(win.dir.filePath(c.written)), QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    QCOMPARE(ReadAll(win.dir.filePath(c.written)),
+             QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
   }
   // An existing file is kept unless the user says Yes; a refused copy writes nothing.
   const QByteArray first = ReadAll(win.dir.filePath(QStringLiteral("first.yep")));
@@ -237,7 +253,8 @@ void SoundMarksTest::exportSelectionWritesTheVoicesAsANewFileOfThePanesModel() {
   win.list(0)->SelectRows({3}, 3);  // Lone, which has no parameter entry to copy
   win.dialogs.saveNames.push_back(win.dir.filePath(QStringLiteral("lone.yep")));
   QVERIFY(!win.w->ExportSelection());
-  QVERIFY(win.dialogs.TakeMessage().startsWith(QStringLiteral("lone.yep was not saved.\n\n")));  // the file named, then why
+  QVERIFY(
+      win.dialogs.TakeMessage().startsWith(QStringLiteral("lone.yep was not saved.\n\n")));  // the file named, then why
   QVERIFY(!QFile::exists(win.dir.filePath(QStringLiteral("lone.yep"))));
 }
 
@@ -247,7 +264,10 @@ void SoundMarksTest::exportVoiceListWritesCsvOrAPageByTheNameItEndsIn() {
   f.voices[1].name = "Sitar, \"bright\"";
   const Document doc = quorvan::test::BuildDocument(f);
   const QString path = win.open(0, quorvan::test::BytesOf(doc.image), QStringLiteral("list me.yep"));
-  QVERIFY(win.w->menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions().contains(win.w->Actions().exportVoiceList));
+  QVERIFY(win.w->menuBar()
+              ->findChild<QMenu*>(QStringLiteral("fileMenu"))
+              ->actions()
+              .contains(win.w->Actions().exportVoiceList));
   const std::string csv = VoiceTableCsv(VoiceTable(doc));
   const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
   const struct {

@@ -14,7 +14,8 @@ namespace quorvan::ui::test {
 inline QList<QWidget*> TabChain(QWidget* first, int limit = 40) {
   QList<QWidget*> chain;
   first->setFocus(Qt::TabFocusReason);
-  for (QWidget* at = QApplication::focusWidget(); at != nullptr && chain.size() < limit; at = QApplication::focusWidget()) {
+  for (QWidget* at = QApplication::focusWidget(); at != nullptr && chain.size() < limit;
+       at = QApplication::focusWidget()) {
     if (!chain.isEmpty() && at == chain.first()) break;
     chain << at;
     QTest::keyClick(at, Qt::Key_Tab);
@@ -27,7 +28,8 @@ inline QList<QWidget*> TabChain(QWidget* first, int limit = 40) {
 // accessible names; empty when none.
 inline QString AgainstReading(const QList<QWidget*>& chain) {
   const auto name = [](const QWidget* w) {
-    return w->objectName().isEmpty() ? w->accessibleName() + QLatin1Char('/') + w->metaObject()->className() : w->objectName();
+    return w->objectName().isEmpty() ? w->accessibleName() + QLatin1Char('/') + w->metaObject()->className()
+                                     : w->objectName();
   };
   QStringList wrong;
   for (qsizetype i = 0; i + 1 < chain.size(); ++i) {

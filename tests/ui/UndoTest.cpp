@@ -46,7 +46,8 @@ Shown Look(const Window& win) {
   s.status = win.w->Sizes().StatusLine->text();
   for (int p = 0; p < 2; ++p) {
     s.rows[p] = Rows(win.list(p));
-    for (int row = 0; row < win.list(p)->count(); ++row) s.rowSizes[p] << win.list(p)->item(row)->data(kSizeRole).toString();
+    for (int row = 0; row < win.list(p)->count(); ++row)
+      s.rowSizes[p] << win.list(p)->item(row)->data(kSizeRole).toString();
     s.selected[p] = win.list(p)->SelectedIndex();
     s.model[p] = win.w->View(p).modelBox->text();
     s.gauge[p] = win.w->View(p).sizeGauge->text();
@@ -248,19 +249,43 @@ void UndoTest::undoAndRedoSelectTheRowsTheyChanged() {
     QTest::mouseClick(win.list(0)->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(win.list(0), second));
   };
   const Case cases[] = {
-      {"delete", [&](Window& win) { pick(win, 1, 3); QTest::keyRelease(win.list(0), Qt::Key_Delete); },
-       0, {1, 3}, 0, {1}},
-      {"copy", [&](Window& win) { pick(win, 0, 2); QTest::keyRelease(win.list(0), Qt::Key_F5); },
-       0, {0, 2}, 1, {1, 2}},
-      {"move", [&](Window& win) { pick(win, 0, 1); PressDragRelease(win.list(0), 1, 4); },
-       0, {0, 1}, 0, {3, 4}},
+      {"delete",
+       [&](Window& win) {
+         pick(win, 1, 3);
+         QTest::keyRelease(win.list(0), Qt::Key_Delete);
+       },
+       0,
+       {1, 3},
+       0,
+       {1}},
+      {"copy",
+       [&](Window& win) {
+         pick(win, 0, 2);
+         QTest::keyRelease(win.list(0), Qt::Key_F5);
+       },
+       0,
+       {0, 2},
+       1,
+       {1, 2}},
+      {"move",
+       [&](Window& win) {
+         pick(win, 0, 1);
+         PressDragRelease(win.list(0), 1, 4);
+       },
+       0,
+       {0, 1},
+       0,
+       {3, 4}},
       {"copy, then a click into its target",
        [&](Window& win) {
          pick(win, 0, 2);
          QTest::keyRelease(win.list(0), Qt::Key_F5);
          Click(win.list(1), 2);
        },
-       1, {0}, 1, {1, 2}},
+       1,
+       {0},
+       1,
+       {1, 2}},
   };
   for (const Case& c : cases) {
     Window win;
@@ -342,8 +367,7 @@ void UndoTest::closingWithUnsavedEditsAsks() {
   const QByteArray left = ReadAll(win.dir.filePath(QStringLiteral("a.yep")));
   QVERIFY(!win.w->close());
   QCOMPARE(win.dialogs.saveQuestions.size(), std::size_t{3});
-  QCOMPARE(win.dialogs.saveQuestions[2].text,
-           QStringLiteral("b.yep (right)"));
+  QCOMPARE(win.dialogs.saveQuestions[2].text, QStringLiteral("b.yep (right)"));
   QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("a.yep"))), left);
   UndoKey(win);  // the delete is taken back: only the right pane is edited
   win.dialogs.saveChoices = {SaveChoice::Save};
@@ -352,7 +376,8 @@ void UndoTest::closingWithUnsavedEditsAsks() {
   QVERIFY(!win.w->isVisible());
   const Document& right = win.w->PaneDocument(1);
   QCOMPARE(ReadAll(win.dir.filePath(QStringLiteral("b.yep"))),
-           QByteArray(reinterpret_cast<const char*>(right.image.Bytes().data()), static_cast<qsizetype>(right.image.Length())));
+           QByteArray(reinterpret_cast<const char*>(right.image.Bytes().data()),
+                      static_cast<qsizetype>(right.image.Length())));
   QVERIFY(win.dialogs.questions.empty());
 }
 
@@ -430,8 +455,9 @@ void UndoTest::enterAndEscapeOnTheQuestionKeepTheEdits() {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !Activate(box)) return;
       const QMessageBox::StandardButton standard = box->standardButton(box->defaultButton());
-      *shown = standard == QMessageBox::No ? QStringLiteral("No") : standard == QMessageBox::Save ? QStringLiteral("Save")
-                                                                                                 : QStringLiteral("other");
+      *shown = standard == QMessageBox::No     ? QStringLiteral("No")
+               : standard == QMessageBox::Save ? QStringLiteral("Save")
+                                               : QStringLiteral("other");
       QTest::keyClick(box, key);
     });
     return shown;
@@ -491,9 +517,8 @@ void UndoTest::aLongStepPaintsBehindADialogWithoutCancel() {
     QVERIFY(c.dialog ? paints > 0 : paints == 0);
   }
   Window win;
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunStep(win.w.get(), QStringLiteral("Undoing..."), 0, [] {
-    throw std::runtime_error("failed");
-  }));
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunStep(win.w.get(), QStringLiteral("Undoing..."), 0,
+                                                       [] { throw std::runtime_error("failed"); }));
 }
 
 #include "UndoTest.moc"

@@ -75,12 +75,15 @@ void VoiceCodesDialogTest::opensWithTheTextsAndTheFocusInMsb() {
   // Every control whole inside the dialog, which is as large as its layout needs.
   QCOMPARE(d.frm.size(), d.frm.sizeHint());
   for (const QWidget* child : d.frm.findChildren<QWidget*>()) {
-    if (child->isVisible()) QVERIFY2(d.frm.rect().contains(QRect(child->mapTo(&d.frm, QPoint()), child->size())), qPrintable(child->objectName()));
+    if (child->isVisible())
+      QVERIFY2(d.frm.rect().contains(QRect(child->mapTo(&d.frm, QPoint()), child->size())),
+               qPrintable(child->objectName()));
   }
   // Tab: MSB, LSB, PC, then the buttons from the left.
   const QList<QWidget*> chain = TabChain(d.frm.msbBox);
   QList<QWidget*> expected{d.frm.msbBox, d.frm.lsbBox, d.frm.pcBox};
-  expected << (okFirst ? QList<QWidget*>{d.frm.okButton, d.frm.cancelButton} : QList<QWidget*>{d.frm.cancelButton, d.frm.okButton});
+  expected << (okFirst ? QList<QWidget*>{d.frm.okButton, d.frm.cancelButton}
+                       : QList<QWidget*>{d.frm.cancelButton, d.frm.okButton});
   QCOMPARE(chain, expected);
   QVERIFY2(AgainstReading(chain).isEmpty(), qPrintable(AgainstReading(chain)));
 }
@@ -147,8 +150,8 @@ void VoiceCodesDialogTest::pastedTextKeepsItsDigits() {
       Dialog d;
       QVERIFY(d.frm.msbBox->hasFocus());
       QVERIFY2(Paste(d.frm.msbBox, way, QString::fromLatin1(c.pasted)), Name(way));
-      QVERIFY2(d.frm.msbBox->text() == QString::fromLatin1(c.text), qPrintable(QStringLiteral("%1, %2: %3").arg(
-                                                                       Name(way), c.pasted, d.frm.msbBox->text())));
+      QVERIFY2(d.frm.msbBox->text() == QString::fromLatin1(c.text),
+               qPrintable(QStringLiteral("%1, %2: %3").arg(Name(way), c.pasted, d.frm.msbBox->text())));
       QVERIFY2(d.frm.msbBox->hasFocus(), Name(way));
       QTest::keyClick(d.frm.msbBox, Qt::Key_Tab);
       QCOMPARE(d.frm.msbBox->text(), QString::fromLatin1(c.left));

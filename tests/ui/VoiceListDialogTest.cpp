@@ -26,7 +26,8 @@ class VoiceListDialogTest : public QObject {
 
 void VoiceListDialogTest::listsTheActivePane() {
   Window win;
-  win.open(1, VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}, {"Caf\xE9\t\x1B", 0, 0, 7}}),
+  win.open(1,
+           VoicesFile({{"Grand Piano", 63, 0, 0}, {"Strings", 63, 1, 127}, {"", 0, 0, 5}, {"Caf\xE9\t\x1B", 0, 0, 7}}),
            QStringLiteral("My voices.yep"));
   win.list(1)->setFocus(Qt::TabFocusReason);
   QString text;
@@ -42,13 +43,14 @@ void VoiceListDialogTest::listsTheActivePane() {
   QCOMPARE(title, QStringLiteral("Voice List"));
   QCOMPARE(text, QStringLiteral("My voices.yep\n\nMSB-LSB-PC   Voice name\n=======================\n"
                                 "063-000-001  Grand Piano\n063-001-128  Strings\n000-000-006  \n") +
-                           QString::fromUtf8("000-000-008  Caf\u00e9\u2409\u241B\n"));
+                     QString::fromUtf8("000-000-008  Caf\u00e9\u2409\u241B\n"));
   QCOMPARE(font, QStringLiteral("fixed"));
 }
 
 void VoiceListDialogTest::aSelectsAllAndCtrlCCopies() {
-  const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
-                                      "063-000-001  Grand Piano\r\n");
+  const QString text = QStringLiteral(
+      "f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+      "063-000-001  Grand Piano\r\n");
   VoiceListDialog frm(text);
   frm.show();
   QVERIFY(Activate(&frm));
@@ -56,8 +58,8 @@ void VoiceListDialogTest::aSelectsAllAndCtrlCCopies() {
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   QTest::keyClick(frm.listBox, Qt::Key_C, Qt::ControlModifier);  // nothing selected: an empty clipboard
   QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-  for (const Qt::KeyboardModifiers mods :
-       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+  for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                           Qt::KeyboardModifiers(Qt::ControlModifier)}) {
     frm.listBox->moveCursor(QTextCursor::Start);
     QTest::keyClick(frm.listBox, Qt::Key_A, mods);
     QCOMPARE(frm.listBox->SelectedText(), text);
@@ -76,14 +78,23 @@ void VoiceListDialogTest::aSelectsAllAndCtrlCCopies() {
 }
 
 void VoiceListDialogTest::everyWayOfCopyingGivesTheSameText() {
-  const QString text = QStringLiteral("f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
-                                      "063-000-001  Grand Piano\r\n");
+  const QString text = QStringLiteral(
+      "f.yep\r\n\r\nMSB-LSB-PC   Voice name\r\n=======================\r\n"
+      "063-000-001  Grand Piano\r\n");
   const struct {
     const char* way;
     std::function<bool(VoiceListBox*)> copy;
   } ways[] = {
-      {"Ctrl+C", [](VoiceListBox* vl) { QTest::keyClick(vl, Qt::Key_C, Qt::ControlModifier); return true; }},
-      {"Ctrl+Insert", [](VoiceListBox* vl) { QTest::keyClick(vl, Qt::Key_Insert, Qt::ControlModifier); return true; }},
+      {"Ctrl+C",
+       [](VoiceListBox* vl) {
+         QTest::keyClick(vl, Qt::Key_C, Qt::ControlModifier);
+         return true;
+       }},
+      {"Ctrl+Insert",
+       [](VoiceListBox* vl) {
+         QTest::keyClick(vl, Qt::Key_Insert, Qt::ControlModifier);
+         return true;
+       }},
       {"context menu",
        [](VoiceListBox* vl) {
          return ContextMenuAction(vl->viewport(), QCoreApplication::translate("QWidgetTextControl", "&Copy"));
@@ -120,8 +131,8 @@ void VoiceListDialogTest::okClosesBothWindows() {
   QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
   // Real help, longer than the window: it scrolls.
   const QString text = help.helpText->toPlainText();
-  for (const char* topic : {"active pane", "Rename [F2]", "Delete [Del]", "Ctrl+Z", "Shift+click", "drag", "status line",
-                            "16,777,215", "67,108,863", "Change", "quorvan-cli", "Library [F6]"}) {
+  for (const char* topic : {"active pane", "Rename [F2]", "Delete [Del]", "Ctrl+Z", "Shift+click", "drag",
+                            "status line", "16,777,215", "67,108,863", "Change", "quorvan-cli", "Library [F6]"}) {
     QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
   }
   QVERIFY(help.helpText->isReadOnly());

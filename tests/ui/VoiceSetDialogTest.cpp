@@ -59,8 +59,8 @@ enum class Leave { Ok, CancelButton, Escape, CloseBox };
 
 // Runs F4 in the window on voice 1 of a file holding `block`, with `inside` acting on the
 // open editor before it is left by `leave`; returns the voice's 96 bytes afterwards.
-VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetDialog*)>& inside, QString* title = nullptr,
-                           Leave leave = Leave::Ok, std::size_t* steps = nullptr) {
+VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(VoiceSetDialog*)>& inside,
+                           QString* title = nullptr, Leave leave = Leave::Ok, std::size_t* steps = nullptr) {
   Window win;
   quorvan::test::TestFile file;
   quorvan::test::TestVoice voice{"", 0, 0, 0, {}};
@@ -76,10 +76,17 @@ VoiceSetBlock EditInWindow(const VoiceSetBlock& block, const std::function<void(
         if (frm == nullptr || !Activate(frm)) return;
         if (inside) inside(frm);
         switch (leave) {
-          case Leave::Ok: QTest::mouseClick(frm->okButton, Qt::LeftButton); break;
-          case Leave::CancelButton: QTest::mouseClick(frm->cancelButton, Qt::LeftButton); break;
-          case Leave::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
-          case Leave::CloseBox: break;  // WhileModal closes it
+          case Leave::Ok:
+            QTest::mouseClick(frm->okButton, Qt::LeftButton);
+            break;
+          case Leave::CancelButton:
+            QTest::mouseClick(frm->cancelButton, Qt::LeftButton);
+            break;
+          case Leave::Escape:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+          case Leave::CloseBox:
+            break;  // WhileModal closes it
         }
       },
       [&] { QTest::keyRelease(win.list(0), Qt::Key_F4); });
@@ -125,9 +132,9 @@ void VoiceSetDialogTest::opensWithEveryRowInStep() {
   }
   QCOMPARE(e.slider(kMainVolume), 100);
   QCOMPARE(e.slider(1), 127);
-  QCOMPARE(e.slider(kVibratoDepth), -4);      // byte 37
-  QCOMPARE(e.slider(kVibratoDepth + 1), 6);   // speed, byte 36
-  QCOMPARE(e.slider(kVibratoDepth + 2), 0);   // delay, byte 38
+  QCOMPARE(e.slider(kVibratoDepth), -4);     // byte 37
+  QCOMPARE(e.slider(kVibratoDepth + 1), 6);  // speed, byte 36
+  QCOMPARE(e.slider(kVibratoDepth + 2), 0);  // delay, byte 38
   QCOMPARE(e.frm.dspTypeBox->count(), 239);
   QCOMPARE(e.frm.dspTypeBox->currentText(), QStringLiteral("THRU"));
   QVERIFY(!e.frm.dspTypeBox->isEditable());
@@ -171,8 +178,8 @@ void VoiceSetDialogTest::cancelEscapeAndTheCloseBoxWriteNothing() {
     QCOMPARE(steps, std::size_t{0});
   }
   std::size_t steps = 0;
-  const VoiceSetBlock after = EditInWindow(block, [](VoiceSetDialog* frm) { frm->sliders[kMainVolume]->setValue(20); },
-                                           nullptr, Leave::Ok, &steps);
+  const VoiceSetBlock after = EditInWindow(
+      block, [](VoiceSetDialog* frm) { frm->sliders[kMainVolume]->setValue(20); }, nullptr, Leave::Ok, &steps);
   QCOMPARE(after[vsb::kMainVolume], Byte{20});
   QCOMPARE(steps, std::size_t{1});
 }
@@ -182,16 +189,20 @@ void VoiceSetDialogTest::cancelEscapeAndTheCloseBoxWriteNothing() {
 void VoiceSetDialogTest::fitsALowScreenWithItsControlsWhole() {
   Editor e;
   QCOMPARE(e.frm.size(), e.frm.sizeHint());
-  QVERIFY2(e.frm.width() <= 780 && e.frm.height() <= 460, qPrintable(QStringLiteral("%1 x %2").arg(e.frm.width()).arg(e.frm.height())));
+  QVERIFY2(e.frm.width() <= 780 && e.frm.height() <= 460,
+           qPrintable(QStringLiteral("%1 x %2").arg(e.frm.width()).arg(e.frm.height())));
   QList<QRect> taken;
   for (QWidget* child : e.frm.findChildren<QWidget*>()) {
-    if (!child->isVisible() || qobject_cast<QGroupBox*>(child) != nullptr || child->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    if (!child->isVisible() || qobject_cast<QGroupBox*>(child) != nullptr ||
+        child->objectName().startsWith(QStringLiteral("qt_")))
+      continue;
     const QRect place(child->mapTo(&e.frm, QPoint()), child->size());
     QVERIFY2(e.frm.rect().contains(place), qPrintable(child->objectName()));
   }
   for (std::size_t i = 0; i < kVoiceSetRowCount; ++i) {
-    for (const QWidget* control : {static_cast<QWidget*>(e.frm.valueBoxes[i]), static_cast<QWidget*>(e.frm.spinButtons[i]),
-                                   static_cast<QWidget*>(e.frm.sliders[i])}) {
+    for (const QWidget* control :
+         {static_cast<QWidget*>(e.frm.valueBoxes[i]), static_cast<QWidget*>(e.frm.spinButtons[i]),
+          static_cast<QWidget*>(e.frm.sliders[i])}) {
       const QRect place(control->mapTo(&e.frm, QPoint()), control->size());
       for (const QRect& other : taken) QVERIFY2(!place.intersects(other), qPrintable(control->objectName()));
       taken << place;
@@ -290,9 +301,12 @@ void VoiceSetDialogTest::valueBoxesShowTheirTextWhole() {
           right = std::max(right, x);
         }
       }
-      QVERIFY2(left >= 4 && right <= atEnd.width() - 5,
-               qPrintable(QStringLiteral("row %1, \"%2\": ink %3..%4 of %5").arg(i).arg(text).arg(left).arg(right).arg(
-                   atEnd.width())));
+      QVERIFY2(left >= 4 && right <= atEnd.width() - 5, qPrintable(QStringLiteral("row %1, \"%2\": ink %3..%4 of %5")
+                                                                       .arg(i)
+                                                                       .arg(text)
+                                                                       .arg(left)
+                                                                       .arg(right)
+                                                                       .arg(atEnd.width())));
     }
   }
 }
@@ -352,7 +366,7 @@ void VoiceSetDialogTest::arrowKeysStepInsideTheRange() {
   QCOMPARE(e.slider(1), 126);
   QCOMPARE(reverb->text(), QStringLiteral("126"));
   QCOMPARE(reverb->selectedText(), QStringLiteral("126"));  // after the key's release
-  QLineEdit* chorus = e.frm.valueBoxes[2];  // at its minimum, 0
+  QLineEdit* chorus = e.frm.valueBoxes[2];                  // at its minimum, 0
   chorus->setFocus();
   QTest::keyClick(chorus, Qt::Key_Down);
   QCOMPARE(e.slider(2), 0);

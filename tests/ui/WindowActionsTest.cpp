@@ -30,7 +30,8 @@ QStringList Captions(const QMenu* menu) {
 }
 
 QByteArray Bytes(const Document& doc) {
-  return QByteArray(reinterpret_cast<const char*>(doc.image.Bytes().data()), static_cast<qsizetype>(doc.image.Length()));
+  return QByteArray(reinterpret_cast<const char*>(doc.image.Bytes().data()),
+                    static_cast<qsizetype>(doc.image.Length()));
 }
 
 // The window's action of that caption, or nullptr.
@@ -63,8 +64,9 @@ void WindowActionsTest::menusListEveryCommandWithItsShortcut() {
     QStringList captions;
   };
   const Menu menus[] = {
-      {"&File", {"Open Left...", "Open Right...", "Open Recent", "-", "Save", "Save As...", "-",
-                 "Export Selected Voices...", "Export Voice List...", "-", "Quit"}},
+      {"&File",
+       {"Open Left...", "Open Right...", "Open Recent", "-", "Save", "Save As...", "-", "Export Selected Voices...",
+        "Export Voice List...", "-", "Quit"}},
       {"&Edit", {"Undo", "Redo", "-", "Select All", "Select Repeats", "Select Missing", "-", "Delete"}},
       {"&Voice", {"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "-", "Voice List"}},
       {"V&iew", {"&Language"}},
@@ -82,13 +84,27 @@ void WindowActionsTest::menusListEveryCommandWithItsShortcut() {
     const char* shortcuts;
   };
   const Keys keys[] = {
-      {"Open Left...", "Ctrl+O"},   {"Open Right...", "Ctrl+Shift+O"}, {"Save", "Ctrl+S"},
-      {"Save As...", "Ctrl+Shift+S"}, {"Quit", "Ctrl+Q"},             {"Undo", "Ctrl+Z"},
-      {"Redo", "Ctrl+Y, Ctrl+Shift+Z"}, {"Select All", "Ctrl+A"},       {"Select Repeats", "Ctrl+R"},
-      {"Delete", "Del"},            {"Copy to Other Pane", "F5"},       {"Rename", "F2"},
-      {"Voice Codes", ""},          {"Voice Set", "F4"},                {"Voice List", "F3"},
-      {"Voice Library", "F6"},      {"Help", "F1"},                     {"About Quorvan", ""},
-      {"Select Missing", "Ctrl+M"}, {"Export Selected Voices...", ""},  {"Export Voice List...", ""},
+      {"Open Left...", "Ctrl+O"},
+      {"Open Right...", "Ctrl+Shift+O"},
+      {"Save", "Ctrl+S"},
+      {"Save As...", "Ctrl+Shift+S"},
+      {"Quit", "Ctrl+Q"},
+      {"Undo", "Ctrl+Z"},
+      {"Redo", "Ctrl+Y, Ctrl+Shift+Z"},
+      {"Select All", "Ctrl+A"},
+      {"Select Repeats", "Ctrl+R"},
+      {"Delete", "Del"},
+      {"Copy to Other Pane", "F5"},
+      {"Rename", "F2"},
+      {"Voice Codes", ""},
+      {"Voice Set", "F4"},
+      {"Voice List", "F3"},
+      {"Voice Library", "F6"},
+      {"Help", "F1"},
+      {"About Quorvan", ""},
+      {"Select Missing", "Ctrl+M"},
+      {"Export Selected Voices...", ""},
+      {"Export Voice List...", ""},
   };
   for (const Keys& k : keys) {
     const QAction* action = ActionNamed(win, QString::fromLatin1(k.caption));
@@ -163,11 +179,16 @@ void WindowActionsTest::buttonsRunTheirActionAndShowTheShortcut() {
     const char* key;
   };
   const Case cases[] = {
-      {win.w->helpButton, "Help", "F1"},           {win.w->renameButton, "Rename", "F2"},
-      {win.w->voiceListButton, "Voice List", "F3"},      {win.w->voiceSetButton, "Voice Set", "F4"},
-      {win.w->copyButton, "Copy to Other Pane", "F5"}, {win.w->libraryButton, "Voice Library", "F6"},
-      {win.w->deleteButton, "Delete", "Del"},        {win.w->voiceCodesButton, "Voice Codes", nullptr},
-      {win.w->View(0).openButton, "Open Left...", "Ctrl+O"}, {win.w->View(1).openButton, "Open Right...", "Ctrl+Shift+O"},
+      {win.w->helpButton, "Help", "F1"},
+      {win.w->renameButton, "Rename", "F2"},
+      {win.w->voiceListButton, "Voice List", "F3"},
+      {win.w->voiceSetButton, "Voice Set", "F4"},
+      {win.w->copyButton, "Copy to Other Pane", "F5"},
+      {win.w->libraryButton, "Voice Library", "F6"},
+      {win.w->deleteButton, "Delete", "Del"},
+      {win.w->voiceCodesButton, "Voice Codes", nullptr},
+      {win.w->View(0).openButton, "Open Left...", "Ctrl+O"},
+      {win.w->View(1).openButton, "Open Right...", "Ctrl+Shift+O"},
   };
   for (const Case& c : cases) {
     QAction* action = ActionNamed(win, QString::fromLatin1(c.caption));
@@ -204,9 +225,9 @@ void WindowActionsTest::contextMenuHoldsEveryCommandOnVoices() {
   const QPoint at = RowCentre(win.list(1), 2);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, win.list(1)->viewport()->mapToGlobal(at));
   QApplication::sendEvent(win.list(1)->viewport(), &event);
-  QCOMPARE(captions, QStringList({"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "Delete", "-",
-                                  "Select All", "Select Repeats", "Select Missing", "-", "Voice List", "-",
-                                  "Add to Favourites", "Tags..."}));
+  QCOMPARE(captions,
+           QStringList({"Copy to Other Pane", "Rename", "Voice Codes", "Voice Set", "Delete", "-", "Select All",
+                        "Select Repeats", "Select Missing", "-", "Voice List", "-", "Add to Favourites", "Tags..."}));
   QCOMPARE(win.w->ActivePane(), 1);
   // An entry runs on the menu's list.
   QApplication::setActiveWindow(win.w.get());
@@ -253,7 +274,8 @@ void WindowActionsTest::aNameThatIsNotUtf8IsSavedAndReopenedByItsBytes() {
   win.open(0, VoicesFile(kThree), QStringLiteral("src.yep"));
   const std::string folder = S(win.dir.path()) + "/";
   const std::string latin1 = folder + "caf\xe9.yep";
-  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) + QStringLiteral(".yep"));
+  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) +
+                                  QStringLiteral(".yep"));
   QTest::mouseClick(win.w->View(0).saveButton, Qt::LeftButton);
   QVERIFY(win.SavedNote());
   QVERIFY(std::filesystem::is_regular_file(latin1));
@@ -275,7 +297,8 @@ void WindowActionsTest::aNameThatIsNotUtf8IsSavedAndReopenedByItsBytes() {
   // An export's save dialog takes the same names: proposed beside the file, written by the
   // name chosen.
   win.list(1)->SelectRows({0}, 0);
-  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) + QStringLiteral("-one"));
+  win.dialogs.saveNames.push_back(win.dir.path() + QStringLiteral("/caf") + QChar(char16_t{0xDCE9}) +
+                                  QStringLiteral("-one"));
   QVERIFY(win.w->ExportSelection());
   QCOMPARE(PathBytes(win.dialogs.savesProposed.back()), folder + "caf\xe9-selection.yep");
   QVERIFY(std::filesystem::is_regular_file(folder + "caf\xe9-one.yep"));

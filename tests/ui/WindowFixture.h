@@ -99,7 +99,8 @@ struct Window {
   // Whether the last save said "YEP file is saved" in the status bar, with no box to click
   // away; the note is cleared for the next save.
   bool SavedNote() {
-    const bool saved = dialogs.messages.empty() && w->statusBar()->currentMessage() == QStringLiteral("YEP file is saved");
+    const bool saved =
+        dialogs.messages.empty() && w->statusBar()->currentMessage() == QStringLiteral("YEP file is saved");
     w->statusBar()->clearMessage();
     return saved;
   }
@@ -178,18 +179,26 @@ enum class PasteWay { CtrlV, ShiftInsert, ContextMenu };
 inline const PasteWay kPasteWays[] = {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::ContextMenu};
 inline const char* Name(PasteWay way) {
   switch (way) {
-    case PasteWay::CtrlV: return "Ctrl+V";
-    case PasteWay::ShiftInsert: return "Shift+Insert";
-    case PasteWay::ContextMenu: break;
+    case PasteWay::CtrlV:
+      return "Ctrl+V";
+    case PasteWay::ShiftInsert:
+      return "Shift+Insert";
+    case PasteWay::ContextMenu:
+      break;
   }
   return "context menu";
 }
 inline bool Paste(QWidget* box, PasteWay way, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   switch (way) {
-    case PasteWay::CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); return true;
-    case PasteWay::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); return true;
-    case PasteWay::ContextMenu: break;
+    case PasteWay::CtrlV:
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      return true;
+    case PasteWay::ShiftInsert:
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+      return true;
+    case PasteWay::ContextMenu:
+      break;
   }
   return ContextMenuAction(box, QCoreApplication::translate("QLineEdit", "&Paste"));
 }

@@ -24,7 +24,7 @@ TEST(FileStamp, WritesWithinOneSecondDiffer) {
   test::TempDir dir;
   const std::filesystem::path file = dir / "a.yep";
   test::WriteText(file, "EVHD");
-  constexpr std::uint64_t kSecond = 10'000'000;                  // 100 ns ticks
+  constexpr std::uint64_t kSecond = 10'000'000;                     // 100 ns ticks
   constexpr std::uint64_t kWholeSecond = 13'400'000'000 * kSecond;  // in 2025
   FileStamp first, second, again;
   ASSERT_TRUE(SetWriteTime(file, kWholeSecond + kSecond / 10));

@@ -35,7 +35,8 @@ TEST(FolderWalkWindows, ListsFilesAtEveryDepthPastMaxPath) {
   for (const WalkedFile& f : walk.files) {
     listed.push_back(f.relative);
     // Each path found opens, however long.
-    const HANDLE opened = ::CreateFileW(f.path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE opened =
+        ::CreateFileW(f.path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(opened, INVALID_HANDLE_VALUE) << f.relative;
     ::CloseHandle(opened);
   }

@@ -14,8 +14,8 @@ namespace {
 
 // The program's manifest resource, 1 of type RT_MANIFEST (24); empty when it has none.
 std::string ManifestOf(const std::string& program) {
-  const HMODULE module = ::LoadLibraryExW(Utf8Path(program).c_str(), nullptr,
-                                          LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const HMODULE module =
+      ::LoadLibraryExW(Utf8Path(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (module == nullptr) return {};
   std::string text;
   if (const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
@@ -50,15 +50,16 @@ TEST(Manifest, EachProgramCarriesItsManifestWithEverySetting) {
     SCOPED_TRACE(program.exe);
     const std::string manifest = ManifestOf(program.exe);
     EXPECT_EQ(manifest, FileText(program.manifest));
-    for (const char* setting : {
-             R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
-             R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // Windows 10 and 11
-             R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
-             R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>)",
-             R"(<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true</longPathAware>)",
-             R"(<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>)",
-             R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
-         }) {
+    for (
+        const char* setting : {
+            R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+            R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // Windows 10 and 11
+            R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
+            R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>)",
+            R"(<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true</longPathAware>)",
+            R"(<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>)",
+            R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+        }) {
       EXPECT_NE(manifest.find(setting), std::string::npos) << setting;
     }
   }

@@ -100,8 +100,8 @@ TEST(WritePaneFile, AFolderThatRefusesNewFilesIsNamed) {
 // and no file of that name appears.
 TEST(WritePaneFile, DevicesAsTargetsAreRefused) {
   test::TempDir dir;
-  for (const std::filesystem::path& device : {std::filesystem::path(L"NUL"), std::filesystem::path(L"CON"),
-                                             dir / "NUL", dir / "nul.yep"}) {
+  for (const std::filesystem::path& device :
+       {std::filesystem::path(L"NUL"), std::filesystem::path(L"CON"), dir / "NUL", dir / "nul.yep"}) {
     SCOPED_TRACE(Utf8Text(device));
     Pane pane = PaneWithVoices();
     pane.SavePath = Utf8Text(device);

@@ -58,7 +58,8 @@ TEST(WindowsError, AFileThatCannotBeReadIsToldInTheSystemsWords) {
                {dir / "held.yep", ERROR_SHARING_VIOLATION}};  // another program holds it without sharing
   for (const auto& c : cases) {
     Document doc;
-    EXPECT_EQ(ReadYepFile(c.file, WaveData::Read, doc).message(), "The file cannot be read.\n" + SystemText(c.code) + ".");
+    EXPECT_EQ(ReadYepFile(c.file, WaveData::Read, doc).message(),
+              "The file cannot be read.\n" + SystemText(c.code) + ".");
   }
   ::CloseHandle(held);
   const auto every = [](const std::filesystem::path&) { return true; };
