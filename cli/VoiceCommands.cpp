@@ -149,8 +149,7 @@ const Command kCommands[] = {
      Extract},
     {"rename",
      "FILE N NAME -o OUT",
-     "rename voice N: NAME in Latin-1 letters, typed in the locale's encoding, its first 16 kept (a blank name changes "
-     "nothing)",
+     "rename voice N: NAME in Latin-1 letters, typed in the locale's encoding, its first 16 kept (a blank name changes nothing)",
      3,
      3,
      true,

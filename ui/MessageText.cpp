@@ -95,8 +95,7 @@ QString MessageText::Pattern(MessageId id) {
       return tr("Already Used.");
     case MessageId::CodesNeedEntry:
       return tr(
-          "The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with "
-          "another voice and would need one of its own, so its codes cannot be changed.");
+          "The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed.");
     case MessageId::NothingToConvert:
       return tr("Nothing to convert.");
     case MessageId::NothingToSave:
@@ -119,8 +118,7 @@ QString MessageText::Pattern(MessageId id) {
       return tr("The file %1 is no longer a voice file: %2\nNothing was copied.");
     case MessageId::LibraryFileChanged:
       return tr(
-          "The file %1 changed since the library read it: voice %2 is no longer \"%3\" (%4).\nThe library now shows "
-          "the file as it is; nothing was copied.");
+          "The file %1 changed since the library read it: voice %2 is no longer \"%3\" (%4).\nThe library now shows the file as it is; nothing was copied.");
   }
   return {};
 }

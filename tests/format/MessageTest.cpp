@@ -65,8 +65,7 @@ TEST(Message, EveryIdKeepsItsEnglish) {
       {Said(MessageId::PcRange), "PC must be in range 1 to 128"},
       {Said(MessageId::AlreadyUsed), "Already Used."},
       {Said(MessageId::CodesNeedEntry),
-       "The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another "
-       "voice and would need one of its own, so its codes cannot be changed."},
+       "The file already holds 999 parameter entries, the most it can hold. This voice shares its entry with another voice and would need one of its own, so its codes cannot be changed."},
       {Said(MessageId::NothingToConvert), "Nothing to convert."},
       {Said(MessageId::NothingToSave), "Nothing to save."},
       {Said(MessageId::FileTooBig), "File is too big."},
@@ -80,8 +79,7 @@ TEST(Message, EveryIdKeepsItsEnglish) {
       {Said(MessageId::LibraryFileNoVoiceFile, {Text("<A>"), Text("<B>")}),
        "The file <A> is no longer a voice file: <B>\nNothing was copied."},
       {Said(MessageId::LibraryFileChanged, {Text("<A>"), Text("<B>"), Text("<C>"), Text("<D>")}),
-       "The file <A> changed since the library read it: voice <B> is no longer \"<C>\" (<D>).\nThe library now shows "
-       "the file as it is; nothing was copied."},
+       "The file <A> changed since the library read it: voice <B> is no longer \"<C>\" (<D>).\nThe library now shows the file as it is; nothing was copied."},
   };
   std::set<MessageId> pinned;
   for (const auto& c : cases) {
@@ -97,9 +95,9 @@ TEST(Message, EveryIdKeepsItsEnglish) {
 TEST(Message, ArgumentsNestAndAreFilledOnce) {
   const Message inner = Said(MessageId::SourceFile,
                              {Said(MessageId::StructureDamaged, {Text("Stray bytes follow the last sample header.")})});
-  EXPECT_EQ(English(Said(MessageId::VoiceNamed, {Number(7), Text("100%1 Piano"), inner})),
-            "Voice 7 (100%1 Piano): Source file: The file's structure is damaged: Stray bytes follow the last sample "
-            "header.");
+  EXPECT_EQ(
+      English(Said(MessageId::VoiceNamed, {Number(7), Text("100%1 Piano"), inner})),
+      "Voice 7 (100%1 Piano): Source file: The file's structure is damaged: Stray bytes follow the last sample header.");
   EXPECT_EQ(English(Said(MessageId::NoVoiceInFile, {Number(1000)})), "There is no voice 1000 in this file.");
   EXPECT_EQ(Filled("%1 and %2 of %3", {"a", "%2"}), "a and %2 of %3");
   EXPECT_EQ(Filled("100%, %0 and %1%", {"x"}), "100%, %0 and x%");

@@ -93,12 +93,11 @@ std::string Render(const ScanResult& result) {
 }
 
 TEST_F(ScanTree, ListsTheGoodFilesVoicesAndTheReasonsOfTheOthersAndPassesSpecialFiles) {
-  const std::string expected = "|Sub/B.YEP PSR-A2000\n" + Lines("Sub/B.YEP", Sitar()) + "a.yep PSR-S650\n" +
-                               Lines("a.yep", Keyboard()) +
-                               "locked: cannot be read: Permission denied\n"
-                               "broken.yep: Bad file: The file does not begin with EVHD.\n"
-                               "damaged.yep: The file's structure is damaged: Sample header 0 points at a wave data "
-                               "block outside the wave data.\n";
+  const std::string expected =
+      "|Sub/B.YEP PSR-A2000\n" + Lines("Sub/B.YEP", Sitar()) + "a.yep PSR-S650\n" + Lines("a.yep", Keyboard()) +
+      "locked: cannot be read: Permission denied\n"
+      "broken.yep: Bad file: The file does not begin with EVHD.\n"
+      "damaged.yep: The file's structure is damaged: Sample header 0 points at a wave data block outside the wave data.\n";
   for (unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(threads);
     const std::string found = test::AsNobody([&] {

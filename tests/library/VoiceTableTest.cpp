@@ -67,19 +67,18 @@ TEST(VoiceTable, PageShowsTheHeadingAndARowPerVoiceAllEscaped) {
   const std::vector<VoiceRow> rows{{1, 63, 0, 1, "<b>&\"'\xE9", 1048576, 2}, {2, 0, 0, 5, "Pad", 0, 0}};
   const std::string page =
       VoiceTablePage({"My <voices> & \"more\"\xFF.yep", "PSR-A2000", 15442672, "2027-01-04 09:30"}, rows);
-  for (const char* part : {
-           "<!DOCTYPE html>",
-           "<meta charset=\"utf-8\">",
-           "<title>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</title>",
-           "<h1>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</h1>",
-           "PSR-A2000 &middot; 15,442,672 bytes &middot; 2027-01-04 09:30 &middot; 2 voices",
-           "<th>Number</th><th>MSB</th><th>LSB</th><th>PC</th><th>Name</th><th>Frees (bytes)</th><th>Same sound "
-           "as</th>",
-           "<tr><td class=\"n\">1</td><td class=\"n\">63</td><td class=\"n\">0</td><td class=\"n\">1</td>"
-           "<td class=\"name\">&lt;b&gt;&amp;&quot;&#39;\xC3\xA9</td><td class=\"n\">1,048,576</td><td "
-           "class=\"n\">2</td></tr>",
-           "<td class=\"name\">Pad</td><td class=\"n\">0</td><td class=\"n\"></td></tr>",
-       }) {
+  for (
+      const char* part : {
+          "<!DOCTYPE html>",
+          "<meta charset=\"utf-8\">",
+          "<title>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</title>",
+          "<h1>My &lt;voices&gt; &amp; &quot;more&quot;\xEF\xBF\xBD.yep</h1>",
+          "PSR-A2000 &middot; 15,442,672 bytes &middot; 2027-01-04 09:30 &middot; 2 voices",
+          "<th>Number</th><th>MSB</th><th>LSB</th><th>PC</th><th>Name</th><th>Frees (bytes)</th><th>Same sound as</th>",
+          "<tr><td class=\"n\">1</td><td class=\"n\">63</td><td class=\"n\">0</td><td class=\"n\">1</td>"
+          "<td class=\"name\">&lt;b&gt;&amp;&quot;&#39;\xC3\xA9</td><td class=\"n\">1,048,576</td><td class=\"n\">2</td></tr>",
+          "<td class=\"name\">Pad</td><td class=\"n\">0</td><td class=\"n\"></td></tr>",
+      }) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
   std::size_t rowsShown = 0;

@@ -93,8 +93,7 @@ TEST(SoundStore, AStoreOfVersion1IsMigratedWithItsMarks) {
     Database db(dir / "sounds.sqlite", false);
     db.Execute(
         "CREATE TABLE tag_name(folded TEXT PRIMARY KEY, shown TEXT NOT NULL) WITHOUT ROWID;"
-        "CREATE TABLE sound_tag(sound BLOB NOT NULL CHECK(length(sound) = 16), folded TEXT NOT NULL REFERENCES "
-        "tag_name,"
+        "CREATE TABLE sound_tag(sound BLOB NOT NULL CHECK(length(sound) = 16), folded TEXT NOT NULL REFERENCES tag_name,"
         " PRIMARY KEY(sound, folded)) WITHOUT ROWID;"
         "CREATE INDEX sound_tag_by_tag ON sound_tag(folded);"
         "CREATE TABLE sound_note(sound BLOB PRIMARY KEY CHECK(length(sound) = 16), note TEXT NOT NULL) WITHOUT ROWID;"
