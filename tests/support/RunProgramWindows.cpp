@@ -2,6 +2,7 @@
 // CommandLineToArgvW gives each of them back exactly.
 #include <windows.h>
 
+#include <string>
 #include <thread>
 
 #include "RunProgram.h"
@@ -69,7 +70,15 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   start.hStdError = err.write;
   PROCESS_INFORMATION process{};
   ProgramResult r;
-  if (!::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
+  // Under Wine on a busy machine a start is now and then refused for no reason of the program's:
+  // it is tried again a few times, and a start that never happens says why in place of stderr.
+  bool started = false;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt > 0) ::Sleep(100);
+    started = ::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+  }
+  if (!started) {
+    r.err = "the program could not be started (Windows error " + std::to_string(::GetLastError()) + ")";
     return r;
   }
   out.CloseWrite();
@@ -81,6 +90,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   if (::WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
       ::GetExitCodeProcess(process.hProcess, &code)) {
     r.exit = static_cast<int>(code);
+  } else {
+    r.err += "(the program's exit code could not be read: Windows error " + std::to_string(::GetLastError()) + ")";
   }
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
