@@ -20,4 +20,13 @@ inline TestFile ThreeVoices() {
   return f;
 }
 
+// The three voices with the third named "Sitar" and playing the second wave: three voices of
+// three sounds, as the library's and the tags' tests want them.
+inline TestFile ThreeSounds() {
+  TestFile f = ThreeVoices();
+  f.voices[2].name = "Sitar";
+  f.entries[2].waves = {1};
+  return f;
+}
+
 }  // namespace quorvan::test

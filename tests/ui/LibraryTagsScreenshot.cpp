@@ -48,9 +48,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString out = QApplication::arguments().value(1, QStringLiteral("/tmp/quorvan-library-tags.png"));
   QDir(dir.path()).mkpath(QStringLiteral("lib/Indian sets"));
-  quorvan::test::TestFile keys = quorvan::test::ThreeVoices();
-  keys.voices[2].name = "Sitar";
-  keys.entries[2].waves = {1};
+  const quorvan::test::TestFile keys = quorvan::test::ThreeSounds();
   const QString first = dir.filePath(QStringLiteral("lib/Stage keys.yep"));
   Write(first, keys);
   Write(dir.filePath(QStringLiteral("lib/Indian sets/Copy of stage keys.yep")), keys);

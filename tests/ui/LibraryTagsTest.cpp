@@ -27,13 +27,7 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-// The three voices, the third named Sitar and playing the second wave: three sounds.
-quorvan::test::TestFile Keyboard() {
-  quorvan::test::TestFile f = quorvan::test::ThreeVoices();
-  f.voices[2].name = "Sitar";
-  f.entries[2].waves = {1};
-  return f;
-}
+quorvan::test::TestFile Keyboard() { return quorvan::test::ThreeSounds(); }
 
 // The names of the rows shown, and the text of `column` in each.
 QStringList Column(const LibraryWindow* lib, int column) {

@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
   QApplication app(argc, argv);
   const QString out = QApplication::arguments().value(1, QStringLiteral("/tmp/quorvan-pane-tags.png"));
-  quorvan::test::TestFile keys = quorvan::test::ThreeVoices();
-  keys.voices[2].name = "Sitar";
-  keys.entries[2].waves = {1};
+  const quorvan::test::TestFile keys = quorvan::test::ThreeSounds();
   const std::vector<Byte> bytes = quorvan::test::BuildFile(keys);
   const QString left = dir.filePath(QStringLiteral("Stage keys.yep"));
   {

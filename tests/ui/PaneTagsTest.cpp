@@ -25,13 +25,7 @@ using namespace quorvan::ui::test;
 
 namespace {
 
-// Grand Piano, Strings and Sitar (the third playing the second wave): three sounds.
-std::vector<Byte> Keyboard() {
-  quorvan::test::TestFile f = quorvan::test::ThreeVoices();
-  f.voices[2].name = "Sitar";
-  f.entries[2].waves = {1};
-  return quorvan::test::BuildFile(f);
-}
+std::vector<Byte> Keyboard() { return quorvan::test::BuildFile(quorvan::test::ThreeSounds()); }
 
 // Per row of `list`: whether it shows the star.
 QList<bool> Stars(QListWidget* list) {
