@@ -82,22 +82,27 @@ std::vector<Cut> Cuts(const std::vector<Byte>& bytes) {
   return {{"at the start", 0}, {"in the wave data", (waveData + 128 * 1024) / 4096 * 4096}};
 }
 
+// The file is cut at the reader's check, or once the reader has closed it with every check
+// passed, so that the pass meets the cut in its pages.
 TEST(CliChangedFile, FindSameLeavesOutAFileCutShortWhileMappedAndListsTheRest) {
   test::TempDir dir;
   const std::vector<Byte> same = LargeVoice("Twin");
-  for (const Cut& cut : Cuts(same)) {
-    SCOPED_TRACE(cut.name);
-    test::WriteBytes(dir / "a.yep", same);
-    test::WriteBytes(dir / "b.yep", LargeVoice("Cut"));
-    test::WriteBytes(dir / "c.yep", same);
-    const test::ProgramResult r = RunCutting(dir / "b.yep", cut.to, {"find", Utf8Text(dir.path()), "--same"});
-    EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.err, "b.yep: cannot be read: File changed while it was read.\n");
-    EXPECT_NE(r.out.find("a.yep\t1\t"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("c.yep\t1\t"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\ta.yep#1\n"), std::string::npos) << "c's voice sounds as a's: " << r.out;
-    EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
-  }
+  for (const bool whenClosed : {false, true})
+    for (const Cut& cut : Cuts(same)) {
+      SCOPED_TRACE(std::string(cut.name) + (whenClosed ? ", once closed" : ", at its check"));
+      test::WriteBytes(dir / "a.yep", same);
+      test::WriteBytes(dir / "b.yep", LargeVoice("Cut"));
+      test::WriteBytes(dir / "c.yep", same);
+      const std::vector<std::string> find{"find", Utf8Text(dir.path()), "--same"};
+      const test::ProgramResult r =
+          whenClosed ? RunCuttingWhenClosed(dir / "b.yep", cut.to, find) : RunCutting(dir / "b.yep", cut.to, find);
+      EXPECT_EQ(r.exit, 1);
+      EXPECT_EQ(r.err, "b.yep: cannot be read: File changed while it was read.\n");
+      EXPECT_NE(r.out.find("a.yep\t1\t"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("c.yep\t1\t"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("\ta.yep#1\n"), std::string::npos) << "c's voice sounds as a's: " << r.out;
+      EXPECT_EQ(r.out.find("b.yep"), std::string::npos) << r.out;
+    }
 }
 
 #ifdef QUORVAN_SOUND_STORE
